@@ -87,8 +87,9 @@ TEST(Dsv3RtfTest, RowsStandAtTheirLayoutsEdgeAndOnlyTheTableHasRowBorders) {
     Write(c.Layout, file);
     const std::string rtf = FileBytes(file);
     std::vector<std::string> rows;
+    // Each row from its first definition on; a definition given again at its end is no row.
     for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
-         at = rtf.find("\\trowd", at + 1)) {
+         at = rtf.find("\\trowd", rtf.find("\\row ", at))) {
       const std::string def = rtf.substr(at, rtf.find("\\cellx", at) - at);
       rows.push_back(std::string(def.starts_with(c.Row) ? "edge" : "moved") +
                      (def.find("\\trbrdrt") != std::string::npos ? " bordered" : ""));
@@ -97,6 +98,33 @@ TEST(Dsv3RtfTest, RowsStandAtTheirLayoutsEdgeAndOnlyTheTableHasRowBorders) {
     std::vector<std::string> expected(rows.size(), "edge");
     std::fill_n(expected.begin(), 5, "edge bordered");
     EXPECT_EQ(rows, expected) << c.Row;
+  }
+}
+
+// The 2011 layout gives the persons' and the totals rows' definition again before \row, and
+// its signature rows the preferred width of the whole row; the 2016 layout does neither.
+TEST(Dsv3RtfTest, The2011RowsRepeatTheirDefinitionAndItsSignaturesTakeTheWholeWidth) {
+  TTempFolder tmp;
+  const struct {
+    TDsv3Print Layout;
+    std::vector<std::string> Rows;
+  } cases[] = {{TDsv3Print::Layout2016, std::vector<std::string>(11, "once")},
+               {TDsv3Print::Layout2011,
+                {"once", "once", "again", "again", "again", "once wide", "once wide", "once wide",
+                 "once wide", "once wide", "once wide"}}};
+  for (const auto &c : cases) {
+    const std::string file = tmp / "register.rtf";
+    Write(c.Layout, file);
+    const std::string rtf = FileBytes(file);
+    std::vector<std::string> rows;
+    for (size_t from = 0, at = rtf.find("\\row "); at != std::string::npos;
+         from = at + 5, at = rtf.find("\\row ", at + 5)) {
+      const std::string row = rtf.substr(from, at - from);
+      const std::string tail = row.substr(row.rfind("\\cell }"));
+      rows.push_back(std::string(tail.find("\\trowd") != std::string::npos ? "again" : "once") +
+                     (row.find("\\trwWidth10677") != std::string::npos ? " wide" : ""));
+    }
+    EXPECT_EQ(rows, c.Rows) << int(c.Layout);
   }
 }
 
