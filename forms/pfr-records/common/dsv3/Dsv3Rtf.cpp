@@ -29,9 +29,14 @@ struct TLayout {
   bool RowsAtLeft;
 };
 
-TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title) {
+// The 2016 layout's head also declares the Japanese font and its vertical variant.
+constexpr TRtfFont MsMincho{11, "fmodern", 128, 1, "02020609040205080304", "MS Mincho"};
+constexpr TRtfFont MsMinchoVertical{36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"};
+
+TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title,
+                       const std::vector<TRtfFont> &Fonts) {
   TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
+  h.Fonts = RtfFontsTimesArial(Fonts);
   h.Page = Page;
   h.NormalSize = NormalSize;
   h.Title = Title;
@@ -40,7 +45,7 @@ TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::stri
 
 // clang-format off
 const TLayout Layout2016{
-    HeadOf({11906, 16838, 1134, 1134, 567, 1134}, 24, ""),
+    HeadOf({11906, 16838, 1134, 1134, 567, 1134}, 24, "", {RtfFontCourierNew, MsMincho, MsMinchoVertical}),
     {"Реестр", "застрахованных лиц, за которых перечислены дополнительные страховые",
      "взносы на накопительную пенсию и уплачены взносы работодателя"},
     "Реквизиты работодателя, передающего реестр застрахованных лиц:",
@@ -53,7 +58,7 @@ const TLayout Layout2016{
     false, false, true, "Общая сумма перечисленных средств составляет", " рублей", 28, false};
 
 const TLayout Layout2011{
-    HeadOf({11906, 16838, 900, 850, 539, 1134}, 20, "Форма ДСВ-3"),
+    HeadOf({11906, 16838, 900, 850, 539, 1134}, 20, "Форма ДСВ-3", {}),
     {"РЕЕСТР",
      "ЗАСТРАХОВАННЫХ ЛИЦ, ЗА КОТОРЫХ ПЕРЕЧИСЛЕНЫ ДОПОЛНИТЕЛЬНЫЕ СТРАХОВЫЕ ВЗНОСЫ НА "
      "НАКОПИТЕЛЬНУЮ ЧАСТЬ ТРУДОВОЙ ПЕНСИИ И УПЛАЧЕНЫ СТРАХОВЫЕ ВЗНОСЫ РАБОТОДАТЕЛЯ"},

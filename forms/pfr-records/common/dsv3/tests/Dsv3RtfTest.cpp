@@ -128,6 +128,36 @@ TEST(Dsv3RtfTest, The2011RowsRepeatTheirDefinitionAndItsSignaturesTakeTheWholeWi
   }
 }
 
+// Each layout's head declares its own fonts: the 2016 one Times New Roman, Arial, Courier New
+// and the Japanese font with its vertical variant; the 2011 one Times New Roman and Arial only.
+TEST(Dsv3RtfTest, EachLayoutsHeadDeclaresItsFonts) {
+  TTempFolder tmp;
+  const struct {
+    TDsv3Print Layout;
+    std::vector<std::string> Fonts;
+  } cases[] = {
+      {TDsv3Print::Layout2016,
+       {"\\f0\\froman\\fcharset204", "\\f1\\fswiss\\fcharset204", "\\f2\\fmodern\\fcharset204",
+        "\\f11\\fmodern\\fcharset128", "\\f36\\fmodern\\fcharset128"}},
+      {TDsv3Print::Layout2011, {"\\f0\\froman\\fcharset204", "\\f1\\fswiss\\fcharset204"}}};
+  for (const auto &c : cases) {
+    const std::string file = tmp / "register.rtf";
+    Write(c.Layout, file);
+    const std::string rtf = FileBytes(file);
+    // The Cyrillic fonts of the table, in their order.
+    std::vector<std::string> fonts;
+    for (size_t at = rtf.find("{\\f", rtf.find("\\fonttbl"));
+         at != std::string::npos && at < rtf.find("{\\colortbl"); at = rtf.find("{\\f", at + 1)) {
+      const std::string entry = rtf.substr(at + 1, rtf.find("\\fprq", at) - at - 1);
+      if (entry.find("fcharset204") != std::string::npos ||
+          entry.find("fcharset128") != std::string::npos)
+        fonts.push_back(entry);
+    }
+    EXPECT_EQ(fonts, c.Fonts) << int(c.Layout);
+    EXPECT_NE(rtf.find("\\deff1"), std::string::npos); // Arial
+  }
+}
+
 TEST(Dsv3RtfTest, BothLayoutsReadBackWithTheirSumsAndTotals) {
   TTempFolder tmp;
   EXPECT_EQ(Dsv3PrintFile(tmp / "", " 7"), tmp / "00007DSV3.rtf");
