@@ -257,6 +257,17 @@ TEST_F(ExtraContribRoadTest, RegisterFilledImportedCheckedPrintedFiledAndChanged
     for (const char *value : {"РЕЕСТР", "ЗАСТРАХОВАННЫХ ЛИЦ", "1499.50", "4299.50", "6299.50"})
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(TOffice::Sheets(DocFolder() + "00001DSV3.rtf"), 1);
+    // The 2011 layout as the button prints it: the three persons and the totals give their row
+    // definition again before \row, the six signature rows the whole row's width.
+    const std::string bytes = FileBytes(DocFolder() + "00001DSV3.rtf");
+    const auto count = [&bytes](const std::string &What) {
+      size_t n = 0;
+      for (size_t at = bytes.find(What); at != std::string::npos; at = bytes.find(What, at + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(count("\\trowd"), 2u + 2 * 4 + 6);
+    EXPECT_EQ(count("\\trwWidth10677"), 6u);
     XmlCheck({"<ФайлПФР>", "<НазваниеПрограммы>ТОЛМ: ExtraContrib13А",
               "<Версия>2016.10.10</Версия>", "<СуммаДСВОбщая>6299.50</СуммаДСВОбщая>"});
     EXPECT_EQ(FileBytes(Xml).find("xmlns"), std::string::npos);

@@ -33,7 +33,7 @@ void EmployerKeys(QWidget *Edit, char &Key) {
   if (Key == '/') {
     auto &form = static_cast<TFormSpisJob &>(*Edit->window());
     TextSet(form.Edit(dfEmployerSum), TextOf(form.Edit(dfEmployeeSum)));
-    Edit->nextInFocusChain()->setFocus();
+    form.StepOn(Edit);
     Key = 0;
   } else if (Key == '*')
     Key = 0;

@@ -35,6 +35,8 @@ public:
   static std::string CashOf(const std::string &Text);
 
   QLineEdit *Edit(TDsv3Field Field) const;
+  // The focus to the control after Control in tab order, as the step keys move it.
+  void StepOn(QWidget *Control) { FocusNext(Control); }
 
 protected:
   // "+", "`", "~", "Ё" and "ё" step on to the next control like Tab.

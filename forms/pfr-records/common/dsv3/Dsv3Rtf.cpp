@@ -21,16 +21,22 @@ struct TLayout {
   int TableLeft;
   std::vector<const char *> Header; // "\n" a paragraph break
   bool HeadRepeated;                // the head rows on every sheet
-  bool Rounded;                     // sums to whole roubles, else as stored with kopecks
+  bool DefAtRowEnd; // the persons' and totals rows give their definition again before \row
+  bool Rounded;     // sums to whole roubles, else as stored with kopecks
   const char *AmountLabel, *AmountWord;
   // The rows' gap and padding; RowsAtLeft: the row's left edge is the first cell's own.
   int Gap;
   bool RowsAtLeft;
 };
 
-TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title) {
+// The 2016 layout's head also declares the Japanese font and its vertical variant.
+constexpr TRtfFont MsMincho{11, "fmodern", 128, 1, "02020609040205080304", "MS Mincho"};
+constexpr TRtfFont MsMinchoVertical{36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"};
+
+TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title,
+                       const std::vector<TRtfFont> &Fonts) {
   TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
+  h.Fonts = RtfFontsTimesArial(Fonts);
   h.Page = Page;
   h.NormalSize = NormalSize;
   h.Title = Title;
@@ -39,7 +45,7 @@ TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::stri
 
 // clang-format off
 const TLayout Layout2016{
-    HeadOf({11906, 16838, 1134, 1134, 567, 1134}, 24, ""),
+    HeadOf({11906, 16838, 1134, 1134, 567, 1134}, 24, "", {RtfFontCourierNew, MsMincho, MsMinchoVertical}),
     {"Реестр", "застрахованных лиц, за которых перечислены дополнительные страховые",
      "взносы на накопительную пенсию и уплачены взносы работодателя"},
     "Реквизиты работодателя, передающего реестр застрахованных лиц:",
@@ -49,10 +55,10 @@ const TLayout Layout2016{
      "Страховой номер индивидуального лицевого счета застрахованного лица (СНИЛС)",
      "Сумма перечисленных дополнительных страховых взносов на накопительную пенсию (руб.)",
      "Сумма уплаченных взносов работодателя (в случае уплаты) (руб.)"},
-    false, true, "Общая сумма перечисленных средств составляет", " рублей", 28, false};
+    false, false, true, "Общая сумма перечисленных средств составляет", " рублей", 28, false};
 
 const TLayout Layout2011{
-    HeadOf({11906, 16838, 900, 850, 539, 1134}, 20, "Форма ДСВ-3"),
+    HeadOf({11906, 16838, 900, 850, 539, 1134}, 20, "Форма ДСВ-3", {}),
     {"РЕЕСТР",
      "ЗАСТРАХОВАННЫХ ЛИЦ, ЗА КОТОРЫХ ПЕРЕЧИСЛЕНЫ ДОПОЛНИТЕЛЬНЫЕ СТРАХОВЫЕ ВЗНОСЫ НА "
      "НАКОПИТЕЛЬНУЮ ЧАСТЬ ТРУДОВОЙ ПЕНСИИ И УПЛАЧЕНЫ СТРАХОВЫЕ ВЗНОСЫ РАБОТОДАТЕЛЯ"},
@@ -64,7 +70,7 @@ const TLayout Layout2011{
      "Сумма \nперечисленных дополнительных страховых взносов на накопительную часть трудовой "
      "пенсии (руб.)",
      "Сумма уплаченных взносов работодателя\n(руб.)\n(в случае уплаты)"},
-    true, false, "Общая сумма перечисленных средств", "", 57, true};
+    true, true, false, "Общая сумма перечисленных средств", "", 57, true};
 // clang-format on
 
 std::string Value(const std::string &Text) { return "{\\b\\fs18\\ul " + RtfEscaped(Text) + "}"; }
@@ -88,12 +94,14 @@ public:
     std::string Text;
     bool Underline = false;
   };
+  // Extra: further row properties; DefAtEnd: the definition is given again before \row.
   void Row(const std::vector<int> &Widths, const std::vector<int> &Sides, int VAlign,
-           const std::vector<TCellText> &Cells, int Left, bool Head = false, bool Boxed = false) {
+           const std::vector<TCellText> &Cells, int Left, const std::string &Extra = "",
+           bool Boxed = false, bool DefAtEnd = false) {
     std::vector<TRtfCell> cells;
     for (size_t k = 0; k < Widths.size(); ++k)
       cells.push_back({Widths[k], Sides[k], 0, VAlign});
-    Page.RowDefWrite(0, cells, Left, Head ? "\\trhdr" : "", Boxed, {}, Layout.Gap);
+    Page.RowDefWrite(0, cells, Left, Extra, Boxed, {}, Layout.Gap);
     for (const TCellText &c : Cells) {
       std::string begin, format;
       RtfParBegin(true, c.Align, 0, 0, true, begin);
@@ -103,7 +111,12 @@ public:
     }
     std::string end;
     RtfParBegin(true, L, 0, 0, true, end);
-    Page.Put(end + "\\row }");
+    if (DefAtEnd) {
+      Page.Put(end);
+      Page.RowDefWrite(0, cells, Left, Extra, Boxed, {}, Layout.Gap);
+      Page.Put("\\row }");
+    } else
+      Page.Put(end + "\\row }");
   }
 
   TRtfPage &Page;
@@ -155,20 +168,22 @@ void Signatures2011(TRegisterPrint &Print, const TDsv3Requisites &q) {
   const std::vector<int> open(3, RtfNoSides);
   const std::vector<int> under = {RtfNoSides, RtfBottom, RtfNoSides};
   const std::vector<int> over = {RtfNoSides, RtfTop, RtfNoSides};
+  const std::string wide = "\\trwWidth10677";
   const auto captions = [&](const char *Job) {
     Print.Row(widths, open, 4,
-              {{C, 9, false, Job}, {C, 9, false, ""}, {C, 9, false, "Расшифровка подписи"}}, -57);
+              {{C, 9, false, Job}, {C, 9, false, ""}, {C, 9, false, "Расшифровка подписи"}}, -57,
+              wide);
   };
   const auto values = [&](const std::string &Job, const std::string(&Names)[3]) {
     Print.Row(
         widths, under, 4,
-        {{C, 9, true, Job, true}, {C, 9, false, ""}, {C, 9, true, Dsv3ShortName(Names), true}},
-        -57);
+        {{C, 9, true, Job, true}, {C, 9, false, ""}, {C, 9, true, Dsv3ShortName(Names), true}}, -57,
+        wide);
   };
   captions("Должность главного бухгалтера");
   values(q.BookJob, q.BookName);
-  Print.Row(widths, over, 4, {{C, 9, false, ""}, {C, 9, false, ""}, {C, 9, false, ""}}, -57);
-  Print.Row(widths, open, 4, {{C, 9, false, ""}, {C, 9, false, ""}, {C, 9, false, ""}}, -57);
+  Print.Row(widths, over, 4, {{C, 9, false, ""}, {C, 9, false, ""}, {C, 9, false, ""}}, -57, wide);
+  Print.Row(widths, open, 4, {{C, 9, false, ""}, {C, 9, false, ""}, {C, 9, false, ""}}, -57, wide);
   captions("Наименование должности руководителя");
   values(q.BossJob, q.BossName);
   Print.Page.Put("\\par \\par ");
@@ -212,14 +227,15 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
   std::vector<TRegisterPrint::TCellText> head;
   for (const char *text : layout.Header)
     head.push_back({C, 7, false, text});
-  print.Row(layout.Widths, boxed, 2, head, layout.TableLeft, layout.HeadRepeated, true);
+  const std::string headRow = layout.HeadRepeated ? "\\trhdr" : "";
+  print.Row(layout.Widths, boxed, 2, head, layout.TableLeft, headRow, true);
   print.Row(layout.Widths, boxed, 2,
             {{C, 6, false, "1"},
              {C, 6, false, "2"},
              {C, 6, false, "3"},
              {C, 6, false, "4"},
              {C, 6, false, "5"}},
-            layout.TableLeft, layout.HeadRepeated, true);
+            layout.TableLeft, headRow, true);
   const int rowAlign = layout.Rounded ? 2 : 4;
   std::string employee = "0", employer = "0";
   long double employeeSum = 0, employerSum = 0;
@@ -241,7 +257,7 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
                {C, 9, false, StrTrim(row[dfSnils])},
                {R, 9, false, a},
                {R, 9, false, b}},
-              layout.TableLeft, false, true);
+              layout.TableLeft, "", true, layout.DefAtRowEnd);
   }
   if (!layout.Rounded) {
     employee = StrOfFloat(2, employeeSum);
@@ -253,7 +269,7 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
              {C, 9, false, ""},
              {R, 9, true, employee},
              {R, 9, true, employer}},
-            layout.TableLeft, false, true);
+            layout.TableLeft, "", true, layout.DefAtRowEnd);
   const std::string amount = layout.Rounded
                                  ? NumStrAdd(employee, employer)
                                  : StrOfFloat(2, FloatOfStr(employee) + FloatOfStr(employer));

@@ -549,6 +549,11 @@ void TFormSpis::Import() {
                     });
     // A manual add after the import starts empty, not with the last person imported.
     job.DefaultsClear();
+    // The list read again, on its first line.
+    View->UpdateBegin();
+    View->ListLoad(false, false, false, false);
+    View->LineSelect(0);
+    View->UpdateEnd();
   });
   // Sources that could not be read are not reported as imported (house decision 7).
   if (read)

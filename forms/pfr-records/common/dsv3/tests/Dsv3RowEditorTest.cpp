@@ -162,3 +162,42 @@ TEST_F(Dsv3RowEditorTest, TheSumsStandInTheirGroupOnThePersonsPage) {
 }
 
 } // namespace
+
+namespace {
+
+// The sums' keys as the user types them: the employee's sum takes digits only, the employer's
+// a minus at the start too, and "/" there copies the employee's sum and steps on.
+TEST_F(Dsv3RowEditorTest, TheSumsKeysAndTheSlashThatCopiesTheEmployeesSum) {
+  TFormSpisJob form;
+  form.RowSet({"1", "ИВАНОВ", "ИВАН", "", "", "", ""}, false);
+  struct {
+    std::string Employee, Employer, Focus;
+  } got;
+  TScriptedUser::Get().In("FormSpisJob").Then([&](QDialog *d) {
+    const auto type = [&](TDsv3Field Field, const char *Keys) {
+      QLineEdit *edit = form.Edit(Field);
+      edit->setFocus();
+      edit->clear();
+      for (const char *k = Keys; *k; ++k) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QString(QLatin1Char(*k)));
+        QApplication::sendEvent(form.focusWidget() ? form.focusWidget() : edit, &press);
+      }
+    };
+    type(dfEmployerSum, "-5-0");
+    got.Employer = TextOf(form.Edit(dfEmployerSum));
+    type(dfEmployeeSum, "-7.0*0");
+    got.Employee = TextOf(form.Edit(dfEmployeeSum));
+    type(dfEmployerSum, "/");
+    got.Employer += "|" + TextOf(form.Edit(dfEmployerSum));
+    QWidget *at = form.focusWidget();
+    got.Focus = at ? at->objectName().toStdString() : "";
+    d->done(mrCancel);
+  });
+  UiModalShow(&form);
+  EXPECT_EQ(got.Employee, "700");
+  EXPECT_EQ(got.Employer, "-50|700");
+  EXPECT_EQ(got.Focus, "BitBtnOK");
+}
+
+} // namespace

@@ -87,8 +87,9 @@ TEST(Dsv3RtfTest, RowsStandAtTheirLayoutsEdgeAndOnlyTheTableHasRowBorders) {
     Write(c.Layout, file);
     const std::string rtf = FileBytes(file);
     std::vector<std::string> rows;
+    // Each row from its first definition on; a definition given again at its end is no row.
     for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
-         at = rtf.find("\\trowd", at + 1)) {
+         at = rtf.find("\\trowd", rtf.find("\\row ", at))) {
       const std::string def = rtf.substr(at, rtf.find("\\cellx", at) - at);
       rows.push_back(std::string(def.starts_with(c.Row) ? "edge" : "moved") +
                      (def.find("\\trbrdrt") != std::string::npos ? " bordered" : ""));
@@ -97,6 +98,63 @@ TEST(Dsv3RtfTest, RowsStandAtTheirLayoutsEdgeAndOnlyTheTableHasRowBorders) {
     std::vector<std::string> expected(rows.size(), "edge");
     std::fill_n(expected.begin(), 5, "edge bordered");
     EXPECT_EQ(rows, expected) << c.Row;
+  }
+}
+
+// The 2011 layout gives the persons' and the totals rows' definition again before \row, and
+// its signature rows the preferred width of the whole row; the 2016 layout does neither.
+TEST(Dsv3RtfTest, The2011RowsRepeatTheirDefinitionAndItsSignaturesTakeTheWholeWidth) {
+  TTempFolder tmp;
+  const struct {
+    TDsv3Print Layout;
+    std::vector<std::string> Rows;
+  } cases[] = {{TDsv3Print::Layout2016, std::vector<std::string>(11, "once")},
+               {TDsv3Print::Layout2011,
+                {"once", "once", "again", "again", "again", "once wide", "once wide", "once wide",
+                 "once wide", "once wide", "once wide"}}};
+  for (const auto &c : cases) {
+    const std::string file = tmp / "register.rtf";
+    Write(c.Layout, file);
+    const std::string rtf = FileBytes(file);
+    std::vector<std::string> rows;
+    for (size_t from = 0, at = rtf.find("\\row "); at != std::string::npos;
+         from = at + 5, at = rtf.find("\\row ", at + 5)) {
+      const std::string row = rtf.substr(from, at - from);
+      const std::string tail = row.substr(row.rfind("\\cell }"));
+      rows.push_back(std::string(tail.find("\\trowd") != std::string::npos ? "again" : "once") +
+                     (row.find("\\trwWidth10677") != std::string::npos ? " wide" : ""));
+    }
+    EXPECT_EQ(rows, c.Rows) << int(c.Layout);
+  }
+}
+
+// Each layout's head declares its own fonts: the 2016 one Times New Roman, Arial, Courier New
+// and the Japanese font with its vertical variant; the 2011 one Times New Roman and Arial only.
+TEST(Dsv3RtfTest, EachLayoutsHeadDeclaresItsFonts) {
+  TTempFolder tmp;
+  const struct {
+    TDsv3Print Layout;
+    std::vector<std::string> Fonts;
+  } cases[] = {
+      {TDsv3Print::Layout2016,
+       {"\\f0\\froman\\fcharset204", "\\f1\\fswiss\\fcharset204", "\\f2\\fmodern\\fcharset204",
+        "\\f11\\fmodern\\fcharset128", "\\f36\\fmodern\\fcharset128"}},
+      {TDsv3Print::Layout2011, {"\\f0\\froman\\fcharset204", "\\f1\\fswiss\\fcharset204"}}};
+  for (const auto &c : cases) {
+    const std::string file = tmp / "register.rtf";
+    Write(c.Layout, file);
+    const std::string rtf = FileBytes(file);
+    // The Cyrillic fonts of the table, in their order.
+    std::vector<std::string> fonts;
+    for (size_t at = rtf.find("{\\f", rtf.find("\\fonttbl"));
+         at != std::string::npos && at < rtf.find("{\\colortbl"); at = rtf.find("{\\f", at + 1)) {
+      const std::string entry = rtf.substr(at + 1, rtf.find("\\fprq", at) - at - 1);
+      if (entry.find("fcharset204") != std::string::npos ||
+          entry.find("fcharset128") != std::string::npos)
+        fonts.push_back(entry);
+    }
+    EXPECT_EQ(fonts, c.Fonts) << int(c.Layout);
+    EXPECT_NE(rtf.find("\\deff1"), std::string::npos); // Arial
   }
 }
 

@@ -89,13 +89,14 @@ TEST_F(Dsv3SpisTest, ImportAddsEveryTotalOfTheAccrualNamedInCapitalsAndTheNextAd
   p.PayrollData = root.DataOf("Mirvan");
   p.PersonnelData = root.DataOf("Ordel");
   std::vector<std::string> editor;
-  int lines = -1;
+  int lines = -1, selected = -1;
   ListRun(
       p,
-      [&lines](QDialog *w) {
+      [&lines, &selected](QDialog *w) {
         TypeInto(w, "EditRenum", "10");
         ClickButton(w, "BitBtnImport");
         lines = static_cast<TFormSpis *>(w)->View->ListBox->Lines.Count();
+        selected = static_cast<TFormSpis *>(w)->View->LineSelected();
         ClickButton(w, "BitBtnAdd");
       },
       [&editor](TScriptedUser &U) {
@@ -106,6 +107,8 @@ TEST_F(Dsv3SpisTest, ImportAddsEveryTotalOfTheAccrualNamedInCapitalsAndTheNextAd
         });
       });
   EXPECT_EQ(lines, 4);
+  // The list comes back on its first line.
+  EXPECT_EQ(selected, 0);
   EXPECT_EQ(Cards(), (std::vector<std::string>{
                          "10|ИВАНОВ|ИВАН|ИВАНОВИЧ|112-233-445 95|1000|", "11|ПЕТРОВ|ПЁТР|||300.50|",
                          "12|ИВАНОВ|ИВАН|ИВАНОВИЧ|112-233-445 95|200|", "13|||||40|"}));
