@@ -1665,3 +1665,32 @@ TEST_F(PersRecords64Test, The2013Adv63PrintsTheShortNameAndPositionAsTyped) {
   for (const auto &[file, cell] : cells)
     EXPECT_NE(FileBytes(file).find(cell), std::string::npos) << file << ": " << cell;
 }
+
+// The 2013 ADV-6-5 printed through the person list's "Работа с АДВ-6-&5" and the inventory's
+// "Доку&мент": the payment sums as the user typed them read by their digits alone, a point the
+// one separator, and written with two decimals; a pack number of five digits names the file by
+// its last four.
+TEST_F(PersRecords64Test, The2013Adv65PrintsTypedSumsWithTwoDecimalsIntoTheFileOfTheLastFourDigits) {
+  const std::string nova = RegisterPack("12345", "нр", "СЗВ-6-4", "исходные");
+  ASSERT_FALSE(nova.empty());
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun([&](QDialog *k) {
+    User().In("FormNova").Then([](QDialog *s) {
+      User().In("FormAdv65").Then([](QDialog *a) {
+        TypeInto(a, "EditPachSum", "12 345.678");
+        TypeInto(a, "EditPachStd", "1234,56");
+        TypeInto(a, "EditPachUxx", " -0.4 ");
+        ClickButton(a, "BButtonRTF");
+        ClickButton(a, "BitBtnCancel");
+      });
+      ClickButton(s, "BitBtnADV65");
+      ClickButton(s, "BitBtnCancel");
+    });
+    RowPress(k, nova, "BitBtnOK");
+  }));
+  const std::string file = Doc + "2345_A65.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  const std::string rtf = FileBytes(file);
+  for (const char *cell : {"\n12345.68\\cell", "\n123456.00\\cell", "\n-0.40\\cell"})
+    EXPECT_NE(rtf.find(cell), std::string::npos) << cell;
+}
