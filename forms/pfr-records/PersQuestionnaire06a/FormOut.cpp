@@ -104,6 +104,9 @@ TFormOut::TFormOut(QWidget *Owner) : TLxFormMain(Owner) {
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
   RadioButtonA6Click();
+  // A dialog of fixed size: the user cannot resize it. Its size is that of its rows, since the
+  // platform's fonts need more than the 258 x 258 pixels of the original screen.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFormOut::RadioButtonA1Click() {

@@ -105,6 +105,8 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
     date = QtToCp(static_cast<QLineEdit *>(ChildNamed(o, "EditDFor"))->text());
     EXPECT_FALSE(ChildNamed(o, "RadioButtonF4")->isEnabled());
     EXPECT_TRUE(static_cast<QRadioButton *>(ChildNamed(o, "RadioButtonA6"))->isChecked());
+    // A dialog of fixed size.
+    EXPECT_EQ(o->minimumSize(), o->maximumSize());
     ClickButton(o, "BitBtnOK");
     ClickButton(o, "BitBtnCancel");
   });
@@ -132,6 +134,11 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   EXPECT_TRUE(OfficeRunBold(tail, "0"));
   EXPECT_TRUE(OfficeRunStyled(tail, "0", "fo:text-align=\"center\""));
   EXPECT_FALSE(OfficeRunStyled(tail, row, "fo:text-align=\"center\""));
+  // The quarter numbers in Times New Roman, the text around them in its Cyrillic face.
+  for (const char *quarter : {"I", "II", "III", "IV"})
+    EXPECT_TRUE(OfficeRunStyled(flat, quarter, "style:font-name=\"Times New Roman\"")) << quarter;
+  EXPECT_TRUE(
+      OfficeRunStyled(flat, "Отчетный период: ", "style:font-name=\"Times New Roman CYR\""));
 }
 
 // Every questionnaire prints in the order the list shows (by number, then surname); those of

@@ -136,8 +136,9 @@ void InventoryBodyWrite(TRtfPage &Page, const TInventory &In) {
   par("{\\b\\fs18 Заполняется для пачки документов, содержащей формы “Индивидуальные сведения” "
       "СЗВ-1 или СЗВ-3: }");
   std::string quarters = "Отчетный период: ";
+  // The quarter numbers stand in Times New Roman, as the underscores of the notes do.
   for (const char *q : {"I", "II", "III", "IV"})
-    quarters += std::string(q) + " " + RtfEmptyBox(2) + " ";
+    quarters += "{\\f0 " + std::string(q) + "} " + RtfEmptyBox(2) + " ";
   put(Row({10065}, {quarters + "квартал " + StrRepeat(".", 10) + " года"}));
   put(Row({10065}, {"Сведения о заработке (вознаграждении) и доходе за отчетный период, "
                     "учитываемые при назначении пенсии \\line (итого по пачке документов)"}));
