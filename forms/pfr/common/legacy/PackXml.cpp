@@ -250,8 +250,10 @@ void TPackXml::BodyBuild() {
     for (const char *k : CardSums)
       p.Values[k] = Nova ? pfr::PfrMoney(v(k)) : card.FieldGet(k, "0.00");
     if (Nova && sums) {
-      // A whole year's report (code "0") keeps the months of its last quarter (fault mended:
-      // the quarter's rule would name the months -2, -1 and 0, which no year has).
+      // Fault mended where the quarter's rule (quarter x 3 + j - 3) names months outside the
+      // pack's period: a whole year's report (code "0", months -2 to 0) takes its last quarter's
+      // months; in 2010, reported by half-years, a corrected year (half-year 2, July to
+      // December) takes July to September where the rule gives April to June.
       const int first = PeriodFirstMonth(Use.PackYear, Use.PackPeriod) - 1;
       const auto rows = [&](const char *Group, int Columns, auto KeyOf, bool Month) {
         for (int j = 1; j <= (Month ? 3 : 1); ++j) {

@@ -247,18 +247,21 @@ TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
 // reported whole by a person for himself (code "0") the last quarter's, never -2 to 0.
 TEST_F(PackXmlTest, MonthRowsNameTheMonthsOfThePeriod) {
   const struct {
-    const char *Name, *Months;
+    const char *Name, *Year, *Months;
     bool Self;
     std::vector<std::string> Shown; // income months 1 and 3, the extra tariff's month 2
-  } cases[] = {{"first quarter", "3", false, {"1", "3", "2"}},
-               {"second quarter", "6", false, {"4", "6", "5"}},
-               {"the year for himself", "12", true, {"10", "12", "11"}}};
+  } cases[] = {{"first quarter", "2013", "3", false, {"1", "3", "2"}},
+               {"second quarter", "2013", "6", false, {"4", "6", "5"}},
+               {"the year for himself", "2013", "12", true, {"10", "12", "11"}},
+               // 2010 reported by half-years: the year's pack covers July to December.
+               {"2010's first half-year corrected", "2010", "6", false, {"1", "3", "2"}},
+               {"2010's year corrected", "2010", "12", false, {"7", "9", "8"}}};
   for (const auto &c : cases) {
     TNovaUse use;
     use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
     PersonCardsWrite(use, NovaCards, true);
-    use.PackKind = 0;
-    PackPeriodSet(use, "2013", c.Months);
+    use.PackKind = std::string(c.Year) == "2010" ? 1 : 0;
+    PackPeriodSet(use, c.Year, c.Months);
     if (c.Self) { // as the pack context sets it
       use.PeriodCode = "0";
       use.PeriodBegin = "20130101";
