@@ -633,13 +633,13 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   m.CorrYear = Use.PackYear;
   if (!Nova)
     return m;
-  // The SZV-6-4 form's unset information-type marks are empty, its unset period marks blank.
+  // The SZV-6-4 form's unset information-type marks are empty.
   const auto mark = [](bool On) { return std::string(On ? "X" : ""); };
   m.Initial = mark(InfoKind == "исходные");
   m.Corrective = mark(InfoKind == "корректирующие");
   m.Cancelling = mark(InfoKind == "отменяющие");
   if (InfoKind == "исходные") {
-    m.Corr.fill(" ");
+    m.Corr = {};
     m.CorrYear.clear();
   } else {
     m.CorrRegNumber = Use.CorrRegNumber;

@@ -473,8 +473,8 @@ TEST_F(PechLib13Test, ReportMarksOfAnSzv64Pack) {
   Use.PackContract = "гражданско-правовой";
   Use.CorrRegNumber = "087-001-000009";
   const TReportMarks initial = ReportMarksOf(Edition, "исходные", Use, true);
-  // Unset period marks are a blank, unset information-type and contract marks empty.
-  EXPECT_EQ(initial.Corr, (std::array<std::string, 4>{" ", " ", " ", " "}));
+  // Unset information-type and contract marks are empty.
+  EXPECT_EQ(initial.Corr, (std::array<std::string, 4>{}));
   EXPECT_EQ(initial.CorrYear + initial.CorrRegNumber, "");
   EXPECT_EQ(initial.Labour + "|" + initial.CivilLaw, "|X");
   EXPECT_EQ(initial.Initial + "|" + initial.Corrective + "|" + initial.Cancelling, "X||");
