@@ -89,6 +89,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
               .Szv64NamesWhole = false,
+              .HeadNameWhole = false,
               .HeadFontsMincho = false,
               .RenumClearedLast = true,
               // Its packs print no SZV-6-1 form.

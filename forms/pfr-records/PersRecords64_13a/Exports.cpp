@@ -77,6 +77,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
               .Szv64NamesWhole = true,
+              .HeadNameWhole = true,
               .HeadFontsMincho = false,
               .RenumClearedLast = false,
               .Szv61Gaps8 = true,

@@ -87,6 +87,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
               .Szv64NamesWhole = false,
+              .HeadNameWhole = false,
               .HeadFontsMincho = false,
               .RenumClearedLast = false,
               // Its SZV-6-1 form is the personal records' print.

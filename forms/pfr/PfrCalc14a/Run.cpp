@@ -35,6 +35,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .Szv64ApprovalAsSzv61 = true,
     .Szv64HeadingsAsSzv61 = true,
     .Szv64NamesWhole = false,
+    .HeadNameWhole = false,
     .HeadFontsMincho = true,
     .RenumClearedLast = true,
     // The calculation's SZV-6-1 form: its empty paragraphs of 12 points.

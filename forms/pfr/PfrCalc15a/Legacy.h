@@ -22,6 +22,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     // Its headings too: no line under the first, the period's and the type's not bold.
     .Szv64HeadingsAsSzv61 = true,
     .Szv64NamesWhole = false,
+    .HeadNameWhole = false,
     // The prints' font table with MS Mincho and the variants of the three Latin faces.
     .HeadFontsMincho = true,
     // The renumbering's count stays up to its outcome's box.

@@ -1277,6 +1277,45 @@ TEST_F(PersRecords64Test, TheSzv61PackFileOfACorrectivePackEqualsItsGoldenFile) 
             "");
 }
 
+// The head's name under the 2013 SZV-6-1 forms and under the SZV-6-2 register joins the three
+// names with single blanks and trims the whole: an empty first name leaves two blanks, as on
+// the SZV-6-4 form; the list sheet gives the surname with the initials' points.
+TEST_F(PersRecords64Test, The2013FormsAndRegisterSignTheHeadsNameTrimmedAsAWhole) {
+  const std::string forms = RegisterPack("00006", "нр", "СЗВ-6-1", "исходные");
+  const std::string list = RegisterPack("00007", "нр", "СЗВ-6-2", "исходные");
+  ASSERT_FALSE(forms.empty() || list.empty());
+  for (const char *number : {"00006", "00007"}) {
+    pfrlegacy::TSpisUse use;
+    use.FileNameSet(Doc + number + "Spis.LXB");
+    pfrlegacy::test::PersonCardsWrite(
+        use, pfrlegacy::test::Szv61PersonCards("1000.5", "20130101", "дети"), true);
+  }
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RegisterRun(
+      [&](QDialog *k) {
+        for (const std::string &code : {forms, list}) {
+          User().In("FormSpis").Then([](QDialog *s) {
+            ClickButton(s, "BButtonRTF");
+            ClickButton(s, "BitBtnCancel");
+          });
+          RowPress(k, code, "BitBtnOK");
+        }
+      },
+      "03",
+      [](QDialog *f) {
+        TypeInto(f, "EditBossName0", "Петров");
+        TypeInto(f, "EditBossName1", "");
+        TypeInto(f, "EditBossName2", "Петрович");
+      }));
+  for (const char *file : {"0006SZV6.rtf", "0007SZV6.rtf"}) {
+    ASSERT_TRUE(opener.WasOpened(Doc + file)) << file;
+    const std::string rtf = FileBytes(Doc + file);
+    EXPECT_NE(rtf.find("ПЕТРОВ  ПЕТРОВИЧ"), std::string::npos) << file;
+    EXPECT_EQ(rtf.find("ПЕТРОВ ПЕТРОВИЧ"), std::string::npos) << file;
+  }
+  EXPECT_NE(FileBytes(Doc + "0006SZV6.rtf").find("ПЕТРОВ .П."), std::string::npos);
+}
+
 // The SZV-6-4 list's "Печать сводной таблицы для РСВ-1": the pack's monthly payments by the
 // birth-year groups that the savings part decides (none: the older group), the counts of the
 // non-zero months, written as the pack's RSV1.rtf and handed to the viewer.

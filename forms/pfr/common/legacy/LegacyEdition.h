@@ -57,6 +57,9 @@ struct TLegacyRules {
   // blanks and trim the whole (an empty first name leaves two blanks), the log line trimming
   // only the patronymic of its parts; off, each join trimmed of the trimmed names.
   bool Szv64NamesWhole;
+  // The SZV-6-1 form's and the SZV-6-2 register's head's name joins its three names with single
+  // blanks and trims the whole (an empty first name leaves two blanks); off, each join trimmed.
+  bool HeadNameWhole;
   // The prints' font table also names MS Mincho upright and vertical (11, 36) and the script
   // variants of all three Latin faces from 49 to 77; off, those of Times New Roman and Arial
   // alone.

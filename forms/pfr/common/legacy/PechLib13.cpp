@@ -72,6 +72,15 @@ const char *const Approval61 =
 
 std::string Joined(const std::string &A, const std::string &B) { return StrTrim(A + " " + B); }
 
+// The head's full name under a print. Whole: the three names joined with single blanks and the
+// whole trimmed; otherwise each join trimmed, so that an empty name leaves no blank.
+std::string HeadFullName(const pfr::TPfrReport &R, bool Whole) {
+  const std::string surname = StrTrim(R.ReportBossName0), name = StrTrim(R.ReportBossName1),
+                    patronymic = StrTrim(R.ReportBossName2);
+  return Whole ? StrTrim(surname + " " + name + " " + patronymic)
+               : Joined(surname, Joined(name, patronymic));
+}
+
 // Where the prints' rows stand, left of the margin: the forms' and the register's tables, the
 // SZV-6-4 form's built rows, the lists' tables; each row's cells end at the edges it gives.
 constexpr int FormLeft = -57, Form64Left = -56, ListLeft = -108;
@@ -368,8 +377,7 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fFundAccrued] = f("СНЧ");
   v[fFundPaid] = f("УНЧ");
   v[fBossJob] = StrTrim(r.ReportBossJob);
-  v[fBossName] = Joined(StrTrim(r.ReportBossName0),
-                        Joined(StrTrim(r.ReportBossName1), StrTrim(r.ReportBossName2)));
+  v[fBossName] = HeadFullName(r, Edition.Rules.HeadNameWhole);
   v[fCorrReg] = M.CorrRegNumber;
   v[fSurname] = f("ФАМ");
   v[fFirstName] = f("ИМЯ");
@@ -625,6 +633,11 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   m.CorrYear = Use.PackYear;
   if (!Nova)
     return m;
+  // The SZV-6-4 form's unset information-type marks are empty.
+  const auto mark = [](bool On) { return std::string(On ? "X" : ""); };
+  m.Initial = mark(InfoKind == "исходные");
+  m.Corrective = mark(InfoKind == "корректирующие");
+  m.Cancelling = mark(InfoKind == "отменяющие");
   if (InfoKind == "исходные") {
     m.Corr = {};
     m.CorrYear.clear();
@@ -763,13 +776,10 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     std::string name = values[fName];
-    if (Edition.Rules.Szv64NamesWhole) {
-      const pfr::TPfrReport &r = Edition.Report();
-      values[fBossName] = StrTrim(StrTrim(r.ReportBossName0) + " " + StrTrim(r.ReportBossName1) +
-                                  " " + StrTrim(r.ReportBossName2));
+    values[fBossName] = HeadFullName(Edition.Report(), Edition.Rules.Szv64NamesWhole);
+    if (Edition.Rules.Szv64NamesWhole)
       name = StrTrim(Card.FieldGet("ФАМ", "") + " " + Card.FieldGet("ИМЯ", "") + " " +
                      StrTrim(Card.FieldGet("ОТЧ", "")));
-    }
     LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " + name);
     RtfBlocksWriteAt(Page,
                      Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
@@ -1018,9 +1028,8 @@ void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
                    {List.Total(7), List.Total(8), List.Total(11), List.Total(12)}, FormLeft);
 }
 
-void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
-  const std::string name = Joined(StrTrim(R.ReportBossName0),
-                                  Joined(StrTrim(R.ReportBossName1), StrTrim(R.ReportBossName2)));
+void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R, bool NameWhole) {
+  const std::string name = HeadFullName(R, NameWhole);
   // clang-format off
   RtfBlocksWriteAt(Page, {
       BlockGap(8),
@@ -1081,7 +1090,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
     }
     if (line > last)
       RegisterTotalWrite(Page, List);
-    RegisterSignatureWrite(Page, Edition.Report());
+    RegisterSignatureWrite(Page, Edition.Report(), Edition.Rules.HeadNameWhole);
     if (line <= last)
       Page.PageWrite(2, true);
   } while (line <= last);

@@ -41,6 +41,7 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64ApprovalAsSzv61 = true,
       .Szv64HeadingsAsSzv61 = true,
       .Szv64NamesWhole = false,
+      .HeadNameWhole = false,
       .HeadFontsMincho = true,
       .RenumClearedLast = true,
       .Szv61Gaps8 = false,

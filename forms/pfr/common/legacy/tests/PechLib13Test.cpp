@@ -473,13 +473,16 @@ TEST_F(PechLib13Test, ReportMarksOfAnSzv64Pack) {
   Use.PackContract = "гражданско-правовой";
   Use.CorrRegNumber = "087-001-000009";
   const TReportMarks initial = ReportMarksOf(Edition, "исходные", Use, true);
+  // Unset information-type and contract marks are empty.
   EXPECT_EQ(initial.Corr, (std::array<std::string, 4>{}));
   EXPECT_EQ(initial.CorrYear + initial.CorrRegNumber, "");
   EXPECT_EQ(initial.Labour + "|" + initial.CivilLaw, "|X");
+  EXPECT_EQ(initial.Initial + "|" + initial.Corrective + "|" + initial.Cancelling, "X||");
   const TReportMarks cancelling = ReportMarksOf(Edition, "отменяющие", Use, true);
   EXPECT_EQ(cancelling.Corr[3], "X");
   EXPECT_EQ(cancelling.CorrYear, "2012");
   EXPECT_EQ(cancelling.CorrRegNumber, "087-001-000009");
+  EXPECT_EQ(cancelling.Initial + "|" + cancelling.Corrective + "|" + cancelling.Cancelling, "||X");
 }
 
 // A register of Persons persons, the third without a card.
