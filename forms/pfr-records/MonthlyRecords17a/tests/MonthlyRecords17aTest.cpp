@@ -5,11 +5,15 @@
 #include "forms/common/tests/ModulesOrder.h"
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
 #include "forms/pfr/common/EdPfr.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/ui/LxColLi.h"
 #include "testkit/WindowFit.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <set>
 
@@ -138,6 +142,125 @@ TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndGives
   auto card = MainCard();
   EXPECT_EQ(card["NumPFR"], "087-202-123456");
   EXPECT_EQ(card["PFR"], "087202");
+}
+
+// The insurer's type rules the KPP (emptied and disabled for a person, enabled empty for an
+// organisation) and which INN check runs, whose text goes to the INN's label and the status
+// line; "След. &период" within the year moves the month only and starts an initial form.
+TEST_F(MonthlyRecordsWindowTest, TheTypeRulesKppAndInnAndTheNextMonthKeepsTheYear) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "2", "20170610", ""};
+  struct TSeen {
+    std::string Kpp, KppInfo, InnInfo, Status;
+    bool KppEnabled = false, KppLabelEnabled = false;
+  } person, organisation;
+  std::string period, year, form;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        auto *type = static_cast<QComboBox *>(ChildNamed(f, "ComboBoxType"));
+        auto *status = static_cast<QStatusBar *>(ChildNamed(f, "StatusBarLx"));
+        auto seen = [&](TSeen &s) {
+          s.Kpp = Text(f, "EditKPP");
+          s.KppEnabled = ChildNamed(f, "EditKPP")->isEnabled();
+          s.KppLabelEnabled = ChildNamed(f, "LabelKPP")->isEnabled();
+          s.KppInfo = LabelText(f, "LabelKPPInfo");
+          s.InnInfo = LabelText(f, "LabelINNInfo");
+          s.Status = QtToCp(status->currentMessage());
+        };
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        seen(person);
+        type->setCurrentIndex(0);
+        emit type->activated(0);
+        seen(organisation);
+        ClickButton(f, "BitBtnNext");
+        period = Item(f, "ComboBoxPeriod");
+        year = Text(f, "EditYear");
+        form = Item(f, "ComboBoxTipForm");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK) // "Установить"
+      .In("Внимание!")
+      .Answer(mrCancel); // the changes go
+  EXPECT_FALSE(Form.Execute(values));
+  // The organisation's ten-digit INN fails the check of a person's twelve digits.
+  EXPECT_EQ(person.Kpp, "");
+  EXPECT_FALSE(person.KppEnabled);
+  EXPECT_FALSE(person.KppLabelEnabled);
+  EXPECT_EQ(person.KppInfo, "");
+  EXPECT_EQ(person.InnInfo, "Ошибка");
+  EXPECT_EQ(person.Status, INNCheckMessage("7707083893", INN12Check("7707083893")));
+  EXPECT_NE(INN12Check("7707083893"), 0);
+  EXPECT_EQ(organisation.Kpp, "");
+  EXPECT_TRUE(organisation.KppEnabled);
+  EXPECT_TRUE(organisation.KppLabelEnabled);
+  EXPECT_EQ(organisation.InnInfo, "Ошибок нет");
+  EXPECT_EQ(organisation.KppInfo, "Ошибка") << "an organisation's empty KPP";
+  EXPECT_EQ(organisation.Status, KPPCheckMessage("", KPPCheck("")));
+  EXPECT_EQ(period, "06 - июнь");
+  EXPECT_EQ(year, "2017");
+  EXPECT_EQ(form, "1 - Исходная");
+}
+
+// A person without patronymic is a finding, not an error: the question window names the line;
+// "Вернуться" brings the persons page with that row selected and files nothing, "Оставить
+// так" lets the file window come.
+TEST_F(MonthlyRecordsWindowTest, APersonsFindingAsksAndBackSelectsItsRow) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170610", ""};
+  std::string asked, buttons;
+  int page = -1, row = -1;
+  bool filed = false;
+  User().In(Window).Then([&](QDialog *f) {
+    PersonAdd(f, {"Петров", "Пётр", "Петрович", "112-233-445 95", "500100732259"});
+    // The editor's own question on the missing patronymic: "Оставить так".
+    User().In("FormSmallRaschet").Then([](QDialog *e) {
+      TypeInto(e, "EditF", "Сидорова");
+      TypeInto(e, "EditI", "Анна");
+      TypeInto(e, "EditSNILS", "123-456-789 64");
+      TypeInto(e, "EditINN", "770123456703");
+      User().In("Внимание!").Answer(mrCancel);
+      ClickButton(e, "BitBtnOK");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    auto *pages = static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"));
+    pages->setCurrentIndex(0);
+    User()
+        .In("Внимание!")
+        .Then([&](QDialog *d) {
+          asked = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(d, "MemoMain"))->toPlainText());
+          buttons = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnOK"))->text()) + "|" +
+                    QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnCancel"))->text());
+          d->done(mrOK); // "Вернуться"
+        })
+        .In("Внимание!")
+        .Answer(mrCancel) // "Оставить так"
+        .In("SpisXml")
+        .Then([&filed](QDialog *w) {
+          filed = true;
+          w->done(mrCancel);
+        })
+        .In("Внимание!")
+        .Answer(mrCancel); // the persons go
+    ClickButton(f, "BitBtnFile");
+    page = pages->currentIndex();
+    row = static_cast<TLxListBox *>(ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"))
+              ->ItemIndex();
+    ClickButton(f, "BitBtnFile");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  // The text's first carriage return separates its lines, so the memo starts with the heading.
+  EXPECT_EQ(asked, "Застрахованные лица.\n" + std::string(34, '-') +
+                       "\nСтрока 2: \"Сидорова Анна\"\n  \"Отчество\" не указано\n    "
+                       "\"Отчество\" указывается при наличии.\n" +
+                       std::string(20, '='));
+  EXPECT_EQ(buttons, "Вернуться|Оставить так");
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(row, 1);
+  EXPECT_TRUE(filed);
 }
 
 // The check trims each field it reads before its own check, also after an earlier one

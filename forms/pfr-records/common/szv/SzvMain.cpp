@@ -264,6 +264,7 @@ void TSzvFormMain::TitleBuild() {
       MarkOnEdit(edit);
     if (auto *combo = qobject_cast<QComboBox *>(f.Control)) {
       LxFieldEnable(combo, true); // the title's lists are yellow
+      // A choice in a list is the user's edit as typing is (house decision 8).
       connect(combo, &QComboBox::activated, this, [this] { Modified = true; });
     }
   }
@@ -306,6 +307,8 @@ void TSzvFormMain::TitleBuild() {
           [this] { TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(Text("EditNumPFR"))); });
   connect(Fields.Edit("EditPFR"), &QLineEdit::editingFinished, this,
           [this] { TextSet(Edit("EditPFR"), StrCharsKeep(Text("EditPFR"), "0123456789")); });
+  // New service data the user asked for are an edit too: closing without a save asks
+  // (house decision 8).
   connect(BitBtnRefresh, &QPushButton::clicked, this, [this] {
     ServiceRefresh();
     Modified = true;
@@ -607,7 +610,8 @@ void TSzvFormMain::NextPeriod() {
   period->setCurrentIndex(next);
   CodeSet("ComboBoxTipForm", "1");
   ServiceRefresh();
-  // The user's step changed the report: closing without a save asks, as for any edit.
+  // The user's step changed the report: closing without a save asks, as for any edit
+  // (house decision 8).
   Modified = true;
 }
 
