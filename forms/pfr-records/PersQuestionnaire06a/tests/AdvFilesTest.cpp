@@ -174,19 +174,29 @@ TEST_F(AdvFilesTest, FlatFileOfThreeQuestionnaires) {
   EXPECT_EQ(FileBytes(Dir / "12345600.012"), Golden("12345600.012"));
 }
 
-// The file name and the pack element hold the same five characters, also for a longer pack.
+// The file name and the pack element hold the same five characters, also for a longer pack,
+// and the pack stays a text: the parameters window takes letters in it too.
 TEST_F(AdvFilesTest, LongPackNumberIsOneNameInTheFileAndOnDisk) {
-  TOutXml window;
-  window.Input = Input(1);
-  window.Input.Requisites.Pack = "123456";
-  const std::string file = Saved(window);
-  const std::string name = "PFR-700-Y-2009-ORG-087-001-123456-DCK-23456-DPT-000000-DCK-00000.XML";
-  EXPECT_EQ(file, Dir / name);
-  EXPECT_EQ(Count(window.Lines, "<ИмяФайла>" + name + "</ИмяФайла>"), 1);
-  EXPECT_EQ(Count(window.Lines, "<Основной>23456</Основной>"), 1);
-  TOutFile flat;
-  flat.Input = window.Input;
-  EXPECT_EQ(Saved(flat), Dir / "12345623.456");
+  const struct {
+    const char *Typed, *Pack5, *Flat;
+  } cases[] = {{"123456", "23456", "12345623.456"},
+               {"7", "00007", "12345600.007"},
+               {" 12А ", "0012А", "12345600.12А"}};
+  for (const auto &c : cases) {
+    TOutXml window;
+    window.Input = Input(1);
+    window.Input.Requisites.Pack = c.Typed;
+    const std::string file = Saved(window);
+    const std::string name = "PFR-700-Y-2009-ORG-087-001-123456-DCK-" + std::string(c.Pack5) +
+                             "-DPT-000000-DCK-00000.XML";
+    EXPECT_EQ(file, Dir / name) << c.Typed;
+    EXPECT_EQ(Count(window.Lines, "<ИмяФайла>" + name + "</ИмяФайла>"), 1) << c.Typed;
+    EXPECT_EQ(Count(window.Lines, "<Основной>" + std::string(c.Pack5) + "</Основной>"), 1)
+        << c.Typed;
+    TOutFile flat;
+    flat.Input = window.Input;
+    EXPECT_EQ(Saved(flat), Dir / c.Flat) << c.Typed;
+  }
 }
 
 // The year stands in both names as typed, only trimmed: neither filled nor cut to four digits.
