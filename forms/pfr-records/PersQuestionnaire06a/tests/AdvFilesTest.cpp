@@ -298,6 +298,40 @@ TEST_F(AdvFilesTest, ClosingTheFlatFileDuringItsBuildWaitsForItsEnd) {
   EXPECT_EQ(window.Lines.back().substr(0, 9), "\"АНКТ\",3,");
 }
 
+// "&Закрыть" or closing the window during the XML build stops it after the current
+// questionnaire: the file is closed by its two closing lines, the cancel is reported and the
+// window closes itself.
+TEST_F(AdvFilesTest, XmlBuildCancelledStopsAfterTheCurrentQuestionnaire) {
+  for (bool byButton : {true, false}) {
+    TOutXml window;
+    window.Input = Input(3);
+    const auto read = window.Input.LineRead;
+    bool finishedWhenAsked = true;
+    window.Input.LineRead = [&, read](int32_t Line, TQuestionnaire &Card) {
+      if (Line == 1) {
+        if (byButton)
+          ClickButton(&window, "BitBtnCancel");
+        else
+          window.close();
+        finishedWhenAsked = window.BuildFinished();
+      }
+      return read(Line, Card);
+    };
+    // The window builds once shown; the box comes while it waits.
+    TScriptedUser::Get().Then([](QDialog *d) { EFFileBuiltWait(d); });
+    BoxExpect("Внимание", "\nФормирование сведений ОТМЕНЕНО!\n", {"Отмена"}, "CancelButton");
+    EXPECT_EQ(window.ModalShow(), mrCancel) << byButton;
+    EXPECT_FALSE(finishedWhenAsked);
+    EXPECT_TRUE(window.CancelRequested());
+    EXPECT_TRUE(window.BuildFinished());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(Count(window.Lines, "<АНКЕТА_ЗЛ>"), 2) << byButton;
+    ASSERT_GE(window.Lines.size(), 2u);
+    EXPECT_EQ(window.Lines[window.Lines.size() - 2], "</ПачкаВходящихДокументов>");
+    EXPECT_EQ(window.Lines.back(), "</ФайлПФР>");
+  }
+}
+
 // The questionnaire check runs on every questionnaire written; its findings come in one
 // window at the end and never stop the file.
 TEST_F(AdvFilesTest, XmlRunsTheCheckAndShowsItsFindings) {
