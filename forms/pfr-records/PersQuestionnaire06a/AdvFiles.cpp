@@ -136,8 +136,7 @@ void TOutXml::InventoryWrite(int32_t Count) {
   // pack stood whole in the file and cut in its name, so the file named another than itself).
   pfrrecords::Inventory07Begin(
       *this, {r.Inn, r.Kpp, r.Egrn, r.Forma, r.Name, r.ShortName, r.RegNumber, r.Legal},
-      pfr::PackNumberTextFormat(StrTrim(r.Pack)), "АНКЕТА_ЗЛ", Count,
-      DateText(Input.ReportDateYMD));
+      pfr::PackNumberPad(StrTrim(r.Pack)), "АНКЕТА_ЗЛ", Count, DateText(Input.ReportDateYMD));
   LineAdd("</ВХОДЯЩАЯ_ОПИСЬ>");
 }
 

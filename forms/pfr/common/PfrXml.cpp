@@ -70,7 +70,7 @@ std::string PfrPackFileNameAsTyped(const std::string &Year, const std::string &R
 
 std::string PfrPackFileNameYearTrimmed(const std::string &Year, const std::string &RegNumber,
                                        const std::string &Pack) {
-  return "PFR-700-Y-" + StrTrim(Year) + "-ORG-" + RegNumber + "-DCK-" + PackNumberTextFormat(Pack) +
+  return "PFR-700-Y-" + StrTrim(Year) + "-ORG-" + RegNumber + "-DCK-" + PackNumberPad(Pack) +
          "-DPT-000000-DCK-00000.XML";
 }
 

@@ -40,7 +40,8 @@ std::string PfrPackFileName(const std::string &Year, const std::string &RegNumbe
 // The same name with the pack number as the user typed it.
 std::string PfrPackFileNameAsTyped(const std::string &Year, const std::string &RegNumber,
                                    const std::string &Pack);
-// The pack's name with the year only trimmed, neither filled nor cut to four digits.
+// The pack's name with the year only trimmed, neither filled nor cut to four digits, and the
+// pack number kept a text: filled with "0" on the left to five characters or cut to its last five.
 std::string PfrPackFileNameYearTrimmed(const std::string &Year, const std::string &RegNumber,
                                        const std::string &Pack);
 

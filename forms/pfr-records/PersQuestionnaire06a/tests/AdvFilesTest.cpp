@@ -174,19 +174,29 @@ TEST_F(AdvFilesTest, FlatFileOfThreeQuestionnaires) {
   EXPECT_EQ(FileBytes(Dir / "12345600.012"), Golden("12345600.012"));
 }
 
-// The file name and the pack element hold the same five characters, also for a longer pack.
+// The file name and the pack element hold the same five characters, also for a longer pack,
+// and the pack stays a text: the parameters window takes letters in it too.
 TEST_F(AdvFilesTest, LongPackNumberIsOneNameInTheFileAndOnDisk) {
-  TOutXml window;
-  window.Input = Input(1);
-  window.Input.Requisites.Pack = "123456";
-  const std::string file = Saved(window);
-  const std::string name = "PFR-700-Y-2009-ORG-087-001-123456-DCK-23456-DPT-000000-DCK-00000.XML";
-  EXPECT_EQ(file, Dir / name);
-  EXPECT_EQ(Count(window.Lines, "<ИмяФайла>" + name + "</ИмяФайла>"), 1);
-  EXPECT_EQ(Count(window.Lines, "<Основной>23456</Основной>"), 1);
-  TOutFile flat;
-  flat.Input = window.Input;
-  EXPECT_EQ(Saved(flat), Dir / "12345623.456");
+  const struct {
+    const char *Typed, *Pack5, *Flat;
+  } cases[] = {{"123456", "23456", "12345623.456"},
+               {"7", "00007", "12345600.007"},
+               {" 12А ", "0012А", "12345600.12А"}};
+  for (const auto &c : cases) {
+    TOutXml window;
+    window.Input = Input(1);
+    window.Input.Requisites.Pack = c.Typed;
+    const std::string file = Saved(window);
+    const std::string name = "PFR-700-Y-2009-ORG-087-001-123456-DCK-" + std::string(c.Pack5) +
+                             "-DPT-000000-DCK-00000.XML";
+    EXPECT_EQ(file, Dir / name) << c.Typed;
+    EXPECT_EQ(Count(window.Lines, "<ИмяФайла>" + name + "</ИмяФайла>"), 1) << c.Typed;
+    EXPECT_EQ(Count(window.Lines, "<Основной>" + std::string(c.Pack5) + "</Основной>"), 1)
+        << c.Typed;
+    TOutFile flat;
+    flat.Input = window.Input;
+    EXPECT_EQ(Saved(flat), Dir / c.Flat) << c.Typed;
+  }
 }
 
 // The year stands in both names as typed, only trimmed: neither filled nor cut to four digits.
@@ -286,6 +296,40 @@ TEST_F(AdvFilesTest, ClosingTheFlatFileDuringItsBuildWaitsForItsEnd) {
   EXPECT_EQ(window.BuildState(), TFormEFFile::TBuild::Done);
   EXPECT_EQ(window.Lines.size(), 7u);
   EXPECT_EQ(window.Lines.back().substr(0, 9), "\"АНКТ\",3,");
+}
+
+// "&Закрыть" or closing the window during the XML build stops it after the current
+// questionnaire: the file is closed by its two closing lines, the cancel is reported and the
+// window closes itself.
+TEST_F(AdvFilesTest, XmlBuildCancelledStopsAfterTheCurrentQuestionnaire) {
+  for (bool byButton : {true, false}) {
+    TOutXml window;
+    window.Input = Input(3);
+    const auto read = window.Input.LineRead;
+    bool finishedWhenAsked = true;
+    window.Input.LineRead = [&, read](int32_t Line, TQuestionnaire &Card) {
+      if (Line == 1) {
+        if (byButton)
+          ClickButton(&window, "BitBtnCancel");
+        else
+          window.close();
+        finishedWhenAsked = window.BuildFinished();
+      }
+      return read(Line, Card);
+    };
+    // The window builds once shown; the box comes while it waits.
+    TScriptedUser::Get().Then([](QDialog *d) { EFFileBuiltWait(d); });
+    BoxExpect("Внимание", "\nФормирование сведений ОТМЕНЕНО!\n", {"Отмена"}, "CancelButton");
+    EXPECT_EQ(window.ModalShow(), mrCancel) << byButton;
+    EXPECT_FALSE(finishedWhenAsked);
+    EXPECT_TRUE(window.CancelRequested());
+    EXPECT_TRUE(window.BuildFinished());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(Count(window.Lines, "<АНКЕТА_ЗЛ>"), 2) << byButton;
+    ASSERT_GE(window.Lines.size(), 2u);
+    EXPECT_EQ(window.Lines[window.Lines.size() - 2], "</ПачкаВходящихДокументов>");
+    EXPECT_EQ(window.Lines.back(), "</ФайлПФР>");
+  }
 }
 
 // The questionnaire check runs on every questionnaire written; its findings come in one
