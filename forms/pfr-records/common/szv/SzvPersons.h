@@ -44,7 +44,9 @@ TRowGroup PersonGroup(const TPersonListKind &Kind = {});
 // trim(surname + " " + trim(first name + " " + trim(patronymic))).
 std::string PersonFullName(const TPerson &Person);
 // The surname without its leading run of list marks ("-", "+"), trimmed: what the fund's file
-// and the print write, and what the check takes for the surname.
+// and the print write, and what the check takes for the surname. The marks only group rows in
+// the list; written as they stand they would send the fund and the signed form a surname the
+// person does not have ("-ИВАНОВ"), which the fund matches to no one (fault mended).
 std::string SurnameUnmarked(const std::string &Surname);
 // The rows of a store in the order the list shows them.
 std::vector<TPerson> PersonsShown(const TRowStore &Store);

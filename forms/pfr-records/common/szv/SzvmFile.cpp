@@ -68,6 +68,7 @@ TXmlData SzvmData(const TSzvmReport &Report, const std::string &Module,
   persons.reserve(Report.Persons.size());
   for (size_t i = 0; i < Report.Persons.size(); ++i) {
     const TPerson &p = Report.Persons[i];
+    // Without the list's marks: they are no part of the name (fault mended, SurnameUnmarked).
     persons.push_back({{{"НомерПП", StrOfInt(int(i) + 1)},
                         {"Фамилия", StrToUpper(SurnameUnmarked(p[pfSurname]))},
                         {"Имя", StrToUpper(StrTrim(p[pfName]))},

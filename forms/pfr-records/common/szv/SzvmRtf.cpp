@@ -211,6 +211,7 @@ void SzvmRtf(TRtfPage &Page, const TSzvmReport &Report) {
     if (i > 0 && onPage == 0)
       print.RowWrite(PersonHead, {});
     TPerson p = Report.Persons[i];
+    // Without the list's marks: they are no part of the name (fault mended, SurnameUnmarked).
     p[pfSurname] = SurnameUnmarked(p[pfSurname]);
     print.RowWrite(PersonRow, {StrOfInt(int(i) + 1), PersonFullName(p), p[pfSnils], p[pfInn]});
     if (++onPage == allowance && i + 1 < n) {
