@@ -388,3 +388,30 @@ TEST_F(ServiceRecordsWindowTest, NoScrollAreaTakesTheFocus) {
 }
 
 } // namespace
+
+// The window opens at 800 x 580 and shrinks to 600 x 400 although its title page, with the
+// manager's rows, is taller: the title's fields scroll, and Tab brings the last one into view.
+TEST_F(ServiceRecordsWindowTest, TheWindowOpensAt800By580AndShrinksTo600By400) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  QSize opened, least;
+  bool guidSeen = false;
+  User().In(Window).Then([&](QDialog *f) {
+    opened = f->size();
+    f->resize(600, 400);
+    QApplication::processEvents();
+    least = f->size();
+    auto *guid = static_cast<QWidget *>(ChildNamed(f, "EditGUID"));
+    ChildNamed(f, "EditTime")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    auto *view = static_cast<QAbstractScrollArea *>(ChildNamed(f, "ScrollBoxTitle"))->viewport();
+    const QRect shown(guid->mapTo(view, QPoint(0, 0)), guid->size());
+    guidSeen = guid->hasFocus() && view->rect().contains(shown);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(opened, QSize(800, 580));
+  EXPECT_EQ(least, QSize(600, 400));
+  EXPECT_TRUE(guidSeen);
+}
