@@ -394,24 +394,13 @@ TEST_F(ServiceRecordsWindowTest, NoScrollAreaTakesTheFocus) {
 TEST_F(ServiceRecordsWindowTest, TheWindowOpensAt800By580AndShrinksTo600By400) {
   ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
   TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
-  QSize opened, least;
-  bool guidSeen = false;
+  TOpenedSizes sizes;
   User().In(Window).Then([&](QDialog *f) {
-    opened = f->size();
-    f->resize(600, 400);
-    QApplication::processEvents();
-    least = f->size();
-    auto *guid = static_cast<QWidget *>(ChildNamed(f, "EditGUID"));
-    ChildNamed(f, "EditTime")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QApplication::processEvents();
-    auto *view = static_cast<QAbstractScrollArea *>(ChildNamed(f, "ScrollBoxTitle"))->viewport();
-    const QRect shown(guid->mapTo(view, QPoint(0, 0)), guid->size());
-    guidSeen = guid->hasFocus() && view->rect().contains(shown);
+    sizes = OpenedSizes(f);
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(opened, QSize(800, 580));
-  EXPECT_EQ(least, QSize(600, 400));
-  EXPECT_TRUE(guidSeen);
+  EXPECT_EQ(sizes.Opened, QSize(800, 580));
+  EXPECT_EQ(sizes.Least, QSize(600, 400));
+  EXPECT_TRUE(sizes.LastFieldSeen);
 }
