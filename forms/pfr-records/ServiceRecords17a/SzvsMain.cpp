@@ -188,6 +188,7 @@ protected:
     ComboBoxR2TipForm->setObjectName(QStringLiteral("ComboBoxR2TipForm"));
     for (const char *item : SzvsFormItems)
       ComboBoxR2TipForm->addItem(CpToQt(item));
+    // Choosing the form type is an edit as typing is: it marks the report (house decision 8).
     connect(ComboBoxR2TipForm, &QComboBox::activated, this, [this] { Modified = true; });
     Bar->addWidget(caption);
     Bar->addWidget(ComboBoxR2TipForm);

@@ -525,6 +525,24 @@ TEST_F(MonthlyRecordsWindowTest, TheServiceCaptionStandsBesideTheRefreshButton) 
   }
 }
 
+// Both editions open at 800 x 580 and shrink to 600 x 400, the title's fields scrolling.
+TEST_F(MonthlyRecordsWindowTest, BothEditionsOpenAt800By580AndShrinkTo600By400) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
+    TOpenedSizes sizes;
+    User().In(Window).Then([&](QDialog *f) {
+      sizes = OpenedSizes(f);
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_EQ(sizes.Opened, QSize(800, 580)) << module;
+    EXPECT_EQ(sizes.Least, QSize(600, 400)) << module;
+    EXPECT_TRUE(sizes.LastFieldSeen) << module;
+    Form.Unload();
+  }
+}
+
 // Both editions: the person list draws the card picture in each row's image column, and its
 // own add, edit and delete buttons carry their card pictures.
 TEST_F(MonthlyRecordsWindowTest, BothEditionsDrawThePersonsCardPicturesAndTheButtonsPictures) {

@@ -21,6 +21,7 @@
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsSystem.h"
 #include "platform/prompt/Prompt.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -252,9 +254,19 @@ void TSzvFormMain::TitleBuild() {
   const kit::TOrgBar bar = kit::OrgBarMake(page, layout, "Страхо&ватель");
   EditFirm = bar.Edit;
   HintSet(bar.Choose, "-");
-  auto *card = new QWidget(page);
-  layout->addWidget(card);
-  layout->addStretch(1);
+  // The fields scroll under the insurer: with the manager's rows of SZV-STAZH they are taller
+  // than the page, and the window would otherwise open taller than 580 and not shrink to 400.
+  auto *scroll = LxFieldsScroll(page);
+  scroll->setObjectName(QStringLiteral("ScrollBoxTitle"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  layout->addWidget(scroll, 1);
+  auto *holder = new QWidget(scroll);
+  scroll->setWidget(holder);
+  auto *column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto *card = new QWidget(holder);
+  column->addWidget(card);
+  column->addStretch(1);
   const std::span<const TLxFieldRow> rows = TitleRows();
   Fields.Build(rows, {card});
   for (TLxField &f : Fields.Fields()) {

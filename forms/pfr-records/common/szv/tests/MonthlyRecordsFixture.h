@@ -6,6 +6,8 @@
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxDate.h"
 #include "platform/ui/UiText.h"
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -81,6 +83,28 @@ protected:
                                   << "+" << b.width();
     EXPECT_LE(label->sizeHint().width(), label->width());
     EXPECT_LT(l.right(), b.left());
+  }
+
+  // The window as it opened, then as it is after the user makes it 600 x 400, and whether the
+  // title's last field, reached by Tab, then stands inside the title's visible part.
+  struct TOpenedSizes {
+    QSize Opened, Least;
+    bool LastFieldSeen = false;
+  };
+  static TOpenedSizes OpenedSizes(QDialog *f) {
+    TOpenedSizes s;
+    s.Opened = f->size();
+    f->resize(600, 400);
+    QApplication::processEvents();
+    s.Least = f->size();
+    auto *guid = static_cast<QWidget *>(ChildNamed(f, "EditGUID"));
+    ChildNamed(f, "EditTime")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    auto *view = static_cast<QAbstractScrollArea *>(ChildNamed(f, "ScrollBoxTitle"))->viewport();
+    const QRect shown(guid->mapTo(view, QPoint(0, 0)), guid->size());
+    s.LastFieldSeen = guid->hasFocus() && view->rect().contains(shown);
+    return s;
   }
 
   const std::string Doc = Data + "SZVM/M0000001/";
