@@ -120,7 +120,8 @@ struct TGap {
 };
 using TPiece = std::variant<TPar, TGap, TRtfBoxRow>;
 
-// Exact: the gaps, and those after rows, exactly their size tall.
+// Exact: the gaps, and those after rows, exactly their size tall, so that each page of the
+// landscape form, its lines, sections and signature comes out on one sheet.
 void Write(TRtfPage &Page, std::span<const TPiece> Pieces, const std::vector<std::string> &V,
            bool Exact = false) {
   for (const TPiece &piece : Pieces) {

@@ -62,7 +62,9 @@ std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod
 // The periods of a personnel card (card order) that count for the year: those starting in
 // it or covering its first day. A period ending after the year is open; one ending on
 // 31 December stays closed (the person was dismissed) unless the person goes on working:
-// a period starts on the next 1 January, or one begun by the year's end runs past it.
+// a period starts on the next 1 January, or one begun by the year's end runs past it. Any
+// later start is not enough: a person dismissed on 31 December and hired again in some later
+// year would lose the dismissal in the file and the print.
 std::vector<TServicePeriod> ServicePeriodsOfYear(const std::vector<TServicePeriod> &Card,
                                                  const TYearBounds &Year);
 
