@@ -29,12 +29,25 @@ struct TLayout {
 };
 
 TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title) {
-  TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
-  h.Page = Page;
-  h.NormalSize = NormalSize;
-  h.Title = Title;
-  return h;
+  return {.DefaultFont = 1,
+          .Fonts = RtfFontsTimesArial({RtfFontCourierNew}),
+          .Page = Page,
+          .NormalSize = NormalSize,
+          .ExtraStyles = "",
+          .WhiteAgain = false,
+          .Title = Title,
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // clang-format off

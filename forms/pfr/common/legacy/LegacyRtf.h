@@ -87,6 +87,9 @@ TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
 // after the sixteen colours and the styles "heading 3" and "Plain Text"; Mincho: the font table
 // of TLegacyRules::HeadFontsMincho.
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool Mincho);
+// The packs' font table: Times New Roman, Arial and Courier New; Mincho: that of
+// TLegacyRules::HeadFontsMincho.
+std::vector<TRtfFont> LegacyPacksRtfFonts(bool Mincho);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
 // default font).
