@@ -9,28 +9,6 @@ const char *const LegacyPlainTextStyles =
     "heading 3;}{\\s15\\qj \\fi567\\sb120\\f2\\fs20 \\sbasedon0 \\snext15 \\slink16 "
     "Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
 
-TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
-  return {.DefaultFont = 0,
-          .Fonts = RtfFontsTimesArial({RtfFontCourierNew}),
-          .Page = {11906, 16838, 1134, 1134, MarginTop, 1134},
-          .NormalSize = 24,
-          .ExtraStyles = "",
-          .WhiteAgain = false,
-          .Title = Title,
-          .TitleHex = false,
-          .InfoStats = "",
-          .WhiteOnly = false,
-          .PageNumberSize = 0,
-          .DefaultTab = 708,
-          .ViewScale = 100,
-          .ColumnGap = 708,
-          .TextFont = -1,
-          .Associated = false,
-          .GeneratorVersion = "11.0.5604",
-          .InfoVersion = 24689,
-          .XmlNamespaces = ""};
-}
-
 std::vector<TRtfFont> LegacyPacksRtfFonts(bool Mincho) {
   return Mincho ? pfr::PfrRtfFontsMincho() : RtfFontsTimesArial({RtfFontCourierNew});
 }
