@@ -43,38 +43,38 @@ struct TRtfPageSize {
 inline constexpr TRtfPageSize RtfA4Portrait{11906, 16838, 1134, 1134, 567, 567};
 inline constexpr TRtfPageSize RtfA4Landscape{16838, 11906, 567, 567, 1134, 1134};
 
-// What one edition's document head declares; the defaults are the head most prints use: A4
-// portrait, margins 1134 and 567, Arial by default, Normal at 10 pt.
+// What one print's document head declares. Every head names every field (designated
+// initializers), so a print's head stands beside its print and no rule falls to a kit value.
 struct TRtfHeadEdition {
-  int DefaultFont = 1;
-  std::vector<TRtfFont> Fonts = RtfFontsTimesArial();
-  TRtfPageSize Page = RtfA4Portrait; // wider than high: the document lies on its side
-  int NormalSize = 20;               // half-points of the style "Normal"
-  std::string ExtraStyles;           // style groups that the edition's pages refer to, as RTF
-  bool WhiteAgain = false;           // a 17th colour, white once more
-  std::string Title;                 // of the information group; empty: none
-  bool TitleHex = false;             // the title's letters as hexadecimal escapes
+  int DefaultFont;
+  std::vector<TRtfFont> Fonts;
+  TRtfPageSize Page;       // wider than high: the document lies on its side
+  int NormalSize;          // half-points of the style "Normal"
+  std::string ExtraStyles; // style groups that the edition's pages refer to, as RTF; may be empty
+  bool WhiteAgain;         // a 17th colour, white once more
+  std::string Title;       // of the information group; empty: none
+  bool TitleHex;           // the title's letters as hexadecimal escapes
   // The information group's times and counts after the title, as RTF groups; empty: none.
-  std::string InfoStats = {};
+  std::string InfoStats;
   // The colour table holds white alone in place of the 16 colours: shaded cells print white.
-  bool WhiteOnly = false;
+  bool WhiteOnly;
   // A running page head with the page number field, centred, of this size; 0: none.
-  int PageNumberSize = 0;
+  int PageNumberSize;
   // Document options after the page set-up: the default tab stop and the zoom of the page
   // layout view in per cent.
-  int DefaultTab = 708;
-  int ViewScale = 100;
+  int DefaultTab;
+  int ViewScale;
   // The space between columns of the first section.
-  int ColumnGap = 708;
+  int ColumnGap;
   // The font of the pages' text where a piece names none; -1: the default font.
-  int TextFont = -1;
+  int TextFont;
   // The associated default language 1025 and font 0 beside the document's own.
-  bool Associated = false;
+  bool Associated;
   // The version the generator group names and the one of the information group.
-  const char *GeneratorVersion = "11.0.5604";
-  int InfoVersion = 24689;
+  const char *GeneratorVersion;
+  int InfoVersion;
   // The XML namespace table's entries, as RTF groups; empty: no table.
-  std::string XmlNamespaces = {};
+  std::string XmlNamespaces;
 };
 
 // Sides of a cell that are drawn as single 10-twip lines.

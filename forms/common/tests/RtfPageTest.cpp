@@ -184,7 +184,27 @@ void Paragraph(TRtfPage &page, const std::string &text) {
   page.Put("\\fs20 " + escaped + "\\par }");
 }
 
-const TRtfHeadEdition Standard;
+// The head most prints use: A4 portrait, margins 1134 and 567, Arial by default, Normal at
+// 10 pt.
+const TRtfHeadEdition Standard{.DefaultFont = 1,
+                               .Fonts = RtfFontsTimesArial(),
+                               .Page = RtfA4Portrait,
+                               .NormalSize = 20,
+                               .ExtraStyles = "",
+                               .WhiteAgain = false,
+                               .Title = "",
+                               .TitleHex = false,
+                               .InfoStats = "",
+                               .WhiteOnly = false,
+                               .PageNumberSize = 0,
+                               .DefaultTab = 708,
+                               .ViewScale = 100,
+                               .ColumnGap = 708,
+                               .TextFont = -1,
+                               .Associated = false,
+                               .GeneratorVersion = "11.0.5604",
+                               .InfoVersion = 24689,
+                               .XmlNamespaces = ""};
 
 bool Near(int a, int b) { return std::abs(a - b) <= 2; }
 
@@ -203,7 +223,7 @@ TEST(RtfPage, TheHeadGivesTheEditionsPage) {
   EXPECT_EQ(TOffice::Text(empty).find_first_not_of("\r\n"), std::string::npos);
   EXPECT_EQ(PageCount(TOffice::Flat(empty)), 1);
 
-  TRtfHeadEdition landscape;
+  TRtfHeadEdition landscape = Standard;
   landscape.Page = {16838, 11906, 567, 567, 850, 567};
   landscape.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
   landscape.NormalSize = 24;
@@ -246,7 +266,7 @@ TEST(RtfPage, TheHeadGivesTheEditionsPage) {
 TEST(RtfPage, PiecesAsLibreOfficeReadsThem) {
   TTempFolder dir;
   const std::string name = dir / "pieces.rtf";
-  TRtfHeadEdition edition;
+  TRtfHeadEdition edition = Standard;
   edition.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
   edition.PageNumberSize = 16;
   const std::string rtf = Written(
@@ -431,7 +451,7 @@ TEST(RtfPage, ATextParagraphInAStyleOfTheSheet) {
 // them and LibreOffice draws them.
 TEST(RtfPage, DashedSidesRowPropertiesAndAPlaceBesideTheText) {
   TTempFolder dir;
-  TRtfHeadEdition head;
+  TRtfHeadEdition head = Standard;
   head.DefaultTab = 709;
   head.ViewScale = 90;
   const std::string file = dir / "dashed.rtf";

@@ -136,9 +136,25 @@ std::string TFormCalcK2::SheetFileName() const {
 bool TFormCalcK2::BitBtnRtfClick() {
   const auto text = [](QLineEdit *E) { return StrTrim(QtToCp(E->text())); };
   return RtfPrintRun({.FileName = SheetFileName(), .Viewer = FViewer}, [&](TRtfPage &Page) {
-    TRtfHeadEdition head;
-    head.Page = {11906, 16838, 1134, 1134, 567, 567, 397, 397};
-    head.NormalSize = 24;
+    const TRtfHeadEdition head{.DefaultFont = 1,
+                               .Fonts = RtfFontsTimesArial(),
+                               .Page = {11906, 16838, 1134, 1134, 567, 567, 397, 397},
+                               .NormalSize = 24,
+                               .ExtraStyles = "",
+                               .WhiteAgain = false,
+                               .Title = "",
+                               .TitleHex = false,
+                               .InfoStats = "",
+                               .WhiteOnly = false,
+                               .PageNumberSize = 0,
+                               .DefaultTab = 708,
+                               .ViewScale = 100,
+                               .ColumnGap = 708,
+                               .TextFont = -1,
+                               .Associated = false,
+                               .GeneratorVersion = "11.0.5604",
+                               .InfoVersion = 24689,
+                               .XmlNamespaces = ""};
     Page.HeadWrite(head);
     const TRtfText centred{.Size = 20, .Bold = true, .Align = RtfAlignCentre};
     Page.TextParWrite("ОКАТО: " + text(EditOKATO), centred);

@@ -9,6 +9,26 @@
 
 namespace envd {
 
+const TRtfHeadEdition PoyasnHead{.DefaultFont = 1,
+                                 .Fonts = RtfFontsTimesArial(),
+                                 .Page = RtfA4Portrait,
+                                 .NormalSize = 20,
+                                 .ExtraStyles = "",
+                                 .WhiteAgain = false,
+                                 .Title = "",
+                                 .TitleHex = false,
+                                 .InfoStats = "",
+                                 .WhiteOnly = false,
+                                 .PageNumberSize = 0,
+                                 .DefaultTab = 708,
+                                 .ViewScale = 100,
+                                 .ColumnGap = 708,
+                                 .TextFont = -1,
+                                 .Associated = false,
+                                 .GeneratorVersion = "11.0.5604",
+                                 .InfoVersion = 24689,
+                                 .XmlNamespaces = ""};
+
 namespace {
 
 struct TCellText {
@@ -122,7 +142,7 @@ bool PoyasnPrint(const THeadVar &Globals, const TDeclValues &Values) {
   LogWrite(0, "Команда \"Пояснительная записка\"...");
   const bool shown =
       RtfPrintRun({.FileName = Globals.FilePrint, .Viewer = Globals.Print}, [&Values](TRtfPage &P) {
-        P.HeadWrite({});
+        P.HeadWrite(PoyasnHead);
         PoyasnBodyWrite(P, Values);
         P.EndWrite();
       });

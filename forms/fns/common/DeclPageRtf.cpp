@@ -30,7 +30,7 @@ void DeclBoxesAt(std::vector<TDeclCell> &Row, const std::vector<int> &Edges,
 std::string DeclValue(const std::string &Value) { return Value.empty() ? "---" : Value; }
 
 const TRtfHeadEdition &DeclRtfHead() {
-  static const TRtfHeadEdition head = {
+  static const TRtfHeadEdition head{
       .DefaultFont = 41,
       .Fonts = {{0, "froman", 0, 2, "02020603050405020304", "Times New Roman"},
                 {1, "fswiss", 0, 2, "020b0604020202020204", "Arial"},
@@ -40,9 +40,19 @@ const TRtfHeadEdition &DeclRtfHead() {
       .NormalSize = 24,
       .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
       .WhiteAgain = false,
-      .Title = {},
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
       .PageNumberSize = 0,
-  };
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   return head;
 }
 

@@ -1275,7 +1275,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   heads.SeparateBoxed = true;
   heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
-  Page.HeadWrite({});
+  Page.HeadWrite(FssRtfHead);
   const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked, F)) {

@@ -1036,7 +1036,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
   TFssPrint p(Page, heads);
   // The empty paragraphs of the 2015 and 2016 forms are of 5 points.
   Page.ParSize = 10;
-  Page.HeadWrite({});
+  Page.HeadWrite(FssRtfHead);
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked)) {
     if (step.Lead == TPrintLead::Break)

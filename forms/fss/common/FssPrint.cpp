@@ -7,6 +7,26 @@
 
 namespace fss {
 
+const TRtfHeadEdition FssRtfHead{.DefaultFont = 1,
+                                 .Fonts = RtfFontsTimesArial(),
+                                 .Page = RtfA4Portrait,
+                                 .NormalSize = 20,
+                                 .ExtraStyles = "",
+                                 .WhiteAgain = false,
+                                 .Title = "",
+                                 .TitleHex = false,
+                                 .InfoStats = "",
+                                 .WhiteOnly = false,
+                                 .PageNumberSize = 0,
+                                 .DefaultTab = 708,
+                                 .ViewScale = 100,
+                                 .ColumnGap = 708,
+                                 .TextFont = -1,
+                                 .Associated = false,
+                                 .GeneratorVersion = "11.0.5604",
+                                 .InfoVersion = 24689,
+                                 .XmlNamespaces = ""};
+
 namespace {
 
 TRtfRun Label(int Width, const std::string &Text, int Sides) {

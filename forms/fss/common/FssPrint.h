@@ -11,6 +11,10 @@
 
 namespace fss {
 
+// The document head of the 2014, 2016 and 2017 forms' prints (their pages' kit writes them
+// alike): A4 portrait, margins 1134 and 567, Arial by default, Normal at 10 pt.
+extern const TRtfHeadEdition FssRtfHead;
+
 // What heads and closes every page.
 struct TFssPageValues {
   std::string RegNum, Separate, SubCode; // as the window shows them

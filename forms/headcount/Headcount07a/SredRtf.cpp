@@ -12,12 +12,25 @@ const int Body = 539;      // the left edge of the body's tables
 const int DateLeft = 1106; // of the date and headcount rows
 const int Barcode = 37;    // EanGnivc in the font table
 
-const TRtfHeadEdition Head = [] {
-  TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial({RtfFontEanGnivc});
-  h.Page = {11906, 16838, 567, 567, 567, 567, 397, 397};
-  return h;
-}();
+const TRtfHeadEdition Head{.DefaultFont = 1,
+                           .Fonts = RtfFontsTimesArial({RtfFontEanGnivc}),
+                           .Page = {11906, 16838, 567, 567, 567, 567, 397, 397},
+                           .NormalSize = 20,
+                           .ExtraStyles = "",
+                           .WhiteAgain = false,
+                           .Title = "",
+                           .TitleHex = false,
+                           .InfoStats = "",
+                           .WhiteOnly = false,
+                           .PageNumberSize = 0,
+                           .DefaultTab = 708,
+                           .ViewScale = 100,
+                           .ColumnGap = 708,
+                           .TextFont = -1,
+                           .Associated = false,
+                           .GeneratorVersion = "11.0.5604",
+                           .InfoVersion = 24689,
+                           .XmlNamespaces = ""};
 
 std::string Or(const std::string &Value, const char *Default) {
   return Value.empty() ? Default : Value;

@@ -119,8 +119,8 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
   };
   const std::string words = Layout.TitleWordsPlain ? "{\\b0\\f1\\fs18 " : "{\\f1\\fs18 ";
   Page.Put(Par(C, true) + ValueFormat + Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА") + "\\par " +
-           Esc("за ") + underlined(Report.Year) + words + " " + Hex("год") + " " + Hex("№") +
-           " }" + underlined(StrOfInt(IntOfStr(Person.Number))) + words + Esc(" от ") + "}" +
+           Esc("за ") + underlined(Report.Year) + words + " " + Hex("год") + " " + Hex("№") + " }" +
+           underlined(StrOfInt(IntOfStr(Person.Number))) + words + Esc(" от ") + "}" +
            underlined(Report.Date + " "));
   // A later page's title ends with the date's line.
   if (!SignLine) {
@@ -653,10 +653,10 @@ std::vector<TRtfFont> CertRtfFonts() {
                              {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
                              RtfFontCodeEan13,
                              RtfFontEanGnivc};
-  const std::pair<int, const char *> scripts[] = {{0, ""},           {238, " CE"},
-                                                  {161, " Greek"},   {162, " Tur"},
-                                                  {177, " (Hebrew)"}, {178, " (Arabic)"},
-                                                  {186, " Baltic"},  {163, " (Vietnamese)"}};
+  const std::pair<int, const char *> scripts[] = {
+      {0, ""},          {238, " CE"},          {161, " Greek"},
+      {162, " Tur"},    {177, " (Hebrew)"},    {178, " (Arabic)"},
+      {186, " Baltic"}, {163, " (Vietnamese)"}};
   static const std::vector<std::string> names = [&scripts] {
     std::vector<std::string> n;
     for (const char *font : {"Times New Roman", "Arial"})
@@ -667,22 +667,39 @@ std::vector<TRtfFont> CertRtfFonts() {
   const int numbers[] = {180, 178, 181, 182, 183, 184, 185, 186};
   for (size_t f = 0; f < 2; ++f)
     for (size_t k = 0; k < 8; ++k)
-      r.push_back({numbers[k] + int(f) * 10, f == 0 ? "froman" : "fswiss", scripts[k].first, 2,
-                   "", names[f * 8 + k].c_str()});
+      r.push_back({numbers[k] + int(f) * 10, f == 0 ? "froman" : "fswiss", scripts[k].first, 2, "",
+                   names[f * 8 + k].c_str()});
   return r;
 }
 
 } // namespace
 
 void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
-  TRtfHeadEdition h;
-  h.Fonts = CertRtfFonts();
-  h.Page = Layout.Page;
-  h.ColumnGap = 709;
-  if (Layout.TabLines)
-    h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                    "\\sbasedon0 \\snext0 heading 1;}" +
-                    CertRtfTableGridStyle();
+  const TRtfHeadEdition h{
+      .DefaultFont = 1,
+      .Fonts = CertRtfFonts(),
+      .Page = Layout.Page,
+      .NormalSize = 20,
+      .ExtraStyles =
+          Layout.TabLines
+              ? "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                "\\sbasedon0 \\snext0 heading 1;}" +
+                    CertRtfTableGridStyle()
+              : std::string(),
+      .WhiteAgain = false,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 709,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   Page.HeadWrite(h);
 }
 

@@ -313,8 +313,7 @@ void Signature(TRtfPage &Page, const TCertRtfReport &Report, bool FirstOrder) {
       // The position stands on the first line's underline from 1701: an empty one still
       // gets its whole line up to 4536.
       Esc("Налоговый агент ") + "\\tab {\\b\\ul " + Esc(Report.SenderJob) +
-          "\\tab }  {\\ul \\tab }" +
-          "\\tab {\\b\\ul " + Esc(Report.SenderName) + "\\tab }",
+          "\\tab }  {\\ul \\tab }" + "\\tab {\\b\\ul " + Esc(Report.SenderName) + "\\tab }",
       tabs);
   Par(Page, L, 18, Esc(std::string(14, ' ') + "М.П."));
 }
@@ -324,11 +323,28 @@ void Signature(TRtfPage &Page, const TCertRtfReport &Report, bool FirstOrder) {
 std::string CertAmount2(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
 
 void CertRtf10HeadWrite(TRtfPage &Page) {
-  TRtfHeadEdition head;
-  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
-  head.ExtraStyles = "{\\s1\\qc \\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                     "\\sbasedon0 \\snext0 heading 1;}" +
-                     CertRtfTableGridStyle();
+  const TRtfHeadEdition head{.DefaultFont = 1,
+                             .Fonts = RtfFontsTimesArial(),
+                             .Page = {11906, 16838, 993, 567, 567, 851, 397, 397},
+                             .NormalSize = 20,
+                             .ExtraStyles =
+                                 "{\\s1\\qc \\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                                 "\\sbasedon0 \\snext0 heading 1;}" +
+                                 CertRtfTableGridStyle(),
+                             .WhiteAgain = false,
+                             .Title = "",
+                             .TitleHex = false,
+                             .InfoStats = "",
+                             .WhiteOnly = false,
+                             .PageNumberSize = 0,
+                             .DefaultTab = 708,
+                             .ViewScale = 100,
+                             .ColumnGap = 708,
+                             .TextFont = -1,
+                             .Associated = false,
+                             .GeneratorVersion = "11.0.5604",
+                             .InfoVersion = 24689,
+                             .XmlNamespaces = ""};
   Page.HeadWrite(head);
 }
 

@@ -12,26 +12,38 @@ namespace ndfl2 {
 
 namespace {
 
-TRtfHeadEdition CertHead() {
-  TRtfHeadEdition head;
-  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
-  return head;
+// The certificates' head; Styles: the style groups of the styled prints.
+TRtfHeadEdition CertHead(const std::string &Styles) {
+  return {.DefaultFont = 1,
+          .Fonts = RtfFontsTimesArial(),
+          .Page = {11906, 16838, 993, 567, 567, 851, 397, 397},
+          .NormalSize = 20,
+          .ExtraStyles = Styles,
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 } // namespace
 
-void CertRtfHead(TRtfPage &Page) { Page.HeadWrite(CertHead()); }
+void CertRtfHead(TRtfPage &Page) { Page.HeadWrite(CertHead("")); }
 
 void CertRtfHeadStyled(TRtfPage &Page) {
-  TRtfHeadEdition head = CertHead();
-  const std::string line = "\\brdrs\\brdrw10 ";
-  head.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                     "\\sbasedon0 \\snext0 heading 1;}"
-                     "{\\*\\ts15\\tsrowd\\trbrdrt" +
-                     line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
-                     "\\trbrdrh" + line + "\\trbrdrv" + line +
-                     "\\sbasedon11 \\snext15 Table Grid;}";
-  Page.HeadWrite(head);
+  Page.HeadWrite(
+      CertHead("{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+               "\\sbasedon0 \\snext0 heading 1;}" +
+               CertRtfTableGridStyle()));
 }
 
 namespace {

@@ -60,19 +60,33 @@ std::string Lines(const std::vector<std::string> &Texts) {
 // The registers' head: Normal at 12 pt, the header and footer styles with their centre and
 // right tabs, the page number and the table grid; header and footer 397 from the edge.
 TRtfHeadEdition Head(int MarginRight) {
-  TRtfHeadEdition h;
-  h.Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397};
-  h.NormalSize = 24;
-  h.DefaultTab = 709;
-  h.PageNumberSize = 16;
   // The page head's and foot's styles, with their centre and right stops, the page number's
   // and the bordered table's.
   const std::string par = "\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\faauto"
                           "\\adjustright\\rin0\\lin0\\itap0 \\fs24\\lang1049\\langfe1049 ";
-  h.ExtraStyles = "{\\s16" + par + "\\sbasedon0 \\snext16 header;}{\\s17" + par +
-                  "\\sbasedon0 \\snext17 footer;}{\\*\\cs18 \\additive \\sbasedon10 page number;}" +
-                  CertRtfTableGridStyle();
-  return h;
+  const std::string styles =
+      "{\\s16" + par + "\\sbasedon0 \\snext16 header;}{\\s17" + par +
+      "\\sbasedon0 \\snext17 footer;}{\\*\\cs18 \\additive \\sbasedon10 page number;}" +
+      CertRtfTableGridStyle();
+  return {.DefaultFont = 1,
+          .Fonts = RtfFontsTimesArial(),
+          .Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397},
+          .NormalSize = 24,
+          .ExtraStyles = styles,
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 16,
+          .DefaultTab = 709,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // Cells of a row with all sides drawn, centred vertically.

@@ -25,15 +25,26 @@ std::vector<TRtfFont> Fonts() {
 }
 
 const TRtfHeadEdition &Head() {
-  static const TRtfHeadEdition head = [] {
-    TRtfHeadEdition h;
-    h.DefaultFont = 0;
-    h.Fonts = Fonts();
-    h.Page = {11906, 16838, 1134, 851, 1134, 1418};
-    h.NormalSize = 20;
-    h.ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}";
-    return h;
-  }();
+  static const TRtfHeadEdition head{
+      .DefaultFont = 0,
+      .Fonts = Fonts(),
+      .Page = {11906, 16838, 1134, 851, 1134, 1418},
+      .NormalSize = 20,
+      .ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}",
+      .WhiteAgain = false,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   return head;
 }
 

@@ -16,12 +16,31 @@ namespace persrecords4_06a {
 namespace {
 
 const TRtfHeadEdition &Head() {
-  static const TRtfHeadEdition head = [] {
-    TRtfHeadEdition h = pfrrecords::TimesHead({11906, 16838, 1134, 567, 567, 1134});
-    h.DefaultFont = 30;
-    h.Fonts.push_back({64, "froman", 204, 2, "", "Times New Roman Cyr"});
-    return h;
-  }();
+  static const TRtfHeadEdition head{
+      .DefaultFont = 30,
+      .Fonts =
+          [] {
+            std::vector<TRtfFont> fonts = pfrrecords::TimesHeadFonts();
+            fonts.push_back({64, "froman", 204, 2, "", "Times New Roman Cyr"});
+            return fonts;
+          }(),
+      .Page = {11906, 16838, 1134, 567, 567, 1134},
+      .NormalSize = 20,
+      .ExtraStyles = "",
+      .WhiteAgain = false,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   return head;
 }
 

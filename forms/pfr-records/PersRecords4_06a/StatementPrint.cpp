@@ -16,16 +16,35 @@ const int TextFont = 30;
 // the script variants of Times New Roman f68 to f75 and carries the styles header, footer and
 // Body Text 2 beside Normal.
 const TRtfHeadEdition &Head() {
-  static const TRtfHeadEdition head = [] {
-    TRtfHeadEdition h = pfrrecords::TimesHead({11906, 16838, 1134, 851, 1134, 1418});
-    for (TRtfFont &f : h.Fonts)
-      if (f.Number >= 300)
-        f.Number -= 300 - 68;
-    h.ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}"
-                    "{\\s16\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext16 footer;}"
-                    "{\\s17\\sa120\\sl480\\slmult1 \\sbasedon0\\snext17 Body Text 2;}";
-    return h;
-  }();
+  static const TRtfHeadEdition head{
+      .DefaultFont = 0,
+      .Fonts =
+          [] {
+            std::vector<TRtfFont> fonts = pfrrecords::TimesHeadFonts();
+            for (TRtfFont &f : fonts)
+              if (f.Number >= 300)
+                f.Number -= 300 - 68;
+            return fonts;
+          }(),
+      .Page = {11906, 16838, 1134, 851, 1134, 1418},
+      .NormalSize = 20,
+      .ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}"
+                     "{\\s16\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext16 footer;}"
+                     "{\\s17\\sa120\\sl480\\slmult1 \\sbasedon0\\snext17 Body Text 2;}",
+      .WhiteAgain = false,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   return head;
 }
 

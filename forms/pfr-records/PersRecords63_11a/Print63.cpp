@@ -242,13 +242,25 @@ void PersonFormWrite(TRtfPage &Page, TLxBInfo &Card, std::vector<std::string> V)
 } // namespace
 
 TRtfHeadEdition Szv63RtfHead() {
-  TRtfHeadEdition h;
-  h.DefaultFont = 1;
-  h.Fonts = pfr::PfrRtfFontsMincho();
-  h.Page = {11906, 16838, 1134, 1134, 567, 1134};
-  h.NormalSize = 24;
-  h.ExtraStyles = LegacyPlainTextStyles;
-  return h;
+  return {.DefaultFont = 1,
+          .Fonts = pfr::PfrRtfFontsMincho(),
+          .Page = {11906, 16838, 1134, 1134, 567, 1134},
+          .NormalSize = 24,
+          .ExtraStyles = LegacyPlainTextStyles,
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 void Szv63RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TSpisUse &Use,
@@ -283,11 +295,31 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
   v[vOtherCount] = Adv.OtherCount;
   v[vSumAll] = Adv.SumAll;
   v[vSumTaxed] = Adv.SumTaxed;
-  TRtfHeadEdition head = Szv63RtfHead();
-  head.ExtraStyles =
-      "{\\s1\\qc\\sb80\\keepn\\outlinelevel0\\b\\f1\\fs24\\expnd4\\expndtw20 heading 1;}" +
-      head.ExtraStyles + "{\\s17\\ql\\tqc\\tx4153\\tqr\\tx8306\\f1\\fs24 footer;}";
-  head.DefaultTab = 709;
+  // The pack document's head with the inventory's styles "heading 1" and "footer" and its own
+  // tab stop.
+  const TRtfHeadEdition head{
+      .DefaultFont = 1,
+      .Fonts = pfr::PfrRtfFontsMincho(),
+      .Page = {11906, 16838, 1134, 1134, 567, 1134},
+      .NormalSize = 24,
+      .ExtraStyles =
+          "{\\s1\\qc\\sb80\\keepn\\outlinelevel0\\b\\f1\\fs24\\expnd4\\expndtw20 heading 1;}" +
+          std::string(LegacyPlainTextStyles) +
+          "{\\s17\\ql\\tqc\\tx4153\\tqr\\tx8306\\f1\\fs24 footer;}",
+      .WhiteAgain = false,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 709,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   Page.HeadWrite(head);
   const auto typeMark = [](int Mark, const char *Type) {
     return std::vector<TRtfCellOf>{CellEmpty(7371, RtfRight), CellBox(7654, Mark),

@@ -14,7 +14,8 @@ namespace persrecords63_11a {
 
 class TSpisUse;
 
-// The document head both prints share: Arial by default, A4 portrait, Normal at 12 points.
+// The pack document's head: Arial by default, A4 portrait, Normal at 12 points; the inventory's
+// head adds its styles and tab stop to it.
 TRtfHeadEdition Szv63RtfHead();
 
 // The pack's document: its list, then each readable card's form after a page break. Unread

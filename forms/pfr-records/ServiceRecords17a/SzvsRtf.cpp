@@ -12,6 +12,27 @@ namespace servicerecords17a {
 
 namespace {
 
+// A4 portrait, margins 1134 and 567, Arial by default, Normal at 10 pt.
+const TRtfHeadEdition SzvsHead{.DefaultFont = 1,
+                               .Fonts = RtfFontsTimesArial(),
+                               .Page = RtfA4Portrait,
+                               .NormalSize = 20,
+                               .ExtraStyles = "",
+                               .WhiteAgain = false,
+                               .Title = "",
+                               .TitleHex = false,
+                               .InfoStats = "",
+                               .WhiteOnly = false,
+                               .PageNumberSize = 0,
+                               .DefaultTab = 708,
+                               .ViewScale = 100,
+                               .ColumnGap = 708,
+                               .TextFont = -1,
+                               .Associated = false,
+                               .GeneratorVersion = "11.0.5604",
+                               .InfoVersion = 24689,
+                               .XmlNamespaces = ""};
+
 using pfrrecords::TPeriodClipped;
 using pfrrecords::TYearBounds;
 
@@ -458,7 +479,7 @@ public:
   }
 
   void Run() {
-    Page.HeadWrite({});
+    Page.HeadWrite(SzvsHead);
     Page.PageCounter = 1;
     Write(Page, Odv(), V);
     Write(Page, Signature(), V);

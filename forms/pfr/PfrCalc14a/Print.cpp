@@ -376,25 +376,35 @@ std::vector<TRtfFont> TitleFonts() {
 // styles its blocks name, the associated language and font, and the word processor's version
 // and namespaces of the form's template.
 TRtfHeadEdition TitleHead() {
-  TRtfHeadEdition e;
-  e.Fonts = TitleFonts();
-  e.Associated = true;
-  e.GeneratorVersion = "11.0.0000";
-  e.InfoVersion = 24615;
-  e.XmlNamespaces = "{\\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}"
-                    "{\\xmlns2 urn:schemas-microsoft-com:office:smarttags}";
-  e.NormalSize = 16;
-  e.WhiteAgain = true;
-  e.ExtraStyles =
-      "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
-      "\\sbasedon0 \\snext0 heading 3;}"
-      "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 ConsPlusNonformat;}"
-      "{\\*\\ts16\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
-      "\\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 "
-      "\\trbrdrv\\brdrs\\brdrw10 \\ql \\li0\\ri0\\widctlpar\\fs20 \\sbasedon11 \\snext16 "
-      "Table Grid;}"
-      "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;}";
-  return e;
+  return {
+      .DefaultFont = 1,
+      .Fonts = TitleFonts(),
+      .Page = RtfA4Portrait,
+      .NormalSize = 16,
+      .ExtraStyles =
+          "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
+          "\\sbasedon0 \\snext0 heading 3;}"
+          "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\sbasedon0 \\snext15 ConsPlusNonformat;}"
+          "{\\*\\ts16\\tsrowd\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
+          "\\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 "
+          "\\trbrdrv\\brdrs\\brdrw10 \\ql \\li0\\ri0\\widctlpar\\fs20 \\sbasedon11 \\snext16 "
+          "Table Grid;}"
+          "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 Balloon Text;}",
+      .WhiteAgain = true,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = true,
+      .GeneratorVersion = "11.0.0000",
+      .InfoVersion = 24615,
+      .XmlNamespaces = "{\\xmlns1 http://schemas.microsoft.com/office/word/2003/wordml}"
+                       "{\\xmlns2 urn:schemas-microsoft-com:office:smarttags}"};
 }
 
 pfr::TCalcPrintEdition EditionMake() {

@@ -118,11 +118,25 @@ void Section31(pfr::TCalcPrint &p) {
 // The document head of the title page: the 2013 form's four faces with their script variants
 // and its styles, the default font Arial, the right-to-left language and font named besides.
 TRtfHeadEdition TitleHead() {
-  TRtfHeadEdition e = pfr::PfrRtfPortrait2013;
-  e.DefaultFont = 1;
-  e.TextFont = -1;
-  e.Associated = true;
-  return e;
+  return {.DefaultFont = 1,
+          .Fonts = pfr::PfrRtfFonts2013(),
+          .Page = RtfA4Portrait,
+          .NormalSize = 16,
+          .ExtraStyles = pfr::PfrRtfStyles2013(),
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = true,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 const pfr::TCalcPrintEdition &PrintEdition() {

@@ -24,22 +24,37 @@ constexpr int Arial = 1;
 constexpr int At57 = -57, At28 = -28;
 const char *const Note = "____________";
 
-TRtfHeadEdition MakeHead() {
-  TRtfHeadEdition e;
-  e.DefaultFont = 0;
-  e.NormalSize = 24;
-  e.Page = {11906, 16838, 1701, 850, 567, 1134, 708, 708};
-  e.DefaultTab = 709;
-  e.ViewScale = 90;
+std::string TableGridStyle() {
   const std::string line = "\\brdrs\\brdrw10 ";
-  e.ExtraStyles = "{\\*\\ts15\\tsrowd\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
-                  "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line +
-                  "\\trftsWidthB3\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3\\trpaddfb3"
-                  "\\trpaddfr3\\tscellwidthfts0\\tsvertalt\\tsbrdrt\\tsbrdrl\\tsbrdrb\\tsbrdrr"
-                  "\\tsbrdrdgl\\tsbrdrdgr\\tsbrdrh\\tsbrdrv \\ql \\li0\\ri0\\widctlpar\\aspalpha"
-                  "\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 \\fs20\\lang1024\\langfe1024"
-                  "\\cgrid\\langnp1024\\langfenp1024 \\sbasedon11 \\snext15 Table Grid;}";
-  return e;
+  return "{\\*\\ts15\\tsrowd\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
+         "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line +
+         "\\trftsWidthB3\\trpaddl108\\trpaddr108\\trpaddfl3\\trpaddft3\\trpaddfb3"
+         "\\trpaddfr3\\tscellwidthfts0\\tsvertalt\\tsbrdrt\\tsbrdrl\\tsbrdrb\\tsbrdrr"
+         "\\tsbrdrdgl\\tsbrdrdgr\\tsbrdrh\\tsbrdrv \\ql \\li0\\ri0\\widctlpar\\aspalpha"
+         "\\aspnum\\faauto\\adjustright\\rin0\\lin0\\itap0 \\fs20\\lang1024\\langfe1024"
+         "\\cgrid\\langnp1024\\langfenp1024 \\sbasedon11 \\snext15 Table Grid;}";
+}
+
+TRtfHeadEdition MakeHead() {
+  return {.DefaultFont = 0,
+          .Fonts = RtfFontsTimesArial(),
+          .Page = {11906, 16838, 1701, 850, 567, 1134, 708, 708},
+          .NormalSize = 24,
+          .ExtraStyles = TableGridStyle(),
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 709,
+          .ViewScale = 90,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // Every row names the table style; rows at -57 keep 57 twips of cell margin.

@@ -16,14 +16,28 @@ constexpr int Left2010 = -57;
 constexpr int FirstCell2010(int RightEdge) { return RightEdge - Left2010; }
 
 TRtfHeadEdition Landscape() {
-  TRtfHeadEdition e;
-  e.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
-  e.Page = {16838, 11906, 567, 567, 567, 567};
-  e.NormalSize = 24;
-  e.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24 "
-                  "\\sbasedon0 \\snext0 heading 1;}"
-                  "{\\s15\\ql \\li0\\ri0\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 Plain Text;}";
-  return e;
+  return {.DefaultFont = 1,
+          .Fonts = RtfFontsTimesArial({RtfFontCourierNew}),
+          .Page = {16838, 11906, 567, 567, 567, 567},
+          .NormalSize = 24,
+          .ExtraStyles =
+              "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24 "
+              "\\sbasedon0 \\snext0 heading 1;}"
+              "{\\s15\\ql \\li0\\ri0\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 Plain Text;}",
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // Runs of boxes 283 and 284 twips wide in turn; a run that starts on an even box starts wide.
@@ -78,35 +92,6 @@ const TRtfFont Variants2013[] = {{202, "fmodern", 0, 1, "", "Courier New"},
                                  {568, "fswiss", 163, 2, "", "Tahoma (Vietnamese)"},
                                  {569, "fswiss", 222, 2, "", "Tahoma (Thai)"}};
 
-TRtfHeadEdition Portrait2013() {
-  TRtfHeadEdition e;
-  e.DefaultFont = 0;
-  // The pages are written in Arial.
-  e.TextFont = 1;
-  e.Fonts = RtfFontsTimesArial({RtfFontCourierNew, Tahoma});
-  e.Fonts.insert(e.Fonts.end(), std::begin(Variants2013), std::end(Variants2013));
-  e.NormalSize = 16;
-  const std::string line = "\\brdrs\\brdrw10 ";
-  e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1"
-                  "\\fs26 \\sbasedon0 \\snext0 heading 3;}"
-                  "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\snext15 ConsPlusNonformat;}"
-                  "{\\*\\ts16\\tsrowd\\trbrdrt" +
-                  line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
-                  "\\trbrdrh" + line + "\\trbrdrv" + line +
-                  "\\sbasedon11 \\snext16 Table Grid;}"
-                  "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 "
-                  "Balloon Text;}";
-  return e;
-}
-
-// The 2010 head also names the right-to-left language and font, and a second white.
-TRtfHeadEdition Portrait2010() {
-  TRtfHeadEdition e = Portrait2013();
-  e.WhiteAgain = true;
-  e.Associated = true;
-  return e;
-}
-
 // The 2010 page head: boxes 236 wide, the separators 337.
 TRtfPageHead PageHead2010() {
   const auto boxes = [](int Count, int Width, int Sides, int Value) {
@@ -148,16 +133,107 @@ TRtfPageFoot PageSign2010() {
 
 } // namespace
 
-const TRtfHeadEdition PfrRtfPortrait{};
-const TRtfHeadEdition PfrRtfPortrait2010 = Portrait2010();
+std::vector<TRtfFont> PfrRtfFonts2013() {
+  std::vector<TRtfFont> fonts = RtfFontsTimesArial({RtfFontCourierNew, Tahoma});
+  fonts.insert(fonts.end(), std::begin(Variants2013), std::end(Variants2013));
+  return fonts;
+}
+
+std::string PfrRtfStyles2013() {
+  const std::string line = "\\brdrs\\brdrw10 ";
+  return "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1"
+         "\\fs26 \\sbasedon0 \\snext0 heading 3;}"
+         "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\snext15 ConsPlusNonformat;}"
+         "{\\*\\ts16\\tsrowd\\trbrdrt" +
+         line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line + "\\trbrdrh" + line +
+         "\\trbrdrv" + line +
+         "\\sbasedon11 \\snext16 Table Grid;}"
+         "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 "
+         "Balloon Text;}";
+}
+
+const TRtfHeadEdition PfrRtfPortrait{.DefaultFont = 1,
+                                     .Fonts = RtfFontsTimesArial(),
+                                     .Page = RtfA4Portrait,
+                                     .NormalSize = 20,
+                                     .ExtraStyles = "",
+                                     .WhiteAgain = false,
+                                     .Title = "",
+                                     .TitleHex = false,
+                                     .InfoStats = "",
+                                     .WhiteOnly = false,
+                                     .PageNumberSize = 0,
+                                     .DefaultTab = 708,
+                                     .ViewScale = 100,
+                                     .ColumnGap = 708,
+                                     .TextFont = -1,
+                                     .Associated = false,
+                                     .GeneratorVersion = "11.0.5604",
+                                     .InfoVersion = 24689,
+                                     .XmlNamespaces = ""};
+// The 2010 head also names the right-to-left language and font, and a second white.
+const TRtfHeadEdition PfrRtfPortrait2010{.DefaultFont = 0,
+                                         .Fonts = PfrRtfFonts2013(),
+                                         .Page = RtfA4Portrait,
+                                         .NormalSize = 16,
+                                         .ExtraStyles = PfrRtfStyles2013(),
+                                         .WhiteAgain = true,
+                                         .Title = "",
+                                         .TitleHex = false,
+                                         .InfoStats = "",
+                                         .WhiteOnly = false,
+                                         .PageNumberSize = 0,
+                                         .DefaultTab = 708,
+                                         .ViewScale = 100,
+                                         .ColumnGap = 708,
+                                         // The pages are written in Arial.
+                                         .TextFont = 1,
+                                         .Associated = true,
+                                         .GeneratorVersion = "11.0.5604",
+                                         .InfoVersion = 24689,
+                                         .XmlNamespaces = ""};
 const TRtfPageHead PfrRtfPageHead2010 = PageHead2010();
 const TRtfPageFoot PfrRtfPageSign2010 = PageSign2010();
-const TRtfHeadEdition PfrRtfPortrait2013 = Portrait2013();
-const TRtfHeadEdition PfrRtfPortrait2012 = [] {
-  TRtfHeadEdition e = Portrait2013();
-  e.Associated = true;
-  return e;
-}();
+const TRtfHeadEdition PfrRtfPortrait2013{.DefaultFont = 0,
+                                         .Fonts = PfrRtfFonts2013(),
+                                         .Page = RtfA4Portrait,
+                                         .NormalSize = 16,
+                                         .ExtraStyles = PfrRtfStyles2013(),
+                                         .WhiteAgain = false,
+                                         .Title = "",
+                                         .TitleHex = false,
+                                         .InfoStats = "",
+                                         .WhiteOnly = false,
+                                         .PageNumberSize = 0,
+                                         .DefaultTab = 708,
+                                         .ViewScale = 100,
+                                         .ColumnGap = 708,
+                                         // The pages are written in Arial.
+                                         .TextFont = 1,
+                                         .Associated = false,
+                                         .GeneratorVersion = "11.0.5604",
+                                         .InfoVersion = 24689,
+                                         .XmlNamespaces = ""};
+const TRtfHeadEdition PfrRtfPortrait2012{.DefaultFont = 0,
+                                         .Fonts = PfrRtfFonts2013(),
+                                         .Page = RtfA4Portrait,
+                                         .NormalSize = 16,
+                                         .ExtraStyles = PfrRtfStyles2013(),
+                                         .WhiteAgain = false,
+                                         .Title = "",
+                                         .TitleHex = false,
+                                         .InfoStats = "",
+                                         .WhiteOnly = false,
+                                         .PageNumberSize = 0,
+                                         .DefaultTab = 708,
+                                         .ViewScale = 100,
+                                         .ColumnGap = 708,
+                                         // The pages are written in Arial.
+                                         .TextFont = 1,
+                                         .Associated = true,
+                                         .GeneratorVersion = "11.0.5604",
+                                         .InfoVersion = 24689,
+                                         .XmlNamespaces = ""};
 const TRtfHeadEdition PfrRtfLandscape = Landscape();
 TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes,
                               bool PageFirstWide) {

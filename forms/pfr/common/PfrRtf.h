@@ -35,6 +35,10 @@ extern const TRtfPageHead PfrRtfPageHead;
 TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes,
                               bool PageFirstWide);
 extern const TRtfPageFoot PfrRtfPageFoot;
+// The 2013 head's fonts: the two faces, Courier New and Tahoma, with the script variants of all
+// four; and its styles "heading 3", "ConsPlusNonformat", "Table Grid" and "Balloon Text".
+std::vector<TRtfFont> PfrRtfFonts2013();
+std::string PfrRtfStyles2013();
 // The head of the 2012 and 2013 calculations: Times New Roman by default, Normal at 8 pt, the
 // styles "heading 3", "ConsPlusNonformat", "Table Grid" and "Balloon Text" (Tahoma).
 extern const TRtfHeadEdition PfrRtfPortrait2013;

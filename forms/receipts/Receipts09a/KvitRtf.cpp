@@ -67,13 +67,26 @@ std::string Plain(const std::string &Text) {
   return r;
 }
 
-const TRtfHeadEdition Head = [] {
-  TRtfHeadEdition h;
-  h.DefaultFont = 0;
-  h.Page = {11906, 16838, 1134, 1134, 567, 567, 397, 397};
-  h.ExtraStyles = "{\\s2\\qc \\keepn\\b\\fs19 \\sbasedon0 \\snext0 heading 2;}";
-  return h;
-}();
+const TRtfHeadEdition Head{.DefaultFont = 0,
+                           .Fonts = RtfFontsTimesArial(),
+                           .Page = {11906, 16838, 1134, 1134, 567, 567, 397, 397},
+                           .NormalSize = 20,
+                           .ExtraStyles =
+                               "{\\s2\\qc \\keepn\\b\\fs19 \\sbasedon0 \\snext0 heading 2;}",
+                           .WhiteAgain = false,
+                           .Title = "",
+                           .TitleHex = false,
+                           .InfoStats = "",
+                           .WhiteOnly = false,
+                           .PageNumberSize = 0,
+                           .DefaultTab = 708,
+                           .ViewScale = 100,
+                           .ColumnGap = 708,
+                           .TextFont = -1,
+                           .Associated = false,
+                           .GeneratorVersion = "11.0.5604",
+                           .InfoVersion = 24689,
+                           .XmlNamespaces = ""};
 
 void CellWrite(TRtfPage &Page, const TKvitCell &Cell, const TKvitValue &Value) {
   std::string text = "{\\pard\\plain \\ql\\intbl ";

@@ -172,10 +172,26 @@ void PeriodHeadingWrite(TRtfPage &Page, const std::vector<std::string> &Title,
 } // namespace
 
 void BookListHeadWrite(TRtfPage &Page, bool Landscape) {
-  TRtfHeadEdition e;
-  e.DefaultFont = 41;
-  e.Fonts = {{0, "froman", 204, 2, "", "Times New Roman"}, ArialCyr};
-  e.Page = Landscape ? TRtfPageSize{16838, 11906, 567, 567, 1134, 567} : RtfA4Portrait;
+  const TRtfHeadEdition e{.DefaultFont = 41,
+                          .Fonts = {{0, "froman", 204, 2, "", "Times New Roman"}, ArialCyr},
+                          .Page = Landscape ? TRtfPageSize{16838, 11906, 567, 567, 1134, 567}
+                                            : RtfA4Portrait,
+                          .NormalSize = 20,
+                          .ExtraStyles = "",
+                          .WhiteAgain = false,
+                          .Title = "",
+                          .TitleHex = false,
+                          .InfoStats = "",
+                          .WhiteOnly = false,
+                          .PageNumberSize = 0,
+                          .DefaultTab = 708,
+                          .ViewScale = 100,
+                          .ColumnGap = 708,
+                          .TextFont = -1,
+                          .Associated = false,
+                          .GeneratorVersion = "11.0.5604",
+                          .InfoVersion = 24689,
+                          .XmlNamespaces = ""};
   Page.HeadWrite(e);
 }
 
@@ -354,8 +370,25 @@ const TRashColumn RashColumns[] = {
 } // namespace
 
 void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
-  TRtfHeadEdition e;
-  e.Page = {16838, 11906, 1134, 1134, 1134, 1134};
+  const TRtfHeadEdition e{.DefaultFont = 1,
+                          .Fonts = RtfFontsTimesArial(),
+                          .Page = {16838, 11906, 1134, 1134, 1134, 1134},
+                          .NormalSize = 20,
+                          .ExtraStyles = "",
+                          .WhiteAgain = false,
+                          .Title = "",
+                          .TitleHex = false,
+                          .InfoStats = "",
+                          .WhiteOnly = false,
+                          .PageNumberSize = 0,
+                          .DefaultTab = 708,
+                          .ViewScale = 100,
+                          .ColumnGap = 708,
+                          .TextFont = -1,
+                          .Associated = false,
+                          .GeneratorVersion = "11.0.5604",
+                          .InfoVersion = 24689,
+                          .XmlNamespaces = ""};
   Page.HeadWrite(e);
   Page.Put("\\pard\\plain \\qc {\\fs16 " +
            Fixed("II. Расчет расходов на приобретение (сооружение, изготовление) основных средств "
@@ -409,8 +442,25 @@ void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
 // ---- The reference to Section 1 -----------------------------------------------------------
 
 void BookSpravWrite(TRtfPage &Page, const TFieldText &Field) {
-  TRtfHeadEdition e;
-  e.Page = {11906, 16838, 1134, 1134, 1134, 1134};
+  const TRtfHeadEdition e{.DefaultFont = 1,
+                          .Fonts = RtfFontsTimesArial(),
+                          .Page = {11906, 16838, 1134, 1134, 1134, 1134},
+                          .NormalSize = 20,
+                          .ExtraStyles = "",
+                          .WhiteAgain = false,
+                          .Title = "",
+                          .TitleHex = false,
+                          .InfoStats = "",
+                          .WhiteOnly = false,
+                          .PageNumberSize = 0,
+                          .DefaultTab = 708,
+                          .ViewScale = 100,
+                          .ColumnGap = 708,
+                          .TextFont = -1,
+                          .Associated = false,
+                          .GeneratorVersion = "11.0.5604",
+                          .InfoVersion = 24689,
+                          .XmlNamespaces = ""};
   Page.HeadWrite(e);
   const std::vector<int> widths = {851, 7258, 1701};
   const struct {
@@ -481,10 +531,25 @@ const std::vector<TBookLossRow> &BookLossRows() {
 }
 
 void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
-  TRtfHeadEdition e;
-  e.Page = {11906, 16838, 1134, 1134, 1134, 1134};
-  e.NormalSize = 24;
-  e.ExtraStyles = std::string(Heading3) + TableGrid;
+  const TRtfHeadEdition e{.DefaultFont = 1,
+                          .Fonts = RtfFontsTimesArial(),
+                          .Page = {11906, 16838, 1134, 1134, 1134, 1134},
+                          .NormalSize = 24,
+                          .ExtraStyles = std::string(Heading3) + TableGrid,
+                          .WhiteAgain = false,
+                          .Title = "",
+                          .TitleHex = false,
+                          .InfoStats = "",
+                          .WhiteOnly = false,
+                          .PageNumberSize = 0,
+                          .DefaultTab = 708,
+                          .ViewScale = 100,
+                          .ColumnGap = 708,
+                          .TextFont = -1,
+                          .Associated = false,
+                          .GeneratorVersion = "11.0.5604",
+                          .InfoVersion = 24689,
+                          .XmlNamespaces = ""};
   Page.HeadWrite(e);
   Page.Put("\\pard\\plain \\qc {\\fs18 " +
            Fixed("III. Расчет суммы убытка, уменьшающей налоговую базу по налогу, уплачиваемому в "
@@ -529,10 +594,25 @@ void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
 // ---- The title page -----------------------------------------------------------------------
 
 void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &Year) {
-  TRtfHeadEdition e;
-  e.Page = {11906, 16838, 1134, 1134, 1134, 1134};
-  e.NormalSize = 24;
-  e.ExtraStyles = Heading3;
+  const TRtfHeadEdition e{.DefaultFont = 1,
+                          .Fonts = RtfFontsTimesArial(),
+                          .Page = {11906, 16838, 1134, 1134, 1134, 1134},
+                          .NormalSize = 24,
+                          .ExtraStyles = Heading3,
+                          .WhiteAgain = false,
+                          .Title = "",
+                          .TitleHex = false,
+                          .InfoStats = "",
+                          .WhiteOnly = false,
+                          .PageNumberSize = 0,
+                          .DefaultTab = 708,
+                          .ViewScale = 100,
+                          .ColumnGap = 708,
+                          .TextFont = -1,
+                          .Associated = false,
+                          .GeneratorVersion = "11.0.5604",
+                          .InfoVersion = 24689,
+                          .XmlNamespaces = ""};
   Page.HeadWrite(e);
   Page.Put("\\pard\\plain \\qr {\\fs12 " + Fixed("Приложение 1") + "\\par \\par \\par }");
   ParWrite(Page, {"КНИГА"}, 24, true, 1);

@@ -6,15 +6,28 @@ namespace {
 
 // Arial of the Cyrillic set by default, Times New Roman and the barcode font; white the one
 // colour, so the head's and foot's corner cells print white.
-const TRtfHeadEdition Head = [] {
-  TRtfHeadEdition head = fns::DeclRtfHead();
-  head.DefaultFont = 1;
-  head.Fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
-                {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
-                {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}};
-  head.WhiteOnly = true;
-  return head;
-}();
+const TRtfHeadEdition Head{
+    .DefaultFont = 1,
+    .Fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+              {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+              {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}},
+    .Page = {11906, 16838, 1134, 1134, 567, 1134, 397, 397},
+    .NormalSize = 24,
+    .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
+    .WhiteAgain = false,
+    .Title = "",
+    .TitleHex = false,
+    .InfoStats = "",
+    .WhiteOnly = true,
+    .PageNumberSize = 0,
+    .DefaultTab = 708,
+    .ViewScale = 100,
+    .ColumnGap = 708,
+    .TextFont = -1,
+    .Associated = false,
+    .GeneratorVersion = "11.0.5604",
+    .InfoVersion = 24689,
+    .XmlNamespaces = ""};
 
 } // namespace
 

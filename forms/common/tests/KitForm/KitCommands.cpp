@@ -30,11 +30,25 @@ const TCheckTable Checks = {
 
 // ---- The print: the standard head with the form's title, the name in a paragraph, the INN in
 // boxes.
-const TRtfHeadEdition PrintHead = [] {
-  TRtfHeadEdition head;
-  head.Title = "Тестовая форма";
-  return head;
-}();
+const TRtfHeadEdition PrintHead{.DefaultFont = 1,
+                                .Fonts = RtfFontsTimesArial(),
+                                .Page = RtfA4Portrait,
+                                .NormalSize = 20,
+                                .ExtraStyles = "",
+                                .WhiteAgain = false,
+                                .Title = "Тестовая форма",
+                                .TitleHex = false,
+                                .InfoStats = "",
+                                .WhiteOnly = false,
+                                .PageNumberSize = 0,
+                                .DefaultTab = 708,
+                                .ViewScale = 100,
+                                .ColumnGap = 708,
+                                .TextFont = -1,
+                                .Associated = false,
+                                .GeneratorVersion = "11.0.5604",
+                                .InfoVersion = 24689,
+                                .XmlNamespaces = ""};
 const TRtfBoxRow InnRow{340,
                         {{.Width = 1134, .Sides = RtfNoSides, .Text = "ИНН", .Bold = false},
                          {.Count = 10, .Width = 283, .Pairs = true, .Value = 0}},

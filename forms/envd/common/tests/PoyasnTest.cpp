@@ -35,7 +35,7 @@ std::string Written(const TTempFolder &Tmp, const TDeclValues &V) {
   file.Open();
   EXPECT_TRUE(file.Error.Ok());
   TRtfPage page(file);
-  page.HeadWrite({});
+  page.HeadWrite(PoyasnHead);
   PoyasnBodyWrite(page, V);
   page.EndWrite();
   file.Close();

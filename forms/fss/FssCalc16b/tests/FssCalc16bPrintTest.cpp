@@ -25,7 +25,7 @@ TEST(FssCalc16bPrint, TitlePageNamesTheOrdersOfThe2016Form) {
   TRtfPage page(file);
   const fss::f2016::TPrintValues values = {{"StrNum", "7701234567"}, {"ЧСЛ", "3"}};
   fss::TFssPrint print(page, fss::f2016::PageValuesOf(values));
-  page.HeadWrite({});
+  page.HeadWrite(fss::FssRtfHead);
   fss::f2016::TitlePageWrite(print, PrintPages(), values);
   page.EndWrite();
   file.Close();

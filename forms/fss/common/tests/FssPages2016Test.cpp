@@ -114,7 +114,7 @@ std::string PrintedWith(const TTempFolder &Folder, const TPrintValues &Values,
                         const std::function<void(TFssPrint &)> &Write) {
   return DocumentPrinted(Folder, [&](TRtfPage &Page) {
     TFssPrint print(Page, PageValuesOf(Values));
-    Page.HeadWrite({});
+    Page.HeadWrite(FssRtfHead);
     Write(print);
     Page.EndWrite();
   });

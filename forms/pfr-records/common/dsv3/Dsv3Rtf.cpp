@@ -35,12 +35,25 @@ constexpr TRtfFont MsMinchoVertical{36, "fmodern", 128, 1, "02020609040205080304
 
 TRtfHeadEdition HeadOf(const TRtfPageSize &Page, int NormalSize, const std::string &Title,
                        const std::vector<TRtfFont> &Fonts) {
-  TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial(Fonts);
-  h.Page = Page;
-  h.NormalSize = NormalSize;
-  h.Title = Title;
-  return h;
+  return {.DefaultFont = 1,
+          .Fonts = RtfFontsTimesArial(Fonts),
+          .Page = Page,
+          .NormalSize = NormalSize,
+          .ExtraStyles = "",
+          .WhiteAgain = false,
+          .Title = Title,
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // clang-format off

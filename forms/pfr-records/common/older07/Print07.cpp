@@ -19,18 +19,36 @@ std::vector<TRtfFont> TimesScriptFonts() {
           {307, "froman", 186, 2, "", "Times New Roman Baltic"}};
 }
 
-TRtfHeadEdition TimesHead(const TRtfPageSize &Page) {
-  TRtfHeadEdition h;
-  h.DefaultFont = 0;
-  h.Fonts = {{0, "froman", 0, 2, TimesPanose, "Times New Roman"},
-             {28, "froman", 204, 2, "", "TimesET"},
-             {29, "froman", 204, 2, "", "Baltica"},
-             {30, "froman", 204, 2, TimesPanose, "Times New Roman CYR"}};
+std::vector<TRtfFont> TimesHeadFonts() {
+  std::vector<TRtfFont> fonts = {{0, "froman", 0, 2, TimesPanose, "Times New Roman"},
+                                 {28, "froman", 204, 2, "", "TimesET"},
+                                 {29, "froman", 204, 2, "", "Baltica"},
+                                 {30, "froman", 204, 2, TimesPanose, "Times New Roman CYR"}};
   for (const TRtfFont &f : TimesScriptFonts())
-    h.Fonts.push_back(f);
-  h.Page = Page;
-  h.NormalSize = 20;
-  return h;
+    fonts.push_back(f);
+  return fonts;
+}
+
+TRtfHeadEdition TimesHead(const TRtfPageSize &Page) {
+  return {.DefaultFont = 0,
+          .Fonts = TimesHeadFonts(),
+          .Page = Page,
+          .NormalSize = 20,
+          .ExtraStyles = "",
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 std::string RtfEmptyBox(int Blanks) {

@@ -20,7 +20,9 @@ std::string PackPrintFileName(const std::string &Folder, const std::string &Pack
 inline constexpr char TimesPanose[] = "02020603050405020304";
 std::vector<TRtfFont> TimesScriptFonts();
 // Times New Roman as font 0, TimesET 28, Baltica 29, Times New Roman CYR 30 (the forms' text
-// font), then the script variants; on Page.
+// font), then the script variants.
+std::vector<TRtfFont> TimesHeadFonts();
+// The head of those fonts, font 0 by default, Normal at 10 pt, on Page.
 TRtfHeadEdition TimesHead(const TRtfPageSize &Page);
 
 // An empty box of the form: an equation field with the box switch around Blanks blanks.

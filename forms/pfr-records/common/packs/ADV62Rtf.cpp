@@ -67,12 +67,26 @@ TRtfCellOf Value(int Edge, int Value, int Sides, int Align, bool Bold, int Point
 }
 
 TRtfHeadEdition Head() {
-  TRtfHeadEdition h;
-  h.DefaultFont = 0;
-  h.TextFont = 1; // every text in Arial
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
-  h.Page = {16838, 11906, 1134, 1134, 567, 567};
-  return h;
+  return {.DefaultFont = 0,
+          .Fonts = RtfFontsTimesArial({RtfFontCourierNew}),
+          .Page = {16838, 11906, 1134, 1134, 567, 567},
+          .NormalSize = 20,
+          .ExtraStyles = "",
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          // every text in Arial
+          .TextFont = 1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 std::vector<TRtfBlock> Top() {

@@ -11,6 +11,27 @@ namespace pfrrecords {
 
 namespace {
 
+// A4 portrait, margins 1134 and 567, Arial by default, Normal at 10 pt.
+const TRtfHeadEdition SzvmHead{.DefaultFont = 1,
+                               .Fonts = RtfFontsTimesArial(),
+                               .Page = RtfA4Portrait,
+                               .NormalSize = 20,
+                               .ExtraStyles = "",
+                               .WhiteAgain = false,
+                               .Title = "",
+                               .TitleHex = false,
+                               .InfoStats = "",
+                               .WhiteOnly = false,
+                               .PageNumberSize = 0,
+                               .DefaultTab = 708,
+                               .ViewScale = 100,
+                               .ColumnGap = 708,
+                               .TextFont = -1,
+                               .Associated = false,
+                               .GeneratorVersion = "11.0.5604",
+                               .InfoVersion = 24689,
+                               .XmlNamespaces = ""};
+
 // The values a print cell may show.
 enum TValue : int {
   vNone = -1,
@@ -202,7 +223,7 @@ std::string SzvmFormWord(const std::string &FormType) {
 
 void SzvmRtf(TRtfPage &Page, const TSzvmReport &Report) {
   TSzvmPrint print(Page, Report);
-  Page.HeadWrite({});
+  Page.HeadWrite(SzvmHead);
   print.Pieces(Title);
   print.RowWrite(PersonHead, {});
   const size_t n = Report.Persons.size();

@@ -363,11 +363,25 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
 
 void FarmPrintWrite(TFarmMain &F, TRtfPage &Page,
                     const std::function<void(TFarmMain &, TRtfPage &)> &Write) {
-  static const TRtfHeadEdition head = [] {
-    TRtfHeadEdition e = pfr::PfrRtfPortrait;
-    e.TextFont = FarmFont;
-    return e;
-  }();
+  static const TRtfHeadEdition head{.DefaultFont = 1,
+                                    .Fonts = RtfFontsTimesArial(),
+                                    .Page = RtfA4Portrait,
+                                    .NormalSize = 20,
+                                    .ExtraStyles = "",
+                                    .WhiteAgain = false,
+                                    .Title = "",
+                                    .TitleHex = false,
+                                    .InfoStats = "",
+                                    .WhiteOnly = false,
+                                    .PageNumberSize = 0,
+                                    .DefaultTab = 708,
+                                    .ViewScale = 100,
+                                    .ColumnGap = 708,
+                                    .TextFont = FarmFont,
+                                    .Associated = false,
+                                    .GeneratorVersion = "11.0.5604",
+                                    .InfoVersion = 24689,
+                                    .XmlNamespaces = ""};
   Page.HeadWrite(head);
   Write(F, Page);
   pfr::RtfEndWrite(Page);

@@ -616,14 +616,27 @@ void BlocksAt(TRtfPage &Page, std::vector<TRtfBlock> Blocks, const std::vector<s
 // The inventories' head: the far-east face beside the three Latin ones, and the title's style
 // "heading 1" beside the plain-text ones and More.
 TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::string &More) {
-  TRtfHeadEdition head = LegacyRtfHead(567, "");
-  head.Page = Size;
-  head.DefaultTab = Tab;
-  head.Fonts = pfr::PfrRtfFontsMincho();
-  head.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
-                     "\\snext0 heading 1;}" +
-                     std::string(LegacyPlainTextStyles) + More;
-  return head;
+  return {.DefaultFont = 0,
+          .Fonts = pfr::PfrRtfFontsMincho(),
+          .Page = Size,
+          .NormalSize = 24,
+          .ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+                         "\\snext0 heading 1;}" +
+                         std::string(LegacyPlainTextStyles) + More,
+          .WhiteAgain = false,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = Tab,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // An inventory's blocks from the margin's 57 twips with its title in "heading 1", bold or not,
@@ -712,16 +725,29 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
 
   // The form's own head: the far-east face beside the three Latin ones, white once more, the
   // plain-text and heading styles, the page shown enlarged, and the form's own document data.
-  TRtfHeadEdition head = LegacyRtfHead(540, "Приложение 1");
-  head.Fonts = pfr::PfrRtfFontsMincho();
-  head.WhiteAgain = true;
-  head.ExtraStyles = LegacyPlainTextStyles;
-  head.ViewScale = 148;
-  head.TitleHex = Page.HexText;
-  head.InfoStats =
-      "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}"
-      "{\\version10}{\\edmins114}{\\nofpages2}{\\nofwords274}{\\nofchars1563}"
-      "{\\nofcharsws1834}";
+  const TRtfHeadEdition head{
+      .DefaultFont = 0,
+      .Fonts = pfr::PfrRtfFontsMincho(),
+      .Page = {11906, 16838, 1134, 1134, 540, 1134},
+      .NormalSize = 24,
+      .ExtraStyles = LegacyPlainTextStyles,
+      .WhiteAgain = true,
+      .Title = "Приложение 1",
+      .TitleHex = Page.HexText,
+      .InfoStats =
+          "{\\creatim\\yr2010\\mo6\\dy24\\hr16\\min45}{\\revtim\\yr2010\\mo7\\dy6\\hr9\\min45}"
+          "{\\version10}{\\edmins114}{\\nofpages2}{\\nofwords274}{\\nofchars1563}"
+          "{\\nofcharsws1834}",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 148,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   Page.HeadWrite(head);
   // The list page.
   for (const char *line : {"Список застрахованных лиц, на которых предоставляются сведения",

@@ -280,12 +280,29 @@ void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
 // The packs' head with the inventories' own styles: "heading 1" of ADV-6-3's title and
 // "footer".
 TRtfHeadEdition AdvHead(const TLegacyEdition &Edition) {
-  TRtfHeadEdition h = LegacyPacksRtfHead(567, "", Edition.Rules.HeadFontsMincho);
-  h.ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
-                  "\\snext0 heading 1;}" +
-                  h.ExtraStyles +
-                  "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 \\snext17 footer;}";
-  return h;
+  return {.DefaultFont = 0,
+          .Fonts = LegacyPacksRtfFonts(Edition.Rules.HeadFontsMincho),
+          .Page = {11906, 16838, 1134, 1134, 567, 1134},
+          .NormalSize = 24,
+          .ExtraStyles =
+              "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
+              "\\snext0 heading 1;}" +
+              std::string(LegacyPlainTextStyles) +
+              "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 \\snext17 footer;}",
+          .WhiteAgain = true,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = 1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 // ADV-6-3's title in the "heading 1" style, its letters 1 point apart, not bold.

@@ -9,25 +9,30 @@ const char *const LegacyPlainTextStyles =
     "heading 3;}{\\s15\\qj \\fi567\\sb120\\f2\\fs20 \\sbasedon0 \\snext15 \\slink16 "
     "Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
 
-TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
-  TRtfHeadEdition h;
-  h.DefaultFont = 0;
-  h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
-  h.Page = {11906, 16838, 1134, 1134, MarginTop, 1134};
-  h.NormalSize = 24;
-  h.Title = Title;
-  return h;
+std::vector<TRtfFont> LegacyPacksRtfFonts(bool Mincho) {
+  return Mincho ? pfr::PfrRtfFontsMincho() : RtfFontsTimesArial({RtfFontCourierNew});
 }
 
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool Mincho) {
-  TRtfHeadEdition h = LegacyRtfHead(MarginTop, Title);
-  if (Mincho)
-    h.Fonts = pfr::PfrRtfFontsMincho();
-  h.TextFont = 1;
-  // The colour table's white once more, and the styles the packs' prints declare.
-  h.WhiteAgain = true;
-  h.ExtraStyles = LegacyPlainTextStyles;
-  return h;
+  return {.DefaultFont = 0,
+          .Fonts = LegacyPacksRtfFonts(Mincho),
+          .Page = {11906, 16838, 1134, 1134, MarginTop, 1134},
+          .NormalSize = 24,
+          .ExtraStyles = LegacyPlainTextStyles,
+          .WhiteAgain = true,
+          .Title = Title,
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = 1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 namespace {

@@ -81,12 +81,13 @@ inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Si
 // The styles "heading 3", "Plain Text" and its character style "Plain Text Char", as RTF.
 extern const char *const LegacyPlainTextStyles;
 // The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
-// Normal at 12 points, margins 1134 but at the top, and the information group's title.
-TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
-// The same head for the packs' prints, whose every text is set in Arial, with white once more
-// after the sixteen colours and the styles "heading 3" and "Plain Text"; Mincho: the font table
-// of TLegacyRules::HeadFontsMincho.
+// Normal at 12 points, margins 1134 but at the top, and the information group's title; every
+// text set in Arial, white once more after the sixteen colours and the styles "heading 3" and
+// "Plain Text"; Mincho: the font table of TLegacyRules::HeadFontsMincho.
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool Mincho);
+// The packs' font table: Times New Roman, Arial and Courier New; Mincho: that of
+// TLegacyRules::HeadFontsMincho.
+std::vector<TRtfFont> LegacyPacksRtfFonts(bool Mincho);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
 // default font).

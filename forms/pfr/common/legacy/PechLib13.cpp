@@ -1048,10 +1048,25 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R, bool NameW
 // The landscape head of the register and the pack statement.
 TRtfHeadEdition LandscapeHead(const TLegacyEdition &Edition, int DefaultFont,
                               const TRtfPageSize &Size) {
-  TRtfHeadEdition h = LegacyPacksRtfHead(567, "", Edition.Rules.HeadFontsMincho);
-  h.DefaultFont = DefaultFont;
-  h.Page = Size;
-  return h;
+  return {.DefaultFont = DefaultFont,
+          .Fonts = LegacyPacksRtfFonts(Edition.Rules.HeadFontsMincho),
+          .Page = Size,
+          .NormalSize = 24,
+          .ExtraStyles = LegacyPlainTextStyles,
+          .WhiteAgain = true,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 100,
+          .ColumnGap = 708,
+          .TextFont = 1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 } // namespace

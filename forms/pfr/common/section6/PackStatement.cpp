@@ -123,17 +123,29 @@ void CategoryParsWrite(TRtfPage &Page, const std::vector<TCategory> &Categories)
 }
 
 TRtfHeadEdition Head2014() {
-  TRtfHeadEdition e;
-  e.Fonts = PfrRtfFontsMincho();
-  e.Page = {16838, 11906, 567, 567, 567, 567};
-  e.NormalSize = 24;
-  e.WhiteAgain = true;
-  e.ViewScale = 148;
-  e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
-                  "\\sbasedon0 \\snext0 heading 3;}"
-                  "{\\s15\\qj \\fi567\\li0\\ri0\\sb120\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 "
-                  "\\slink16 Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}";
-  return e;
+  return {.DefaultFont = 1,
+          .Fonts = PfrRtfFontsMincho(),
+          .Page = {16838, 11906, 567, 567, 567, 567},
+          .NormalSize = 24,
+          .ExtraStyles =
+              "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "
+              "\\sbasedon0 \\snext0 heading 3;}"
+              "{\\s15\\qj \\fi567\\li0\\ri0\\sb120\\widctlpar\\f2\\fs20 \\sbasedon0 \\snext15 "
+              "\\slink16 Plain Text;}{\\*\\cs16 \\additive \\f2 \\slink15 Plain Text Char;}",
+          .WhiteAgain = true,
+          .Title = "",
+          .TitleHex = false,
+          .InfoStats = "",
+          .WhiteOnly = false,
+          .PageNumberSize = 0,
+          .DefaultTab = 708,
+          .ViewScale = 148,
+          .ColumnGap = 708,
+          .TextFont = -1,
+          .Associated = false,
+          .GeneratorVersion = "11.0.5604",
+          .InfoVersion = 24689,
+          .XmlNamespaces = ""};
 }
 
 } // namespace
