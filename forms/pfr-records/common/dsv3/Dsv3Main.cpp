@@ -260,6 +260,9 @@ void TFormRekv::FirmFieldsFill(bool Force) {
   if (TLxField *f = Fields.Find("RadioGroupType"))
     f->IndexSet(legal ? 0 : 1);
   auto requisites = RekvFirmValues(o, Firm.Code(), legal ? 0 : 1);
+  // A person's name is trimmed too (fault mended: a person without a first name or patronymic
+  // kept the blanks that join the parts, and the register's file and print carried them in the
+  // payer's name).
   for (auto &[field, value] : requisites)
     if (std::string_view(field) == "EditRNR" || (!legal && std::string_view(field) == "EditName"))
       value = StrTrim(value);
@@ -348,7 +351,8 @@ bool TFormRekv::ParamsCheck() {
 }
 
 bool TFormRekv::Save() {
-  // A pack number whose person file could not follow stays as it was, and so does its list.
+  // A pack number whose person file could not follow stays as it was, and so does its list
+  // (fault mended: the list opened on a new, empty file and the register's rows seemed lost).
   if (!PersonFileRename(G.PathJob, OldPack, Text("EditPach")))
     TextSet(Edit("EditPach"), OldPack);
   OldPack = Text("EditPach");

@@ -44,6 +44,8 @@ public:
   QPushButton *ButtonNU;
 
 private:
+  // Saved before the window closes: a save that fails keeps it open with the user's values
+  // (house decision 8).
   bool Accepted() override { return ParamsCheck() && Save(); }
   void ValuesRead(TLxBInfo &Card) override;
   void ValuesWrite(TLxBInfo &Card) override;

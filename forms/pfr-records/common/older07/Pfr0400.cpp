@@ -13,7 +13,9 @@ void TPfr0400Record::Separate() {
 
 TPfr0400Record &TPfr0400Record::Text(const std::string &Value) {
   Separate();
-  // A line break would split the record: it becomes a blank.
+  // Fault mended: a line break would split the record and a double quote would end the field
+  // early, so the fund read other fields than written. The break becomes a blank, the quote an
+  // apostrophe.
   const std::string oneLine = StrCharReplace(StrCharReplace(Value, '\r', ' '), '\n', ' ');
   FLine += '"' + StrCharReplace(oneLine, '"', '\'') + '"';
   return *this;
