@@ -83,6 +83,8 @@ TFormKardJob::TFormKardJob(TSzv4Doc &Doc, TKardUse &Use, QWidget *Owner)
 
 void TFormKardJob::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // Once, as the window shows: run again when a check's box closes, it would take the focus
+  // from the list the check named.
   EditPach->setFocus();
   if (TextOf(EditPach).empty())
     TextSet(EditPach, StrOfInt(IntOfStr(Doc.LastPackNumber()) + 1));

@@ -131,8 +131,9 @@ void TFormKard::ButtonsRefresh(int32_t Kind_, bool FromList) {
   CommandSet(CmdDel, chosen && View->DeleteAllowed(Kind_), "Удалить " + form3, true, FromList);
   CommandSet(CmdUnlock, chosen && View->UnlockAllowed(Kind_),
              "Разрешить доступ к " + use.WordFormGetCall(kind, 2), true, FromList);
+  // Its menu and pop-up items are shown only while a pack can be worked with.
   CommandSet(CmdOK, enabled && View->ChooseAllowed(Kind_),
-             "Работа с " + use.WordFormGetCall(kind, 4), false, FromList);
+             "Работа с " + use.WordFormGetCall(kind, 4), true, FromList);
   std::string code, form;
   SelectedKind(code);
   if (!code.empty())

@@ -263,6 +263,8 @@ void TFormSpisJob::TextPut(const std::string &Name, const std::string &Text) {
 
 void TFormSpisJob::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // Once, as the window shows: run again when a check's box closes, it would take the page and
+  // the focus from the field the check named.
   PageControl1->setCurrentIndex(0);
   Edit("EditTbn")->setFocus();
   if (PackCancels(PackInfoType))

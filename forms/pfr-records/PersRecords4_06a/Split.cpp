@@ -38,6 +38,8 @@ bool PackSplit(TKardUse &Kard, const std::string &PathJob, std::string &LastPack
     ok = source.RecordNext();
   // Source stands on the last card that stays; each round moves the next 200.
   while (ok && source.RecordNext() && source.RecordPrior()) {
+    // A number whose person file is left over (a deleted pack's, kept) is passed by (fault
+    // mended: the new pack would take the persons kept in that file beside the moved cards).
     int32_t number = IntOfStr(LastPackNumber);
     std::string name;
     do
@@ -46,10 +48,7 @@ bool PackSplit(TKardUse &Kard, const std::string &PathJob, std::string &LastPack
     int32_t kind = 0;
     std::string code;
     if (!PackRecordAdd(Kard, kind, code, name, Source.Category, Source.Form, Source.InfoType)) {
-      MsgCancel("Внимание",
-                CR + "Новая пачка не была создана!" + CR + CR + "Разделение пачки прекращено." +
-                    CR + "Сообщите об этом обслуживающему персоналу!" + CR,
-                "Отмена");
+      pfrlegacy::PackNotCreatedShow("Разделение пачки прекращено.");
       break;
     }
     TSpisUse target;
@@ -57,11 +56,10 @@ bool PackSplit(TKardUse &Kard, const std::string &PathJob, std::string &LastPack
     TLxBase file;
     file.FileNameSet(target.FileName());
     if (!target.BaseControl(true, true, true) || !file.BaseOpen()) {
+      // A pack whose file cannot be made would stand in the list empty (house decision 7: the
+      // split that stopped says so).
       Kard.CardDelete(0, code);
-      MsgCancel("Внимание",
-                CR + "Новая пачка не была создана!" + CR + CR + "Разделение пачки прекращено." +
-                    CR + "Сообщите об этом обслуживающему персоналу!" + CR,
-                "Отмена");
+      pfrlegacy::PackNotCreatedShow("Разделение пачки прекращено.");
       break;
     }
     int32_t moved = 0;
@@ -75,6 +73,7 @@ bool PackSplit(TKardUse &Kard, const std::string &PathJob, std::string &LastPack
       New.push_back(name);
       LastPackNumber = name;
     }
+    // A card that could not be moved stops the split and says so (house decision 7).
     if (!ok)
       MsgCancel("Внимание",
                 CR + "Карточку пачки " + Source.Number + " не удалось перенести!" + CR + CR +

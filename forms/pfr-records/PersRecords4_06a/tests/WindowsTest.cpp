@@ -629,6 +629,26 @@ TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
   EXPECT_TRUE(persons.windowState() & Qt::WindowMaximized);
 }
 
+// "Работа с пачкой" follows whether a pack can be worked with: while the window is disabled
+// (as during a split) its menu and pop-up items are hidden and the button and tool button
+// disabled; "Добавить пачку" is only disabled.
+TEST_F(WindowsTest, WorkWithThePackIsHiddenWhileItCannotRun) {
+  TFormKard packs(Document());
+  const auto state = [&packs] {
+    return std::vector<bool>{packs.CmdOK.Menu->isVisible(), packs.CmdOK.Popup->isVisible(),
+                             packs.CmdOK.Menu->isEnabled(), packs.CmdOK.Tool->isEnabled(),
+                             packs.BitBtnOK->isEnabled(),   packs.CmdAdd.Menu->isVisible(),
+                             packs.CmdAdd.Menu->isEnabled()};
+  };
+  packs.setEnabled(false);
+  packs.ButtonsRefresh(KindNone, true);
+  EXPECT_EQ(state(), std::vector<bool>({false, false, false, false, false, true, false}));
+  EXPECT_EQ(QtToCp(packs.CmdOK.Menu->text()), "Работа с пачкой");
+  packs.setEnabled(true);
+  packs.ButtonsRefresh(KindNone, true);
+  EXPECT_EQ(state(), std::vector<bool>({true, true, true, true, true, true, true}));
+}
+
 // The report parameters at their opening size: the long captions and the check texts beside
 // their fields stand whole.
 TEST_F(WindowsTest, TheParametersShowTheirCaptionsWhole) {
