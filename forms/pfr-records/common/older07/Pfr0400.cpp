@@ -13,7 +13,8 @@ void TPfr0400Record::Separate() {
 
 TPfr0400Record &TPfr0400Record::Text(const std::string &Value) {
   Separate();
-  // A line break would split the record: it becomes a blank.
+  // A line break would split the record: it becomes a blank; a double quote would end the
+  // field early: it becomes an apostrophe, as the employer's name has it.
   const std::string oneLine = StrCharReplace(StrCharReplace(Value, '\r', ' '), '\n', ' ');
   FLine += '"' + StrCharReplace(oneLine, '"', '\'') + '"';
   return *this;
