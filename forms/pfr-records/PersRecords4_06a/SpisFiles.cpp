@@ -269,10 +269,10 @@ void TSpisXml::FileBuild() {
   if (StopRequested) {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
-    BuildRefused = "Формирование сведений ОТМЕНЕНО!";
   }
   Idle = true;
   LogWrite(0, "  Формирование сведений завершено");
+  // A stopped build closes its window unsaved once its box is told: no failure box follows.
   if (StopRequested)
     TSpisFileWindow::done(mrCancel);
 }
