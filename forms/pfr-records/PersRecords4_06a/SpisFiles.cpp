@@ -183,7 +183,8 @@ void TSpisXml::SaveDialogInit() {
   TSpisFileWindow::SaveDialogInit();
   const TSzv4Requisites &r = Input.Requisites;
   PackNumber = pfr::PackNumberPad(StrTrim(PackNumber));
-  // The name inside the file equals the saved one: the registration number trimmed.
+  // The registration number trimmed: blanks typed around it would stand in the file's name,
+  // which the fund refuses. The name inside the file equals the saved one.
   FileName = pfrrecords::XmlSaveDialogSet(SaveDialog1, StrTrim(r.Year), StrTrim(r.RegNumber),
                                           PackNumber, Input.DocumentFolder);
 }
@@ -268,10 +269,10 @@ void TSpisXml::FileBuild() {
   if (StopRequested) {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
     MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
-    BuildRefused = "Формирование сведений ОТМЕНЕНО!";
   }
   Idle = true;
   LogWrite(0, "  Формирование сведений завершено");
+  // A stopped build closes its window unsaved once its box is told: no failure box follows.
   if (StopRequested)
     TSpisFileWindow::done(mrCancel);
 }
@@ -442,6 +443,8 @@ void TSpisXml::PeriodsWrite(TLxBInfo &Card) {
 // --- the flat file ---
 
 TSpisDisk::TSpisDisk(QWidget *Owner) : TSpisFileWindow(Owner) {
+  // Ё, ё and № go to their own cp866 places (StrRecode): moved by the two blocks alone, they
+  // would reach the fund as other characters, a wrong surname.
   FileCodePage = TEFFileCodePage::Cp866;
 }
 

@@ -57,7 +57,8 @@ struct TSpisFileInput {
 // A period of a card as the files write it, YYYYMMDD: the start before the period of service
 // becomes its first day, an empty end or one after it its last day. False for a period that
 // lies wholly outside the period of service: it is left out (without a period of service every
-// period stays, its end empty).
+// period stays, its end empty). Widened to the whole period of service, such a period would
+// report months of service the person did not have, and the files would count it.
 bool PeriodClip(const std::string &Start, const std::string &End, const std::string &Begin,
                 const std::string &Finish, std::string &From, std::string &To);
 // A card's period as the files and prints take it, clipped in place. An end before the period

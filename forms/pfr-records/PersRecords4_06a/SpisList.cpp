@@ -217,6 +217,7 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
         }
         job.PersonCard = nullptr;
         job.PersonnelRecord = nullptr;
+        // The stop says which person was not added (house decision 7).
         if (!ok) {
           MsgCancel("Внимание!",
                     CR + "Не удалось добавить сведения о застрахованном лице:" + CR + "(" +
@@ -246,6 +247,7 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
     run();
   if (form)
     view.EditFormFree(0, form);
+  // Persons marked but not imported are told, not skipped in silence (house decision 7).
   if (unread > 0)
     MsgOK("Внимание!",
           CR + "Не прочитано личных карточек: " + StrOfInt(unread) + CR + "Они не импортированы." +

@@ -6,6 +6,7 @@
 #include "forms/pfr-records/PersRecords4_06a/Packs.h"
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/PersRecords4_06a/Split.h"
+#include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
@@ -65,23 +66,6 @@ TEST(PackFile, AddRefusesAnEqualPackAndEmptyValues) {
   TLxBInfo card;
   ASSERT_TRUE(p.Kard.CardGet(0, second, card));
   EXPECT_EQ(p.Kard.CardTitleGet(0, card), "1 СЗВ-4-2");
-}
-
-// A person file of cards: each the items given, plus a К.
-void PersonFileMake(TSpisUse &Use, const std::vector<TFixtureItems> &Cards) {
-  ASSERT_TRUE(Use.BaseControl(true, true, true));
-  TLxBase base;
-  base.FileNameSet(Use.FileName());
-  ASSERT_TRUE(base.BaseOpen());
-  int n = 0;
-  for (const TFixtureItems &c : Cards) {
-    base.ItemsClear();
-    base.FieldSet("К", StrOfInt(++n));
-    for (const auto &[k, v] : c)
-      base.ItemAdd(k, v);
-    ASSERT_TRUE(base.Append());
-  }
-  base.BaseClose();
 }
 
 TEST(PersonFile, CountAndSumsWithTheLongerDecimals) {

@@ -248,6 +248,28 @@ TEST(SpisPeriodTest, PeriodClip) {
   EXPECT_EQ(from + "|" + to, "20080101|");
 }
 
+// A stop asked for while the XML file is built: the person being written is the last, the
+// closing tags follow, one box tells of the stop (no failure box after it) and the window
+// closes itself unsaved.
+TEST_F(SpisFilesTest, AStopDuringTheXmlBuildEndsTheFileAndClosesTheWindow) {
+  auto window = Window<TSpisXml>(5, "ИСХД");
+  TSpisXml *w = window.get();
+  window->Input.LineRead = [w, read = window->Input.LineRead](int32_t Line, TLxBInfo &Card) {
+    if (Line == 1)
+      w->BitBtnCancelClick();
+    return read(Line, Card);
+  };
+  TScriptedUser::Get().In("FormEFFile").Wait();
+  BoxExpect("Внимание", "\nФормирование сведений ОТМЕНЕНО!\n", {"Отмена"}, "CancelButton");
+  EXPECT_EQ(window->ModalShow(), mrCancel);
+  const std::vector<std::string> &l = window->Lines;
+  EXPECT_EQ(std::count(l.begin(), l.end(), "<ИС_СЗВ-4-1>"), 2);
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[l.size() - 2], "</ПачкаВходящихДокументов>");
+  EXPECT_EQ(l.back(), "</ФайлПФР>");
+  EXPECT_FALSE(window->isVisible());
+}
+
 // An unreadable card would still be counted in the inventory: the build fails, naming the
 // line, and the file cannot be saved.
 TEST_F(SpisFilesTest, AnUnreadableCardFailsTheBuild) {

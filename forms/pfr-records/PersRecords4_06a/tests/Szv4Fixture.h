@@ -7,13 +7,33 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
 #include "forms/pfr-records/PersRecords4_06a/Packs.h"
+#include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/common/older07/Rekv07.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 
 #include <memory>
 
 namespace persrecords4_06a {
+
+// A person file of cards: each the items given, plus a К.
+inline void PersonFileMake(TSpisUse &Use, const std::vector<TFixtureItems> &Cards) {
+  ASSERT_TRUE(Use.BaseControl(true, true, true));
+  TLxBase base;
+  base.FileNameSet(Use.FileName());
+  ASSERT_TRUE(base.BaseOpen());
+  int n = 0;
+  for (const TFixtureItems &c : Cards) {
+    base.ItemsClear();
+    base.FieldSet("К", StrOfInt(++n));
+    for (const auto &[k, v] : c)
+      base.ItemAdd(k, v);
+    ASSERT_TRUE(base.Append());
+  }
+  base.BaseClose();
+}
 
 inline kit::THost &TestHost() {
   static kit::THost host(Edition(TestHost));

@@ -8,9 +8,12 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "forms/pfr-records/common/older07/KardView07.h"
+#include "framework/modules/DllAddrDir07a.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -30,6 +33,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <filesystem>
 
 namespace persrecords4_06a {
 namespace {
@@ -673,6 +678,98 @@ TEST_F(WindowsTest, TheParametersShowTheirCaptionsWhole) {
   });
   UiModalShow(Rekv.get());
   EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace persrecords4_06a
+
+namespace persrecords4_06a {
+namespace {
+
+// A box as the user meets it: its text, its one button pressed.
+TScriptedUser::TStep BoxExpect(const std::string &Text, const std::string &Button) {
+  return [Text, Button](QDialog *d) {
+    const TBoxFacts box = BoxFacts(d);
+    EXPECT_EQ(box.Text, Text);
+    EXPECT_EQ(box.Buttons, std::vector<std::string>{Button});
+    if (!box.ButtonNames.empty())
+      ClickButton(d, box.ButtonNames[0]);
+  };
+}
+
+// The person list as the pack list runs it: both outside modules loaded while it is shown, a
+// pack of 200 cards writes its file, one of 201 refuses it with the split message and warns
+// again, without the way to split, when the window closes.
+TEST_F(WindowsTest, ThePackOfMoreThanTwoHundredCardsIsRefusedItsFiles) {
+  const std::string count = "\rДокументов в пачке: 201\rПачка должна быть разделена на "
+                            "несколько!\r(По 200 документов в каждой)\r";
+  for (int cards : {200, 201}) {
+    SCOPED_TRACE(cards);
+    TSpisUse use;
+    use.FileNameSet(Doc + StrOfInt(cards) + "Spis.LXB");
+    PersonFileMake(use, std::vector<TFixtureItems>(size_t(cards), {{"ФАМ", "Ф"}}));
+    TFormSpis persons(Document(), use, {StrOfInt(cards), "НР", "СЗВ-4-2", "ИСХД"});
+    bool loaded = false;
+    User().In("FormSpis").Then([&loaded](QDialog *d) {
+      loaded = !DllServicePeriods07a()->NotLoaded() && !DllAddrDir07a()->NotLoaded();
+      ClickButton(d, "BitBtnXml");
+      ClickButton(d, "BitBtnCancel");
+    });
+    if (cards == 200)
+      User().In("FormEFFile").Answer(mrCancel);
+    else
+      User()
+          .In("Внимание!")
+          .Then(BoxExpect(count + "\rДля этого нужно завершить рабюоту с пачкой\rи нажать кнопку "
+                                  "\"Разделить по 200\".\r",
+                          "Да"))
+          .In("Внимание!")
+          .Then(BoxExpect(count, "Да"));
+    EXPECT_EQ(persons.ExecuteEdit(true, true, true), mrCancel);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(DllServicePeriods07a()->NotLoaded() && DllAddrDir07a()->NotLoaded());
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
+// Without the address directory the window does not open and the periods module, loaded
+// first, is let go again; with it, a pack opened for the first time gets its empty file.
+TEST_F(WindowsTest, WithoutTheAddressDirectoryThePersonListStaysShut) {
+  const std::string module = SysDll + "AddrDir07a.so", aside = Tmp / "AddrDir07a.so";
+  std::filesystem::rename(module, aside);
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TSpisUse use;
+  use.FileNameSet(Doc + "1Spis.LXB");
+  {
+    TFormSpis persons(Document(), use, {"1", "НР", "СЗВ-4-1", "ИСХД"});
+    User()
+        .In("Внимание!")
+        .Then(BoxExpect("\rВыполнение невозможно!\rНеобходим модуль "
+                        "\"AddrDir07a.dll\".\r\rОбратитесь к обслуживающему "
+                        "персоналу.\r",
+                        "Отмена"));
+    EXPECT_EQ(persons.ExecuteEdit(true, true, true), 0);
+    EXPECT_TRUE(DllServicePeriods07a()->NotLoaded());
+    EXPECT_FALSE(OsFileExists(use.FileName()));
+  }
+  std::filesystem::rename(aside, module);
+  TFormSpis persons(Document(), use, {"1", "НР", "СЗВ-4-1", "ИСХД"});
+  int lines = -1;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    lines = persons.PersonView->ListBox->Lines.Count();
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_EQ(persons.ExecuteEdit(true, true, true), mrCancel);
+  EXPECT_EQ(lines, 0);
+  EXPECT_TRUE(OsFileExists(use.FileName()));
+  EXPECT_EQ(TextsMissingInOrder(LogText(), {"Загрузка модулей...", "Выгрузка модулей завершена",
+                                            "Загрузка модулей...", "Загрузка модулей завершена",
+                                            "Подготовка БД", "Стартовое чтение картотеки завершено",
+                                            "Работа с пачкой...", "Работа с пачкой завершена",
+                                            "Выгрузка модулей...", "Выгрузка модулей завершена"}),
+            "");
+  LogFileDisable();
 }
 
 } // namespace

@@ -16,7 +16,7 @@ struct TInsurer07 {
 // The block's lines inside the tag the caller writes around them.
 void Insurer07Write(TFormEFFile &Window, const TInsurer07 &Insurer);
 
-// One element on one line, its value escaped.
+// One element on one line, its value escaped (house decision 5).
 void Element07(TFormEFFile &Window, const std::string &Tag, const std::string &Value);
 
 // The pack's inventory from "<ВХОДЯЩАЯ_ОПИСЬ>" to its "ДатаСоставления": the insurer, the pack
