@@ -565,6 +565,39 @@ TEST_F(CardTest, AnSzv42CardHoldsOnePeriod) {
                                   "данной пачки\rколичество записей о стаже: 1\r");
 }
 
+// Add offers the selected period's thirteen values; only a latest end moves its dates, so
+// where none is known (an open period and no valid end of the report's period) the selected
+// period's own dates are offered.
+TEST_F(CardTest, AddOffersTheSelectedPeriod) {
+  TDllServicePeriods07a &periods = *DllServicePeriods07aAlarm();
+  const THeadVar &g = Document().G();
+  periods.CandidatesSysAdd(g.PathSysDll, g.PathApplication, "ServicePeriods07a.dll");
+  ASSERT_TRUE(periods.LoadWarn());
+  periods.PathSysDllSet(g.PathSysDll);
+  periods.Alarm();
+  TFormSpisJob f(Document(), Use);
+  f.StagLists->Add({"20090301", "", "РКС"});
+  f.StagMaster->ColLi->RowSelect(0);
+  const auto offered = [&f, this](const std::string &End) {
+    Document().PeriodEnd = End;
+    std::string seen;
+    User().In("FormPeriod").Then([&seen](QDialog *p) {
+      for (const char *name : {"EditStart", "EditFinish", "EditTer"})
+        seen += TextOf(p->findChild<QLineEdit *>(QString::fromLatin1(name))) + "|";
+      p->done(mrCancel);
+    });
+    f.StagAdd();
+    return seen;
+  };
+  EXPECT_EQ(offered(""), "01.03.2009||РКС|");
+  // With the report's end known, the open period ends there and the next starts the day after.
+  EXPECT_EQ(offered("20091231"), "01.01.2010|31.12.2009|РКС|");
+  EXPECT_EQ(f.StagLists->Count(), 1);
+  periods.Retreat();
+  periods.Unload();
+  DllServicePeriods07aRetreat();
+}
+
 TEST_F(CardTest, ThePeriodsListAndTheStatementTablesDrawTheirMarks) {
   TFormSpisJob f(Document(), Use);
   ListPicturesExpect(*f.StagMaster->ColLi, {1, 2});
