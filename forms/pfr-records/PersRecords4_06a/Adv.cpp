@@ -140,10 +140,14 @@ void Columns(TLxColLi *l, const char *KeyHeader) {
 
 void IntegerNormalize(QWidget *Edit) { TextSet(Edit, StrOfInt(IntOfStr(TextOf(Edit)))); }
 
-QLineEdit *RowEdit(QWidget *Parent, QFormLayout *Form, const char *Name, const char *Caption) {
+QLineEdit *RowEdit(QWidget *Parent, QFormLayout *Form, const char *Name, const char *Label,
+                   const char *Caption) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(CpToQt(Name));
-  Form->addRow(new QLabel(CpToQt(Caption), Parent), e);
+  auto *l = new QLabel(CpToQt(Caption), Parent);
+  l->setObjectName(CpToQt(Label));
+  l->setBuddy(e);
+  Form->addRow(l, e);
   return e;
 }
 
@@ -158,11 +162,11 @@ TFormAdvStart::TFormAdvStart(QWidget *Owner) : QDialog(Owner) {
   auto *panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   auto *form = new QFormLayout(panel);
-  Edit5 = RowEdit(panel, form, "Edit5", "Признак начисления");
-  Edit1 = RowEdit(panel, form, "Edit1", "Год");
-  Edit2 = RowEdit(panel, form, "Edit2", "Сумма стр.части");
-  Edit3 = RowEdit(panel, form, "Edit3", "Сумма нак.части");
-  Edit4 = RowEdit(panel, form, "Edit4", "Сумма по доп.тарифу");
+  Edit5 = RowEdit(panel, form, "Edit5", "Label5", "Признак начисления");
+  Edit1 = RowEdit(panel, form, "Edit1", "Label1", "Год");
+  Edit2 = RowEdit(panel, form, "Edit2", "Label2", "Сумма стр.части");
+  Edit3 = RowEdit(panel, form, "Edit3", "Label3", "Сумма нак.части");
+  Edit4 = RowEdit(panel, form, "Edit4", "Label4", "Сумма по доп.тарифу");
   main->addWidget(panel);
   EditKeyPressSet(Edit1, EditKeyDigits);
   EditExitSet(Edit1, IntegerNormalize);
@@ -399,7 +403,7 @@ void TFormADV::Execute(const TAdvPassed &Passed_) {
 void TFormADV::BitBtnOKClick() {
   if (!StatementCheck())
     return;
-  // A card that could not be written keeps the window and its values.
+  // A card that could not be written keeps the window and its values (house decision 8).
   if (Settings.CardSaveCall())
     done(mrOK);
 }
@@ -545,6 +549,7 @@ bool TFormADV::RowRun(int Index, TAdvRow &Row, int SkipRow) {
   const bool bySign = TableEditions[size_t(Index)].KeyIsSign;
   QLineEdit *key = bySign ? editor.Edit5 : editor.Edit1;
   QLineEdit *off = bySign ? editor.Edit1 : editor.Edit5;
+  // Disabled, the edit stands on the button face's colour.
   off->setEnabled(false);
   TextSet(key, Row.Key);
   TextSet(editor.Edit2, Row.Sums[0]);
@@ -566,8 +571,10 @@ void TFormADV::RowAdd(int Index) {
   if (TableEditions[size_t(Index)].AddOnlyEmpty && s.Count() > 0)
     return;
   TAdvRow row;
+  // The row added is the one selected.
   if (RowRun(Index, row, -1))
-    s.Add({row.Key, row.Sums[0], row.Sums[1], row.Sums[2]});
+    Masters[size_t(Index)]->ColLi->RowSelect(
+        s.Add({row.Key, row.Sums[0], row.Sums[1], row.Sums[2]}));
 }
 
 void TFormADV::RowEdit(int Index) {

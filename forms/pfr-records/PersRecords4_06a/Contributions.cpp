@@ -75,7 +75,8 @@ TContributions ContributionsCalc(const TContributionsIn &In, const TDedUzavPerso
   const auto t = [&Person](const char *Key) { return F(YearTotal(Person, Key)); };
   TRateRow rate;
   RateFind(In, nullptr, rate);
-  // The second deduction is none: "245П2" counts once.
+  // The second deduction is none: "245П2" counts once, since taking its total off twice would
+  // take the same sums off the base twice and lower both parts wrongly.
   const long double d = 0;
   const std::string b1 =
       S(2, t("ВС") - t("236П3") - t("П238") - t("ПОД") - t("МАТ") - t("ФСС") - t("245П2"));

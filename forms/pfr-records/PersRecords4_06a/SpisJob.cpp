@@ -485,10 +485,11 @@ void TFormSpisJob::StagAdd() {
   const std::vector<TServicePeriod> rows = Periods();
   const int selected = StagMaster->ColLi->RowSelected();
   TServicePeriod p{};
-  if (selected >= 0 && selected < int(rows.size()))
-    p = rows[size_t(selected)];
   p[spStart] = Doc.PeriodBegin;
   p[spFinish] = Doc.PeriodEnd;
+  // The selected row gives all thirteen; its dates stay where no latest end replaces them.
+  if (selected >= 0 && selected < int(rows.size()))
+    p = rows[size_t(selected)];
   std::string latest;
   for (const TServicePeriod &r : rows) {
     if (r[spFinish].empty()) {

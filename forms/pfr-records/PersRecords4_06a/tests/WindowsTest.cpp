@@ -321,6 +321,62 @@ TEST_F(WindowsTest, AdvStatementCheckStopsAtTheDateAndTheYearRules) {
   }
 }
 
+// Add and Edit of a statement table through its buttons: the editor's key edit that the table
+// does not use is disabled on the button face's colour, every edit has its named label, and the
+// row added or edited is the one selected afterwards.
+TEST_F(WindowsTest, AdvRowEditorFromTheTablesButtons) {
+  TFormADV adv(Document());
+  adv.FileNameSet(Doc + "2Adv.LXB");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  std::vector<std::string> seen;
+  const auto editor = [&](const char *Key, const char *Sum) {
+    User().In("FormAdvStart").Then([&seen, Key, Sum](QDialog *e) {
+      auto &r = static_cast<TFormAdvStart &>(*e);
+      QLineEdit *off = r.Edit1->isEnabled() ? r.Edit5 : r.Edit1;
+      seen.push_back(off->objectName().toStdString() +
+                     (off->palette().color(QPalette::Base) == off->palette().color(QPalette::Button)
+                          ? " grey"
+                          : " white"));
+      for (const auto &[label, text] : {std::pair{"Label5", "Признак начисления"},
+                                        {"Label1", "Год"},
+                                        {"Label2", "Сумма стр.части"},
+                                        {"Label3", "Сумма нак.части"},
+                                        {"Label4", "Сумма по доп.тарифу"}}) {
+        auto *l = e->findChild<QLabel *>(QString::fromLatin1(label));
+        EXPECT_TRUE(l && QtToCp(l->text()) == text) << label;
+      }
+      TextSet(r.Edit1->isEnabled() ? r.Edit1 : r.Edit5, Key);
+      TextSet(r.Edit2, Sum);
+      ClickButton(e, "BitBtnOK");
+    });
+  };
+  std::string added, edited;
+  User().In("FormADV").Then([&](QDialog *d) {
+    auto &f = static_cast<TFormADV &>(*d);
+    f.TableSet(AdvStart, {{"2005", {"1", "0", "0"}}, {"2007", {"3", "0", "0"}}});
+    TLxColLi &l = *f.Masters[AdvStart]->ColLi;
+    const auto selectedKey = [&f, &l] {
+      return f.Tables[AdvStart]->Value(l.RowSelected(), AdvTableKeys[AdvStart][0]);
+    };
+    l.RowSelect(1);
+    editor("2006", "5");
+    f.Masters[AdvStart]->BitBtnAdd->click();
+    added = selectedKey();
+    editor("2004", "6");
+    f.Masters[AdvStart]->BitBtnEdit->click();
+    edited = selectedKey();
+    editor("Р", "7");
+    f.PageControl1->setCurrentIndex(AdvAccrued);
+    f.Masters[AdvAccrued]->BitBtnAdd->click();
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute({"2", "НР", "", "", "", "0", "0"});
+  EXPECT_EQ(seen, (std::vector<std::string>{"Edit5 grey", "Edit5 grey", "Edit1 grey"}));
+  EXPECT_EQ(added, "2006");
+  EXPECT_EQ(edited, "2004");
+}
+
 // The widget lies whole inside each of its parents up to the window.
 bool WholeInView(QWidget *Widget, QWidget *Window) {
   for (QWidget *w = Widget; w != Window; w = w->parentWidget())
@@ -512,6 +568,39 @@ TEST_F(CardTest, AnSzv42CardHoldsOnePeriod) {
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Text, "\rДобавление записи о стаже невозможно!\r\rРазрешенное для "
                                   "данной пачки\rколичество записей о стаже: 1\r");
+}
+
+// Add offers the selected period's thirteen values; only a latest end moves its dates, so
+// where none is known (an open period and no valid end of the report's period) the selected
+// period's own dates are offered.
+TEST_F(CardTest, AddOffersTheSelectedPeriod) {
+  TDllServicePeriods07a &periods = *DllServicePeriods07aAlarm();
+  const THeadVar &g = Document().G();
+  periods.CandidatesSysAdd(g.PathSysDll, g.PathApplication, "ServicePeriods07a.dll");
+  ASSERT_TRUE(periods.LoadWarn());
+  periods.PathSysDllSet(g.PathSysDll);
+  periods.Alarm();
+  TFormSpisJob f(Document(), Use);
+  f.StagLists->Add({"20090301", "", "РКС"});
+  f.StagMaster->ColLi->RowSelect(0);
+  const auto offered = [&f, this](const std::string &End) {
+    Document().PeriodEnd = End;
+    std::string seen;
+    User().In("FormPeriod").Then([&seen](QDialog *p) {
+      for (const char *name : {"EditStart", "EditFinish", "EditTer"})
+        seen += TextOf(p->findChild<QLineEdit *>(QString::fromLatin1(name))) + "|";
+      p->done(mrCancel);
+    });
+    f.StagAdd();
+    return seen;
+  };
+  EXPECT_EQ(offered(""), "01.03.2009||РКС|");
+  // With the report's end known, the open period ends there and the next starts the day after.
+  EXPECT_EQ(offered("20091231"), "01.01.2010|31.12.2009|РКС|");
+  EXPECT_EQ(f.StagLists->Count(), 1);
+  periods.Retreat();
+  periods.Unload();
+  DllServicePeriods07aRetreat();
 }
 
 TEST_F(CardTest, ThePeriodsListAndTheStatementTablesDrawTheirMarks) {
