@@ -375,6 +375,8 @@ TFormADV::~TFormADV() {
 
 void TFormADV::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // Once, as the window shows: run again when the row editor or a check's box closes, it would
+  // take the page and the focus from the table the user was working in.
   PageControl1->setCurrentIndex(0);
   EditVed->setFocus();
   for (auto &m : Masters)
