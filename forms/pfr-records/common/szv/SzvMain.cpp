@@ -176,6 +176,8 @@ bool TSzvFormMain::Run() {
   Firm.Hold();
   RegisterValuesSet();
   DateSet(Values[dvDate]);
+  // A stored card that cannot be read is named in a box and the report is not opened (fault
+  // mended: the window opened on the defaults, and its save wrote them over the card).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;
