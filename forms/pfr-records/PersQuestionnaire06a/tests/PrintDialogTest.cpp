@@ -134,6 +134,12 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   EXPECT_TRUE(OfficeRunBold(tail, "0"));
   EXPECT_TRUE(OfficeRunStyled(tail, "0", "fo:text-align=\"center\""));
   EXPECT_FALSE(OfficeRunStyled(tail, row, "fo:text-align=\"center\""));
+  // The SZV-4 records' row keeps its name on the left like every other kind of document.
+  const std::string szv4 = "Индивидуальные сведения о страховом стаже и начисленных страховых "
+                           "взносах на обязательное пенсионное страхование застрахованного лица "
+                           "(СЗВ-4-1 или СЗВ-4-2)";
+  ASSERT_NE(tail.find(">" + CpToQt(szv4).toUtf8().toStdString() + "<"), std::string::npos);
+  EXPECT_FALSE(OfficeRunStyled(tail, szv4, "fo:text-align=\"center\""));
   // The quarter numbers in Times New Roman, the text around them in its Cyrillic face.
   for (const char *quarter : {"I", "II", "III", "IV"})
     EXPECT_TRUE(OfficeRunStyled(flat, quarter, "style:font-name=\"Times New Roman\"")) << quarter;

@@ -36,6 +36,11 @@ std::string Row(const std::vector<int> &Edges, const std::vector<std::string> &C
   return r + "\\row";
 }
 
+// A cell of such a row whose text stands centred, the cells before it as they are.
+std::string Centred(const std::string &Cell) {
+  return "\\pard\\plain\\intbl\\f30\\fs20\\qc " + Cell;
+}
+
 } // namespace
 
 std::array<std::string, 2> InventoryKindLines(const std::string &InfoKind) {
@@ -82,9 +87,9 @@ void InventoryBodyWrite(TRtfPage &Page, const TInventory &In) {
   const std::vector<int> two = {6096, 10065};
   put(Row(two, {"Наименование входящего документа", "Количество документов в пачке"},
           "\\fs18\\qc"));
-  // The questionnaires' count stands centred in its cell.
-  put(Row(two, {"Анкета застрахованного лица (АДВ-1)",
-                "\\pard\\plain\\intbl\\f30\\fs20\\qc " + (szv4 ? "" : bold(StrOfInt(In.Count)))}));
+  // The questionnaires' count stands centred in its cell, the row's name does not.
+  put(Row(two,
+          {"Анкета застрахованного лица (АДВ-1)", Centred(szv4 ? "" : bold(StrOfInt(In.Count)))}));
   for (const char *kind :
        {"Заявление об обмене страхового свидетельства (АДВ-2)",
         "Заявление о выдаче дубликата страхового свидетельства (АДВ-3)",
@@ -104,12 +109,12 @@ void InventoryBodyWrite(TRtfPage &Page, const TInventory &In) {
           {"Наименование входящего документа", "Количество документов в пачке",
            "Число застрахованных лиц, представленных в пачке"},
           "\\fs18\\qc"));
-  put(Row(three,
-          {"Индивидуальные сведения о страховом стаже и начисленных страховых взносах на "
-           "обязательное пенсионное страхование застрахованного лица (СЗВ-4-1 или "
-           "СЗВ-4-2)",
-           szv4 ? bold(StrOfInt(pack.Documents)) : "", szv4 ? bold(StrOfInt(pack.Persons)) : ""},
-          "\\qc"));
+  put(Row(three, {"Индивидуальные сведения о страховом стаже и начисленных страховых взносах на "
+                  "обязательное пенсионное страхование застрахованного лица (СЗВ-4-1 или "
+                  "СЗВ-4-2)",
+                  // Only the counts stand centred, as in the questionnaires' row.
+                  Centred(szv4 ? bold(StrOfInt(pack.Documents)) : ""),
+                  Centred(szv4 ? bold(StrOfInt(pack.Persons)) : "")}));
   par("Заполняется для пачки документов, сопровождаемой машинным носителем информации "
       "(дискетой):");
   par("Номер пачки документов, присвоенный страхователем " + Value(StrTrim(In.Pack)));
