@@ -18,9 +18,7 @@ const int TextFont = 30;
 const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head = [] {
     TRtfHeadEdition h = pfrrecords::TimesHead({11906, 16838, 1134, 851, 1134, 1418});
-    for (TRtfFont &f : h.Fonts)
-      if (f.Number >= 300)
-        f.Number -= 300 - 68;
+    pfrrecords::TimesScriptFontsFrom68(h);
     h.ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}"
                     "{\\s16\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext16 footer;}"
                     "{\\s17\\sa120\\sl480\\slmult1 \\sbasedon0\\snext17 Body Text 2;}";

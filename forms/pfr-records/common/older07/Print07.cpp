@@ -33,6 +33,12 @@ TRtfHeadEdition TimesHead(const TRtfPageSize &Page) {
   return h;
 }
 
+void TimesScriptFontsFrom68(TRtfHeadEdition &Head) {
+  for (TRtfFont &f : Head.Fonts)
+    if (f.Number >= 300)
+      f.Number -= 300 - 68;
+}
+
 std::string RtfEmptyBox(int Blanks) {
   return "{\\field{\\*\\fldinst EQ \\\\x(" + StrRepeat(" ", Blanks) + ")}}";
 }

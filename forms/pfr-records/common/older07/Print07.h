@@ -22,6 +22,9 @@ std::vector<TRtfFont> TimesScriptFonts();
 // Times New Roman as font 0, TimesET 28, Baltica 29, Times New Roman CYR 30 (the forms' text
 // font), then the script variants; on Page.
 TRtfHeadEdition TimesHead(const TRtfPageSize &Page);
+// The same script variants numbered from 68 (CE 68, Cyr 69, Greek 71 to Baltic 75), as the
+// SZV-4 prints' heads number them.
+void TimesScriptFontsFrom68(TRtfHeadEdition &Head);
 
 // An empty box of the form: an equation field with the box switch around Blanks blanks.
 std::string RtfEmptyBox(int Blanks);
