@@ -13,7 +13,8 @@ void TPfr0400Record::Separate() {
 
 TPfr0400Record &TPfr0400Record::Text(const std::string &Value) {
   Separate();
-  // A line break would split the record: it becomes a blank.
+  // A line break would split the record: it becomes a blank. A double quote would end the
+  // field early: it becomes an apostrophe, in every quoted field as in the employer's name.
   const std::string oneLine = StrCharReplace(StrCharReplace(Value, '\r', ' '), '\n', ' ');
   FLine += '"' + StrCharReplace(oneLine, '"', '\'') + '"';
   return *this;
