@@ -174,7 +174,7 @@ void Adv61Write(TRtfPage &Page, const TPackPrintInput &In, int32_t Persons) {
     Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16\\cf1 " + std::string(Caption) +
              "\\tab Подпись\\tab Расшифровка подписи\\par");
     Page.Put("\\pard\\plain\\ri-57\\rin-57\\tqr\\tx9923\\f30\\fs20\\cf1 {\\b\\i " + T(Job) +
-             "\\tab " + T(pfrrecords::SignShortName(Person)) + After + "}\\par");
+             "\\tab " + pfrrecords::RtfSignShortName(Person) + After + "}\\par");
   };
   sign("Исполнитель", In.BookJob, In.Book, "");
   sign("Наименование должности руководителя", In.BossJob, In.Boss, " ");

@@ -114,7 +114,7 @@ void HeadSignWrite(TRtfPage &Page, const TPackPrintInput &In, bool Sheet) {
   Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16 Наименование должности "
            "руководителя\\tab Подпись\\tab Расшифровка подписи\\par");
   Page.Put("\\pard\\plain\\ri-57\\rin-57\\tqr\\tx9923\\f30\\fs20 {\\b\\i  " + T(In.BossJob) +
-           "\\tab " + T(pfrrecords::SignShortName(In.Boss)) + (Sheet ? "\\tab  " : "") + "}\\par");
+           "\\tab " + pfrrecords::RtfSignShortName(In.Boss) + (Sheet ? "\\tab  " : "") + "}\\par");
   Par(Page, "", 20);
   const std::string date = T(PackPrintDate(In.DateYMD));
   Page.Put("\\pard\\plain\\tx4500\\tx6660\\f30\\fs20 Дата " +
@@ -183,7 +183,7 @@ void ListWrite(TRtfPage &Page, const TPackPrintInput &In, std::vector<TLxBInfo> 
   RowDef(Page, ListRow, CellsAt({3544, 6521, 10065}, 'c', {}, {RtfSides, RtfSides, RtfSides}));
   Page.Put("\\pard\\plain\\intbl\\ql\\f64\\fs20 {\\b " + T(In.BossJob) +
            "}\\cell \\cell \\pard\\plain\\intbl\\qc\\f64\\fs20 {\\b " +
-           T(pfrrecords::SignShortName(In.Boss)) + "}\\cell ");
+           pfrrecords::RtfSignShortName(In.Boss) + "}\\cell ");
   Page.Put("\\pard\\plain\\intbl\\row");
   const int top = RtfLeft | RtfRight | RtfBottom;
   RowDef(Page, ListRow, CellsAt({3544, 6521, 10065}, 'c', {}, {top, top, top}));

@@ -80,7 +80,7 @@ void SignWrite(TRtfPage &Page, const char *Caption, const std::string &Job,
   Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16\\cf1 " + std::string(Caption) +
            "\\tab Подпись\\tab Расшифровка подписи\\par");
   Page.Put("\\pard\\plain\\tqr\\tx9923\\f30\\fs22\\cf1 {\\b\\i " + Escaped(StrTrim(Job)) +
-           "}\\tab {\\b\\i " + Escaped(pfrrecords::SignShortName(Person)) + "}\\par");
+           "}\\tab {\\b\\i " + pfrrecords::RtfSignShortName(Person) + "}\\par");
 }
 
 } // namespace

@@ -278,11 +278,14 @@ TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
 // Times New Roman in their place, the fonts f64, f67 and f69, 17 colours, and the styles the
 // paragraphs name, so that LibreOffice sets "Примечания" as a heading 1 and the form lines in
 // the header and Body Text 2 styles; the documents and forms parted by the page break alone;
-// rows as high as their texts; one empty paragraph after the inventory's certification.
+// rows as high as their texts; one empty paragraph after the inventory's certification; a
+// short name escaped as it is built.
 TEST_F(PackPrintTest, HeadStylesAndBreaks) {
   for (bool szv41 : {true, false}) {
     SCOPED_TRACE(szv41);
-    Printed(Input(szv41, 2));
+    TPackPrintInput in = Input(szv41, 2);
+    in.Book = {"", "", ""};
+    Printed(in);
     const std::string rtf = FileBytes(Dir / "0012SZV4.rtf");
     for (const char *declared :
          {"{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0", "\\deftab709",
@@ -300,6 +303,8 @@ TEST_F(PackPrintTest, HeadStylesAndBreaks) {
     EXPECT_EQ(Count(rtf, "\\itap0 {\\page}"), szv41 ? 3u : 2u);
     EXPECT_EQ(rtf.find("\\page \\par"), std::string::npos);
     EXPECT_EQ(rtf.find("\\trrh"), std::string::npos);
+    // Without a chief accountant the executor's line keeps the short name's blank.
+    EXPECT_NE(rtf.find("{\\b\\i ГЛАВБУХ\\tab  ..}\\par"), std::string::npos);
     EXPECT_NE(rtf.find("верно.}\\par\\par\r\n\\pard\\plain\\tx4500\\tqr\\tx9923"),
               std::string::npos);
     const std::string flat = TOffice::Flat(Dir / "0012SZV4.rtf");

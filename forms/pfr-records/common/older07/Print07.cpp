@@ -1,5 +1,6 @@
 #include "forms/pfr-records/common/older07/Print07.h"
 
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 
 namespace pfrrecords {
@@ -46,6 +47,12 @@ std::string RtfEmptyBox(int Blanks) {
 std::string SignShortName(const std::array<std::string, 3> &Person) {
   auto initial = [](const std::string &Part) { return StrLeft(Part, 1) + "."; };
   return StrTrim(Person[0]) + " " + initial(Person[1]) + initial(Person[2]);
+}
+
+std::string RtfSignShortName(const std::array<std::string, 3> &Person) {
+  std::string r;
+  RtfTextEscape(SignShortName(Person), r);
+  return r;
 }
 
 } // namespace pfrrecords

@@ -32,5 +32,7 @@ std::string RtfEmptyBox(int Blanks);
 // The name under a signature: the surname trimmed, a blank, the initials each with its point
 // (an empty part gives the point alone).
 std::string SignShortName(const std::array<std::string, 3> &Person);
+// The same escaped for RTF and not trimmed again: without a surname it begins with its blank.
+std::string RtfSignShortName(const std::array<std::string, 3> &Person);
 
 } // namespace pfrrecords
