@@ -172,11 +172,12 @@ void ListWrite(TRtfPage &Page, const TPackPrintInput &In, std::vector<TLxBInfo> 
   RowDef(Page, header, CellsAt({426, 10081}, 'c'));
   CellsPut(Page, {"№", "Фамилия имя отчество"}, 20, "\\qc", 64);
   for (size_t i = 0; i < Cards.size(); ++i) {
-    const auto get = [&](const char *Key) { return T(Cards[i].FieldGet(Key, "")); };
+    const std::array<std::string, 3> names =
+        In.LineNames ? In.LineNames(int32_t(i)) : std::array<std::string, 3>{};
     RowDef(Page, ListRow, CellsAt({426, 10081}, 'c'));
     Page.Put("\\pard\\plain\\intbl\\qc\\f64\\fs20 " + StrOfInt(int32_t(i + 1)) +
-             "\\cell \\pard\\plain\\intbl\\ql\\f64\\fs20 " + get("ФАМ") + " " + get("ИМЯ") + " " +
-             get("ОТЧ") + "\\cell ");
+             "\\cell \\pard\\plain\\intbl\\ql\\f64\\fs20 " + T(names[0]) + " " + T(names[1]) + " " +
+             T(names[2]) + "\\cell ");
     Page.Put("\\pard\\plain\\intbl\\row");
   }
   Par(Page, "", 20, 64);

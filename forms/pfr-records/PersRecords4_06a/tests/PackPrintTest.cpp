@@ -68,6 +68,14 @@ protected:
       CardPeriodsWrite(Card, p.Periods);
       return TCardRead::Card;
     };
+    in.LineNames = [](int32_t Line) {
+      std::array<std::string, 3> names;
+      for (const auto &[key, value] : Persons[size_t(Line) % Persons.size()].Fields)
+        for (size_t k = 0; k < 3; ++k)
+          if (std::string(key) == std::array<const char *, 3>{"ФАМ", "ИМЯ", "ОТЧ"}[k])
+            names[k] = value;
+      return names;
+    };
     in.Progress = [this](const std::string &Text) { Shown.push_back(Text); };
     return in;
   }
@@ -188,6 +196,20 @@ TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
   EXPECT_TRUE(CellStyled("112-233-445 95", "style:vertical-align=\"\""));
   EXPECT_TRUE(CellStyled("112-233-445 95", "0.75pt solid"));
   EXPECT_NE(Flat.find("fo:border-bottom=\"1.5pt solid"), std::string::npos);
+}
+
+// The list of insured persons names each line as the list shows it: a line whose card can no
+// longer be read keeps its name there, while its form prints empty.
+TEST_F(PackPrintTest, TheListNamesEachLineAsShown) {
+  TPackPrintInput in = Input(true, 2);
+  const auto read = in.LineRead;
+  in.LineRead = [read](int32_t Line, TLxBInfo &Card) {
+    return Line == 1 ? TCardRead::Unreadable : read(Line, Card);
+  };
+  const std::string text = Printed(in);
+  EXPECT_EQ(Count(text, "СЕМЕНОВА АННА"), 1u) << text;
+  EXPECT_EQ(text.find("112-233-446 96"), std::string::npos);
+  EXPECT_EQ(Count(text, "Форма СЗВ-4-1"), 2u);
 }
 
 // A first period wholly before the period of service leaves both period cells of the sheet
