@@ -211,6 +211,12 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
     for (const char *value : {"Форма АДВ-6-1", "Список застрахованных лиц", "Форма СЗВ-4-1",
                               "ИВАНОВ ИВАН", "КУЗНЕЦОВ ОЛЕГ", "9600.00", "01/04/2009"})
       EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+    // The list names each person as the person list shows them, and so does the person's form.
+    size_t names = 0;
+    for (size_t at = text.find("КУЗНЕЦОВ ОЛЕГ"); at != std::string::npos;
+         at = text.find("КУЗНЕЦОВ ОЛЕГ", at + 1))
+      ++names;
+    EXPECT_EQ(names, 2u) << text;
   }
 
   {

@@ -168,13 +168,13 @@ void Adv61Write(TRtfPage &Page, const TPackPrintInput &In, int32_t Persons) {
   Page.Put("\\pard\\plain\\tx4500\\tx6660\\f30\\fs16\\cf1 \\par");
   Par(Page, "",
       "{\\i Заверяю, что содержание всех документов, входящих в пачку, состоящую из "
-      "вышеприведенного числа форм, верно.}\\par\\par");
+      "вышеприведенного числа форм, верно.}\\par");
   const auto sign = [&](const char *Caption, const std::string &Job,
                         const std::array<std::string, 3> &Person, const char *After) {
     Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16\\cf1 " + std::string(Caption) +
              "\\tab Подпись\\tab Расшифровка подписи\\par");
     Page.Put("\\pard\\plain\\ri-57\\rin-57\\tqr\\tx9923\\f30\\fs20\\cf1 {\\b\\i " + T(Job) +
-             "\\tab " + T(pfrrecords::SignShortName(Person)) + After + "}\\par");
+             "\\tab " + pfrrecords::RtfSignShortName(Person) + After + "}\\par");
   };
   sign("Исполнитель", In.BookJob, In.Book, "");
   sign("Наименование должности руководителя", In.BossJob, In.Boss, " ");

@@ -15,31 +15,45 @@ namespace persrecords4_06a {
 
 namespace {
 
+// The head the documents refer to: Times New Roman as the default font f0, TimesET f28 and
+// Baltica f29 without a character set of their own, the text fonts f30 and f64, the script
+// variants from f67 on, a 17th colour white again, and the styles heading 1, header and Body
+// Text 2 that the inventory's and the forms' paragraphs name.
 const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head{
-      .DefaultFont = 30,
+      .DefaultFont = 0,
       .Fonts =
           [] {
-            std::vector<TRtfFont> fonts = pfrrecords::TimesHeadFonts();
-            fonts.push_back({64, "froman", 204, 2, "", "Times New Roman Cyr"});
+            std::vector<TRtfFont> fonts = pfrrecords::TimesHeadFontsFrom68();
+            for (TRtfFont &f : fonts)
+              if (f.Number == 28 || f.Number == 29)
+                f = {f.Number, "fnil", 0, 2, "", f.Name, "Times New Roman"};
+            for (int number : {64, 67})
+              fonts.push_back({number, "froman", 204, 2, "", "Times New Roman Cyr"});
             return fonts;
           }(),
       .Page = {11906, 16838, 1134, 567, 567, 1134},
       .NormalSize = 20,
-      .ExtraStyles = "",
-      .WhiteAgain = false,
+      .ExtraStyles =
+          "{\\s1\\qj\\sa120\\keepn\\outlinelevel0 \\b\\f29\\fs32\\lang1049 \\sbasedon0 "
+          "\\snext0 heading 1;}"
+          "{\\s15\\qj\\fi567\\sb120\\tqc\\tx4677\\tqr\\tx9355 \\fs20\\lang1049 \\sbasedon0 "
+          "\\snext15 header;}"
+          "{\\s16\\ql\\ri567\\sb120\\rin567 \\f28\\fs22\\lang1049 \\sbasedon0 \\snext16 Body "
+          "Text 2;}",
+      .WhiteAgain = true,
       .Title = "",
       .TitleHex = false,
       .InfoStats = "",
       .WhiteOnly = false,
       .PageNumberSize = 0,
-      .DefaultTab = 708,
+      .DefaultTab = 709,
       .ViewScale = 100,
       .ColumnGap = 708,
       .TextFont = -1,
       .Associated = false,
       .GeneratorVersion = "11.0.5604",
-      .InfoVersion = 24689,
+      .InfoVersion = 8249,
       .XmlNamespaces = ""};
   return head;
 }
@@ -67,13 +81,13 @@ std::vector<TPrintCell> CellsAt(const std::vector<int> &Edges, char VAlign,
 }
 
 // The rows of the pack's tables: the list of persons and its signature (10-twip lines), the
-// borderless insurer's block, the person's table and sheet rows, the periods of service.
-const TPrintRow ListRow{.Gap = 108, .Left = -108, .Line = 10, .Height = 300};
-const TPrintRow InsurerRow{.Gap = 70, .Left = -70, .Line = 0, .Height = 300};
-const TPrintRow PersonRow{.Gap = 28, .Left = -5, .Line = 15, .Keep = true, .Height = 300};
-const TPrintRow SheetRow{
-    .Gap = 28, .Left = -5, .Line = 15, .Keep = true, .Width = 10211, .Height = 300};
-const TPrintRow PeriodRow{.Gap = 28, .Left = -28, .Line = 15, .Width = 10187, .Height = 300};
+// borderless insurer's block, the person's table and sheet rows, the periods of service; none
+// sets a least height, each row is as high as its texts.
+const TPrintRow ListRow{.Gap = 108, .Left = -108, .Line = 10};
+const TPrintRow InsurerRow{.Gap = 70, .Left = -70, .Line = 0};
+const TPrintRow PersonRow{.Gap = 28, .Left = -5, .Line = 15, .Keep = true};
+const TPrintRow SheetRow{.Gap = 28, .Left = -5, .Line = 15, .Keep = true, .Width = 10211};
+const TPrintRow PeriodRow{.Gap = 28, .Left = -28, .Line = 15, .Width = 10187};
 
 void RowDef(TRtfPage &Page, const TPrintRow &Row, const std::vector<TPrintCell> &Cells) {
   Page.Put(PrintRowDef(Row, Cells));
@@ -90,8 +104,15 @@ void CellsPut(TRtfPage &Page, const std::vector<std::string> &Cells, int Size = 
   Page.Put("\\pard\\plain\\intbl\\row");
 }
 
-void Par(TRtfPage &Page, const std::string &Text, int Size = 20) {
-  Page.Put("\\pard\\plain\\f30\\fs" + StrOfInt(Size) + "\\cf1 " + Text + "\\par");
+void Par(TRtfPage &Page, const std::string &Text, int Size = 20, int Font = 30) {
+  Page.Put("\\pard\\plain\\f" + StrOfInt(Font) + "\\fs" + StrOfInt(Size) + "\\cf1 " + Text +
+           "\\par");
+}
+
+// The break between two documents or forms: the page break alone, without an empty paragraph
+// on either side.
+void PageBreak(TRtfPage &Page) {
+  Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 {\\page}");
 }
 
 // The form line, in the head's style (s15) on a form, in Body Text 2 (s16) on a sheet.
@@ -108,7 +129,7 @@ void HeadSignWrite(TRtfPage &Page, const TPackPrintInput &In, bool Sheet) {
   Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16 Наименование должности "
            "руководителя\\tab Подпись\\tab Расшифровка подписи\\par");
   Page.Put("\\pard\\plain\\ri-57\\rin-57\\tqr\\tx9923\\f30\\fs20 {\\b\\i  " + T(In.BossJob) +
-           "\\tab " + T(pfrrecords::SignShortName(In.Boss)) + (Sheet ? "\\tab  " : "") + "}\\par");
+           "\\tab " + pfrrecords::RtfSignShortName(In.Boss) + (Sheet ? "\\tab  " : "") + "}\\par");
   Par(Page, "", 20);
   const std::string date = T(PackPrintDate(In.DateYMD));
   Page.Put("\\pard\\plain\\tx4500\\tx6660\\f30\\fs20 Дата " +
@@ -166,27 +187,31 @@ void ListWrite(TRtfPage &Page, const TPackPrintInput &In, std::vector<TLxBInfo> 
   RowDef(Page, header, CellsAt({426, 10081}, 'c'));
   CellsPut(Page, {"№", "Фамилия имя отчество"}, 20, "\\qc", 64);
   for (size_t i = 0; i < Cards.size(); ++i) {
-    const auto get = [&](const char *Key) { return T(Cards[i].FieldGet(Key, "")); };
+    const std::array<std::string, 3> names =
+        In.LineNames ? In.LineNames(int32_t(i)) : std::array<std::string, 3>{};
     RowDef(Page, ListRow, CellsAt({426, 10081}, 'c'));
     Page.Put("\\pard\\plain\\intbl\\qc\\f64\\fs20 " + StrOfInt(int32_t(i + 1)) +
-             "\\cell \\pard\\plain\\intbl\\ql\\f64\\fs20 " + get("ФАМ") + " " + get("ИМЯ") + " " +
-             get("ОТЧ") + "\\cell ");
+             "\\cell \\pard\\plain\\intbl\\ql\\f64\\fs20 " + T(names[0]) + " " + T(names[1]) + " " +
+             T(names[2]) + "\\cell ");
     Page.Put("\\pard\\plain\\intbl\\row");
   }
-  Par(Page, "");
+  Par(Page, "", 20, 64);
   RowDef(Page, ListRow, CellsAt({3544, 6521, 10065}, 'c', {}, {RtfSides, RtfSides, RtfSides}));
   Page.Put("\\pard\\plain\\intbl\\ql\\f64\\fs20 {\\b " + T(In.BossJob) +
            "}\\cell \\cell \\pard\\plain\\intbl\\qc\\f64\\fs20 {\\b " +
-           T(pfrrecords::SignShortName(In.Boss)) + "}\\cell ");
+           pfrrecords::RtfSignShortName(In.Boss) + "}\\cell ");
   Page.Put("\\pard\\plain\\intbl\\row");
   const int top = RtfLeft | RtfRight | RtfBottom;
   RowDef(Page, ListRow, CellsAt({3544, 6521, 10065}, 'c', {}, {top, top, top}));
   CellsPut(Page, {"наименование должности руководителя", "подпись", "расшифровка подписи"}, 16,
            "\\qc", 64);
-  Par(Page, "");
+  Par(Page, "", 20, 64);
 }
 
-// The periods a form prints: those reaching the report period, clipped to it.
+// The periods a form prints: those reaching the report period, clipped to it. A period wholly
+// outside it is left out and logged: clamping it would print the whole report period (or a
+// start after its end) as service the person did not have. On a sheet the same holds for the
+// card's first period, whose cells then stay empty.
 std::vector<TServicePeriod> PrintedPeriods(TLxBInfo &Card, const TPackPrintInput &In,
                                            bool FirstOnly) {
   std::vector<TServicePeriod> printed;
@@ -370,20 +395,20 @@ void PackRtfWrite(TRtfPage &Page, const TPackPrintInput &In) {
 
   Page.HeadWrite(Head());
   Adv61Write(Page, In, n);
-  Page.PageWrite();
+  PageBreak(Page);
   ListWrite(Page, In, cards);
-  Page.PageWrite();
+  PageBreak(Page);
   if (In.IsSzv41) {
     for (int32_t i = 0; i < n; ++i) {
       progress(StrOfInt(i + 1) + " / " + StrOfInt(n));
       if (i > 0)
-        Page.PageWrite();
+        PageBreak(Page);
       Szv41Write(Page, In, cards[size_t(i)]);
     }
   } else {
     for (int32_t i = 0; i < n;) {
       if (i > 0)
-        Page.PageWrite();
+        PageBreak(Page);
       Szv42HeadWrite(Page, In);
       for (int32_t k = 0; k < Szv42SheetPersons && i < n; ++k, ++i) {
         progress(StrOfInt(i + 1) + " / " + StrOfInt(n));

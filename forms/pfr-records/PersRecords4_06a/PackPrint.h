@@ -23,6 +23,9 @@ struct TPackPrintInput {
   std::function<int32_t()> LineCount;
   // The card of list line Line (from 0); an unreadable one prints empty.
   std::function<TCardRead(int32_t Line, TLxBInfo &Card)> LineRead;
+  // The surname, given name and patronymic list line Line shows (the list of insured persons
+  // prints them as the list shows them, whether the card can be read or not).
+  std::function<std::array<std::string, 3>(int32_t Line)> LineNames;
   std::function<void(const std::string &)> Progress; // "i / n", then empty
 };
 

@@ -522,6 +522,13 @@ void TFormSpis::BButtonRTFClick() {
   in.DateYMD = Doc.Values[dvDate];
   in.LineCount = [this] { return LineCount(); };
   in.LineRead = [this](int32_t Line, TLxBInfo &Card) { return LineRead(Line, Card); };
+  in.LineNames = [this](int32_t Line) {
+    std::array<std::string, 3> names;
+    const int row = PersonView->RowOfLine(Line);
+    for (int col = 2; col <= 4; ++col)
+      PersonView->CellGet(col, row, "", names[size_t(col - 2)]);
+    return names;
+  };
   in.Progress = [this](const std::string &Text) {
     LabelProgress->setText(CpToQt(Text));
     QCoreApplication::processEvents();

@@ -36,7 +36,8 @@ void TAdvXml::SaveDialogInit() {
   TAdvFileWindow::SaveDialogInit();
   const TSzv4Requisites &r = Input.Requisites;
   PackNumber = pfr::PackNumberPad(StrTrim(PackNumber));
-  // The name inside the file equals the saved one: the registration number trimmed.
+  // The registration number kept as typed, trimmed (house decision 10); the name inside the
+  // file equals the saved one.
   FileName = pfrrecords::XmlSaveDialogSet(SaveDialog1, StrTrim(r.Year), StrTrim(r.RegNumber),
                                           PackNumber, Input.DocumentFolder);
 }

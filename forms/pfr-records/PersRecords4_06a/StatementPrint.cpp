@@ -18,14 +18,7 @@ const int TextFont = 30;
 const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head{
       .DefaultFont = 0,
-      .Fonts =
-          [] {
-            std::vector<TRtfFont> fonts = pfrrecords::TimesHeadFonts();
-            for (TRtfFont &f : fonts)
-              if (f.Number >= 300)
-                f.Number -= 300 - 68;
-            return fonts;
-          }(),
+      .Fonts = pfrrecords::TimesHeadFontsFrom68(),
       .Page = {11906, 16838, 1134, 851, 1134, 1418},
       .NormalSize = 20,
       .ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}"
@@ -101,7 +94,7 @@ void SignWrite(TRtfPage &Page, const char *Caption, const std::string &Job,
   Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16\\cf1 " + std::string(Caption) +
            "\\tab Подпись\\tab Расшифровка подписи\\par");
   Page.Put("\\pard\\plain\\tqr\\tx9923\\f30\\fs22\\cf1 {\\b\\i " + Escaped(StrTrim(Job)) +
-           "}\\tab {\\b\\i " + Escaped(pfrrecords::SignShortName(Person)) + "}\\par");
+           "}\\tab {\\b\\i " + pfrrecords::RtfSignShortName(Person) + "}\\par");
 }
 
 } // namespace

@@ -68,6 +68,14 @@ protected:
       CardPeriodsWrite(Card, p.Periods);
       return TCardRead::Card;
     };
+    in.LineNames = [](int32_t Line) {
+      std::array<std::string, 3> names;
+      for (const auto &[key, value] : Persons[size_t(Line) % Persons.size()].Fields)
+        for (size_t k = 0; k < 3; ++k)
+          if (std::string(key) == std::array<const char *, 3>{"ФАМ", "ИМЯ", "ОТЧ"}[k])
+            names[k] = value;
+      return names;
+    };
     in.Progress = [this](const std::string &Text) { Shown.push_back(Text); };
     return in;
   }
@@ -190,6 +198,20 @@ TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
   EXPECT_NE(Flat.find("fo:border-bottom=\"1.5pt solid"), std::string::npos);
 }
 
+// The list of insured persons names each line as the list shows it: a line whose card can no
+// longer be read keeps its name there, while its form prints empty.
+TEST_F(PackPrintTest, TheListNamesEachLineAsShown) {
+  TPackPrintInput in = Input(true, 2);
+  const auto read = in.LineRead;
+  in.LineRead = [read](int32_t Line, TLxBInfo &Card) {
+    return Line == 1 ? TCardRead::Unreadable : read(Line, Card);
+  };
+  const std::string text = Printed(in);
+  EXPECT_EQ(Count(text, "СЕМЕНОВА АННА"), 1u) << text;
+  EXPECT_EQ(text.find("112-233-446 96"), std::string::npos);
+  EXPECT_EQ(Count(text, "Форма СЗВ-4-1"), 2u);
+}
+
 // A first period wholly before the period of service leaves both period cells of the sheet
 // empty; one reaching into it is clipped.
 TEST_F(PackPrintTest, SecondFormFirstPeriodOutside) {
@@ -272,6 +294,58 @@ TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
       {"Код дополнительного тарифа", "fo:border-bottom=\"0.75pt solid #000000\""}};
   for (const auto &[text, border] : cells)
     EXPECT_TRUE(OfficeCellStyled(flat, text, border)) << text << " " << border;
+}
+
+// The document's head as written: Times New Roman the default font, TimesET and Baltica with
+// Times New Roman in their place, the fonts f64, f67 and f69, 17 colours, and the styles the
+// paragraphs name, so that LibreOffice sets "Примечания" as a heading 1 and the form lines in
+// the header and Body Text 2 styles; the documents and forms parted by the page break alone;
+// rows as high as their texts; one empty paragraph after the inventory's certification; a
+// short name escaped as it is built.
+TEST_F(PackPrintTest, HeadStylesAndBreaks) {
+  for (bool szv41 : {true, false}) {
+    SCOPED_TRACE(szv41);
+    TPackPrintInput in = Input(szv41, 2);
+    in.Book = {"", "", ""};
+    Printed(in);
+    const std::string rtf = FileBytes(Dir / "0012SZV4.rtf");
+    for (const char *declared :
+         {"{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff0", "\\deftab709",
+          "{\\f28\\fnil\\fcharset0\\fprq2 TimesET{\\*\\falt Times New Roman};}",
+          "{\\f29\\fnil\\fcharset0\\fprq2 Baltica{\\*\\falt Times New Roman};}",
+          "{\\f64\\froman\\fcharset204\\fprq2 Times New Roman Cyr;}",
+          "{\\f67\\froman\\fcharset204\\fprq2 Times New Roman Cyr;}",
+          "{\\f69\\froman\\fcharset204\\fprq2 Times New Roman Cyr;}",
+          "{\\f68\\froman\\fcharset238\\fprq2 Times New Roman CE;}",
+          "{\\f75\\froman\\fcharset186\\fprq2 Times New Roman Baltic;}",
+          "\\red192\\green192\\blue192;\\red255\\green255\\blue255;}", " heading 1;}", " header;}",
+          " Body Text 2;}"})
+      EXPECT_NE(rtf.find(declared), std::string::npos) << declared;
+    // The inventory, the list and, for the first form, its second person each from a new page.
+    EXPECT_EQ(Count(rtf, "\\itap0 {\\page}"), szv41 ? 3u : 2u);
+    EXPECT_EQ(rtf.find("\\page \\par"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\trrh"), std::string::npos);
+    // Without a chief accountant the executor's line keeps the short name's blank.
+    EXPECT_NE(rtf.find("{\\b\\i ГЛАВБУХ\\tab  ..}\\par"), std::string::npos);
+    EXPECT_NE(rtf.find("верно.}\\par\\par\r\n\\pard\\plain\\tx4500\\tqr\\tx9923"),
+              std::string::npos);
+    const std::string flat = TOffice::Flat(Dir / "0012SZV4.rtf");
+    const size_t note = flat.find(Utf8OfCp1251("Примечания: "));
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_GT(flat.rfind("<text:h ", note), flat.rfind("<text:p ", note));
+    EXPECT_NE(flat.find("style:parent-style-name=\"Heading_20_1\""), std::string::npos);
+    // The form line of the first form and its periods' heading in header, of the second form's
+    // sheet in Body Text 2.
+    const std::pair<const char *, const char *> styled[] = {
+        {"Форма АДВ-6-1", "Header"},
+        {szv41 ? "Форма СЗВ-4-1" : "Форма СЗВ-4-2", szv41 ? "Header" : "Body_20_Text_20_2"},
+        {szv41 ? "Стаж работы за расчетный период:" : "Форма АДВ-6-1", "Header"}};
+    for (const auto &[text, style] : styled)
+      EXPECT_TRUE(
+          OfficeRunStyled(flat, text, std::string("style:parent-style-name=\"") + style + "\""))
+          << text;
+    EXPECT_EQ(Sheets(), szv41 ? 4 : 3);
+  }
 }
 
 TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {

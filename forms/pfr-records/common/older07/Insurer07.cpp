@@ -5,6 +5,8 @@
 
 namespace pfrrecords {
 
+// Values escaped, so that a name holding "&" or "<" keeps the file well formed (house
+// decision 5).
 void Element07(TFormEFFile &Window, const std::string &Tag, const std::string &Value) {
   Window.LineAdd("<" + Tag + ">" + XmlEscape(Value) + "</" + Tag + ">");
 }

@@ -1,5 +1,6 @@
 #include "forms/pfr-records/common/older07/Print07.h"
 
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 
 namespace pfrrecords {
@@ -51,6 +52,14 @@ TRtfHeadEdition TimesHead(const TRtfPageSize &Page) {
           .XmlNamespaces = ""};
 }
 
+std::vector<TRtfFont> TimesHeadFontsFrom68() {
+  std::vector<TRtfFont> fonts = TimesHeadFonts();
+  for (TRtfFont &f : fonts)
+    if (f.Number >= 300)
+      f.Number -= 300 - 68;
+  return fonts;
+}
+
 std::string RtfEmptyBox(int Blanks) {
   return "{\\field{\\*\\fldinst EQ \\\\x(" + StrRepeat(" ", Blanks) + ")}}";
 }
@@ -58,6 +67,12 @@ std::string RtfEmptyBox(int Blanks) {
 std::string SignShortName(const std::array<std::string, 3> &Person) {
   auto initial = [](const std::string &Part) { return StrLeft(Part, 1) + "."; };
   return StrTrim(Person[0]) + " " + initial(Person[1]) + initial(Person[2]);
+}
+
+std::string RtfSignShortName(const std::array<std::string, 3> &Person) {
+  std::string r;
+  RtfTextEscape(SignShortName(Person), r);
+  return r;
 }
 
 } // namespace pfrrecords

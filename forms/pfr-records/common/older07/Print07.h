@@ -24,6 +24,9 @@ std::vector<TRtfFont> TimesScriptFonts();
 std::vector<TRtfFont> TimesHeadFonts();
 // The head of those fonts, font 0 by default, Normal at 10 pt, on Page.
 TRtfHeadEdition TimesHead(const TRtfPageSize &Page);
+// The same table with the script variants numbered from 68 (CE 68, Cyr 69, Greek 71 to Baltic
+// 75), as the SZV-4 prints' heads number them.
+std::vector<TRtfFont> TimesHeadFontsFrom68();
 
 // An empty box of the form: an equation field with the box switch around Blanks blanks.
 std::string RtfEmptyBox(int Blanks);
@@ -31,5 +34,7 @@ std::string RtfEmptyBox(int Blanks);
 // The name under a signature: the surname trimmed, a blank, the initials each with its point
 // (an empty part gives the point alone).
 std::string SignShortName(const std::array<std::string, 3> &Person);
+// The same escaped for RTF and not trimmed again: without a surname it begins with its blank.
+std::string RtfSignShortName(const std::array<std::string, 3> &Person);
 
 } // namespace pfrrecords
