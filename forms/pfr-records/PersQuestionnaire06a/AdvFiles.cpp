@@ -48,6 +48,8 @@ void TAdvFileWindow::DoSavePrepare(std::vector<std::string> &Strings) { Strings 
 
 int32_t TAdvFileWindow::LinesToWrite() {
   const int32_t rows = Input.LineCount ? Input.LineCount() : 0;
+  // Fault mended: the questionnaires beyond a pack were left out of the file without a word,
+  // so the user sent a file that lacked persons he believed in it. The cut stays; it is told.
   if (rows > PackDocumentsMax)
     MsgOK("Внимание!",
           "\rВ пачку входят не более " + StrOfInt(PackDocumentsMax) + " анкет.\rВ файл не войдут " +
@@ -60,6 +62,8 @@ int32_t TAdvFileWindow::LinesToWrite() {
 TLineRead TAdvFileWindow::CardRead(int32_t Line, TQuestionnaire &Card) {
   Card.clear();
   const TLineRead read = Input.LineRead ? Input.LineRead(Line, Card) : TLineRead::NoCard;
+  // House decision 7: a card that cannot be read fails the build (the file cannot be saved),
+  // where a document of empty values was written, and for the XML only noted as unchecked.
   if (read == TLineRead::Unreadable) {
     LogWrite(0, "  Анкета строки " + StrOfInt(Line + 1) + " не прочитана");
     throw std::runtime_error("Анкета строки " + StrOfInt(Line + 1) + " списка не прочитана.");
