@@ -22,14 +22,18 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -1078,6 +1082,73 @@ TEST_F(IncomeCalcWindowTest, ClosedSenderFieldsAreDisabled) {
   EXPECT_EQ(seen, (fns::TSenderClosed{{"EditINN", "EditApp"},
                                       "EditName0 EditName1 EditName2 EditAgentDoc EditAgentUL "
                                       "EditAgentINN EditAgentKPP"}));
+}
+
+// The window opens 1000 by 800, or as large as the screen where that is smaller: the long
+// period and place items do not widen it past the screen.
+TEST_F(IncomeCalcWindowTest, WindowTakesItsSizeWithinTheScreen) {
+  TDocValues values = NewValues(Headed());
+  QSize size, expected;
+  User().In(Window).Then([&](QDialog *f) {
+    QCoreApplication::processEvents();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    expected = QSize(std::min(screen.width(), 1000), std::min(screen.height(), 800));
+    size = f->size();
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(size, expected);
+}
+
+// The line dialogs as shown: a rate block's fields show a whole amount beside their long
+// captions; each date caption's key goes to its date, and Tab walks the dates through the
+// buttons beside them.
+TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> narrow;
+  bool shown = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "PanelR1LxMasterBitBtnAdd");
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd1")
+      .Then([&](QDialog *d) {
+        auto &r = *static_cast<TFormRazd1 *>(d);
+        r.BlockSet({"13", "100000000.00", "100000000.00", "100000000.00", "13000000", "0", "0"});
+        QCoreApplication::processEvents();
+        shown = true;
+        for (QLineEdit *e :
+             {r.EditStav, r.EditSumA, r.EditSumD, r.EditSumV, r.EditTaxA, r.EditTaxD, r.EditTaxP})
+          if (e->width() < e->fontMetrics().horizontalAdvance(e->text()) + 8)
+            narrow.push_back(QtToCp(e->objectName()));
+        d->done(mrCancel);
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(narrow, std::vector<std::string>{});
+
+  TFormRazd2 d(nullptr);
+  std::map<std::string, std::string> captions;
+  for (QLabel *l : d.findChildren<QLabel *>())
+    if (l->buddy())
+      captions[QtToCp(l->buddy()->objectName())] = QtToCp(l->text());
+  EXPECT_EQ(captions["EditDate1"], "100 Дата &фактического получения дохода");
+  EXPECT_EQ(captions["EditDate2"], "110 Дата удержани&я налога");
+  EXPECT_EQ(captions["EditDate3"], "120 Срок пере&числения налога");
+  d.show();
+  QCoreApplication::processEvents();
+  const TWindowDump dump = WindowDump(&d);
+  std::string walk = "EditDate1";
+  for (std::string at = "EditDate1"; at != "EditTax" && walk.size() < 400;) {
+    at = dump.TabNext(at);
+    walk += " " + at;
+  }
+  EXPECT_EQ(walk, "EditDate1 EditDate2 BitBtnCopy BitBtnPlus110 BitBtn10 EditDate3 BitBtnPlus120 "
+                  "BitBtn31 EditSum EditTax");
 }
 
 } // namespace
