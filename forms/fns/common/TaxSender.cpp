@@ -354,13 +354,6 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
         row.Hint = w.Hint ? w.Hint : row.Hint;
       }
   Fields.Build(FRows, {senderFields, formFields});
-  // The period and place lists do not widen the window to their longest item: the memo under
-  // them shows the chosen item whole, and the window keeps its width on the screen.
-  for (const char *name : {"ComboBoxPeriod", "ComboBoxKodPlace"})
-    if (QComboBox *c = Fields.Combo(name)) {
-      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      c->setMinimumContentsLength(20);
-    }
   // Where the representative's kind stands above his organisation's name, Tab takes it first.
   const auto line = [this](const char *Name) {
     const TLxField *f = Fields.Find(Name);

@@ -27,13 +27,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -770,7 +768,7 @@ TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
 }
 
 // Both section lists draw the card picture in the first column of their rows, and their
-// Добавить, Исправить and Удалить carry their pictures.
+// Добавить, Исправить and Удалить carry their pictures, as do Разделить and Объединить.
 TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
   TDocValues values = NewValues(Headed());
   std::vector<std::string> seen;
@@ -778,11 +776,15 @@ TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
     TFormD060 &c = Calc(f);
     for (TLxMaster *m : {c.MasterR1.get(), c.MasterR2.get()})
       seen.push_back(kit::MasterPicturesSeen(*m));
+    std::string own;
+    for (QPushButton *b : {c.BitBtnSeparate, c.BitBtnMerge})
+      own += b->icon().isNull() ? "0" : "1";
+    seen.push_back(own);
     c.Modified = false;
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111", "11"}));
 }
 
 // The 2016 calculation's bottom bar, as the window opens and at each size: each button
@@ -1082,23 +1084,6 @@ TEST_F(IncomeCalcWindowTest, ClosedSenderFieldsAreDisabled) {
   EXPECT_EQ(seen, (fns::TSenderClosed{{"EditINN", "EditApp"},
                                       "EditName0 EditName1 EditName2 EditAgentDoc EditAgentUL "
                                       "EditAgentINN EditAgentKPP"}));
-}
-
-// The window opens 1000 by 800, or as large as the screen where that is smaller: the long
-// period and place items do not widen it past the screen.
-TEST_F(IncomeCalcWindowTest, WindowTakesItsSizeWithinTheScreen) {
-  TDocValues values = NewValues(Headed());
-  QSize size, expected;
-  User().In(Window).Then([&](QDialog *f) {
-    QCoreApplication::processEvents();
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    expected = QSize(std::min(screen.width(), 1000), std::min(screen.height(), 800));
-    size = f->size();
-    Calc(f).Modified = false;
-    ClickButton(f, "BitBtnCancel");
-  });
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(size, expected);
 }
 
 // The line dialogs as shown: a rate block's fields show a whole amount beside their long
