@@ -414,7 +414,8 @@ void TFormD060::BitBtnOKClick() {
   BitBtnOK->setFocus();
   if (!CalcCheck())
     return;
-  // The card is written while the window is open: a failed write keeps it with the values.
+  // The card is written while the window is open: a failed write keeps it with the values
+  // (decision 8).
   if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ModifiedClear();
