@@ -28,6 +28,8 @@ QLineEdit *EditAdd(QWidget *Owner, QFormLayout *Form, const char *Name, const st
   edit->setObjectName(QString::fromLatin1(Name));
   if (Keys)
     EditKeyPressSet(edit, Keys);
+  // Beside a long caption the field still shows a whole amount.
+  EditWidthFit(edit, "000000000000.00");
   Form->addRow(CpToQt(Label), edit);
   return edit;
 }
@@ -174,7 +176,10 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
     row->addWidget(InfoLabel);
     for (QPushButton *b : Buttons)
       row->addWidget(b);
-    Form->addRow(CpToQt(Label), row);
+    // A row of several controls gets no buddy of its own: the caption's key goes to the date.
+    auto *caption = new QLabel(CpToQt(Label), this);
+    caption->setBuddy(edit);
+    Form->addRow(caption, row);
     QObject::connect(edit, &QLineEdit::textChanged, this, [this] { LabelsRefresh(); });
     return edit;
   };
@@ -192,6 +197,11 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
   EditSum =
       EditAdd(this, Form, "EditSum", "130 Су&мма фактически полученного дохода", EditKeyAmount);
   EditTax = EditAdd(this, Form, "EditTax", "140 Сумма удержанного &налога", EditKeyInteger);
+  // Tab goes down the lines, through the buttons beside each date; they were made first.
+  QWidget *tabs[] = {EditDate1, EditDate2,     BitBtnCopy, BitBtnPlus110, BitBtn10,
+                     EditDate3, BitBtnPlus120, BitBtn31,   EditSum,       EditTax};
+  for (size_t k = 1; k < std::size(tabs); ++k)
+    QWidget::setTabOrder(tabs[k - 1], tabs[k]);
   EditExitSet(EditSum, [this](QWidget *) { Cents(EditSum); });
   EditExitSet(EditTax, [this](QWidget *) { Whole(EditTax); });
   for (auto [button, kind] : {std::pair{BitBtnCopy, TDateButton::Copy110},

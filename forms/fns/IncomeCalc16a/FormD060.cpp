@@ -20,6 +20,7 @@
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -228,6 +230,9 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   BitBtnMerge->setGeometry(4, 120, 100, BitBtnMerge->sizeHint().height());
   BitBtnSeparate->setEnabled(false);
   BitBtnMerge->setEnabled(false);
+  // Each carries its own picture beside those of Добавить, Исправить and Удалить.
+  BitBtnSeparate->setIcon(LxStandardIcon(BitBtnSeparate->style(), QStyle::SP_ArrowDown));
+  BitBtnMerge->setIcon(LxStandardIcon(BitBtnMerge->style(), QStyle::SP_ArrowUp));
   connect(BitBtnSeparate, &QPushButton::clicked, this, [this] { Section2Split(); });
   connect(BitBtnMerge, &QPushButton::clicked, this, [this] { Section2Merge(); });
   MastersBind();
@@ -409,7 +414,8 @@ void TFormD060::BitBtnOKClick() {
   BitBtnOK->setFocus();
   if (!CalcCheck())
     return;
-  // The card is written while the window is open: a failed write keeps it with the values.
+  // The card is written while the window is open: a failed write keeps it with the values
+  // (decision 8).
   if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ModifiedClear();

@@ -22,10 +22,12 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -766,7 +768,7 @@ TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
 }
 
 // Both section lists draw the card picture in the first column of their rows, and their
-// Добавить, Исправить and Удалить carry their pictures.
+// Добавить, Исправить and Удалить carry their pictures, as do Разделить and Объединить.
 TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
   TDocValues values = NewValues(Headed());
   std::vector<std::string> seen;
@@ -774,11 +776,15 @@ TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
     TFormD060 &c = Calc(f);
     for (TLxMaster *m : {c.MasterR1.get(), c.MasterR2.get()})
       seen.push_back(kit::MasterPicturesSeen(*m));
+    std::string own;
+    for (QPushButton *b : {c.BitBtnSeparate, c.BitBtnMerge})
+      own += b->icon().isNull() ? "0" : "1";
+    seen.push_back(own);
     c.Modified = false;
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111", "11"}));
 }
 
 // The 2016 calculation's bottom bar, as the window opens and at each size: each button
@@ -1078,6 +1084,56 @@ TEST_F(IncomeCalcWindowTest, ClosedSenderFieldsAreDisabled) {
   EXPECT_EQ(seen, (fns::TSenderClosed{{"EditINN", "EditApp"},
                                       "EditName0 EditName1 EditName2 EditAgentDoc EditAgentUL "
                                       "EditAgentINN EditAgentKPP"}));
+}
+
+// The line dialogs as shown: a rate block's fields show a whole amount beside their long
+// captions; each date caption's key goes to its date, and Tab walks the dates through the
+// buttons beside them.
+TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> narrow;
+  bool shown = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "PanelR1LxMasterBitBtnAdd");
+        Calc(f).Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd1")
+      .Then([&](QDialog *d) {
+        auto &r = *static_cast<TFormRazd1 *>(d);
+        r.BlockSet({"13", "100000000.00", "100000000.00", "100000000.00", "13000000", "0", "0"});
+        QCoreApplication::processEvents();
+        shown = true;
+        for (QLineEdit *e :
+             {r.EditStav, r.EditSumA, r.EditSumD, r.EditSumV, r.EditTaxA, r.EditTaxD, r.EditTaxP})
+          if (e->width() < e->fontMetrics().horizontalAdvance(e->text()) + 8)
+            narrow.push_back(QtToCp(e->objectName()));
+        d->done(mrCancel);
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(narrow, std::vector<std::string>{});
+
+  TFormRazd2 d(nullptr);
+  std::map<std::string, std::string> captions;
+  for (QLabel *l : d.findChildren<QLabel *>())
+    if (l->buddy())
+      captions[QtToCp(l->buddy()->objectName())] = QtToCp(l->text());
+  EXPECT_EQ(captions["EditDate1"], "100 Дата &фактического получения дохода");
+  EXPECT_EQ(captions["EditDate2"], "110 Дата удержани&я налога");
+  EXPECT_EQ(captions["EditDate3"], "120 Срок пере&числения налога");
+  d.show();
+  QCoreApplication::processEvents();
+  const TWindowDump dump = WindowDump(&d);
+  std::string walk = "EditDate1";
+  for (std::string at = "EditDate1"; at != "EditTax" && walk.size() < 400;) {
+    at = dump.TabNext(at);
+    walk += " " + at;
+  }
+  EXPECT_EQ(walk, "EditDate1 EditDate2 BitBtnCopy BitBtnPlus110 BitBtn10 EditDate3 BitBtnPlus120 "
+                  "BitBtn31 EditSum EditTax");
 }
 
 } // namespace
