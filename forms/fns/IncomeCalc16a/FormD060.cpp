@@ -691,6 +691,7 @@ void TFormD060::ImportMirvan(const std::string &Folder) {
     MsgCancelTextLast("Внимание!", "Отменить", "\rНевозможно, нет модуля \"PayTotals16a.dll\"\r");
     return;
   }
+  // Several folders may hold a copy of the module: the log names the one that ran.
   LogWrite(0, "   Модуль: " + dll.Path());
   Host.ModuleLogHandOn(dll);
   const std::string up = std::string("..") + OsPathSep;
@@ -720,6 +721,8 @@ void TFormD060::ImportMirvan(const std::string &Folder) {
                                 "\rCведений из пакета программ \"МИРВАН\" подготовлены.\r\r"
                                 "Выполнить Импорт?\r") != mrOK)
           break;
+        // Trimmed: a blank typed after a code (which the check would trim away) must not hide
+        // the module's figures for it.
         std::string oktmo = TextTrimmedOf(Sender->Fields.Edit("EditOKTMO"));
         std::string kpp = TextTrimmedOf(Sender->Fields.Edit("EditKPP"));
         if (!oktmo.empty() &&
