@@ -100,7 +100,8 @@ bool TFormKardJob::DataCheck() {
   const std::string number = TextTrim(EditPach);
   if (IntOfStr(number) == 0)
     return Refuse(EditPach, CR + "Номер пачки должен быть указан обязательно!" + CR);
-  // The number names the pack's file.
+  // Fault mended: the number names the pack's file, and a separator or ".." in it would put
+  // that file outside the document folder.
   if (!PackNumberSafe(number))
     return Refuse(EditPach, CR + "Номер пачки содержит недопустимые символы!" + CR);
   std::string other;
@@ -179,7 +180,8 @@ void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   if (oldNumber.empty() ||
       (renamed != pfrlegacy::TPackRename::TargetExists && renamed != pfrlegacy::TPackRename::Failed))
     return;
-  // The file keeps its name, so the pack keeps its number.
+  // Fault mended: saved with the new number, the pack would no longer find its persons, whose
+  // file keeps its old name; so the pack keeps its number and the user is told.
   Record.FieldSet("ПАЧ", oldNumber);
   MsgCancel("Внимание!",
             CR + "Файл пачки " + oldNumber + " не удалось переименовать!" + CR + CR +

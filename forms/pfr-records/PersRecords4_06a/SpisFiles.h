@@ -84,8 +84,8 @@ public:
 
 protected:
   int32_t LineCount() const { return Input.LineCount ? Input.LineCount() : 0; }
-  // Line i's card. An unreadable card fails the build: the file would count a document it
-  // does not hold.
+  // Line i's card. An unreadable card fails the build (house decision 7): the file would count
+  // a document it does not hold.
   void CardRead(int32_t Line, TLxBInfo &Card);
   // The log line of a written person: its number from 1, insurance number and upper names.
   static void PersonLog(int32_t Number, TLxBInfo &Card);
