@@ -24,7 +24,7 @@ const TRtfHeadEdition &Head() {
             fonts.push_back({64, "froman", 204, 2, "", "Times New Roman Cyr"});
             return fonts;
           }(),
-      .Page = {11906, 16838, 1134, 567, 567, 1134},
+      .Page = {11906, 16838, 1134, 567, 567, 1134, 709, 709},
       .NormalSize = 20,
       .ExtraStyles = "",
       .WhiteAgain = false,
