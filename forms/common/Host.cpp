@@ -361,8 +361,8 @@ bool THost::Execute(TDocValues &Values) {
   std::unique_ptr<TLxBUse> record =
       FEdition.RecordMake ? FEdition.RecordMake() : std::make_unique<TD060Use>();
   const THostRun run = [&](TDocValues &Work) {
-    if (!FEdition.RecordFile.empty()) {
-      record->FileNameSet(g.PathJob + FEdition.RecordFile);
+    if (!FEdition.Rules.RecordFile.empty()) {
+      record->FileNameSet(g.PathJob + FEdition.Rules.RecordFile);
       FRecordNew = !record->FileExists();
       // The free chain is checked here; a record's own damage is told by the edition's card
       // load, in the edition's own words.
@@ -374,7 +374,7 @@ bool THost::Execute(TDocValues &Values) {
   TDocValues work = Values;
   if (!(FEdition.Framed ? FEdition.Framed(work, run) : run(work)))
     return false;
-  for (TDocValue slot : FEdition.SlotsBack)
+  for (TDocValue slot : FEdition.Rules.SlotsBack)
     Values[slot] = StrLeft(work[slot], 1023);
   DocValuesSet(g, Values);
   return true;

@@ -92,6 +92,13 @@ struct THostRules {
   // folders before it takes the organisations module, and lets them go after it; otherwise
   // after it, and before. An edition with no other module sets false.
   const bool ModulesBeforeOrgs;
+  // The record file of the document folder that Execute makes usable before the window, and
+  // its store (THostEdition::RecordMake). Empty: the document has no record of its own (its
+  // windows open theirs) and the window gets the store unopened.
+  const std::string RecordFile;
+  // The values given back after a save, each at most 1023 characters; the others go back as
+  // they came.
+  const std::vector<TDocValue> SlotsBack;
 };
 
 struct THostEdition {
@@ -105,14 +112,9 @@ struct THostEdition {
   // The other products' folders looked up by Execute and VeveChange (THeadVar names).
   std::vector<std::string> ProductFolders = {};
 
-  // The record file of the document folder that Execute makes usable before the window, and
-  // its store; no maker: the declaration record (TD060Use). No file: the document has no
-  // record of its own (its windows open theirs) and the window gets the store unopened.
-  std::string RecordFile = "Main.LXB";
+  // The store of the record file (Rules.RecordFile); no maker: the declaration record
+  // (TD060Use).
   std::function<std::unique_ptr<TLxBUse>()> RecordMake = {};
-  // The values given back after a save, each at most 1023 characters; the others go back as
-  // they came.
-  std::vector<TDocValue> SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // The plug-in's globals of its family's variant; none: the common THeadVar. The edition's
   // print file and organisations module rule apply to either.
   std::function<std::unique_ptr<THeadVar>()> GlobalsMake = {};

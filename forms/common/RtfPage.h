@@ -34,14 +34,15 @@ inline constexpr TRtfFont RtfFontCourierNew{
 inline constexpr TRtfFont RtfFontCodeEan13{36, "fnil", 2, 2, "00000000000000000000", "Code EAN13"};
 inline constexpr TRtfFont RtfFontEanGnivc{37, "fnil", 0, 2, "00000000000000000000", "EanGnivc"};
 
-// The page of a document or of one of its sections, in twips.
+// The page of a document or of one of its sections, in twips. Every page names its header and
+// footer distances: they differ from print to print.
 struct TRtfPageSize {
   int Width, Height;
   int MarginLeft, MarginRight, MarginTop, MarginBottom;
-  int HeaderY = 709, FooterY = 709;
+  int HeaderY, FooterY;
 };
-inline constexpr TRtfPageSize RtfA4Portrait{11906, 16838, 1134, 1134, 567, 567};
-inline constexpr TRtfPageSize RtfA4Landscape{16838, 11906, 567, 567, 1134, 1134};
+inline constexpr TRtfPageSize RtfA4Portrait{11906, 16838, 1134, 1134, 567, 567, 709, 709};
+inline constexpr TRtfPageSize RtfA4Landscape{16838, 11906, 567, 567, 1134, 1134, 709, 709};
 
 // What one print's document head declares. Every head names every field (designated
 // initializers), so a print's head stands beside its print and no rule falls to a kit value.

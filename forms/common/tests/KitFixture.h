@@ -29,7 +29,9 @@ inline kit::THostRules TestHostRules() {
           .DllFirmDefault = "Orgs08a.dll",
           .DllFirmKept = true,
           .OrgsLoadLogged = false,
-          .ModulesBeforeOrgs = false};
+          .ModulesBeforeOrgs = false,
+          .RecordFile = "Main.LXB",
+          .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}};
 }
 
 class TKitFixture : public testing::Test {

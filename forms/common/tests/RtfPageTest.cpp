@@ -224,7 +224,7 @@ TEST(RtfPage, TheHeadGivesTheEditionsPage) {
   EXPECT_EQ(PageCount(TOffice::Flat(empty)), 1);
 
   TRtfHeadEdition landscape = Standard;
-  landscape.Page = {16838, 11906, 567, 567, 850, 567};
+  landscape.Page = {16838, 11906, 567, 567, 850, 567, 709, 709};
   landscape.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
   landscape.NormalSize = 24;
   landscape.ExtraStyles = "{\\s15\\qj \\fi567\\f2\\fs20 \\sbasedon0 \\snext15 Plain Text;}";

@@ -22,9 +22,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
-      "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(); },
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}},
+      "USN.rtf", [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) { return D043Run(HostOf(), Record, Values); },
       {}, HostOf);
   e.RecordMake = [] { return std::make_unique<TD060Use>(Dictionary); };

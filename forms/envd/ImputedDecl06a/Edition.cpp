@@ -83,9 +83,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
-      "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(); },
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}},
+      "USN.rtf", [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return envd::D060Of2008Run(HostOf(), Record, Values, Declaration);
       },

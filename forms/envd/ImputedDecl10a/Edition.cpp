@@ -62,9 +62,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
-      "ENVD.rtf", {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(Declaration.K1); },
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+      "ENVD.rtf", [] { return std::make_unique<THeadVarDecl>(Declaration.K1); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return envd::D060Of2010Run(HostOf(), Record, Values, Declaration);
       },

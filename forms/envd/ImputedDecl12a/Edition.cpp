@@ -54,7 +54,10 @@ const envd::TD060Edition Declaration = {
              .DllFirmDefault = "Orgs07a.dll",
              .DllFirmKept = false,
              .OrgsLoadLogged = false,
-             .ModulesBeforeOrgs = false},
+             .ModulesBeforeOrgs = false,
+             .RecordFile = "Main.LXB",
+             // The correction number travels in the status slot; the number goes back as it came.
+             .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
     .PrintFile = "ENVD.rtf",
     .Program = "ТОЛМ: ImputedDecl12a (2014.01.11)",
     .Format = "5.03",

@@ -48,7 +48,10 @@ const envd::TD060Edition Declaration = {
              .DllFirmDefault = "Orgs07a.dll",
              .DllFirmKept = false,
              .OrgsLoadLogged = false,
-             .ModulesBeforeOrgs = false},
+             .ModulesBeforeOrgs = false,
+             .RecordFile = "Main.LXB",
+             // The correction number travels in the status slot; the number goes back as it came.
+             .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
     .PrintFile = "ENVD.rtf",
     .Program = "ТОЛМ: ImputedDecl13a (2015.02.06)",
     .Format = "5.04",

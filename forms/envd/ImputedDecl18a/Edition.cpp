@@ -18,7 +18,10 @@ const envd::TD060Edition Declaration = {
              .DllFirmDefault = "Orgs07a.dll",
              .DllFirmKept = false,
              .OrgsLoadLogged = false,
-             .ModulesBeforeOrgs = false},
+             .ModulesBeforeOrgs = false,
+             .RecordFile = "Main.LXB",
+             // The correction number travels in the status slot; the number goes back as it came.
+             .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
     .PrintFile = "Poyasn.rtf",
     .Program = "ТОЛМ: ImputedDecl18a (2018.10.05)",
     .Format = "5.09",

@@ -25,8 +25,6 @@ kit::THostEdition D060HostEdition(const TD060Edition &Edition, TKindTable Change
   // The address directory is needed: the pages' addresses are entered in it.
   e.Modules = {kit::HostAddrDir08a(false, true)};
   e.GlobalsMake = [&Edition] { return std::make_unique<THeadVarDecl>(Edition.K1); };
-  // The correction number travels in the status slot; the number goes back as it came.
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
   e.Window = std::move(Window);
   const TKindHooks hooks =
       KindHooks(std::move(Changes), [HostOf] { return HostOf().Globals().FileMain; });

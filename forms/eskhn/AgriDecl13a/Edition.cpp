@@ -18,7 +18,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs08a.dll",
        .DllFirmKept = true,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       // The correction number travels in the status slot; the number goes back as it came.
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
       "USN.rtf", eskhn::EshnDictionary13(),
       [HostOf](TLxBUse &Record, TDocValues &Values) { return Run13(HostOf(), Record, Values); },
       eskhn::EshnKinds13(), HostOf);

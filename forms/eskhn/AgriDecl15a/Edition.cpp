@@ -18,7 +18,10 @@ const eskhn::TEshnEdition &Declaration() {
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
                .OrgsLoadLogged = false,
-               .ModulesBeforeOrgs = false},
+               .ModulesBeforeOrgs = false,
+               .RecordFile = "Main.LXB",
+               // The correction number travels in the status slot; the number goes back as it came.
+               .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
       // This form prints nothing: the document folder names no print file.
       .PrintFile = "",
       .Program = "ТОЛМ: AgriDecl15a (2016.03.17)",

@@ -13,23 +13,24 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
       // Named, never written: the calculation has no printed form.
       .PrintFile = "USN.rtf",
       // The plug-in logs into the host's writer; Execute writes no lines of its own.
-      .Rules = {.VersionLine = kit::TVersionLine::Plain,
-                .LogClosing = '~',
-                .LogOwn = false,
-                .Orgs = kit::TOrgsGeneration::Current,
-                .DllFirmDefault = "Orgs08a.dll",
-                .DllFirmKept = true,
-                .OrgsLoadLogged = false,
-                .ModulesBeforeOrgs = false},
+      .Rules =
+          {.VersionLine = kit::TVersionLine::Plain,
+           .LogClosing = '~',
+           .LogOwn = false,
+           .Orgs = kit::TOrgsGeneration::Current,
+           .DllFirmDefault = "Orgs08a.dll",
+           .DllFirmKept = true,
+           .OrgsLoadLogged = false,
+           .ModulesBeforeOrgs = false,
+           .RecordFile = "Main.LXB",
+           // The correction number travels in the status slot; the number goes back as it came.
+           .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
       // Only the organisations module is bound here; the person editors bind the address
       // directory and the reference books for their own time.
       .Modules = {},
       // The products' folders are looked up by the import when it needs them.
       .ProductFolders = {},
-      .RecordFile = "Main.LXB",
       .RecordMake = RecordMake,
-      // The correction number travels in the status slot; the number goes back as it came.
-      .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate},
       .GlobalsMake = [] { return std::make_unique<THeadVar>(); },
       .Window = [HostOf](TLxBUse &Record,
                          TDocValues &Values) { return RunWindow(HostOf(), Record, Values); },

@@ -26,15 +26,13 @@ kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TH
   e.RecordMake = [Dictionary = std::move(Dictionary)] {
     return std::make_unique<TD060Use>(Dictionary);
   };
-  // The correction number travels in the status slot; the number goes back as it came.
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
   e.Window = std::move(Window);
   ChangesSet(e, std::move(Changes), HostOf);
   return e;
 }
 
 kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, kit::THostRules Rules,
-                                  std::string PrintFile, std::vector<TDocValue> SlotsBack,
+                                  std::string PrintFile,
                                   std::function<std::unique_ptr<THeadVar>()> GlobalsMake,
                                   kit::THostWindow Window, TKindTable Changes,
                                   kit::THost &(*HostOf)()) {
@@ -42,7 +40,6 @@ kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, ki
                       .LogPrefix = std::move(LogPrefix),
                       .PrintFile = std::move(PrintFile),
                       .Rules = std::move(Rules)};
-  e.SlotsBack = std::move(SlotsBack);
   e.GlobalsMake = std::move(GlobalsMake);
   e.Window = std::move(Window);
   ChangesSet(e, std::move(Changes), HostOf);

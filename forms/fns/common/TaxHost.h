@@ -18,10 +18,9 @@ kit::THostEdition TaxHostRow(std::string Version, std::string LogPrefix, kit::TH
                              std::string PrintFile, TD060Dictionary Dictionary,
                              kit::THostWindow Window, TKindTable Changes, kit::THost &(*HostOf)());
 
-// The older row: the declaration record on TD060Use's own dictionary, the edition's globals and
-// the slots it gives back.
+// The older row: the declaration record on TD060Use's own dictionary and the edition's globals.
 kit::THostEdition TaxHostRowOlder(std::string Version, std::string LogPrefix, kit::THostRules Rules,
-                                  std::string PrintFile, std::vector<TDocValue> SlotsBack,
+                                  std::string PrintFile,
                                   std::function<std::unique_ptr<THeadVar>()> GlobalsMake,
                                   kit::THostWindow Window, TKindTable Changes,
                                   kit::THost &(*HostOf)());

@@ -151,7 +151,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs08a.dll",
        .DllFirmKept = true,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = true},
+       .ModulesBeforeOrgs = true,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
       HostOf, ReportEdition, KindChanges(),
       // The document's file names alone.
       fss::TRunFileNames::Document);

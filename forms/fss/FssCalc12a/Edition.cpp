@@ -154,7 +154,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                            .DllFirmDefault = "Orgs08a.dll",
                            .DllFirmKept = true,
                            .OrgsLoadLogged = false,
-                           .ModulesBeforeOrgs = true},
+                           .ModulesBeforeOrgs = true,
+                           .RecordFile = "Main.LXB",
+                           .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
                           HostOf, ReportEdition, KindChanges(),
                           // The reference and address file names too.
                           fss::TRunFileNames::WithSystemAndAddress);

@@ -188,18 +188,21 @@ const fss::TFssEdition &ReportEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = fss::FssHostEdition("20150403", "FssCalc14a: ",
-                                            {.VersionLine = kit::TVersionLine::TwoLines,
-                                             .LogClosing = ':',
-                                             .LogOwn = false,
-                                             .Orgs = kit::TOrgsGeneration::Current,
-                                             .DllFirmDefault = "Orgs08a.dll",
-                                             .DllFirmKept = true,
-                                             .OrgsLoadLogged = false,
-                                             .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges(),
-                                            // The reference and address file names too.
-                                            fss::TRunFileNames::WithSystemAndAddress);
+  kit::THostEdition e =
+      fss::FssHostEdition("20150403", "FssCalc14a: ",
+                          {.VersionLine = kit::TVersionLine::TwoLines,
+                           .LogClosing = ':',
+                           .LogOwn = false,
+                           .Orgs = kit::TOrgsGeneration::Current,
+                           .DllFirmDefault = "Orgs08a.dll",
+                           .DllFirmKept = true,
+                           .OrgsLoadLogged = false,
+                           .ModulesBeforeOrgs = true,
+                           .RecordFile = "Main.LXB",
+                           .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+                          HostOf, ReportEdition, KindChanges(),
+                          // The reference and address file names too.
+                          fss::TRunFileNames::WithSystemAndAddress);
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
   // The document's values and folders logged around the window.

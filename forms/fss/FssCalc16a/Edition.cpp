@@ -141,18 +141,21 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = fss::FssHostEdition("20161006", "FssCalc16a: ",
-                                            {.VersionLine = kit::TVersionLine::Quoted,
-                                             .LogClosing = '~',
-                                             .LogOwn = false,
-                                             .Orgs = kit::TOrgsGeneration::Current,
-                                             .DllFirmDefault = "Orgs08a.dll",
-                                             .DllFirmKept = true,
-                                             .OrgsLoadLogged = false,
-                                             .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges(),
-                                            // The reference and address file names too.
-                                            fss::TRunFileNames::WithSystemAndAddress);
+  kit::THostEdition e =
+      fss::FssHostEdition("20161006", "FssCalc16a: ",
+                          {.VersionLine = kit::TVersionLine::Quoted,
+                           .LogClosing = '~',
+                           .LogOwn = false,
+                           .Orgs = kit::TOrgsGeneration::Current,
+                           .DllFirmDefault = "Orgs08a.dll",
+                           .DllFirmKept = true,
+                           .OrgsLoadLogged = false,
+                           .ModulesBeforeOrgs = true,
+                           .RecordFile = "Main.LXB",
+                           .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+                          HostOf, ReportEdition, KindChanges(),
+                          // The reference and address file names too.
+                          fss::TRunFileNames::WithSystemAndAddress);
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

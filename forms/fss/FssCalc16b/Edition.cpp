@@ -180,18 +180,21 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = fss::FssHostEdition("20170215", "FssCalc16b: ",
-                                            {.VersionLine = kit::TVersionLine::Quoted,
-                                             .LogClosing = '~',
-                                             .LogOwn = false,
-                                             .Orgs = kit::TOrgsGeneration::Current,
-                                             .DllFirmDefault = "Orgs08a.dll",
-                                             .DllFirmKept = true,
-                                             .OrgsLoadLogged = false,
-                                             .ModulesBeforeOrgs = true},
-                                            HostOf, ReportEdition, KindChanges(),
-                                            // The document's file names alone.
-                                            fss::TRunFileNames::Document);
+  kit::THostEdition e =
+      fss::FssHostEdition("20170215", "FssCalc16b: ",
+                          {.VersionLine = kit::TVersionLine::Quoted,
+                           .LogClosing = '~',
+                           .LogOwn = false,
+                           .Orgs = kit::TOrgsGeneration::Current,
+                           .DllFirmDefault = "Orgs08a.dll",
+                           .DllFirmKept = true,
+                           .OrgsLoadLogged = false,
+                           .ModulesBeforeOrgs = true,
+                           .RecordFile = "Main.LXB",
+                           .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+                          HostOf, ReportEdition, KindChanges(),
+                          // The document's file names alone.
+                          fss::TRunFileNames::Document);
   fss::FssHostLogBlockAdd(e, HostOf);
   return e;
 }

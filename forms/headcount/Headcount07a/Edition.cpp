@@ -17,9 +17,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
                 .OrgsLoadLogged = true,
-                .ModulesBeforeOrgs = false},
+                .ModulesBeforeOrgs = false,
+                .RecordFile = "Main.LXB",
+                .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
   };
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // Nothing here reads the personnel and payroll data: they are looked up and logged only.
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;

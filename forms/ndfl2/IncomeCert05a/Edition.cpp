@@ -34,59 +34,62 @@ TKindTable KindTable() { return {}; }
 
 } // namespace
 
-const ndfl2::TDocumentEdition Document = {.Version = "20100629",
-                                          .LogPrefix = "IncomeCert05a: ",
-                                          // The older catalogue, whatever name the register gives.
-                                          .Host = {.VersionLine = kit::TVersionLine::Plain,
-                                                   .LogClosing = '~',
-                                                   .LogOwn = false,
-                                                   .Orgs = kit::TOrgsGeneration::Older,
-                                                   .DllFirmDefault = "Orgs07a.dll",
-                                                   .DllFirmKept = false,
-                                                   .OrgsLoadLogged = false,
-                                                   .ModulesBeforeOrgs = false},
-                                          .Params = &ParamsTable,
-                                          .ParamsWindow = &ParamsWindow,
-                                          .Editor = &CertEditor,
-                                          .Dictionary = &PeopleDictionary,
-                                          .Words = &CardWords,
-                                          .AddressPanel = false,
-                                          .AddressPanelHides = false,
-                                          .AddressPanelDisabled = false,
-                                          .AddressItemSeparated = false,
-                                          .BornMoved = false,
-                                          .DbfAccessRequired = false,
-                                          .CodeTables = true,
-                                          .Columns = &ListColumns,
-                                          .Commands = ListCommands,
-                                          .Kinds = KindTable,
-                                          .YearBack = false,
-                                          .ModulesNone = true,
-                                          .RefBooksNone = false,
-                                          .ImportButtons = true,
-                                          .Renumber = false,
-                                          .ImportButtonHidden = false,
-                                          // As the form lays it out, before it opens maximised.
-                                          .ListSize = {640, 440},
-                                          .ListMinSize = {600, 400},
-                                          .ProductPathsLogged = false,
-                                          .ValuesAtLevel0 = false,
-                                          .WorkLine = "Работа с отчетом...",
-                                          .RenumberQuoted = true,
-                                          .ImpRurCaption = "И&мпорт новый",
-                                          .ListHints = false,
-                                          .RenumberStartShown = true,
-                                          .BoldBox = true,
-                                          .RenumberBevel = false,
-                                          .RefBooksLogName = "- LxB-Справочники",
-                                          .ListFormTexts = ListTexts};
+const ndfl2::TDocumentEdition Document = {
+    .Version = "20100629",
+    .LogPrefix = "IncomeCert05a: ",
+    // The older catalogue, whatever name the register gives.
+    .Host = {.VersionLine = kit::TVersionLine::Plain,
+             .LogClosing = '~',
+             .LogOwn = false,
+             .Orgs = kit::TOrgsGeneration::Older,
+             .DllFirmDefault = "Orgs07a.dll",
+             .DllFirmKept = false,
+             .OrgsLoadLogged = false,
+             .ModulesBeforeOrgs = false,
+             // The run opens Init.LXB itself, after its opening lines.
+             .RecordFile = "",
+             // The year is never given back.
+             .SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}},
+    .Params = &ParamsTable,
+    .ParamsWindow = &ParamsWindow,
+    .Editor = &CertEditor,
+    .Dictionary = &PeopleDictionary,
+    .Words = &CardWords,
+    .AddressPanel = false,
+    .AddressPanelHides = false,
+    .AddressPanelDisabled = false,
+    .AddressItemSeparated = false,
+    .BornMoved = false,
+    .DbfAccessRequired = false,
+    .CodeTables = true,
+    .Columns = &ListColumns,
+    .Commands = ListCommands,
+    .Kinds = KindTable,
+    .YearBack = false,
+    .ModulesNone = true,
+    .RefBooksNone = false,
+    .ImportButtons = true,
+    .Renumber = false,
+    .ImportButtonHidden = false,
+    // As the form lays it out, before it opens maximised.
+    .ListSize = {640, 440},
+    .ListMinSize = {600, 400},
+    .ProductPathsLogged = false,
+    .ValuesAtLevel0 = false,
+    .WorkLine = "Работа с отчетом...",
+    .RenumberQuoted = true,
+    .ImpRurCaption = "И&мпорт новый",
+    .ListHints = false,
+    .RenumberStartShown = true,
+    .BoldBox = true,
+    .RenumberBevel = false,
+    .RefBooksLogName = "- LxB-Справочники",
+    .ListFormTexts = ListTexts};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);
-  // The year is never given back.
   // The 2005 form reads the payroll product's folders alone.
   e.ProductFolders = {"Main", "People", "TaxCard"};
-  std::erase(e.SlotsBack, dvYear);
   e.ChangeList = {};
   e.Change = {};
   return e;

@@ -134,8 +134,6 @@ kit::THostEdition DocumentHostEdition(const TDocumentEdition &Edition, kit::THos
                       .Rules = Edition.Host};
   e.ProductFolders = ProductFolderNames;
   e.GlobalsMake = [] { return std::make_unique<THeadVarNdfl2>(); };
-  // The run opens Init.LXB itself, after its opening lines.
-  e.RecordFile.clear();
   const TI050Table *table = Edition.Params;
   e.RecordMake = [table] { return std::make_unique<TI050Use>(*table); };
   e.Window = [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {

@@ -23,7 +23,9 @@ kit::THost &Host() {
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
                .OrgsLoadLogged = false,
-               .ModulesBeforeOrgs = true},
+               .ModulesBeforeOrgs = true,
+               .RecordFile = "Main.LXB",
+               .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};
   static kit::THost host(pfrrecords::SzvHostEdition(table, Host));

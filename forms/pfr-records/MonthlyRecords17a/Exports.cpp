@@ -25,7 +25,9 @@ kit::THost &Host() {
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
                .OrgsLoadLogged = false,
-               .ModulesBeforeOrgs = true},
+               .ModulesBeforeOrgs = true,
+               .RecordFile = "Main.LXB",
+               .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
       // Loaded quietly and never called: the plug-in works without it.
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};

@@ -20,23 +20,24 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
       .Version = "20090915",
       .LogPrefix = "PersQuestionnaire06a: ",
       .PrintFile = {},
-      .Rules = {.VersionLine = kit::TVersionLine::None,
-                .LogClosing = '~',
-                .LogOwn = true,
-                .Orgs = kit::TOrgsGeneration::Older,
-                .DllFirmDefault = "Orgs07a.dll",
-                .DllFirmKept = false,
-                .OrgsLoadLogged = true,
-                .ModulesBeforeOrgs = false},
+      .Rules =
+          {.VersionLine = kit::TVersionLine::None,
+           .LogClosing = '~',
+           .LogOwn = true,
+           .Orgs = kit::TOrgsGeneration::Older,
+           .DllFirmDefault = "Orgs07a.dll",
+           .DllFirmKept = false,
+           .OrgsLoadLogged = true,
+           .ModulesBeforeOrgs = false,
+           .RecordFile = "Rekv.LXB",
+           // Of the document values only the organisation, the year and the pack number change.
+           .SlotsBack = {dvFirm, dvYear, dvNumber}},
   };
   // The questionnaire list binds its own modules.
   e.Modules = {};
   // Only looked up (house decision 4): the import says when the personnel data are missing.
   e.ProductFolders = {"Ordel/Data"};
-  e.RecordFile = "Rekv.LXB";
   e.RecordMake = pfrrecords::RekvRecordMake;
-  // Of the document values only the organisation, the year and the pack number change.
-  e.SlotsBack = {dvFirm, dvYear, dvNumber};
   e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
     return RunReport(HostOf(), Record, Values);
   };

@@ -26,15 +26,15 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .DllFirmDefault = "Orgs07a.dll",
                 .DllFirmKept = false,
                 .OrgsLoadLogged = true,
-                .ModulesBeforeOrgs = false},
+                .ModulesBeforeOrgs = false,
+                .RecordFile = "Rekv.LXB",
+                // The parameters never change status and date: they go back as they came.
+                .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
       // The address directory and the periods of service are the person list's.
       .Modules = {},
       // Only looked up: the import says when the personnel data are missing.
       .ProductFolders = {"Ordel/Data", "Pomvar/Data"},
-      .RecordFile = "Rekv.LXB",
       .RecordMake = pfrrecords::RekvRecordMake,
-      // The parameters never change status and date: they go back as they came.
-      .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber},
       .GlobalsMake = {},
       .Window = [HostOf](TLxBUse &Record,
                          TDocValues &Values) { return RunReport(HostOf(), Record, Values); },

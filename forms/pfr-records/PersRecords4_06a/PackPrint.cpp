@@ -32,7 +32,7 @@ const TRtfHeadEdition &Head() {
               fonts.push_back({number, "froman", 204, 2, "", "Times New Roman Cyr"});
             return fonts;
           }(),
-      .Page = {11906, 16838, 1134, 567, 567, 1134},
+      .Page = {11906, 16838, 1134, 567, 567, 1134, 709, 709},
       .NormalSize = 20,
       .ExtraStyles =
           "{\\s1\\qj\\sa120\\keepn\\outlinelevel0 \\b\\f29\\fs32\\lang1049 \\sbasedon0 "

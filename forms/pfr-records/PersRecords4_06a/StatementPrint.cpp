@@ -19,7 +19,7 @@ const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head{
       .DefaultFont = 0,
       .Fonts = pfrrecords::TimesHeadFontsFrom68(),
-      .Page = {11906, 16838, 1134, 851, 1134, 1418},
+      .Page = {11906, 16838, 1134, 851, 1134, 1418, 709, 709},
       .NormalSize = 20,
       .ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}"
                      "{\\s16\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext16 footer;}"

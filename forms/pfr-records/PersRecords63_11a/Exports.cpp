@@ -14,7 +14,9 @@ const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::None,
                                .DllFirmDefault = "Orgs08a.dll",
                                .DllFirmKept = true,
                                .OrgsLoadLogged = true,
-                               .ModulesBeforeOrgs = false};
+                               .ModulesBeforeOrgs = false,
+                               .RecordFile = "Rekv.LXB",
+                               .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}};
 
 kit::THost &Host() {
   static kit::THost host(pfrpacks::PacksHostEdition(Plugin63(), Rules, Host));

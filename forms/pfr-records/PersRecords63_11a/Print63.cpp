@@ -244,7 +244,7 @@ void PersonFormWrite(TRtfPage &Page, TLxBInfo &Card, std::vector<std::string> V)
 TRtfHeadEdition Szv63RtfHead() {
   return {.DefaultFont = 1,
           .Fonts = pfr::PfrRtfFontsMincho(),
-          .Page = {11906, 16838, 1134, 1134, 567, 1134},
+          .Page = {11906, 16838, 1134, 1134, 567, 1134, 709, 709},
           .NormalSize = 24,
           .ExtraStyles = LegacyPlainTextStyles,
           .WhiteAgain = false,
@@ -300,7 +300,7 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
   const TRtfHeadEdition head{
       .DefaultFont = 1,
       .Fonts = pfr::PfrRtfFontsMincho(),
-      .Page = {11906, 16838, 1134, 1134, 567, 1134},
+      .Page = {11906, 16838, 1134, 1134, 567, 1134, 709, 709},
       .NormalSize = 24,
       .ExtraStyles =
           "{\\s1\\qc\\sb80\\keepn\\outlinelevel0\\b\\f1\\fs24\\expnd4\\expndtw20 heading 1;}" +

@@ -168,19 +168,20 @@ const pfrpacks::TPacksPlugin &Plugin() {
 // logged, no module bound by Execute itself (the register and the person lists bind theirs),
 // the parameters in Rekv.LXB and the six values given back.
 kit::THostEdition Edition() {
-  kit::THostEdition e = pfrpacks::PacksHostEdition(Plugin(),
-                                                   {.VersionLine = kit::TVersionLine::None,
-                                                    .LogClosing = '~',
-                                                    .LogOwn = true,
-                                                    .Orgs = kit::TOrgsGeneration::Current,
-                                                    .DllFirmDefault = "Orgs08a.dll",
-                                                    .DllFirmKept = true,
-                                                    .OrgsLoadLogged = true,
-                                                    .ModulesBeforeOrgs = false},
-                                                   Host);
+  kit::THostEdition e = pfrpacks::PacksHostEdition(
+      Plugin(),
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = true,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = true,
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Rekv.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+      Host);
   e.Modules = {};
-  e.RecordFile = "Rekv.LXB";
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   return e;
 }
 

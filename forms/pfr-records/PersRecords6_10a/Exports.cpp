@@ -12,16 +12,19 @@ namespace {
 // enables its log first and logs the organisations module's loading and unloading; LogEnable
 // and LogDisable write no line of their own; DllFirmSet keeps "Orgs08a.dll".
 kit::THostEdition HostEdition2010(kit::THost &(*HostOf)()) {
-  return pfrpacks::PacksHostEdition(Plugin2010(),
-                                    {.VersionLine = kit::TVersionLine::None,
-                                     .LogClosing = '~',
-                                     .LogOwn = true,
-                                     .Orgs = kit::TOrgsGeneration::Current,
-                                     .DllFirmDefault = "Orgs08a.dll",
-                                     .DllFirmKept = true,
-                                     .OrgsLoadLogged = true,
-                                     .ModulesBeforeOrgs = false},
-                                    HostOf);
+  return pfrpacks::PacksHostEdition(
+      Plugin2010(),
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = true,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = true,
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Rekv.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+      HostOf);
 }
 
 } // namespace

@@ -7,16 +7,19 @@ namespace pfrcalc10a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The 2012 form's module converts these documents; this one converts none.
-  return pfr::CalcHostEditionEarly("20120404", "PfrCalc10a: ",
-                                   {.VersionLine = kit::TVersionLine::None,
-                                    .LogClosing = '~',
-                                    .LogOwn = false,
-                                    .Orgs = kit::TOrgsGeneration::Current,
-                                    .DllFirmDefault = "Orgs08a.dll",
-                                    .DllFirmKept = true,
-                                    .OrgsLoadLogged = false,
-                                    .ModulesBeforeOrgs = true},
-                                   HostOf, RunCalc, nullptr);
+  return pfr::CalcHostEditionEarly(
+      "20120404", "PfrCalc10a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = false,
+       .ModulesBeforeOrgs = true,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+      HostOf, RunCalc, nullptr);
 }
 
 } // namespace pfrcalc10a

@@ -7,16 +7,19 @@
 namespace pfrcalc13a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return pfr::CalcHostEditionEarly("20140331", "PfrCalc13a: ",
-                                   {.VersionLine = kit::TVersionLine::None,
-                                    .LogClosing = '~',
-                                    .LogOwn = false,
-                                    .Orgs = kit::TOrgsGeneration::Current,
-                                    .DllFirmDefault = "Orgs08a.dll",
-                                    .DllFirmKept = true,
-                                    .OrgsLoadLogged = false,
-                                    .ModulesBeforeOrgs = true},
-                                   HostOf, RunCalc, KindChangeHooks);
+  return pfr::CalcHostEditionEarly(
+      "20140331", "PfrCalc13a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = false,
+       .ModulesBeforeOrgs = true,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+      HostOf, RunCalc, KindChangeHooks);
 }
 
 } // namespace pfrcalc13a

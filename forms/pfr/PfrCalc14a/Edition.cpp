@@ -22,7 +22,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
                 .OrgsLoadLogged = false,
-                .ModulesBeforeOrgs = true},
+                .ModulesBeforeOrgs = true,
+                .RecordFile = "Main.LXB",
+                .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
   };
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
   // The calculation is the one settings card "Основные" of Main.LXB.

@@ -8,16 +8,19 @@ namespace pfrfarmcalc10a {
 
 // No kind change: no newer module converts this form's documents.
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e = pfrfarm::FarmHostEdition("20130402", "PfrFarmCalc10a: ",
-                                                 {.VersionLine = kit::TVersionLine::None,
-                                                  .LogClosing = '~',
-                                                  .LogOwn = false,
-                                                  .Orgs = kit::TOrgsGeneration::Current,
-                                                  .DllFirmDefault = "Orgs08a.dll",
-                                                  .DllFirmKept = true,
-                                                  .OrgsLoadLogged = false,
-                                                  .ModulesBeforeOrgs = true},
-                                                 Edition10a, HostOf);
+  kit::THostEdition e = pfrfarm::FarmHostEdition(
+      "20130402", "PfrFarmCalc10a: ",
+      {.VersionLine = kit::TVersionLine::None,
+       .LogClosing = '~',
+       .LogOwn = false,
+       .Orgs = kit::TOrgsGeneration::Current,
+       .DllFirmDefault = "Orgs08a.dll",
+       .DllFirmKept = true,
+       .OrgsLoadLogged = false,
+       .ModulesBeforeOrgs = true,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
+      Edition10a, HostOf);
   e.PrintFile = "FSS4.RTF";
   return e;
 }

@@ -18,7 +18,7 @@ constexpr int FirstCell2010(int RightEdge) { return RightEdge - Left2010; }
 TRtfHeadEdition Landscape() {
   return {.DefaultFont = 1,
           .Fonts = RtfFontsTimesArial({RtfFontCourierNew}),
-          .Page = {16838, 11906, 567, 567, 567, 567},
+          .Page = {16838, 11906, 567, 567, 567, 567, 709, 709},
           .NormalSize = 24,
           .ExtraStyles =
               "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24 "

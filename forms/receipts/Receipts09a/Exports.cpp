@@ -23,11 +23,12 @@ kit::THostEdition Edition() {
                 .DllFirmDefault = "Orgs08a.dll",
                 .DllFirmKept = true,
                 .OrgsLoadLogged = true,
-                .ModulesBeforeOrgs = false},
+                .ModulesBeforeOrgs = false,
+                .RecordFile = "Main.LXB",
+                .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvNumber}},
   };
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvNumber};
   e.Window = [](TLxBUse &Record, TDocValues &Values) { return RunReport(Host(), Record, Values); };
   return e;
 }

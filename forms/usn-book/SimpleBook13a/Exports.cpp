@@ -20,14 +20,18 @@ const usnbook::TBookEdition Book{
 
 // Twenty "." and the quoted version after enabling, twenty "~" before disabling, no lines
 // around the organisations module's loading.
-const kit::THostRules Rules = {.VersionLine = kit::TVersionLine::Quoted,
-                               .LogClosing = '~',
-                               .LogOwn = false,
-                               .Orgs = kit::TOrgsGeneration::Current,
-                               .DllFirmDefault = "Orgs08a.dll",
-                               .DllFirmKept = true,
-                               .OrgsLoadLogged = false,
-                               .ModulesBeforeOrgs = false};
+const kit::THostRules Rules = {
+    .VersionLine = kit::TVersionLine::Quoted,
+    .LogClosing = '~',
+    .LogOwn = false,
+    .Orgs = kit::TOrgsGeneration::Current,
+    .DllFirmDefault = "Orgs08a.dll",
+    .DllFirmKept = true,
+    .OrgsLoadLogged = false,
+    .ModulesBeforeOrgs = false,
+    // Every part of the book opens its own record file; the document itself has none.
+    .RecordFile = "",
+    .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}};
 
 } // namespace
 

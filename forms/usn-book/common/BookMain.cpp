@@ -142,12 +142,9 @@ kit::THostEdition HostEditionOf(const TBookEdition &Edition, const kit::THostRul
                       .LogPrefix = Edition.Module + ": ",
                       .PrintFile = "USN.rtf",
                       .Rules = Rules};
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // The register's system folders are kept, as every plug-in of the kit keeps them, and reach
   // the organisations module: handed on empty, they left the catalogue that the title page
   // opens without its address directory (fault mended).
-  // Every part of the book opens its own record file; the document itself has none.
-  e.RecordFile.clear();
   e.Window = [&Edition, Host](TLxBUse &, TDocValues &Values) {
     return BookRun(Edition, &Host(), Values);
   };

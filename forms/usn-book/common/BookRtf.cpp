@@ -172,26 +172,26 @@ void PeriodHeadingWrite(TRtfPage &Page, const std::vector<std::string> &Title,
 } // namespace
 
 void BookListHeadWrite(TRtfPage &Page, bool Landscape) {
-  const TRtfHeadEdition e{.DefaultFont = 41,
-                          .Fonts = {{0, "froman", 204, 2, "", "Times New Roman"}, ArialCyr},
-                          .Page = Landscape ? TRtfPageSize{16838, 11906, 567, 567, 1134, 567}
-                                            : RtfA4Portrait,
-                          .NormalSize = 20,
-                          .ExtraStyles = "",
-                          .WhiteAgain = false,
-                          .Title = "",
-                          .TitleHex = false,
-                          .InfoStats = "",
-                          .WhiteOnly = false,
-                          .PageNumberSize = 0,
-                          .DefaultTab = 708,
-                          .ViewScale = 100,
-                          .ColumnGap = 708,
-                          .TextFont = -1,
-                          .Associated = false,
-                          .GeneratorVersion = "11.0.5604",
-                          .InfoVersion = 24689,
-                          .XmlNamespaces = ""};
+  const TRtfHeadEdition e{
+      .DefaultFont = 41,
+      .Fonts = {{0, "froman", 204, 2, "", "Times New Roman"}, ArialCyr},
+      .Page = Landscape ? TRtfPageSize{16838, 11906, 567, 567, 1134, 567, 709, 709} : RtfA4Portrait,
+      .NormalSize = 20,
+      .ExtraStyles = "",
+      .WhiteAgain = false,
+      .Title = "",
+      .TitleHex = false,
+      .InfoStats = "",
+      .WhiteOnly = false,
+      .PageNumberSize = 0,
+      .DefaultTab = 708,
+      .ViewScale = 100,
+      .ColumnGap = 708,
+      .TextFont = -1,
+      .Associated = false,
+      .GeneratorVersion = "11.0.5604",
+      .InfoVersion = 24689,
+      .XmlNamespaces = ""};
   Page.HeadWrite(e);
 }
 
@@ -372,7 +372,7 @@ const TRashColumn RashColumns[] = {
 void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
   const TRtfHeadEdition e{.DefaultFont = 1,
                           .Fonts = RtfFontsTimesArial(),
-                          .Page = {16838, 11906, 1134, 1134, 1134, 1134},
+                          .Page = {16838, 11906, 1134, 1134, 1134, 1134, 709, 709},
                           .NormalSize = 20,
                           .ExtraStyles = "",
                           .WhiteAgain = false,
@@ -444,7 +444,7 @@ void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
 void BookSpravWrite(TRtfPage &Page, const TFieldText &Field) {
   const TRtfHeadEdition e{.DefaultFont = 1,
                           .Fonts = RtfFontsTimesArial(),
-                          .Page = {11906, 16838, 1134, 1134, 1134, 1134},
+                          .Page = {11906, 16838, 1134, 1134, 1134, 1134, 709, 709},
                           .NormalSize = 20,
                           .ExtraStyles = "",
                           .WhiteAgain = false,
@@ -533,7 +533,7 @@ const std::vector<TBookLossRow> &BookLossRows() {
 void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
   const TRtfHeadEdition e{.DefaultFont = 1,
                           .Fonts = RtfFontsTimesArial(),
-                          .Page = {11906, 16838, 1134, 1134, 1134, 1134},
+                          .Page = {11906, 16838, 1134, 1134, 1134, 1134, 709, 709},
                           .NormalSize = 24,
                           .ExtraStyles = std::string(Heading3) + TableGrid,
                           .WhiteAgain = false,
@@ -596,7 +596,7 @@ void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
 void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &Year) {
   const TRtfHeadEdition e{.DefaultFont = 1,
                           .Fonts = RtfFontsTimesArial(),
-                          .Page = {11906, 16838, 1134, 1134, 1134, 1134},
+                          .Page = {11906, 16838, 1134, 1134, 1134, 1134, 709, 709},
                           .NormalSize = 24,
                           .ExtraStyles = Heading3,
                           .WhiteAgain = false,

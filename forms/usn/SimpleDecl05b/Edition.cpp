@@ -20,9 +20,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
-      usn::UsnPrintFile, {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(); },
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}},
+      usn::UsnPrintFile, [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) { return D051Run(HostOf(), Record, Values); },
       {}, HostOf);
   // Its own third family, and no recalculation flag.

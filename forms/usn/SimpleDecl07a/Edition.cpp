@@ -48,9 +48,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs07a.dll",
        .DllFirmKept = false,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
-      usn::UsnPrintFile, {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
-      [] { return std::make_unique<THeadVarDecl>(); },
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       .SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}},
+      usn::UsnPrintFile, [] { return std::make_unique<THeadVarDecl>(); },
       [HostOf](TLxBUse &Record, TDocValues &Values) {
         return usn::D060Of2007Run(HostOf(), Record, Values, Declaration);
       },

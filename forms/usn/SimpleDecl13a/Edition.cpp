@@ -27,7 +27,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .DllFirmDefault = "Orgs08a.dll",
        .DllFirmKept = true,
        .OrgsLoadLogged = false,
-       .ModulesBeforeOrgs = false},
+       .ModulesBeforeOrgs = false,
+       .RecordFile = "Main.LXB",
+       // The correction number travels in the status slot; the number goes back as it came.
+       .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
       usn::UsnPrintFile,
       {{"Ф_*", "Информация об отправителе"},
        {"Д_*", "Описание декларации"},

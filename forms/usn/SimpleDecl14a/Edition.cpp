@@ -19,7 +19,10 @@ const usn::TUsnEdition &Declaration() {
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
                .OrgsLoadLogged = false,
-               .ModulesBeforeOrgs = false},
+               .ModulesBeforeOrgs = false,
+               .RecordFile = "Main.LXB",
+               // The correction number travels in the status slot; the number goes back as it came.
+               .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
       .Program = "ТОЛМ: SimpleDecl14a (2016.04.08)",
       .Format = "5.04",
       .Form = usn::uf2014,

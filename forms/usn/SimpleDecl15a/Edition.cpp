@@ -16,7 +16,10 @@ const usn::TUsnEdition &Declaration() {
                .DllFirmDefault = "Orgs08a.dll",
                .DllFirmKept = true,
                .OrgsLoadLogged = false,
-               .ModulesBeforeOrgs = false},
+               .ModulesBeforeOrgs = false,
+               .RecordFile = "Main.LXB",
+               // The correction number travels in the status slot; the number goes back as it came.
+               .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate}},
       .Program = "ТОЛМ: SimpleDecl15a (2017.04.13)",
       .Format = "5.05",
       .Form = usn::uf2015,

@@ -53,22 +53,26 @@ kit::THostEdition Edition() {
                                 .DllFirmDefault = "Orgs07a.dll",
                                 .DllFirmKept = false,
                                 .OrgsLoadLogged = false,
-                                .ModulesBeforeOrgs = false}};
+                                .ModulesBeforeOrgs = false,
+                                .RecordFile = "Main.LXB",
+                                .SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}}};
   e.Modules = {kit::HostAddrDir08a(false, true)};
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
-  e.SlotsBack = {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber};
 #else
-  kit::THostEdition e{.Version = "20181005",
-                      .LogPrefix = std::string(Kind) + ": ",
-                      .PrintFile = "KitForm.rtf",
-                      .Rules = {.VersionLine = kit::TVersionLine::Quoted,
-                                .LogClosing = '~',
-                                .LogOwn = false,
-                                .Orgs = kit::TOrgsGeneration::Current,
-                                .DllFirmDefault = "Orgs08a.dll",
-                                .DllFirmKept = true,
-                                .OrgsLoadLogged = false,
-                                .ModulesBeforeOrgs = false}};
+  kit::THostEdition e{
+      .Version = "20181005",
+      .LogPrefix = std::string(Kind) + ": ",
+      .PrintFile = "KitForm.rtf",
+      .Rules = {.VersionLine = kit::TVersionLine::Quoted,
+                .LogClosing = '~',
+                .LogOwn = false,
+                .Orgs = kit::TOrgsGeneration::Current,
+                .DllFirmDefault = "Orgs08a.dll",
+                .DllFirmKept = true,
+                .OrgsLoadLogged = false,
+                .ModulesBeforeOrgs = false,
+                .RecordFile = "Main.LXB",
+                .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}}};
   e.Modules = {kit::HostAddrDir08a(true, false), kit::HostRefBooks10a(true, false)};
   e.ProductFolders = {"Ordel/Data", "Mirvan"};
 #endif

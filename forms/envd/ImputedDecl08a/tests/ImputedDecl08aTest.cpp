@@ -36,7 +36,8 @@ TEST_F(TDecl08Test, HostRows) {
     EXPECT_EQ(e.Rules.Orgs, kit::TOrgsGeneration::Older);
     EXPECT_EQ(e.Rules.VersionLine, kit::TVersionLine::None);
     // The year never goes back to the register.
-    EXPECT_EQ(e.SlotsBack, (std::vector<TDocValue>{dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}));
+    EXPECT_EQ(e.Rules.SlotsBack,
+              (std::vector<TDocValue>{dvFirm, dvPeriod, dvStatus, dvDate, dvNumber}));
   }
   std::string list = "untouched";
   EXPECT_TRUE(imputeddecl08a::TestHost().VeveChangePossible("ImputedDecl07a", ",", list));

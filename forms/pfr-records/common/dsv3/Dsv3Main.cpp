@@ -449,9 +449,7 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
   const std::string sep(1, OsPathSep);
   e.ProductFolders = {"Ordel" + sep + "Data", "Vesk10" + sep + "Data", Mirvan,
                       Mirvan + sep + "Data"};
-  e.RecordFile = "Rekv.LXB";
   e.RecordMake = [] { return kit::SettingsRecordMake(CardCode, Captions()); };
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   e.GlobalsMake = [] { return std::make_unique<THeadVarFss>(); };
   const TDsv3Edition *edition = &Edition;
   e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {

@@ -12,7 +12,7 @@ namespace pfrrecords {
 namespace {
 
 const TRtfHeadEdition &Head() {
-  static const TRtfHeadEdition head = TimesHead({11906, 16838, 1134, 567, 567, 1134});
+  static const TRtfHeadEdition head = TimesHead({11906, 16838, 1134, 567, 567, 1134, 709, 709});
   return head;
 }
 

@@ -69,7 +69,7 @@ TRtfCellOf Value(int Edge, int Value, int Sides, int Align, bool Bold, int Point
 TRtfHeadEdition Head() {
   return {.DefaultFont = 0,
           .Fonts = RtfFontsTimesArial({RtfFontCourierNew}),
-          .Page = {16838, 11906, 1134, 1134, 567, 567},
+          .Page = {16838, 11906, 1134, 1134, 567, 567, 709, 709},
           .NormalSize = 20,
           .ExtraStyles = "",
           .WhiteAgain = false,

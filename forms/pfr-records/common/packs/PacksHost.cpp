@@ -127,7 +127,6 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, const kit::THostR
   // Only looked up, and Execute goes on without them: the person imports say when a
   // product's data are missing (house decision 4).
   e.ProductFolders = PfrRecordsProductFolders();
-  e.RecordFile = "Rekv.LXB";
   e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };
   e.GlobalsMake = PfrRecordsHeadMake;
   e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {

@@ -28,7 +28,6 @@ kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)
                       .Rules = Edition.Host};
   e.Modules = {kit::HostAddrDir08a(Edition.AddrDirQuiet, Edition.AddrDirAlarm)};
   e.RecordMake = RecordMake;
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   const std::string print = Edition.PrintFile;
   e.GlobalsMake = [print] { return SzvGlobalsMake(print); };
   const TSzvEdition *edition = &Edition;

@@ -728,7 +728,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   const TRtfHeadEdition head{
       .DefaultFont = 0,
       .Fonts = pfr::PfrRtfFontsMincho(),
-      .Page = {11906, 16838, 1134, 1134, 540, 1134},
+      .Page = {11906, 16838, 1134, 1134, 540, 1134, 709, 709},
       .NormalSize = 24,
       .ExtraStyles = LegacyPlainTextStyles,
       .WhiteAgain = true,
@@ -796,7 +796,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
 
-  Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567}, 708, ""));
+  Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567, 709, 709}, 708, ""));
   InventoryBlocksWrite(Page,
                        Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold), v,
                        "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true);
@@ -812,7 +812,7 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < Marks.size(); ++i)
     v[dMarks + i] = Marks[i];
 
-  Page.HeadWrite(InventoryHead({11906, 16838, 1134, 1134, 567, 1134}, 709,
+  Page.HeadWrite(InventoryHead({11906, 16838, 1134, 1134, 567, 1134, 709, 709}, 709,
                                "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 "
                                "\\snext17 footer;}"));
   InventoryBlocksWrite(Page, Adv63Blocks(), v, "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР",

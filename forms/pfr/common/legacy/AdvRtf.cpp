@@ -282,7 +282,7 @@ void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
 TRtfHeadEdition AdvHead(const TLegacyEdition &Edition) {
   return {.DefaultFont = 0,
           .Fonts = LegacyPacksRtfFonts(Edition.Rules.HeadFontsMincho),
-          .Page = {11906, 16838, 1134, 1134, 567, 1134},
+          .Page = {11906, 16838, 1134, 1134, 567, 1134, 709, 709},
           .NormalSize = 24,
           .ExtraStyles =
               "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "

@@ -16,7 +16,7 @@ std::vector<TRtfFont> LegacyPacksRtfFonts(bool Mincho) {
 TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title, bool Mincho) {
   return {.DefaultFont = 0,
           .Fonts = LegacyPacksRtfFonts(Mincho),
-          .Page = {11906, 16838, 1134, 1134, MarginTop, 1134},
+          .Page = {11906, 16838, 1134, 1134, MarginTop, 1134, 709, 709},
           .NormalSize = 24,
           .ExtraStyles = LegacyPlainTextStyles,
           .WhiteAgain = true,

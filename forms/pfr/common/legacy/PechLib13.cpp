@@ -1075,7 +1075,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
                       const TPrintList &List, const std::string &Category,
                       const TReportMarks &Marks, std::vector<int> &Unread) {
   Unread.clear();
-  Page.HeadWrite(LandscapeHead(Edition, 0, {16838, 11906, 1134, 1134, 567, 567}));
+  Page.HeadWrite(LandscapeHead(Edition, 0, {16838, 11906, 1134, 1134, 567, 567, 709, 709}));
   bool full = true;
   if (List.Lines >= 6)
     full = MsgOKCancelTextLast("Внимание", "Полная", "Компактная",
@@ -1169,7 +1169,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
                            const TPrintList &List, const std::string &PackNumber,
                            const std::function<void(int Line, int Lines)> &Progress) {
   const pfr::TPfrReport &r = Edition.Report();
-  Page.HeadWrite(LandscapeHead(Edition, 1, {16838, 11906, 567, 567, 567, 567}));
+  Page.HeadWrite(LandscapeHead(Edition, 1, {16838, 11906, 567, 567, 567, 567, 709, 709}));
   Page.Put("\\pard\\plain\\qc{\\f1\\fs20 " + RtfEscaped("Ведомость отчетного периода: ") + "{\\b " +
            RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}" +
            RtfEscaped(" по пачке: ") + "{\\b " + RtfEscaped(StrTrim(PackNumber)) + "}\\par " +

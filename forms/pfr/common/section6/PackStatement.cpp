@@ -125,7 +125,7 @@ void CategoryParsWrite(TRtfPage &Page, const std::vector<TCategory> &Categories)
 TRtfHeadEdition Head2014() {
   return {.DefaultFont = 1,
           .Fonts = PfrRtfFontsMincho(),
-          .Page = {16838, 11906, 567, 567, 567, 567},
+          .Page = {16838, 11906, 567, 567, 567, 567, 709, 709},
           .NormalSize = 24,
           .ExtraStyles =
               "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1\\fs26 "

@@ -62,14 +62,17 @@ const TPacksPlugin &TestPlugin() {
   return plugin;
 }
 kit::THost &TestHost() {
-  static const kit::THostRules rules = {.VersionLine = kit::TVersionLine::None,
-                                        .LogClosing = '~',
-                                        .LogOwn = true,
-                                        .Orgs = kit::TOrgsGeneration::Current,
-                                        .DllFirmDefault = "Orgs08a.dll",
-                                        .DllFirmKept = true,
-                                        .OrgsLoadLogged = false,
-                                        .ModulesBeforeOrgs = false};
+  static const kit::THostRules rules = {
+      .VersionLine = kit::TVersionLine::None,
+      .LogClosing = '~',
+      .LogOwn = true,
+      .Orgs = kit::TOrgsGeneration::Current,
+      .DllFirmDefault = "Orgs08a.dll",
+      .DllFirmKept = true,
+      .OrgsLoadLogged = false,
+      .ModulesBeforeOrgs = false,
+      .RecordFile = "Rekv.LXB",
+      .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}};
   static kit::THost host(PacksHostEdition(TestPlugin(), rules, TestHost));
   return host;
 }
