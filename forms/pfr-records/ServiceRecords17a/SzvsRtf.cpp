@@ -486,6 +486,8 @@ public:
     Page.LandscapeBeginWrite();
     Page.PageCounter = 0;
     Persons();
+    // The closing gap exactly its size tall too, as the form's own: a last page that is full
+    // would otherwise push it onto a sheet of its own.
     Page.ParWrite(6, true);
     Page.EndWrite();
   }
