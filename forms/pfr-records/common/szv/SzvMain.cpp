@@ -130,7 +130,8 @@ const TKey Keys[] = {{"NumPFR", "EditNumPFR"},
                      {"Time", "EditTime", TKeyKind::Time},
                      {"GUID", "EditGUID", TKeyKind::Guid}};
 
-// The service moment is written with the fund's offset, so it is read on that clock.
+// The service moment is written with the fund's fixed offset, so it is read on that clock (fault
+// mended: the machine's own clock beside "+03:00" stated a wrong moment outside that zone).
 std::string TimeNow() { return pfr::EdPfrNow().Time; }
 
 std::string GuidNew() {
@@ -429,6 +430,7 @@ void TSzvFormMain::DateSet(const std::string &Ymd) {
 }
 
 void TSzvFormMain::ServiceRefresh() {
+  // Today and now on the clock of the fixed offset, as TimeNow.
   const pfr::TEdPfrMoment now = pfr::EdPfrNow();
   TextSet(Edit("EditDate"), now.DateText);
   TextSet(Edit("EditTime"), now.Time);
@@ -458,7 +460,7 @@ void TSzvFormMain::InsurerFill(bool Full) {
     o->FindKPPOfCard(Firm.Code(), kpp);
   }
   CodeSet("ComboBoxType", StrOfInt(IntOfStr(type) + 1));
-  TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(rnr));
+  TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(rnr)); // trimmed, dashed: house decision 10
   TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(rnr), "0123456789"));
   TextSet(Edit("EditNameK"), StrTrim(name));
   TextSet(Edit("EditINN"), inn);
