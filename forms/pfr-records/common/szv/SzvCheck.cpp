@@ -78,6 +78,8 @@ void RepeatsAdd(std::string &Findings, const char *Name, std::span<const int> Li
   for (int j : Lines) {
     if (j == I)
       continue;
+    // Ten repeats, then the number of the others (fault mended: a line for every pair made a
+    // report that grows with the square of the list and hung the window on a large one).
     if (written == RepeatLinesMax) {
       const int further = int(Lines.size()) - 1 - written;
       Findings.append("  \"").append(Name).append("\" совпадает еще со строками: ");

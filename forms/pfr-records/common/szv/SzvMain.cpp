@@ -130,7 +130,8 @@ const TKey Keys[] = {{"NumPFR", "EditNumPFR"},
                      {"Time", "EditTime", TKeyKind::Time},
                      {"GUID", "EditGUID", TKeyKind::Guid}};
 
-// The service moment is written with the fund's offset, so it is read on that clock.
+// The service moment is written with the fund's fixed offset, so it is read on that clock (fault
+// mended: the machine's own clock beside "+03:00" stated a wrong moment outside that zone).
 std::string TimeNow() { return pfr::EdPfrNow().Time; }
 
 std::string GuidNew() {
@@ -311,12 +312,8 @@ void TSzvFormMain::TitleBuild() {
   });
   connect(Fields.Combo("ComboBoxType"), &QComboBox::activated, this, [this] { TypeChange(); });
   connect(Fields.Edit("EditYear"), &QLineEdit::editingFinished, this, [this] { YearNormalise(); });
-  // The code follows the number as it is typed; the number takes the fund's dashed form
-  // (house decision 10).
-  connect(Fields.Edit("EditNumPFR"), &QLineEdit::textEdited, this, [this] {
-    if (pfr::PfrRegNumValid(Text("EditNumPFR")))
-      TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(Text("EditNumPFR")), "0123456789"));
-  });
+  // Leaving the number gives it the fund's dashed form (house decision 10). The code stays as
+  // typed: the report check asks when it does not match the number.
   connect(Fields.Edit("EditNumPFR"), &QLineEdit::editingFinished, this,
           [this] { TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(Text("EditNumPFR"))); });
   connect(Fields.Edit("EditPFR"), &QLineEdit::editingFinished, this,
@@ -433,6 +430,7 @@ void TSzvFormMain::DateSet(const std::string &Ymd) {
 }
 
 void TSzvFormMain::ServiceRefresh() {
+  // Today and now on the clock of the fixed offset, as TimeNow.
   const pfr::TEdPfrMoment now = pfr::EdPfrNow();
   TextSet(Edit("EditDate"), now.DateText);
   TextSet(Edit("EditTime"), now.Time);
@@ -462,7 +460,7 @@ void TSzvFormMain::InsurerFill(bool Full) {
     o->FindKPPOfCard(Firm.Code(), kpp);
   }
   CodeSet("ComboBoxType", StrOfInt(IntOfStr(type) + 1));
-  TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(rnr));
+  TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(rnr)); // trimmed, dashed: house decision 10
   TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(rnr), "0123456789"));
   TextSet(Edit("EditNameK"), StrTrim(name));
   TextSet(Edit("EditINN"), inn);
