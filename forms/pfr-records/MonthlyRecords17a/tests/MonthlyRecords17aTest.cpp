@@ -11,7 +11,6 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -122,10 +121,8 @@ TEST_F(MonthlyRecordsWindowTest, The2017PrintWhoseFileCannotBeMadeSaysSoAndClose
             "");
 }
 
-// A card that holds the number without dashes, and the number retyped so on the title page:
-// the number takes its dashes, the code stays as it is, and the save asks about the code the
-// number gives; "Оставить так" keeps the typed code.
-TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndTheCodeIsAsked) {
+// A card that holds the number without dashes, and the number retyped so on the title page.
+TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndGivesTheCode) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
   TDocValues values = {"СЗВ-М", Insurer("087101123456"), "2017", "05", "2", "20170610", "17"};
   std::map<std::string, std::string> shown;
@@ -137,21 +134,14 @@ TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndTheCo
     QTest::keyClicks(number, QStringLiteral("087202123456"));
     shown["typed"] = Text(f, "EditNumPFR") + " " + Text(f, "EditPFR");
     PersonAdd(f, {"Сидорова", "Анна", "Ивановна", "123-456-789 64", "770123456703"});
-    User().In("Внимание").Then([&](QDialog *box) {
-      shown["box"] = QtToCp(box->findChild<QLabel *>(QStringLiteral("Label1"))->text());
-      box->done(mrCancel);
-    });
     ClickButton(f, "BitBtnOK");
   });
   ASSERT_TRUE(Form.Execute(values));
   EXPECT_EQ(shown["card"], "087-101-123456 087101");
-  EXPECT_EQ(shown["typed"], "087202123456 087101");
-  EXPECT_EQ(shown["box"], "\nВозможно \"Код ПФР\" указан неверно.\n\nТак как \"Регистрационный "
-                          "номер в ПФР\"\nстрахователя указан \"087-202-123456\",\nто \"Код "
-                          "ПФР\", видимо, должен быть:\n\"087202\".\n");
+  EXPECT_EQ(shown["typed"], "087202123456 087202");
   auto card = MainCard();
   EXPECT_EQ(card["NumPFR"], "087-202-123456");
-  EXPECT_EQ(card["PFR"], "087101");
+  EXPECT_EQ(card["PFR"], "087202");
 }
 
 // The insurer's type rules the KPP (emptied and disabled for a person, enabled empty for an

@@ -312,8 +312,12 @@ void TSzvFormMain::TitleBuild() {
   });
   connect(Fields.Combo("ComboBoxType"), &QComboBox::activated, this, [this] { TypeChange(); });
   connect(Fields.Edit("EditYear"), &QLineEdit::editingFinished, this, [this] { YearNormalise(); });
-  // Leaving the number gives it the fund's dashed form (house decision 10). The code stays as
-  // typed: the report check asks when it does not match the number.
+  // The code follows the number as it is typed; the number takes the fund's dashed form
+  // (house decision 10).
+  connect(Fields.Edit("EditNumPFR"), &QLineEdit::textEdited, this, [this] {
+    if (pfr::PfrRegNumValid(Text("EditNumPFR")))
+      TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(Text("EditNumPFR")), "0123456789"));
+  });
   connect(Fields.Edit("EditNumPFR"), &QLineEdit::editingFinished, this,
           [this] { TextSet(Edit("EditNumPFR"), pfr::PfrRegNumDashed(Text("EditNumPFR"))); });
   connect(Fields.Edit("EditPFR"), &QLineEdit::editingFinished, this,
