@@ -297,7 +297,7 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
                            const std::string &Extra, bool RowBorders, std::optional<int> EdgesFrom,
                            int Gap) {
   std::string text;
-  RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text, Gap);
+  RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text, Gap, RowWidthKind);
   Put(text + Extra);
   if (RowBorders) {
     RtfRowBorders(text);

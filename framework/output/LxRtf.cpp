@@ -170,11 +170,11 @@ void RtfCellDefAppend(int Merge, int VAlign, int Top, int Left, int Bottom, int 
   r += ' ';
 }
 
-void RtfRowDef(int Height, int Left, std::string &Result, int Gap) {
+void RtfRowDef(int Height, int Left, std::string &Result, int Gap, int WidthKind) {
   const std::string gap = StrOfInt(Gap);
   Result = "\\trowd \\trgaph" + gap + "\\trrh" + StrOfInt(Height) + "\\trleft" +
-           StrOfInt(Left - 28) + "\\trftsWidth3\\trpaddl" + gap + "\\trpaddr" + gap +
-           "\\trpaddfl3\\trpaddfr3 ";
+           StrOfInt(Left - 28) + "\\trftsWidth" + StrOfInt(WidthKind) + "\\trpaddl" + gap +
+           "\\trpaddr" + gap + "\\trpaddfl3\\trpaddfr3 ";
 }
 
 void RtfRowBorders(std::string &Result) {

@@ -22,8 +22,9 @@ void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right,
 void RtfCellDefAppend(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
                       int CellX, std::string &Result, int Dashed = 0);
 // A table row; its left edge is 28 twips left of Left, which offsets the cell gap. Gap: the
-// space kept inside the cells' sides (the cell gap and the left and right paddings).
-void RtfRowDef(int Height, int Left, std::string &Result, int Gap = 28);
+// space kept inside the cells' sides (the cell gap and the left and right paddings); WidthKind:
+// the row's preferred width kind (\trftsWidth).
+void RtfRowDef(int Height, int Left, std::string &Result, int Gap = 28, int WidthKind = 3);
 // Single borders of width 10 around the row and on its inner lines.
 void RtfRowBorders(std::string &Result);
 // The escaped text appended to Result.

@@ -71,7 +71,9 @@ bool PersonFileRename(const std::string &Folder, const std::string &Old, const s
     LogWrite(0, "- \"" + from + "\" НЕ существует");
     return true;
   }
-  // Never onto another register's rows: the file in the way stays, and so does the number.
+  // Never onto another register's rows: the file in the way stays, and so does the number
+  // (fault mended: the file of the new number was deleted first, and the rows of the register
+  // that had that pack number were lost without a word).
   const bool ok = !OsFileExists(to) && OsFileRename(from, to);
   const std::string line = " \"" + to + "\" <= \"" + NameOnly(from) + "\"";
   if (ok) {

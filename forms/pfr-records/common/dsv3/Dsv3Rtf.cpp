@@ -27,6 +27,7 @@ struct TLayout {
   // The rows' gap and padding; RowsAtLeft: the row's left edge is the first cell's own.
   int Gap;
   bool RowsAtLeft;
+  int TableWidthKind; // the register table's \trftsWidth; the signatures' rows keep 3
 };
 
 // The 2016 layout's head also declares the Japanese font and its vertical variant.
@@ -68,7 +69,7 @@ const TLayout Layout2016{
      "Страховой номер индивидуального лицевого счета застрахованного лица (СНИЛС)",
      "Сумма перечисленных дополнительных страховых взносов на накопительную пенсию (руб.)",
      "Сумма уплаченных взносов работодателя (в случае уплаты) (руб.)"},
-    false, false, true, "Общая сумма перечисленных средств составляет", " рублей", 28, false};
+    false, false, true, "Общая сумма перечисленных средств составляет", " рублей", 28, false, 3};
 
 const TLayout Layout2011{
     HeadOf({11906, 16838, 900, 850, 539, 1134, 709, 709}, 20, "Форма ДСВ-3", {}),
@@ -83,7 +84,7 @@ const TLayout Layout2011{
      "Сумма \nперечисленных дополнительных страховых взносов на накопительную часть трудовой "
      "пенсии (руб.)",
      "Сумма уплаченных взносов работодателя\n(руб.)\n(в случае уплаты)"},
-    true, true, false, "Общая сумма перечисленных средств", "", 57, true};
+    true, true, false, "Общая сумма перечисленных средств", "", 57, true, 1};
 // clang-format on
 
 std::string Value(const std::string &Text) { return "{\\b\\fs18\\ul " + RtfEscaped(Text) + "}"; }
@@ -114,6 +115,7 @@ public:
     std::vector<TRtfCell> cells;
     for (size_t k = 0; k < Widths.size(); ++k)
       cells.push_back({Widths[k], Sides[k], 0, VAlign});
+    Page.RowWidthKind = Boxed ? Layout.TableWidthKind : 3;
     Page.RowDefWrite(0, cells, Left, Extra, Boxed, {}, Layout.Gap);
     for (const TCellText &c : Cells) {
       std::string begin, format;

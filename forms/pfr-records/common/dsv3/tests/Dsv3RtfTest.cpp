@@ -101,17 +101,18 @@ TEST(Dsv3RtfTest, RowsStandAtTheirLayoutsEdgeAndOnlyTheTableHasRowBorders) {
   }
 }
 
-// The 2011 layout gives the persons' and the totals rows' definition again before \row, and
-// its signature rows the preferred width of the whole row; the 2016 layout does neither.
+// The 2011 layout gives the persons' and the totals rows' definition again before \row, its
+// register table an automatic preferred width (\trftsWidth1) and its signature rows the width of
+// the whole row; the 2016 layout does none of these.
 TEST(Dsv3RtfTest, The2011RowsRepeatTheirDefinitionAndItsSignaturesTakeTheWholeWidth) {
   TTempFolder tmp;
   const struct {
     TDsv3Print Layout;
     std::vector<std::string> Rows;
-  } cases[] = {{TDsv3Print::Layout2016, std::vector<std::string>(11, "once")},
+  } cases[] = {{TDsv3Print::Layout2016, std::vector<std::string>(11, "once 3")},
                {TDsv3Print::Layout2011,
-                {"once", "once", "again", "again", "again", "once wide", "once wide", "once wide",
-                 "once wide", "once wide", "once wide"}}};
+                {"once 1", "once 1", "again 1", "again 1", "again 1", "once wide 3", "once wide 3",
+                 "once wide 3", "once wide 3", "once wide 3", "once wide 3"}}};
   for (const auto &c : cases) {
     const std::string file = tmp / "register.rtf";
     Write(c.Layout, file);
@@ -121,8 +122,10 @@ TEST(Dsv3RtfTest, The2011RowsRepeatTheirDefinitionAndItsSignaturesTakeTheWholeWi
          from = at + 5, at = rtf.find("\\row ", at + 5)) {
       const std::string row = rtf.substr(from, at - from);
       const std::string tail = row.substr(row.rfind("\\cell }"));
+      const size_t kind = row.find("\\trftsWidth", row.find("\\trowd"));
       rows.push_back(std::string(tail.find("\\trowd") != std::string::npos ? "again" : "once") +
-                     (row.find("\\trwWidth10677") != std::string::npos ? " wide" : ""));
+                     (row.find("\\trwWidth10677") != std::string::npos ? " wide" : "") + " " +
+                     (kind == std::string::npos ? "-" : row.substr(kind + 11, 1)));
     }
     EXPECT_EQ(rows, c.Rows) << int(c.Layout);
   }
