@@ -27,7 +27,12 @@ kit::THost &Host() {
                .ModulesBeforeOrgs = true},
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};
-  static kit::THost host(pfrrecords::SzvHostEdition(table, Host));
+  // The periods wrapper after the address directory, before the organisations module.
+  static kit::THost host([] {
+    kit::THostEdition e = pfrrecords::SzvHostEdition(table, Host);
+    e.Modules.push_back(PeriodsModuleBound());
+    return e;
+  }());
   return host;
 }
 
