@@ -241,6 +241,12 @@ bool THost::Execute(TDocValues &Values) {
   };
   const auto modulesLoad = [&] {
     for (size_t i = 0; i < FBound.size(); ++i) {
+      if (!FEdition.Modules[i].Loaded) {
+        // Let go before the modules bound ahead of it are unloaded.
+        undo.Add([this, i] { FBound[i].second.reset(); });
+        loaded.push_back(false);
+        continue;
+      }
       TLxDllFrm &dll = *FBound[i].second;
       const bool ok = FEdition.Modules[i].Quiet ? dll.LoadQuiet() : dll.LoadWarn();
       if (!ok && !FEdition.Modules[i].Quiet)
@@ -425,7 +431,7 @@ TDllOrgs07a *THost::Orgs07a() const {
 TLxDllFrm *THost::Module(const std::string &FileName) const {
   for (const auto &[name, dll] : FBound)
     if (name == FileName)
-      return dll->NotLoaded() ? nullptr : dll.get();
+      return !dll || dll->NotLoaded() ? nullptr : dll.get();
   return nullptr;
 }
 

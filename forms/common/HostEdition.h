@@ -41,6 +41,9 @@ struct THostModule {
   bool Quiet = false;
   // Activated after its settings; a refusal makes Execute answer false.
   bool Alarm = false;
+  // Loaded by Execute; false: its wrapper only lives through Execute, with its candidates, and
+  // the command that needs the module loads it around each use (its box shows there).
+  bool Loaded = true;
   // Its wrapper, and the folders it is handed.
   std::function<std::unique_ptr<TLxDllFrm>()> Make;
   std::function<void(TLxDllFrm &Dll, const THeadVar &Globals)> Paths;

@@ -29,7 +29,12 @@ kit::THost &Host() {
                .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
       .AddrDirQuiet = true,
       .AddrDirAlarm = false};
-  static kit::THost host(pfrrecords::SzvHostEdition(table, Host));
+  // The periods wrapper after the address directory, before the organisations module.
+  static kit::THost host([] {
+    kit::THostEdition e = pfrrecords::SzvHostEdition(table, Host);
+    e.Modules.push_back(PeriodsModuleBound());
+    return e;
+  }());
   return host;
 }
 

@@ -340,15 +340,25 @@ private:
 
 } // namespace
 
+kit::THostModule PeriodsModuleBound() {
+  kit::THostModule m;
+  m.FileName = PeriodsModule;
+  m.Loaded = false;
+  m.Make = [] { return std::make_unique<TDllServicePeriods08a>(); };
+  m.Paths = [](TLxDllFrm &, const THeadVar &) {};
+  return m;
+}
+
 bool SzvsWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
                    const pfrrecords::TSzvEdition &Edition) {
-  const THeadVar &g = Host.Globals();
-  // Loaded by the person editor around each use, so a missing module shows only there.
-  auto periods = std::make_unique<TDllServicePeriods08a>();
-  periods->CandidatesSysAdd(g.PathSysDll, g.PathApplication, "ServicePeriods08a.dll");
+  // Made by Execute before the organisations module and let go after it, never loaded there:
+  // the person editor loads it around each use, so a missing module shows only there.
+  auto *periods = static_cast<TDllServicePeriods08a *>(Host.ModuleBound(PeriodsModule));
+  if (!periods)
+    return false;
   return pfrrecords::SzvWindowRun(
       Host, Record, Values, Edition,
-      [&periods](kit::THost &H, TLxIni &I, TDocValues &V, const pfrrecords::TSzvEdition &E) {
+      [periods](kit::THost &H, TLxIni &I, TDocValues &V, const pfrrecords::TSzvEdition &E) {
         return std::make_unique<TFormMain>(H, I, V, E, *periods);
       });
 }

@@ -7,14 +7,20 @@
 
 namespace kit {
 class THost;
-}
+struct THostModule;
+} // namespace kit
 
 namespace servicerecords17a {
 
 // The manager's record keys, in the order of TManagerField.
 extern const char *const ManagerKeys[mgCount];
 
-// The host's window hook: the periods module's wrapper lives while the window does.
+// The periods module as Execute binds it: made with its candidates, loaded by the person
+// editor around each use.
+inline constexpr const char *PeriodsModule = "ServicePeriods08a.dll";
+kit::THostModule PeriodsModuleBound();
+
+// The host's window hook, over the bound periods wrapper.
 bool SzvsWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
                    const pfrrecords::TSzvEdition &Edition);
 

@@ -104,7 +104,9 @@ TSpisXml::TSpisXml(QWidget *Owner, std::string FileName, std::string Folder, int
 }
 
 void TSpisXml::FormCloseQuery(bool &CanClose) {
-  // While the lines are built a close is a request to cancel the build.
+  // While the lines are built a close is a request to cancel the build. It is held off until
+  // the build ends (its last step closes the window): a Qt dialog closed at once would end its
+  // modal run under the build still writing into it.
   FCancelAsked = true;
   CanClose = FMayClose;
 }
