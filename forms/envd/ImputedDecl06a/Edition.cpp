@@ -61,6 +61,7 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
                                 "раздела 1 декларации).",
+              .Section3TitleLine = true,
               .AccountantSigns = true,
               .SignCaptionEmpty = 1,
               .SignDateFill = ' ',

@@ -107,6 +107,7 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Сумма единого налога на вмененный доход, подлежащей "
                                 "уплате в бюджет за налоговый период (код строки 030 раздела 1 "
                                 "декларации).",
+              .Section3TitleLine = false,
               .AccountantSigns = false,
               .SignCaptionEmpty = 2,
               .SignDateFill = '-',

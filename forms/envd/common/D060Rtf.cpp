@@ -267,7 +267,10 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
 void TPrint::Section3Page() {
   P.TextWrite(RtfAlignCentre, true, Value,
               "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
-  P.SpacerWrite();
+  if (E.Section3TitleLine)
+    P.EmptyWrite(1);
+  else
+    P.SpacerWrite();
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
   LineHead();
   for (int row = 0; row <= 4; ++row)

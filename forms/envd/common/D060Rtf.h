@@ -22,6 +22,9 @@ struct TD060RtfEdition {
   int Section1Empty;       // empty paragraphs after a Section 1 page
   int MonthBaseCaptionRow; // the sheet row whose caption follows a month of line 110-130
   std::string Section31Title;
+  // The empty paragraph under the Section 3 title: a 10-pt line (2006) or a 5-pt spacer (2007 and
+  // 2008).
+  bool Section3TitleLine;
   // The 2006 form: OGRN and OGRNIP on the title page in place of OKVED, the chief accountant
   // signing in place of a representative, and every Section 1 signer dated.
   bool AccountantSigns;

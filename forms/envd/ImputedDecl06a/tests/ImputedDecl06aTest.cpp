@@ -510,6 +510,22 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
 }
 
+// The 2006 Section 3 page: a 10-pt empty line between its title and "(в рублях)" (the 2007 and
+// 2008 forms have a 5-pt spacer there).
+TEST_F(TDecl06Outputs, Section3TitleFollowedByEmptyLine) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  const size_t title =
+      raw.find("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\\par");
+  ASSERT_NE(title, std::string::npos);
+  const size_t rubles = raw.find("(в рублях)", title);
+  ASSERT_NE(rubles, std::string::npos);
+  const std::string gap = raw.substr(title, rubles - title);
+  EXPECT_NE(gap.find("\\fs20 \\par }"), std::string::npos) << gap;
+  EXPECT_EQ(gap.find("\\fs10 \\par }"), std::string::npos) << gap;
+}
+
 // The 2006 sheet windows fit their lists' columns to the window as it is resized: the Section 2
 // sheet's list and the tax-calculation sheet's shown list fill the width they are given (less the
 // list's small margin), growing and shrinking with the window.
