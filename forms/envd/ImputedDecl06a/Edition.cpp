@@ -51,7 +51,8 @@ const envd::TD060Of2008Edition Declaration = {
     .ButtonsHeld = false,
     .FirmRefreshAsked = false,
     .File = {.Window = File, .AgentCommasKept = false, .QuarterAsNumber = false},
-    .Print = {.OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "
+    .Print = {.ColoursWhiteAgain = true,
+              .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "
                            "от 17.01.2006 г. № 8н",
               .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
                                "видов деятельности, подлежащая уплате в бюджет.",

@@ -45,7 +45,8 @@ const envd::TD060Of2008Edition Declaration = {
                         .GaugeSteps = 9},
              .AgentCommasKept = false,
              .QuarterAsNumber = false},
-    .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "
+    .Print = {.ColoursWhiteAgain = false,
+              .OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "
                            "приказа Минфина России от 19.12.2006 г. №177н)",
               .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
                                "видов деятельности, подлежащая уплате в бюджет.",

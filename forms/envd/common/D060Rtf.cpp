@@ -79,7 +79,9 @@ private:
 
 void TPrint::Run() {
   const int t = int(In.Sheets31.size());
-  P.Page.HeadWrite(fns::DeclRtfHead());
+  TRtfHeadEdition head = fns::DeclRtfHead();
+  head.WhiteAgain = E.ColoursWhiteAgain;
+  P.Page.HeadWrite(head);
   PageHead(BarcodeTitle, {}, E.OrderText);
   TitlePage();
   P.EmptyWrite(3);

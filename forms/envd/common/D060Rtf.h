@@ -16,6 +16,8 @@ namespace envd {
 
 // What the two years' prints differ in.
 struct TD060RtfEdition {
+  // The colour table's 17th colour, white once more after the sixteen standard ones (2006).
+  bool ColoursWhiteAgain;
   std::string OrderText; // the form's order, on the title page
   std::string Section1Title;
   std::string Section1Line030;

@@ -510,12 +510,18 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
 }
 
-// The 2006 Section 3 page: a 10-pt empty line between its title and "(в рублях)" (the 2007 and
-// 2008 forms have a 5-pt spacer there).
-TEST_F(TDecl06Outputs, Section3TitleFollowedByEmptyLine) {
+// The 2006 print's colour table ends with white once more after the sixteen standard colours,
+// and its Section 3 page has a 10-pt empty line between the title and "(в рублях)" (the 2007 and
+// 2008 prints: sixteen colours, a 5-pt spacer).
+TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
   TOpenerStandIn opener;
   ASSERT_TRUE(W->DocumentPrint());
   const std::string raw = FileBytes(Doc + "USN.rtf");
+  const size_t colours = raw.find("{\\colortbl;");
+  ASSERT_NE(colours, std::string::npos);
+  const std::string table = raw.substr(colours, raw.find('}', colours) - colours);
+  EXPECT_EQ(std::count(table.begin(), table.end(), ';'), 18) << table;
+  EXPECT_TRUE(table.ends_with("\\red192\\green192\\blue192;\\red255\\green255\\blue255;")) << table;
   const size_t title =
       raw.find("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\\par");
   ASSERT_NE(title, std::string::npos);
