@@ -51,7 +51,8 @@ const envd::TD060Of2008Edition Declaration = {
     .ButtonsHeld = false,
     .FirmRefreshAsked = false,
     .File = {.Window = File, .AgentCommasKept = false, .QuarterAsNumber = false},
-    .Print = {.OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "
+    .Print = {.ColoursWhiteAgain = true,
+              .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "
                            "от 17.01.2006 г. № 8н",
               .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
                                "видов деятельности, подлежащая уплате в бюджет.",
@@ -61,6 +62,7 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
                                 "раздела 1 декларации).",
+              .Section3TitleLine = true,
               .AccountantSigns = true,
               .SignCaptionEmpty = 1,
               .SignDateFill = ' ',

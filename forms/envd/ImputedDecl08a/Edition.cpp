@@ -95,7 +95,8 @@ const envd::TD060Of2008Edition Declaration = {
                         .GaugeSteps = 9},
              .AgentCommasKept = true,
              .QuarterAsNumber = true},
-    .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "
+    .Print = {.ColoursWhiteAgain = false,
+              .OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "
                            "приказов Минфина России от 19.12.2006 г. №177н, от 20.09.2007 г. №83н)",
               .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
                                "видов деятельности, подлежащая уплате в бюджет по данным "
@@ -107,6 +108,7 @@ const envd::TD060Of2008Edition Declaration = {
               .Section31Title = "Раздел 3.1 Сумма единого налога на вмененный доход, подлежащей "
                                 "уплате в бюджет за налоговый период (код строки 030 раздела 1 "
                                 "декларации).",
+              .Section3TitleLine = false,
               .AccountantSigns = false,
               .SignCaptionEmpty = 2,
               .SignDateFill = '-',

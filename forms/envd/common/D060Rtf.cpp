@@ -79,7 +79,9 @@ private:
 
 void TPrint::Run() {
   const int t = int(In.Sheets31.size());
-  P.Page.HeadWrite(fns::DeclRtfHead());
+  TRtfHeadEdition head = fns::DeclRtfHead();
+  head.WhiteAgain = E.ColoursWhiteAgain;
+  P.Page.HeadWrite(head);
   PageHead(BarcodeTitle, {}, E.OrderText);
   TitlePage();
   P.EmptyWrite(3);
@@ -267,7 +269,10 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
 void TPrint::Section3Page() {
   P.TextWrite(RtfAlignCentre, true, Value,
               "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
-  P.SpacerWrite();
+  if (E.Section3TitleLine)
+    P.EmptyWrite(1);
+  else
+    P.SpacerWrite();
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
   LineHead();
   for (int row = 0; row <= 4; ++row)

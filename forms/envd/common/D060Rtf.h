@@ -16,12 +16,17 @@ namespace envd {
 
 // What the two years' prints differ in.
 struct TD060RtfEdition {
+  // The colour table's 17th colour, white once more after the sixteen standard ones (2006).
+  bool ColoursWhiteAgain;
   std::string OrderText; // the form's order, on the title page
   std::string Section1Title;
   std::string Section1Line030;
   int Section1Empty;       // empty paragraphs after a Section 1 page
   int MonthBaseCaptionRow; // the sheet row whose caption follows a month of line 110-130
   std::string Section31Title;
+  // The empty paragraph under the Section 3 title: a 10-pt line (2006) or a 5-pt spacer (2007 and
+  // 2008).
+  bool Section3TitleLine;
   // The 2006 form: OGRN and OGRNIP on the title page in place of OKVED, the chief accountant
   // signing in place of a representative, and every Section 1 signer dated.
   bool AccountantSigns;

@@ -510,6 +510,28 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
 }
 
+// The 2006 print's colour table ends with white once more after the sixteen standard colours,
+// and its Section 3 page has a 10-pt empty line between the title and "(в рублях)" (the 2007 and
+// 2008 prints: sixteen colours, a 5-pt spacer).
+TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  const size_t colours = raw.find("{\\colortbl;");
+  ASSERT_NE(colours, std::string::npos);
+  const std::string table = raw.substr(colours, raw.find('}', colours) - colours);
+  EXPECT_EQ(std::count(table.begin(), table.end(), ';'), 18) << table;
+  EXPECT_TRUE(table.ends_with("\\red192\\green192\\blue192;\\red255\\green255\\blue255;")) << table;
+  const size_t title =
+      raw.find("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\\par");
+  ASSERT_NE(title, std::string::npos);
+  const size_t rubles = raw.find("(в рублях)", title);
+  ASSERT_NE(rubles, std::string::npos);
+  const std::string gap = raw.substr(title, rubles - title);
+  EXPECT_NE(gap.find("\\fs20 \\par }"), std::string::npos) << gap;
+  EXPECT_EQ(gap.find("\\fs10 \\par }"), std::string::npos) << gap;
+}
+
 // The 2006 sheet windows fit their lists' columns to the window as it is resized: the Section 2
 // sheet's list and the tax-calculation sheet's shown list fill the width they are given (less the
 // list's small margin), growing and shrinking with the window.
