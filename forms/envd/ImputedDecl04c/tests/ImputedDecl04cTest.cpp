@@ -487,8 +487,9 @@ TEST_F(TDecl04Filled, PrintedEntrepreneur) {
 }
 
 // An organisation with a ten-digit INN and a short KPP, no budget code and a place code none of
-// the three: the head and the chief accountant named and dated on the title, the INN after
-// "00", the KPP on the right, twenty "-" for the code, and no place box marked.
+// the three: the head and the chief accountant named and dated on the title (the note under the
+// head's name alone), the INN after "00", the KPP on the right, twenty "-" for the code, and no
+// place box marked.
 TEST_F(TDecl04Filled, PrintedOrganisation) {
   TOpenerStandIn opener;
   Rows(*W.ListF, {{fns::f5Type, "1"},
@@ -519,6 +520,12 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
             "");
   EXPECT_EQ(RunCount(lines, {"V"}), 0u);
   EXPECT_EQ(RunCount(lines, {"Ёлкин Семён Петрович"}), 0u);
+  // The note under the head's name alone, none under the chief accountant's.
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Петров Пётр Ильич", "Фамилия, Имя, Отчество (полностью)",
+                                       "Подпись", "Дата"},
+                                      {"Сидорова Алёна Петровна", "Подпись", "Дата"}}),
+            "");
+  EXPECT_EQ(RunCount(lines, {"Фамилия, Имя, Отчество (полностью)"}), 1u);
   // The head's and the accountant's dates on the title, the three signers' on Section 1.
   EXPECT_EQ(RunCount(lines, Chars("20.01.2005")), 5u);
 }
