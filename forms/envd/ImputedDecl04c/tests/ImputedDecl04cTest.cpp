@@ -521,8 +521,9 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
   EXPECT_EQ(RunCount(lines, {"V"}), 0u);
   EXPECT_EQ(RunCount(lines, {"Ёлкин Семён Петрович"}), 0u);
   // The note under the head's name alone, none under the chief accountant's.
-  EXPECT_EQ(OfficeRunsMissing(lines, {{"Петров Пётр Ильич", "Фамилия, Имя, Отчество (полностью)",
-                                       "Подпись", "Дата"},
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Петров Пётр Ильич",
+                                       "Данная декларация представлена (нужное отметить знаком V)",
+                                       "Фамилия, Имя, Отчество (полностью)", "Подпись", "Дата"},
                                       {"Сидорова Алёна Петровна", "Подпись", "Дата"}}),
             "");
   EXPECT_EQ(RunCount(lines, {"Фамилия, Имя, Отчество (полностью)"}), 1u);
