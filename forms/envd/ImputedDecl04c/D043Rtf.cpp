@@ -122,7 +122,10 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   PageCountWrite(6, false);
   P.EmptyWrite(1, Label);
-  Signers({.CaptionsLeft = false, .AccountantTitle = "Главный бухгалтер", .CopiesOneText = true});
+  Signers({.CaptionsLeft = false,
+           .AccountantTitle = "Главный бухгалтер",
+           .AccountantNote = false,
+           .CopiesOneText = true});
 }
 
 void TPrint::Section1Page() {

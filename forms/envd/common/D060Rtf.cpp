@@ -145,6 +145,7 @@ void TPrint::TitlePage() {
   if (E.AccountantSigns) {
     Signers({.CaptionsLeft = E.CaptionsLeft,
              .AccountantTitle = "Главный\nбухгалтер",
+             .AccountantNote = true,
              .CopiesOneText = false});
     return;
   }
@@ -393,7 +394,8 @@ void TD060Title::Signers(const TD060Signers &How) {
   SignersHeadWrite();
   HeadSignWrite();
   P.EmptyWrite(1, Label);
-  PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+  PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {},
+              How.AccountantNote);
   TRow accountant = signRow(org ? date : std::string());
   accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});

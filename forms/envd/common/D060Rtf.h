@@ -58,6 +58,9 @@ struct TD060Signers {
   bool CaptionsLeft;
   // The chief accountant's caption ("Главный\nбухгалтер" in 2006).
   std::string AccountantTitle;
+  // "Фамилия, Имя, Отчество (полностью)" under the chief accountant's name as under the head's
+  // (2006; the 2004 form has it under the head's alone).
+  bool AccountantNote;
   // The tax office's "с приложением подтверждающих документов или их копий на" as one text
   // beside its boxes (2004), else its two lines on two rows.
   bool CopiesOneText;

@@ -37,8 +37,8 @@ std::string DeclValue(const std::string &Value);
 // The name of a month code "01".."12" in capitals; empty for any other code.
 std::string DeclMonthName(const std::string &Code);
 
-// The document head of these prints: Times New Roman, Arial, Arial Cyr (the default) and the
-// barcode font, A4 with the forms' margins, the "Title" style.
+// The document head of these prints: Times New Roman, Arial, the barcode font and the script
+// variants of both faces (Arial Cyr the default), A4 with the forms' margins, the "Title" style.
 const TRtfHeadEdition &DeclRtfHead();
 
 // The cells a print lays its rows out with; a print's writer derives from it.

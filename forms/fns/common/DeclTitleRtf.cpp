@@ -72,18 +72,19 @@ std::vector<TDeclCell> TDeclTitle::SignCells(const std::string &Date) {
 }
 
 void TDeclTitle::PersonWrite(const std::string &Who, const std::string &Names,
-                             const std::string &Right) {
+                             const std::string &Right, bool Note) {
   P.RowWrite({Text(937, Who), Text(4870, Names, Caption, RtfAlignCentre, true),
               Text(9619, Right, Label, RtfAlignCentre)});
-  P.RowWrite({{.Edge = 937},
-              Text(4870, "Фамилия, Имя, Отчество (полностью)", P.Frame.NoteSize, RtfAlignCentre),
-              {.Edge = 9619}});
+  if (Note)
+    P.RowWrite({{.Edge = 937},
+                Text(4870, "Фамилия, Имя, Отчество (полностью)", P.Frame.NoteSize, RtfAlignCentre),
+                {.Edge = 9619}});
 }
 
 void TDeclTitle::HeadSignWrite() {
   const bool org = Organisation();
   PersonWrite("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-              "Данная декларация представлена (нужное отметить знаком V)");
+              "Данная декларация представлена (нужное отметить знаком V)", true);
   std::vector<TDeclCell> row = SignCells(org ? Key("Д_Д") : std::string());
   row.insert(row.end(), {{.Edge = 4870},
                          Text(5494, "лично", Label, RtfAlignRight),

@@ -40,9 +40,10 @@ protected:
   static void DateBoxes(std::vector<TDeclCell> &Row, const std::string &Date);
   // "Подпись", the line to sign on, "Дата" and Date in boxes: the left column of a signer's row.
   static std::vector<TDeclCell> SignCells(const std::string &Date);
-  // A signer's name row in the left column (Who, Names in bold) with Right beside it, and the
-  // note under the name.
-  void PersonWrite(const std::string &Who, const std::string &Names, const std::string &Right);
+  // A signer's name row in the left column (Who, Names in bold) with Right beside it, and with
+  // Note the note "Фамилия, Имя, Отчество (полностью)" under the name.
+  void PersonWrite(const std::string &Who, const std::string &Names, const std::string &Right,
+                   bool Note);
   // The head named for an organisation beside "Данная декларация представлена", and the head's
   // sign row, dated for an organisation, beside the boxes of the ways it was handed in.
   void HeadSignWrite();

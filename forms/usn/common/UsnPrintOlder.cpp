@@ -196,7 +196,7 @@ void TPrint::SignRows() {
   SignersHeadWrite();
   HeadSignWrite();
   if (!E.Agent) {
-    PersonWrite(E.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+    PersonWrite(E.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {}, true);
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
   // The 2007 form marks the seal's place under the head's and the representative's dates.
@@ -209,7 +209,7 @@ void TPrint::SignRows() {
   if (E.Agent) {
     // The tax office's date and number stand beside the representative's name and signature.
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
-    PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
+    PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации", true);
     // The ten boxes under their caption, each as narrow as the registration number's.
     TRow submitted = {{.Edge = 4875}, {.Edge = 7143}};
     DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});

@@ -487,8 +487,9 @@ TEST_F(TDecl04Filled, PrintedEntrepreneur) {
 }
 
 // An organisation with a ten-digit INN and a short KPP, no budget code and a place code none of
-// the three: the head and the chief accountant named and dated on the title, the INN after
-// "00", the KPP on the right, twenty "-" for the code, and no place box marked.
+// the three: the head and the chief accountant named and dated on the title (the note under the
+// head's name alone), the INN after "00", the KPP on the right, twenty "-" for the code, and no
+// place box marked.
 TEST_F(TDecl04Filled, PrintedOrganisation) {
   TOpenerStandIn opener;
   Rows(*W.ListF, {{fns::f5Type, "1"},
@@ -519,14 +520,22 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
             "");
   EXPECT_EQ(RunCount(lines, {"V"}), 0u);
   EXPECT_EQ(RunCount(lines, {"Ёлкин Семён Петрович"}), 0u);
+  // The note under the head's name alone, none under the chief accountant's.
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Петров Пётр Ильич",
+                                       "Данная декларация представлена (нужное отметить знаком V)",
+                                       "Фамилия, Имя, Отчество (полностью)", "Подпись", "Дата"},
+                                      {"Сидорова Алёна Петровна", "Подпись", "Дата"}}),
+            "");
+  EXPECT_EQ(RunCount(lines, {"Фамилия, Имя, Отчество (полностью)"}), 1u);
   // The head's and the accountant's dates on the title, the three signers' on Section 1.
   EXPECT_EQ(RunCount(lines, Chars("20.01.2005")), 5u);
 }
 
 // The 2004 form's page head has three rows, the barcode over the first two beside the INN, no
-// marker square; Section 1's signer blocks follow the confirmation and each other with no empty
-// line between, each caption with its two; the title's "Фамилия И.О." and "Подпись" are the tax
-// officer's, on the right, its "Главный бухгалтер" and the copies' caption one line each.
+// marker square; the font table names the script variants of both faces; Section 1's signer blocks
+// follow the confirmation and each other with no empty line between, each caption with its two; the
+// title's "Фамилия И.О." and "Подпись" are the tax officer's, on the right, its "Главный бухгалтер"
+// and the copies' caption one line each.
 TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
   TOpenerStandIn opener;
   ClickButton(&W, "BitBtnPrint");
@@ -544,6 +553,25 @@ TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
                 "7352 7636 9621",
                 "-56 28: 6778 9611"}));
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!6011!", true), "2");
+  // The font table: the two faces, the barcode font, then the script variants of both.
+  const size_t table = raw.find("{\\fonttbl");
+  ASSERT_NE(table, std::string::npos);
+  std::string fonts;
+  for (size_t at = raw.find("{\\f", table + 1); at < raw.find("{\\colortbl");
+       at = raw.find("{\\f", at + 1)) {
+    // "{\\fN\\family\\fcharsetC\\fprq2{\\*\\panose ...}Name;}" or "...\\fprq2 Name;}"
+    const std::string entry = raw.substr(at, raw.find(";}", at) - at);
+    const size_t panose = entry.rfind('}');
+    const std::string name =
+        entry.substr(panose != std::string::npos ? panose + 1 : entry.find(' ') + 1);
+    fonts += entry.substr(3, entry.find('\\', 3) - 3) + " " + name + "|";
+  }
+  EXPECT_EQ(fonts, "0 Times New Roman|1 Arial|87 EanGnivc|32 Times New Roman CE|"
+                   "33 Times New Roman Cyr|35 Times New Roman Greek|36 Times New Roman Tur|"
+                   "37 Times New Roman (Hebrew)|38 Times New Roman (Arabic)|"
+                   "39 Times New Roman Baltic|40 Arial CE|41 Arial Cyr|43 Arial Greek|"
+                   "44 Arial Tur|45 Arial (Hebrew)|46 Arial (Arabic)|47 Arial Baltic|");
+  EXPECT_NE(raw.find("\\deff41"), std::string::npos);
   EXPECT_EQ(fns::ShadedCells(raw), 0);
   EXPECT_EQ(fns::EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"),
             0);

@@ -456,6 +456,8 @@ TEST_F(TDecl06Outputs, PrintedDeclaration) {
   EXPECT_EQ(count(text, "Представитель налогоплательщика") + count(text, "ОКВЭД"), 0);
   // The date of the three Section 1 signers, the head and the chief accountant's on the title.
   EXPECT_EQ(count(text, "Главный бухгалтер"), 1);
+  // The note under the head's name and under the chief accountant's.
+  EXPECT_EQ(count(text, "Фамилия, Имя, Отчество (полностью)"), 2);
   EXPECT_TRUE(has({"АПРЕЛЬ месяц.", "050", "40"})) << text;
   EXPECT_TRUE(has({"Район", "---", "Город", "Москва"}));
   EXPECT_EQ(User().Pending(), 0u);

@@ -477,6 +477,9 @@ TEST_F(TFlatFileTest, PrintLayout) {
     };
     EXPECT_TRUE(has("\\deff41"));
     EXPECT_TRUE(has("{\\f41\\fswiss\\fcharset204\\fprq2 Arial Cyr;}"));
+    // The script variants of both faces beside it.
+    EXPECT_TRUE(has("{\\f32\\froman\\fcharset238\\fprq2 Times New Roman CE;}"));
+    EXPECT_TRUE(has("{\\f47\\fswiss\\fcharset186\\fprq2 Arial Baltic;}"));
     EXPECT_TRUE(has("EanGnivc;}"));
     EXPECT_TRUE(has("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb1134"));
     EXPECT_EQ(count(rows, head + " 264 1965 2249 7636 9621"), pages);
