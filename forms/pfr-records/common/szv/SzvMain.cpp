@@ -312,8 +312,9 @@ void TSzvFormMain::TitleBuild() {
   });
   connect(Fields.Combo("ComboBoxType"), &QComboBox::activated, this, [this] { TypeChange(); });
   connect(Fields.Edit("EditYear"), &QLineEdit::editingFinished, this, [this] { YearNormalise(); });
-  // The code follows the number as it is typed; the number takes the fund's dashed form
-  // (house decision 10).
+  // Fault mended: a number typed or retyped here kept the code of the old one, so the file was
+  // named and checked by a code that was not the number's. The code follows the number's digits
+  // as it is typed, and leaving the number gives it the fund's dashed form (house decision 10).
   connect(Fields.Edit("EditNumPFR"), &QLineEdit::textEdited, this, [this] {
     if (pfr::PfrRegNumValid(Text("EditNumPFR")))
       TextSet(Edit("EditPFR"), StrCharsKeep(PfrCodeOfRegNum(Text("EditNumPFR")), "0123456789"));
