@@ -41,6 +41,7 @@ const usn::TOlderPrintEdition Print = {
     .ObjectLabelsUnder = false,
     .CopiesBroken = false,
     .AccountantTitle = "Главный бухгалтер",
+    .AccountantNote = false,
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .NameSignPlace = usn::TNameSignPlace::OfficeLast,
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "

@@ -63,6 +63,7 @@ const usn::TOlderPrintEdition Print = {
     .ObjectLabelsUnder = true,
     .CopiesBroken = false,
     .AccountantTitle = "Главный\nбухгалтер",
+    .AccountantNote = true,
     .EntrepreneurTitle = "Индивидуальный предприниматель",
     .NameSignPlace = usn::TNameSignPlace::TaxpayerUnderLine,
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "

@@ -33,6 +33,7 @@ const usn::TOlderPrintEdition Print = {
     .ObjectLabelsUnder = true,
     .CopiesBroken = true,
     .AccountantTitle = "",
+    .AccountantNote = false, // no accountant signs the 2007 title
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .NameSignPlace = usn::TNameSignPlace::BesideAuthority,
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "

@@ -196,7 +196,8 @@ void TPrint::SignRows() {
   SignersHeadWrite();
   HeadSignWrite();
   if (!E.Agent) {
-    PersonWrite(E.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {}, true);
+    PersonWrite(E.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {},
+                E.AccountantNote);
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
   // The 2007 form marks the seal's place under the head's and the representative's dates.

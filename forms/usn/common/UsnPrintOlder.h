@@ -66,6 +66,9 @@ struct TOlderPrintEdition {
   bool CopiesBroken;
   // The chief accountant's caption on the title page (none where the representative signs).
   std::string AccountantTitle;
+  // "Фамилия, Имя, Отчество (полностью)" under the chief accountant's name too (2006), else under
+  // the head's alone (2005).
+  bool AccountantNote;
   // The caption over the entrepreneur's signature on the title page.
   std::string EntrepreneurTitle;
   // The title's "Фамилия И.О." and "Подпись" (2005 the tax office's last row, 2006 the taxpayer's

@@ -292,6 +292,12 @@ TEST_F(TFlat05Test, PrintedHeadAndSignerLines) {
   EXPECT_EQ(rows.at(2), "-56 28: 264 1965 7636 9621");
   EXPECT_EQ(rows.at(3).substr(0, 21), "-56 28: 264 1965 3383");
   EXPECT_EQ(RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4875, 7503, 9625}));
+  // The note of the full name stands under the head's name alone, not under the accountant's.
+  int notes = 0;
+  const std::string note = "Фамилия, Имя, Отчество (полностью)";
+  for (size_t at = raw.find(note); at != std::string::npos; at = raw.find(note, at + 1))
+    ++notes;
+  EXPECT_EQ(notes, 1);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_TRUE(LinesHold(lines, {"Зарегистрирована за №", "Фамилия И.О.", "Подпись"}));
 }
