@@ -182,6 +182,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .UntickedRemoved = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
+  // The place and period lists would widen the window past its 1000 pixels.
+  fns::TaxCombosNarrow(*PageControl1);
 
   // Section 1: the rate blocks and lines 060 to 090.
   auto *r1Layout = new QVBoxLayout(r1);

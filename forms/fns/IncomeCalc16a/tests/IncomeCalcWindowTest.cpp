@@ -24,6 +24,7 @@
 #include "testkit/MasterPictures.h"
 #include "testkit/WindowDump.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -785,6 +787,28 @@ TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
   });
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111", "11"}));
+}
+
+// The window opens min(screen, 1000) wide and min(screen, 800) high: its long place and period
+// lists do not widen it, and each list's drop-down still shows every entry whole.
+TEST_F(IncomeCalcWindowTest, WindowOpensAtItsOwnSize) {
+  TDocValues values = NewValues(Headed());
+  QSize size, screen;
+  std::string drops;
+  User().In(Window).Then([&](QDialog *f) {
+    QCoreApplication::processEvents();
+    size = f->size();
+    screen = f->screen()->size();
+    for (const char *name : {"ComboBoxPeriod", "ComboBoxKodPlace"}) {
+      auto *c = static_cast<QComboBox *>(ChildNamed(f, name));
+      drops += c->view()->minimumWidth() >= ComboDropWidth(c) ? "1" : "0";
+    }
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(size, QSize(std::min(screen.width(), 1000), std::min(screen.height(), 800)));
+  EXPECT_EQ(drops, "11");
 }
 
 // The 2016 calculation's bottom bar, as the window opens and at each size: each button
