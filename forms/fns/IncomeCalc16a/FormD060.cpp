@@ -144,6 +144,11 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
     : FileGuid(StampGuid()), Host(Host), Ini(Ini), Values(Values) {
   const fns::TTaxFrame frame = fns::TaxFrameBuild(*this, "Расчет: " + Values[dvName], 1000, 800);
   QVBoxLayout *layout = frame.Layout;
+  // The bottom bar's outer buttons stand 8 pixels from the window's edges.
+  {
+    const QMargins m = layout->contentsMargins();
+    layout->setContentsMargins(8, m.top(), 8, m.bottom());
+  }
   PageControl1 = frame.Pages;
   const auto page = [this](const char *Name, const char *Caption) {
     return fns::TaxPageAdd(*PageControl1, Name, Caption);
@@ -182,6 +187,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .UntickedRemoved = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
+  // The place and period lists would widen the window past its 1000 pixels.
+  fns::TaxCombosNarrow(*PageControl1);
 
   // Section 1: the rate blocks and lines 060 to 090.
   auto *r1Layout = new QVBoxLayout(r1);
@@ -433,8 +440,8 @@ void TFormD060::resizeEvent(QResizeEvent *Event) {
   TLxFormMain::resizeEvent(Event);
   if (!BitBtnCancel)
     return;
-  const QMargins m = layout()->contentsMargins();
-  const int w = std::max(0, std::min(100, (width() - m.left() - m.right() - 85) / 6));
+  // The bar is the window's width; its buttons keep 8 pixels to each edge.
+  const int w = std::max(0, std::min(100, (width() - 85) / 6));
   for (QPushButton *b : {BitBtnFile, BitBtnImport, BitBtnZero, BitBtnOK, BitBtnCancel})
     b->setFixedWidth(w);
   BitBtnPeriod->setFixedWidth(w + 20);

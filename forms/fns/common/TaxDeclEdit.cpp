@@ -132,6 +132,14 @@ QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Capt
   return content;
 }
 
+void TaxCombosNarrow(QTabWidget &Pages) {
+  for (QComboBox *c : Pages.findChildren<QComboBox *>()) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(24);
+    ComboDropWhole(c);
+  }
+}
+
 void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
   const TTaxFrame f = TaxFrameBuild(*this, "Декларация: " + DocName, Width, Height);
   PageControl1 = f.Pages;

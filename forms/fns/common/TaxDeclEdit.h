@@ -58,6 +58,9 @@ TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, 
 // is then the content's host inside the tab named Name).
 QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption,
                     bool Scroll = false);
+// The lists of the tabs no longer ask the room of their longest entry (the memo under the tab
+// shows that whole), so the window keeps its own width; each drop-down shows every entry whole.
+void TaxCombosNarrow(QTabWidget &Pages);
 
 class TTaxDeclEdit : public TLxFormMain {
 public:

@@ -113,14 +113,9 @@ void TTaxDeclForm::PrintButtonAdd() {
 }
 
 void TTaxDeclForm::BarFinish(QWidget *First) {
-  // Scrolling tabs keep to the screen's width: a list no longer asks the room of its longest
-  // entry (the memo under the tab shows that whole), and its drop-down shows every entry whole.
+  // Scrolling tabs keep to the screen's width.
   if (PagesScroll)
-    for (QComboBox *c : PageControl1->findChildren<QComboBox *>()) {
-      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-      c->setMinimumContentsLength(24);
-      ComboDropWhole(c);
-    }
+    TaxCombosNarrow(*PageControl1);
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
   SaveBind(

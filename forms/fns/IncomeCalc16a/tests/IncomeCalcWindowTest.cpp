@@ -24,6 +24,7 @@
 #include "testkit/MasterPictures.h"
 #include "testkit/WindowDump.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -787,43 +789,63 @@ TEST_F(IncomeCalcWindowTest, SectionListsCarryTheirRowAndButtonPictures) {
   EXPECT_EQ(seen, (std::vector<std::string>{"1111", "1111", "11"}));
 }
 
+// The window opens min(screen, 1000) wide and min(screen, 800) high: its long place and period
+// lists do not widen it, and each list's drop-down still shows every entry whole.
+TEST_F(IncomeCalcWindowTest, WindowOpensAtItsOwnSize) {
+  TDocValues values = NewValues(Headed());
+  QSize size, screen;
+  std::string drops;
+  User().In(Window).Then([&](QDialog *f) {
+    QCoreApplication::processEvents();
+    size = f->size();
+    screen = f->screen()->size();
+    for (const char *name : {"ComboBoxPeriod", "ComboBoxKodPlace"}) {
+      auto *c = static_cast<QComboBox *>(ChildNamed(f, name));
+      drops += c->view()->minimumWidth() >= ComboDropWidth(c) ? "1" : "0";
+    }
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(size, QSize(std::min(screen.width(), 1000), std::min(screen.height(), 800)));
+  EXPECT_EQ(drops, "11");
+}
+
 // The 2016 calculation's bottom bar, as the window opens and at each size: each button
-// min(100, (bar width - 85) / 6) wide, the next period's 20 more, the four on the left and the
-// two on the right 4 pixels apart, none over another or past the bar's end.
+// min(100, (bar width - 85) / 6) wide, the next period's 20 more, "Фа&йл" at 8, the next three
+// 4 pixels apart, "Сохранить" at bar width - 2w - 12 and "Отменить" at bar width - w - 8.
 TEST_F(IncomeCalcWindowTest, BottomButtonsTakeTheirWidthFromTheBar) {
   TDocValues values = NewValues(Headed());
-  std::vector<std::string> seen;
+  std::vector<std::pair<std::string, std::string>> seen;
   User().In(Window).Then([&](QDialog *f) {
     for (int width : {0, 1000, 600}) {
       if (width)
         f->resize(width, 700);
       QCoreApplication::processEvents();
-      const QMargins m = f->layout()->contentsMargins();
-      const int bar = f->width() - m.left() - m.right();
-      std::string widths = StrOfInt(std::min(100, (bar - 85) / 6)) + ":";
-      std::string gaps = " gaps";
-      const QWidget *before = nullptr;
-      for (const char *name : {"BitBtnFile", "BitBtnImport", "BitBtnZero", "BitBtnPeriod",
-                               "BitBtnOK", "BitBtnCancel"}) {
+      const int bar = f->width();
+      const int w = std::min(100, (bar - 85) / 6);
+      std::string got, want;
+      const std::pair<const char *, std::pair<int, int>> places[] = {
+          {"BitBtnFile", {8, w}},
+          {"BitBtnImport", {w + 12, w}},
+          {"BitBtnZero", {2 * w + 16, w}},
+          {"BitBtnPeriod", {3 * w + 20, w + 20}},
+          {"BitBtnOK", {bar - 2 * w - 12, w}},
+          {"BitBtnCancel", {bar - w - 8, w}}};
+      for (const auto &[name, place] : places) {
         const QWidget *b = ChildNamed(f, name);
-        widths += " " + StrOfInt(b->width());
-        if (before && std::string(name) != "BitBtnOK")
-          gaps += " " + StrOfInt(b->x() - before->x() - before->width());
-        before = b;
+        got += " " + StrOfInt(b->x()) + "+" + StrOfInt(b->width());
+        want += " " + StrOfInt(place.first) + "+" + StrOfInt(place.second);
       }
-      gaps += " end " + StrOfInt(f->width() - m.right() - before->x() - before->width());
-      seen.push_back(widths + gaps);
+      seen.push_back({StrOfInt(bar) + got, StrOfInt(bar) + want});
     }
     Calc(f).Modified = false;
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0], "100: 100 100 100 120 100 100 gaps 4 4 4 4 end 0");
-  EXPECT_EQ(seen[1], seen[0]);
-  const std::string w = seen[2].substr(0, seen[2].find(':'));
-  EXPECT_EQ(seen[2], w + ": " + w + " " + w + " " + w + " " + StrOfInt(IntOfStr(w) + 20) + " " + w +
-                         " " + w + " gaps 4 4 4 4 end 0");
+  for (const auto &[got, want] : seen)
+    EXPECT_EQ(got, want);
 }
 
 // The date checks of the line editor.
