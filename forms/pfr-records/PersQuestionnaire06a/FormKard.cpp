@@ -207,6 +207,8 @@ void TFormKard::ButtonsRefresh(int32_t Kind_, bool FromList) {
   CommandSet(CmdUnlock, chosen && View->UnlockAllowed(Kind_),
              "Разрешить доступ к " + use.WordFormGetCall(kind, 2), true, FromList);
   CommandSet(CmdOK, chosen && View->ChooseAllowed(Kind_), "Выбрать " + form3, false, FromList);
+  // The tool button takes the text as its hint only; its caption stays "Да".
+  CmdOK.Tool->setText(CpToQt("Да"));
   CmdOK.Popup->setVisible(CmdOK.Popup->isEnabled());
 }
 

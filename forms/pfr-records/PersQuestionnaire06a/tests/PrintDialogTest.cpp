@@ -199,5 +199,18 @@ TEST_F(PrintDialogTest, AnEmptyListAllowsAddAndImportOnly) {
   EXPECT_EQ(QtToCp(list.CmdUnlock.Menu->text()), "Разрешить доступ к анкете");
 }
 
+// The tool bar's "Да" and "Отмена" keep their captions; "Да" takes the choose text as its hint
+// only, as its panel button does.
+TEST_F(PrintDialogTest, TheToolBarsYesKeepsItsCaptionAndTakesTheChooseHint) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  TFormKard list(Document());
+  list.ButtonsRefresh(KindNone, true);
+  EXPECT_EQ(QtToCp(list.CmdOK.Tool->text()) + " / " + QtToCp(list.CmdOK.Tool->toolTip()),
+            "Да / Выбрать анкету");
+  EXPECT_EQ(QtToCp(list.BitBtnOK->text()) + " / " + QtToCp(list.BitBtnOK->toolTip()),
+            "Да / Выбрать анкету");
+  EXPECT_EQ(QtToCp(list.CmdCancel.Tool->text()), "Отмена");
+}
+
 } // namespace
 } // namespace adv1

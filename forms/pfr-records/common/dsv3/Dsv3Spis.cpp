@@ -321,11 +321,13 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
                            "Формирование и запись файла на магнитный носитель (формат 7.0)");
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
-  ResultLayout->insertWidget(0, LabelProgress, 1);
+  // The print button first, then the file button, then the progress.
+  int at = 0;
   for (QPushButton *b : {BButtonRTF, BitBtnXml}) {
     b->setFixedSize(120, 25);
-    ResultLayout->insertWidget(0, b);
+    ResultLayout->insertWidget(at++, b);
   }
+  ResultLayout->insertWidget(at, LabelProgress, 1);
   BitBtnCancel->setText(CpToQt("Выход"));
 
   View = new TSpisView(PanelMain);

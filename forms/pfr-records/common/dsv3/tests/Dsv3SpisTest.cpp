@@ -12,6 +12,8 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +187,24 @@ TEST_F(Dsv3SpisTest, TheChooseCommandStaysDisabledAndOnlyThePopupHidesIt) {
     seen.push_back(state(list.BitBtnOK->isEnabled(), list.BitBtnOK->isVisible()));
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"off shown", "off shown", "off hidden", "off shown"}));
+}
+
+// The result panel reads from the left: the print, the file, the progress, then "Да" and
+// "Выход".
+TEST_F(Dsv3SpisTest, TheResultPanelStartsWithThePrintThenTheFile) {
+  std::vector<std::string> order;
+  ListRun({}, [&](QDialog *w) {
+    auto &list = *static_cast<TFormSpis *>(w);
+    std::vector<std::pair<int, std::string>> placed;
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             list.BitBtnXml, list.BitBtnCancel, list.BButtonRTF, list.LabelProgress, list.BitBtnOK})
+      placed.emplace_back(c->geometry().left(), c->objectName().toStdString());
+    std::sort(placed.begin(), placed.end());
+    for (const auto &p : placed)
+      order.push_back(p.second);
+  });
+  EXPECT_EQ(order, (std::vector<std::string>{"BButtonRTF", "BitBtnXml", "LabelProgress", "BitBtnOK",
+                                             "BitBtnCancel"}));
 }
 
 // The edit panel's hints show as tool tips and on the status line alike.
