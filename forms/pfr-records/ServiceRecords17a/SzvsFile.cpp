@@ -71,11 +71,13 @@ TXmlData PeriodItem(const TServicePeriod &Raw, const TYearBounds &Year) {
   return item;
 }
 
-// The progress of the build: the part or person written, the gauge one step on.
-TXmlRow Progress(int Level, std::function<std::string(const TXmlScope &)> Text) {
-  return {.Level = Level, .Step = [Text](TFormEFFile &W, const TXmlScope &S) {
-            W.LabelProgress->setText(CpToQt(Text(S)));
-            W.GaugeProgress->setValue(W.GaugeProgress->value() + 1);
+// The progress of the build: the part or person about to be written (none: the text stays), and
+// the gauge Steps on for what was written.
+TXmlRow Progress(int Level, std::function<std::string(const TXmlScope &)> Text, int Steps = 1) {
+  return {.Level = Level, .Step = [Text, Steps](TFormEFFile &W, const TXmlScope &S) {
+            if (Text)
+              W.LabelProgress->setText(CpToQt(Text(S)));
+            W.GaugeProgress->setValue(W.GaugeProgress->value() + Steps);
             ProcessMessages();
           }};
 }
@@ -155,6 +157,7 @@ const TXmlTable &SzvsTable() {
         {6, "Год", {}, {}, {}, "Год"},
         Progress(4, Fixed("СЗВ-СТАЖ")),
         {.Level = 4, .Name = "ЗЛ", .Each = GroupPersons},
+        Progress(6, [](const TXmlScope &S) { return S.Value("НомерЗЛ"); }, 0),
         {.Level = 6, .Name = "ФИО", .KeepOpen = true},
     });
     NameRows(t, 8, "");
@@ -184,7 +187,7 @@ const TXmlTable &SzvsTable() {
     t.insert(t.end(), {
         {12, "ИС:ДоляСтавки", {}, {}, {}, "ДоляСтавки", R::IfText},
         {6, "ДатаУвольнения", {}, {}, {}, "ДатаУвольнения", R::IfText},
-        Progress(6, [](const TXmlScope &S) { return S.Value("НомерЗЛ"); }),
+        Progress(6, {}),
     });
     // clang-format on
     return t;
@@ -223,6 +226,7 @@ TXmlData SzvsData(const TSzvsReport &Report, const std::string &Module,
   for (size_t i = 0; i < Report.Persons.size(); ++i) {
     const TPerson &p = Report.Persons[i];
     TXmlData person{{{"НомерЗЛ", StrOfInt(int(i) + 1) + " / " + count},
+                     // Without the list's marks (fault mended, SurnameUnmarked).
                      {"Фамилия", StrToUpper(pfrrecords::SurnameUnmarked(p[pfrrecords::pfSurname]))},
                      {"Имя", StrToUpper(StrTrim(p[pfrrecords::pfName]))},
                      {"Отчество", StrToUpper(StrTrim(p[pfrrecords::pfPatronymic]))},

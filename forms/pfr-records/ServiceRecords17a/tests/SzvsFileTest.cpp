@@ -6,6 +6,8 @@
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
 #include <QLabel>
@@ -116,6 +118,29 @@ TEST_F(SzvsFileTest, APersonInsurerWritesNoKpp) {
   const std::string text = Cp1251OfUtf8(FileBytes(Saved(r)));
   EXPECT_EQ(text.find("КПП"), std::string::npos);
   EXPECT_NE(text.find("<УТ:ИНН>7707083893</УТ:ИНН>"), std::string::npos);
+}
+
+// The progress names each part and person while it is written; the gauge moves on after it.
+TEST_F(SzvsFileTest, TheProgressNamesThePersonBeingWritten) {
+  TSzvsReport r = Legal();
+  r.Persons.resize(2);
+  pfr::TSpisXml window(
+      nullptr, SzvsFileName(r), Dir / "", int(r.Persons.size()),
+      [&](pfr::TSpisXml &W) { SzvsWrite(W, r, "ServiceRecords17a", "20180214"); }, SzvsFileParts);
+  window.ProgressReset();
+  std::vector<std::pair<std::string, int>> seen;
+  ProcessMessagesHandlerSet([&] {
+    const std::pair<std::string, int> now{QtToCp(window.LabelProgress->text()),
+                                          window.GaugeProgress->value()};
+    if (seen.empty() || seen.back() != now)
+      seen.push_back(now);
+  });
+  window.FileBuild();
+  ProcessMessagesHandlerSet(nullptr);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"Заголовок файла", 0}, {"ОДВ-1", 1}, {"СЗВ-СТАЖ", 2}, {"СЗВ-СТАЖ", 3},
+      {"1 / 2", 3},           {"1 / 2", 4}, {"2 / 2", 4},    {"2 / 2", 5}};
+  EXPECT_EQ(seen, expected);
 }
 
 } // namespace
