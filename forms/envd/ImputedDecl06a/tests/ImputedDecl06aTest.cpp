@@ -1,5 +1,6 @@
 // The 2006 form over the family's units: its Section 2 sheet against the 2007 one, its flat file
 // 3.00004's lines and golden file, and its editor's 2006 row over the host.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/envd/ImputedDecl06a/Edition.h"
 #include "forms/envd/ImputedDecl07a/Edition.h"
 #include "forms/envd/common/D060Sheets.h"
@@ -7,11 +8,15 @@
 #include "forms/fns/common/SenderList06.h"
 #include "forms/fns/common/TaxFlatFile.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -417,6 +422,38 @@ TEST_F(TDecl06Outputs, CorrectiveNumberWrittenEvenEmpty) {
   EXPECT_EQ(between(built()), "ПризВидДок:3\nНомерКорр:\n");
   w.List0->RowSet(d7Correction, "2");
   EXPECT_EQ(between(built()), "ПризВидДок:3\nНомерКорр:2\n");
+}
+
+// The editor's file button: the window's gauge of nine steps, and the barcode
+// program started with the templates folder, the receiving tax office's name as the sender list
+// holds it (its double quotes dropped) and the short-named copy written into the document folder.
+TEST_F(TDecl06Outputs, FileButtonBarcodeHandsOfficeName) {
+  using namespace fns;
+  envd::TFormD060Of2008 &w = *W;
+  w.ListF->RowSet(f5OfficeName, "ИФНС \"№ 7\" по г. Москве");
+  THeadVar &g = imputeddecl06a::TestHost().Globals();
+  const std::string app = g.PathApplication;
+  const std::string tools = Doc + "Tolm/";
+  OsFolderCreate(tools);
+  ArgsNoterWrite(tools, "TolmTDP");
+  g.PathApplication = tools;
+  std::string shortName;
+  TScriptedUser::Get().In("FormEFFile").Then([&shortName](QDialog *D) {
+    auto *file = static_cast<TTaxFlatFile *>(D);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    EXPECT_EQ(file->GaugeProgress->maximum(), 9);
+    ClickButton(D, "BitBtnFNTaxDoc");
+    shortName = file->SaveDialog1.FileName;
+    ClickButton(D, "BitBtnCancel");
+  });
+  ClickButton(&w, "BitBtnFile");
+  g.PathApplication = app;
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(shortName, Doc + "O7707083893_770701001_06_000005.txt");
+  EXPECT_EQ(FileBytes(tools + "started"),
+            CpToQt("/S:" + g.PathShabl + "\n/N:ИФНС № 7 по г. Москве\n/F:" + shortName + "\n")
+                .toStdString());
 }
 
 // The 2006 print "USN.rtf" as LibreOffice reads it: its pages' barcode lines and numbers, the
