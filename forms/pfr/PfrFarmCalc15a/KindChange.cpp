@@ -65,7 +65,9 @@ bool To15(TLxBInfo &R) {
   return true;
 }
 
-// The balance of the 2015 form closes the 2012 form's rows 100, 130 and 150 alike.
+// The balance of the 2015 form closes the 2012 form's rows 100, 130 and 150 alike. All three
+// columns come from the opening row 100: taking columns 4 and 5 from the closing row 150 while
+// column 3 comes from row 100 would mix two dates in one balance.
 bool To12(TLxBInfo &R) {
   const std::string b3 = NumStrAdd(Get(R, "R1s100k3"), Get(R, "R1s100k4"));
   const std::string b4 = Get(R, "R1s100k5"), b5 = Get(R, "R1s100k6");
