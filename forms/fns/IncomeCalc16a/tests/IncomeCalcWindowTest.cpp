@@ -354,8 +354,10 @@ TEST_F(IncomeCalcWindowTest, TitleFindings) {
   }
 }
 
-// The 2016 calculation's check trims every sender and title field, also those it skips after
-// a finding, and the trimming marks nothing changed.
+// The 2016 calculation's check trims every sender and title field of the taxpayer's and the
+// signer's kind, also those it skips after a finding, and the trimming marks nothing changed;
+// the closed fields of the other kinds (a person's surname for an organisation, the
+// representative's document for a taxpayer signing himself) are never tested and stay as typed.
 TEST_F(IncomeCalcWindowTest, CheckTrimsTheFieldsItSkips) {
   TDocValues values = NewValues(Headed());
   std::vector<std::string> boxes;
@@ -365,17 +367,20 @@ TEST_F(IncomeCalcWindowTest, CheckTrimsTheFieldsItSkips) {
     TextSet(ChildNamed(f, "EditFNSK"), "");
     for (const char *name : {"EditNameUL", "EditPodpisantName0", "EditYear"})
       TextSet(ChildNamed(f, name), "  " + Text(f, name) + " ");
+    TextSet(ChildNamed(f, "EditName0"), " Петров ");
+    TextSet(ChildNamed(f, "EditAgentDoc"), " Доверенность ");
     w.Modified = false;
     User().Then(Note(boxes, mrOK));
     const bool passed = w.CalcCheck();
     seen = std::string(passed ? "passed" : "stopped") + "|" + Text(f, "EditNameUL") + "|" +
            Text(f, "EditPodpisantName0") + "|" + Text(f, "EditYear") + "|" +
+           Text(f, "EditName0") + "|" + Text(f, "EditAgentDoc") + "|" +
            (w.Modified ? "modified" : "");
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
-  EXPECT_EQ(seen, "stopped|ООО Лютик|Сидоров|2016|");
+  EXPECT_EQ(seen, "stopped|ООО Лютик|Сидоров|2016| Петров | Доверенность |");
 }
 
 TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
