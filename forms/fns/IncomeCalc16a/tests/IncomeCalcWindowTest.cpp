@@ -373,9 +373,8 @@ TEST_F(IncomeCalcWindowTest, CheckTrimsTheFieldsItSkips) {
     User().Then(Note(boxes, mrOK));
     const bool passed = w.CalcCheck();
     seen = std::string(passed ? "passed" : "stopped") + "|" + Text(f, "EditNameUL") + "|" +
-           Text(f, "EditPodpisantName0") + "|" + Text(f, "EditYear") + "|" +
-           Text(f, "EditName0") + "|" + Text(f, "EditAgentDoc") + "|" +
-           (w.Modified ? "modified" : "");
+           Text(f, "EditPodpisantName0") + "|" + Text(f, "EditYear") + "|" + Text(f, "EditName0") +
+           "|" + Text(f, "EditAgentDoc") + "|" + (w.Modified ? "modified" : "");
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
