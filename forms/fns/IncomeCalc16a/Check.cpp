@@ -7,8 +7,6 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
-#include <QLineEdit>
-
 namespace incomecalc16a {
 
 namespace {
@@ -87,10 +85,9 @@ bool TFormD060::CalcCheck() {
   };
   const std::vector<fns::TTaxTitleStep> title = TitleSteps(*Sender);
   run.Area(fns::TaxTitleCheck(title));
-  // The fields whose tests a finding skipped are trimmed all the same.
-  for (const fns::TTaxTitleStep &s : title)
-    if (qobject_cast<QLineEdit *>(run.Control(s.Field)))
-      run.Trim(s.Field);
+  // The fields whose tests a finding skipped are trimmed all the same; those of the other
+  // taxpayer or signer kind are left as they stand.
+  fns::TaxTitleTrimRest(run, title);
   // Lines 060 to 090 are normalised whatever the outcome so far.
   LinesNormalise();
   if (!run.Ok())

@@ -354,8 +354,10 @@ TEST_F(IncomeCalcWindowTest, TitleFindings) {
   }
 }
 
-// The 2016 calculation's check trims every sender and title field, also those it skips after
-// a finding, and the trimming marks nothing changed.
+// The 2016 calculation's check trims every sender and title field of the taxpayer's and the
+// signer's kind, also those it skips after a finding, and the trimming marks nothing changed;
+// the closed fields of the other kinds (a person's surname for an organisation, the
+// representative's document for a taxpayer signing himself) are never tested and stay as typed.
 TEST_F(IncomeCalcWindowTest, CheckTrimsTheFieldsItSkips) {
   TDocValues values = NewValues(Headed());
   std::vector<std::string> boxes;
@@ -365,17 +367,59 @@ TEST_F(IncomeCalcWindowTest, CheckTrimsTheFieldsItSkips) {
     TextSet(ChildNamed(f, "EditFNSK"), "");
     for (const char *name : {"EditNameUL", "EditPodpisantName0", "EditYear"})
       TextSet(ChildNamed(f, name), "  " + Text(f, name) + " ");
+    TextSet(ChildNamed(f, "EditName0"), " Петров ");
+    TextSet(ChildNamed(f, "EditAgentDoc"), " Доверенность ");
     w.Modified = false;
     User().Then(Note(boxes, mrOK));
     const bool passed = w.CalcCheck();
     seen = std::string(passed ? "passed" : "stopped") + "|" + Text(f, "EditNameUL") + "|" +
-           Text(f, "EditPodpisantName0") + "|" + Text(f, "EditYear") + "|" +
-           (w.Modified ? "modified" : "");
+           Text(f, "EditPodpisantName0") + "|" + Text(f, "EditYear") + "|" + Text(f, "EditName0") +
+           "|" + Text(f, "EditAgentDoc") + "|" + (w.Modified ? "modified" : "");
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
-  EXPECT_EQ(seen, "stopped|ООО Лютик|Сидоров|2016|");
+  EXPECT_EQ(seen, "stopped|ООО Лютик|Сидоров|2016| Петров | Доверенность |");
+}
+
+// A natural person signing himself needs no signer names; his place code is one of a person's,
+// and an organisation's code is a warning he may keep.
+TEST_F(IncomeCalcWindowTest, PersonSigningHimselfPassesTheCheck) {
+  const std::string person = CardAdd("", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(
+      person,
+      {{"ИНН", "500100732259"}, {"ФНС", "5003"}, {"ОКТМО", "46000000"}, {"ОТ", "495-7654321"}});
+  struct TCase {
+    std::string Place;
+    std::vector<std::string> Boxes;
+  };
+  const std::vector<TCase> cases = {
+      {"120", {}},
+      {"212",
+       {"\r\"Код места\" для \"Физического лица\"\rдолжен быть \"120\", \"125\", \"126\" или "
+        "\"320\"!\r"}},
+  };
+  for (const TCase &c : cases) {
+    TDocValues values = NewValues(person);
+    std::vector<std::string> boxes;
+    std::string seen;
+    User().In(Window).Then([&](QDialog *f) {
+      TFormD060 &w = Calc(f);
+      w.Section1Put({{"13", "1000.00", "0.00", "0.00", "130", "0", "0"}}, false);
+      w.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", ""}}, false);
+      w.Sender->CodeSet("ComboBoxKodPlace", c.Place);
+      for (size_t k = 0; k < c.Boxes.size(); ++k)
+        User().Then(Note(boxes, mrCancel)); // "Оставить так"
+      const bool passed = w.CalcCheck();
+      seen = Combo(f, "ComboBoxType") + "|" + Combo(f, "ComboBoxPodpisant") + "|" +
+             Text(f, "EditPodpisantName0") + "|" + (passed ? "passed" : "stopped");
+      w.Modified = false;
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(seen, "2 - Физическое лицо|1 - Налогоплательщик||passed") << c.Place;
+    EXPECT_EQ(boxes, c.Boxes) << c.Place;
+  }
 }
 
 TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
