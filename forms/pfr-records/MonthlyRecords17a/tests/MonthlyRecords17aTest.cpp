@@ -174,6 +174,9 @@ TEST_F(MonthlyRecordsWindowTest, TheTypeRulesKppAndInnAndTheNextMonthKeepsTheYea
         type->setCurrentIndex(0);
         emit type->activated(0);
         seen(organisation);
+        // Typed and not yet left (the button's key pressed from the year field): the step to
+        // the next month of the same year leaves the year as it stands.
+        TypeInto(f, "EditYear", "17");
         ClickButton(f, "BitBtnNext");
         period = Item(f, "ComboBoxPeriod");
         year = Text(f, "EditYear");
@@ -200,7 +203,7 @@ TEST_F(MonthlyRecordsWindowTest, TheTypeRulesKppAndInnAndTheNextMonthKeepsTheYea
   EXPECT_EQ(organisation.KppInfo, "Ошибка") << "an organisation's empty KPP";
   EXPECT_EQ(organisation.Status, KPPCheckMessage("", KPPCheck("")));
   EXPECT_EQ(period, "06 - июнь");
-  EXPECT_EQ(year, "2017");
+  EXPECT_EQ(year, "17");
   EXPECT_EQ(form, "1 - Исходная");
 }
 

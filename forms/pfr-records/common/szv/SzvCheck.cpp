@@ -136,7 +136,8 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
       any = true;
       error = error || Error;
     };
-    // A surname of list marks only is no surname: the file and the print write it without them.
+    // A surname of list marks only is no surname (fault mended: it passed the check, and the
+    // file and the print, which write surnames without the marks, went out without one).
     if (SurnameUnmarked(p[pfSurname]).empty())
       add("  \"Фамилия\" не указана", "    \"Фамилия\" должна быть указана обязательно!\r", true);
     if (p[pfName].empty())

@@ -622,8 +622,12 @@ void TSzvFormMain::NextPeriod() {
   if (MsgOKCancelTextLast("Внимание!", "Установить", "Отменить",
                           question + "Установить следущий период?\r") != mrOK)
     return;
-  TextSet(Edit("EditYear"), nextYear);
-  YearNormalise();
+  // Only the step into January sets the year; a month of the same year leaves the field as
+  // it stands.
+  if (next == 0) {
+    TextSet(Edit("EditYear"), nextYear);
+    YearNormalise();
+  }
   period->setCurrentIndex(next);
   CodeSet("ComboBoxTipForm", "1");
   ServiceRefresh();
