@@ -127,6 +127,7 @@ TFormKard::TFormKard(TAdvDoc &Doc) : Doc(Doc) {
     CommandIconSet(*command, style()->standardIcon(pixmap));
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
+  PopupMenu->setObjectName(QStringLiteral("PopupMenu1"));
 }
 
 TFormKard::~TFormKard() {
@@ -147,11 +148,12 @@ bool TFormKard::ExecuteChoose(bool ToolBarShown, bool EditShown, bool ResultShow
     LogWrite(0, "Выгрузка модулей завершена");
     return false;
   }
-  for (TLxDllFrm *dll : {static_cast<TLxDllFrm *>(&dbf), static_cast<TLxDllFrm *>(&addr)}) {
-    dll->ParamSet("");
-    Doc.Host.ModuleLogHandOn(*dll);
-  }
+  // DbfAccess07a is made ready in full before AddrDir07a is touched.
+  dbf.ParamSet("");
+  Doc.Host.ModuleLogHandOn(dbf);
   dbf.Alarm();
+  addr.ParamSet("");
+  Doc.Host.ModuleLogHandOn(addr);
   addr.PathApplicationSet(g.PathApplication);
   addr.PathSystemSet(g.PathSystem);
   addr.PathARusSet(g.PathARus);
@@ -159,17 +161,27 @@ bool TFormKard::ExecuteChoose(bool ToolBarShown, bool EditShown, bool ResultShow
   addr.Alarm();
   LogWrite(0, "Загрузка модулей завершена");
   LogWrite(1, "Подготовка БД \"" + KardUse()->FileName() + "\" к работе...");
-  const int result = ListShow(ToolBarShown, ResultShown, EditShown);
+  const auto unload = [&] {
+    LogWrite(0, "Выгрузка модулей...");
+    addr.Retreat();
+    addr.LogDisable();
+    dbf.Retreat();
+    dbf.LogDisable();
+    addr.Unload();
+    dbf.Unload();
+    LogWrite(0, "Выгрузка модулей завершена");
+  };
+  int result = mrNone;
+  // An error in the list lets the modules go as a normal close does, then passes on.
+  try {
+    result = ListShow(ToolBarShown, ResultShown, EditShown);
+  } catch (...) {
+    unload();
+    throw;
+  }
   if (result != mrNone) // the window was shown
     LogWrite(0, "Работа с пачкой завершена");
-  LogWrite(0, "Выгрузка модулей...");
-  addr.Retreat();
-  addr.LogDisable();
-  dbf.Retreat();
-  dbf.LogDisable();
-  addr.Unload();
-  dbf.Unload();
-  LogWrite(0, "Выгрузка модулей завершена");
+  unload();
   return result == mrOK;
 }
 

@@ -82,6 +82,7 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
                    "Выход из отчета"});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
+  PopupMenu->setObjectName(QStringLiteral("PopupMenu1"));
 }
 
 bool TFormKard::ExecuteChoose(bool ToolBarShown, bool ResultShown, bool EditShown) {

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -210,6 +211,21 @@ TEST_F(PrintDialogTest, TheToolBarsYesKeepsItsCaptionAndTakesTheChooseHint) {
   EXPECT_EQ(QtToCp(list.BitBtnOK->text()) + " / " + QtToCp(list.BitBtnOK->toolTip()),
             "Да / Выбрать анкету");
   EXPECT_EQ(QtToCp(list.CmdCancel.Tool->text()), "Отмена");
+}
+
+// The list's context menu is PopupMenu1 and holds its items in the order of the list's menus.
+TEST_F(PrintDialogTest, TheContextMenuIsPopupMenu1WithItsItemsInOrder) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  TFormKard list(Document());
+  const auto *menu = list.findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> items;
+  for (const QAction *a : menu->actions())
+    if (!a->isSeparator())
+      items.push_back(QtToCp(a->objectName()));
+  EXPECT_EQ(items, (std::vector<std::string>{"PopupMenuCancel", "PopupMenuOK", "PopupMenuAdd",
+                                             "PopupMenuEdit", "PopupMenuDel", "PopupMenuUnlock",
+                                             "PopupMenuOrdel"}));
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -707,6 +708,8 @@ TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
   EXPECT_EQ(QtToCp(packs.CmdCancel.Popup->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->toolTip()), "Выход из отчета");
   EXPECT_EQ(QtToCp(packs.PanelMain->toolTip()), "Список карточек");
+  // The list box's pop-up menu is PopupMenu1.
+  EXPECT_NE(packs.findChild<QMenu *>(QStringLiteral("PopupMenu1")), nullptr);
   // Работа с пачкой and the split on the left, Выход on the right.
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnOK), 0);
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnSplit), 1);
