@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <set>
 
 namespace {
@@ -462,6 +463,41 @@ TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadable
   // Renewed as "Обновить" renews it: the moment is the fund's, not the machine's local one.
   EXPECT_EQ(date, pfr::EdPfrNow().DateText);
   EXPECT_NE(newGuid, guid);
+}
+
+// The text-file load counts the file's lines, the empty one among them, while it adds the
+// persons, and clears the count at the end.
+TEST_F(MonthlyRecordsWindowTest, TheTextLoadCountsEveryLineOfTheFile) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
+  const std::string text = Tmp / "persons.txt";
+  FileBytesWrite(text,
+                 ";Петров;Пётр;Петрович;112-233-445 "
+                 "95;500100732259\r\n\r\n;Сидорова;Анна;Ивановна;123-456-789 64;770123456703\r\n");
+  std::vector<std::string> shown;
+  std::string after;
+  User().In(Window).Then([&](QDialog *f) {
+    auto *label = static_cast<QLabel *>(ChildNamed(f, "LabelProgress"));
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const std::string t = QtToCp(label->text());
+      if (!t.empty() && (shown.empty() || shown.back() != t))
+        shown.push_back(t);
+    });
+    watch.start(0);
+    ClickButton(f, "BitBtnLoad");
+    watch.stop();
+    after = QtToCp(label->text());
+    ClickButton(f, "BitBtnOK");
+  });
+  User().In("OpenDialog1").Then([&text](QDialog *d) {
+    static_cast<QFileDialog *>(d)->selectFile(QString::fromUtf8(OsNativePath(text)));
+    d->accept();
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(shown, (std::vector<std::string>{"0 / 2", "1 / 2", "2 / 2"}));
+  EXPECT_EQ(after, "");
+  EXPECT_EQ(Items("R2_И0"), (std::set<std::string>{"Петров", "Сидорова"}));
 }
 
 // Both pages, the person editor and both editions: every caption has the room of its text

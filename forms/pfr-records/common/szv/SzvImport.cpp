@@ -202,9 +202,13 @@ void PersonsTextLoad(const TSzvImportWindow &W, QWidget *Button, const std::stri
     listed.clear();
   std::vector<std::string> log;
   TextLinesMerge(listed, lines, log);
-  for (size_t i = 0; i < log.size(); ++i) {
-    LogWrite(0, log[i]);
-    ProgressShow(W.Progress, i, log.size());
+  // The progress counts the file's lines, empty ones among them, as the user sees the file;
+  // the merge left a log line for each line that holds a person.
+  size_t logged = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!TextLineFields(lines[i]).empty() && logged < log.size())
+      LogWrite(0, log[logged++]);
+    ProgressShow(W.Progress, i, lines.size());
   }
   PersonsPut(W, listed);
 }
