@@ -57,7 +57,8 @@ public:
     auto v = [&](const char *Key) { return QValue(Card, Key); };
     Put("\\pard\\plain\\f28\\fs22 {\\ul Форма АДВ-1}\\tab\\tab Код по ОКУД " +
         pfrrecords::RtfEmptyBox(13) + "\\par");
-    Put("\\trowd\\trgaph108\\trleft-108\\cellx6840\\pard\\plain\\intbl\\f28\\b\\fs28 "
+    // The title's cell is 6840 twips wide: it starts 108 before the margin, so it ends at 6732.
+    Put("\\trowd\\trgaph108\\trleft-108\\cellx6732\\pard\\plain\\intbl\\f28\\b\\fs28 "
         "Анкета застрахованного лица\\cell\\row");
     Put("\\pard\\plain\\f28\\i\\fs22 Заполняется застрахованным лицом печатными буквами.\\par");
     FrameBegin();

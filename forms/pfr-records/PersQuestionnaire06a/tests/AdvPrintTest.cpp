@@ -141,6 +141,20 @@ TEST_F(AdvPrintRun, AllQuestionnaires) {
                            "fo:margin-left=\"0.7874in\"", "fo:margin-right=\"0.5909in\"",
                            "fo:margin-top=\"0.7874in\"", "fo:margin-bottom=\"0.9846in\""})
     EXPECT_NE(flat.find(page), std::string::npos) << page;
+  // The title's table is 6840 twips (4.75 in) wide as LibreOffice lays it out.
+  const size_t title = flat.find(CpToQt("Анкета застрахованного лица").toStdString());
+  ASSERT_NE(title, std::string::npos);
+  const std::string styleAttr = "table:style-name=\"";
+  const size_t table = flat.rfind("<table:table ", title);
+  ASSERT_NE(table, std::string::npos);
+  const size_t name = flat.find(styleAttr, table) + styleAttr.size();
+  const std::string style = "<style:style style:name=\"" +
+                            flat.substr(name, flat.find('"', name) - name) +
+                            "\" style:family=\"table\">";
+  ASSERT_NE(flat.find(style), std::string::npos) << style;
+  const size_t props = flat.find("<style:table-properties", flat.find(style));
+  const std::string element = flat.substr(props, flat.find('>', props) - props);
+  EXPECT_NE(element.find("style:width=\"4.75in\""), std::string::npos) << element;
 }
 
 // The framed blocks of a questionnaire as LibreOffice draws them: each run of bordered
