@@ -181,6 +181,7 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
     caption->setBuddy(edit);
     Form->addRow(caption, row);
     QObject::connect(edit, &QLineEdit::textChanged, this, [this] { LabelsRefresh(); });
+    EditExitSet(edit, [edit](QWidget *) { TextSet(edit, TextTrimmedOf(edit)); });
     return edit;
   };
   BitBtnCopy = LxButtonMake(this, "BitBtnCopy", "&>>", "");
@@ -389,6 +390,7 @@ void Section2ColumnsSet(TLxColLi &List) {
       {.WidthKind = TLxWidthKind::WeightOverCaption,
        .Width = 40,
        .Caption = " 000000 ",
+       .SortMode = TLxSortMode::AscendingOrOff,
        .HeaderText = "Комментарий по результатам \"Импорта\"",
        .HeaderAlign = TLxAlign::Center,
        .Storage = TLxStorage::Shown},

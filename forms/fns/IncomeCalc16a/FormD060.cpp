@@ -511,6 +511,9 @@ void TFormD060::Section2Put(const std::vector<TDateLine> &Lines, bool Clear) {
     R2->Clear();
   for (const TDateLine &l : Lines)
     Comments[R2->Add(RowOf(l))] = l.Comment;
+  // A line's comment comes after the line: the list takes the cells again to show it.
+  if (!Lines.empty())
+    R2->ListFill();
   R2Buttons();
 }
 

@@ -725,7 +725,20 @@ void TTaxSender::Load(TLxBInfo &Record) {
 }
 
 void TTaxSender::Save(TLxBInfo &Record) {
-  for (TLxField &f : Fields.Fields()) {
+  // A new card holds the intermediate tax office ahead of the receiving one, as every edition
+  // stores it; the window keeps the receiving office on top.
+  std::vector<TLxField *> order;
+  for (TLxField &f : Fields.Fields())
+    order.push_back(&f);
+  const auto keyed = [&order](std::string_view Key) {
+    return std::find_if(order.begin(), order.end(),
+                        [Key](TLxField *f) { return f->Row->Key && f->Row->Key == Key; });
+  };
+  if (const auto a = keyed("Ф_ФНСа"), k = keyed("Ф_ФНСк");
+      a != order.end() && k != order.end() && k < a)
+    std::rotate(k, a, a + 1);
+  for (TLxField *field : order) {
+    TLxField &f = *field;
     const TLxFieldRow &row = *f.Row;
     if (!row.Key || !f.Control || !Fields.Holds(row.Shown))
       continue;

@@ -12,6 +12,7 @@
 #include "forms/fns/IncomeCalc16a/FormD060.h"
 #include "forms/fns/common/tests/SenderClosedFields.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -37,6 +39,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <tuple>
 
 namespace incomecalc16a {
@@ -204,6 +207,26 @@ TEST_F(IncomeCalcWindowTest, NewCalculationFilledSavedAndReopened) {
   EXPECT_EQ(card["R1_060"], "5");
   EXPECT_EQ(card["R2_1"], "20160131");
   EXPECT_EQ(card.count("Ф_О"), 0u); // an empty value is not stored
+  // A new card holds its sender and title keys in the order they are written: the
+  // intermediate tax office first, the date after the representative's KPP.
+  {
+    const std::vector<std::string> written = {
+        "Ф_ФНСа",  "Ф_ФНСк", "Ф_Тип",  "Ф_ЮН", "Ф_Ф",  "Ф_И",  "Ф_О",  "Ф_ИНН", "Ф_КПП",
+        "Ф_ОКТМО", "Ф_Тел",  "Ф_П",    "Ф_ПФ", "Ф_ПИ", "Ф_ПО", "Ф_ПМ", "Ф_ПН",  "Ф_Птип",
+        "Ф_ПЪ",    "Ф_ПИНН", "Ф_ПКПП", "Д_Д",  "Д_П",  "Д_Г",  "Д_Н",  "Д_М"};
+    std::vector<std::string> held, expected;
+    TLxBUse base;
+    base.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(base.RecordRead("К", "Основные", false, [&](TLxBase &r) {
+      for (const TLxBInfoList &item : r.Items())
+        if (std::find(written.begin(), written.end(), item.Name) != written.end())
+          held.push_back(item.Name);
+    }));
+    for (const std::string &k : written)
+      if (card.count(k))
+        expected.push_back(k);
+    EXPECT_EQ(held, expected);
+  }
 
   // Reopened with another correction number from the register: the stored values, the
   // register's number winning, nothing modified until it differs.
@@ -541,6 +564,8 @@ TEST_F(IncomeCalcWindowTest, ImportFromThePayrollTotalsModule) {
         const std::vector<TDateLine> l = c.Section2();
         seen["lines"] =
             StrOfInt(int(l.size())) + " " + l[0].Sum + " " + l[0].Tax + " " + l[0].Comment;
+        // The import's comment is what the list shows in its last column.
+        c.MasterR2->ColLi->CellTextGet(6, 0, seen["comment shown"], "");
         ClickButton(f, "BitBtnImport");
         seen["common"] = blocks(c) + " " + Text(f, "Edit060");
         c.ComboBoxBD->setCurrentIndex(1);
@@ -593,6 +618,7 @@ TEST_F(IncomeCalcWindowTest, ImportFromThePayrollTotalsModule) {
   EXPECT_EQ(seen["bar"], "shown|---=== НЕ ИЗМЕНЯТЬ ===---|" + special);
   EXPECT_EQ(seen["first"], "13 3000.00 100.00 377;30 500.50 0.00 150; 3 390");
   EXPECT_EQ(seen["lines"], "1 1000.00 130 зарплата");
+  EXPECT_EQ(seen["comment shown"], "зарплата");
   EXPECT_EQ(seen["common"], "13 3000.00 100.00 377;30 500.50 0.00 150;13 10.00 0.00 1; 2");
   EXPECT_EQ(seen["special"], "30 7.00 0.00 2; 4");
   ASSERT_EQ(asked.size(), 3u);
@@ -1200,6 +1226,48 @@ TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
   }
   EXPECT_EQ(walk, "EditDate1 EditDate2 BitBtnCopy BitBtnPlus110 BitBtn10 EditDate3 BitBtnPlus120 "
                   "BitBtn31 EditSum EditTax");
+}
+
+// What leaving a field does: lines 060 to 090 keep the integer they begin with, the dates of
+// the line editor lose their blanks; and the comment column sorts by a click on its header.
+TEST_F(IncomeCalcWindowTest, LeftFieldsNormaliseAndTheCommentColumnSorts) {
+  TDocValues values = NewValues(Headed());
+  std::map<std::string, std::string> seen;
+  const auto leave = [](QWidget *Edit, const std::string &Text) {
+    TextSet(Edit, Text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(Edit, &out);
+    return QtToCp(static_cast<QLineEdit *>(Edit)->text());
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        seen["070"] = leave(c.Edit070, "-5") + "|" + leave(c.Edit080, "abc") + "|" +
+                      leave(c.Edit090, "") + "|" + leave(c.Edit060, "12x");
+        c.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", "Премия"},
+                       {"20160131", "20160131", "20160201", "500.00", "65", "Зарплата"}},
+                      false);
+        TLxColLi &l = *c.MasterR2->ColLi;
+        l.HeaderSectionClick(6);
+        for (int line = 0; line < l.ListBox->Lines.Count(); ++line)
+          seen["sorted"] += c.Comments[l.RowOfLine(line)] + ";";
+        l.RowSelect(-1);
+        ClickButton(f, "PanelR2LxMasterBitBtnAdd");
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd2")
+      .Then([&](QDialog *d) {
+        seen["dates"] = leave(ChildNamed(d, "EditDate1"), " 15.03.2016 ") + "|" +
+                        leave(ChildNamed(d, "EditDate2"), " ") + "|" +
+                        leave(ChildNamed(d, "EditDate3"), "31.03.2016  ");
+        d->done(mrCancel);
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["070"], "-5|0|0|12");
+  EXPECT_EQ(seen["sorted"], "Зарплата;Премия;");
+  EXPECT_EQ(seen["dates"], "15.03.2016||31.03.2016");
 }
 
 } // namespace
