@@ -165,7 +165,9 @@ TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndCo
     const std::string bytes = FileBytes(xml);
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     for (const char *value : {"ООО \"Ромашка\" &amp; К", "ОРЛОВ", "126-456-789 85",
-                              "КУЗНЕЦОВ-ЛЕБЕДЕВ", "<ИНН>770123456703</ИНН>"})
+                              "КУЗНЕЦОВ-ЛЕБЕДЕВ", "<ИНН>770123456703</ИНН>",
+                              "<АФ2:ПрограммаПодготовки>ТОЛМ: MonthlyRecords17a "
+                              "(2018.06.20)</АФ2:ПрограммаПодготовки>"})
       EXPECT_NE(bytes.find(Utf8(value)), std::string::npos) << value;
     EXPECT_EQ(bytes.find(Utf8("&amp;amp;")), std::string::npos);
   }

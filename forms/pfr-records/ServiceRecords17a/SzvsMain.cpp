@@ -34,8 +34,8 @@ namespace servicerecords17a {
 
 using pfrrecords::TPerson;
 
-// The manager is stored with the report, as the check, the print and the file read it: what the
-// user typed there is not lost at closing (the family's rule for a value read but not stored).
+// The manager is stored with the report, as the check, the print and the file read it (fault
+// mended: a manager typed and saved was gone at the next opening, the card's taking its place).
 const char *const ManagerKeys[mgCount] = {"РДЛЖ", "РФАМ", "РИМЯ", "РОТЧ"};
 
 namespace {

@@ -146,6 +146,35 @@ TEST_F(ServiceRecordsWindowTest, APersonWithTwoPeriodsAndTheTypedManagerSavedAnd
   EXPECT_EQ(seen["again surname"], "Иванов");
 }
 
+// The manager as the card gives it at the opening: a legal entity's head, never its sender; a
+// person insurer's sender, else the card's own name, with the entrepreneur's position where the
+// card has none.
+TEST_F(ServiceRecordsWindowTest, TheManagerComesFromTheCardByTheInsurerType) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  using TFields = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<std::pair<TFields, std::vector<std::string>>> cases = {
+      {{{"ДД", "Директор"}, {"ДФ", "Сидоров"}, {"ДИ", "Петр"}, {"ОД", "Отправитель"}},
+       {"Директор", "Сидоров", "Петр", ""}},
+      {{{"Тип", "1"}, {"ФФ", "Козлов"}, {"ФИ", "Иван"}, {"ФО", "Ильич"}, {"ДД", "Директор"}},
+       {"Индивидуальный предприниматель", "Козлов", "Иван", "Ильич"}},
+      {{{"Тип", "1"}, {"ОД", "Глава КФХ"}, {"ОИ", "Анна"}, {"ФФ", "Козлов"}},
+       {"Глава КФХ", "", "Анна", ""}},
+  };
+  for (const auto &[fields, manager] : cases) {
+    const std::string ref = Insurer();
+    CardFieldsSet(ref, fields);
+    TDocValues values = {"СЗВ-СТАЖ", ref, "2017", "0", "0", "20180115", ""};
+    std::vector<std::string> seen;
+    User().In(Window).Then([&](QDialog *f) {
+      for (const char *name : {"EditBossJob", "EditBossName", "EditBossName1", "EditBossName2"})
+        seen.push_back(Text(f, name));
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_EQ(seen, manager) << manager[0];
+  }
+}
+
 TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddAndEditShowItsBoxOnly) {
   ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
   TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
