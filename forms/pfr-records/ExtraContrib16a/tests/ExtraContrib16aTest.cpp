@@ -336,4 +336,28 @@ TEST_F(ExtraContribTest, The2016EditionLooksForTheAccrualModuleInThePayrollFolde
   EXPECT_EQ(log.find("LxDll: " + App + "../Mirvan"), std::string::npos) << log;
 }
 
+// The payroll product's accrual chooser is handed the icon and its folders, never the register's
+// log: the line it writes when its book is missing stays out of the log folder.
+TEST_F(ExtraContribTest, TheAccrualChooserIsNotGivenTheLog) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(root.PayrollModulesLay());
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "1"};
+  std::string text;
+  User()
+      .In("FormRekv")
+      .Then([](QDialog *f) {
+        ClickButton(f, "ButtonNU");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(BoxKept(text));
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_NE(text.find("Нет справочника начислений и удержаний"), std::string::npos) << text;
+  const std::string log = LogText();
+  EXPECT_NE(log.find("AccrualsDed12a.dll"), std::string::npos) << log;
+  EXPECT_EQ(log.find("AccrualsDed12a: "), std::string::npos) << log;
+}
+
 } // namespace

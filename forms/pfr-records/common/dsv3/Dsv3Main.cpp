@@ -373,7 +373,8 @@ void TFormRekv::AccrualChoose() {
   ProductModuleCandidatesInFolders(dll, {G.PathMirvan}, "AccrualsDed12a.dll");
   if (!dll.LoadWarn())
     return;
-  Host.ModuleLogHandOn(dll);
+  // The chooser gets the icon only: its log is never defined here, only disabled at the end.
+  dll.AppIconDefine(G.IconPng);
   dll.PathAppSet(G.PathMirvan);
   dll.PathDataSet(G.PathMirvanData);
   dll.FileNameSet("AccrualsDed");
