@@ -39,7 +39,7 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   // The payer's numbers head both identifiers.
   ListF->OnPayerChanged = [this] {
     List0->ValueEditEnd(3, fns::d7Number);
-    List0->CellSet(3, fns::d7FileId, envd::D060FileId(*ListF));
+    OnIdTick();
   };
 
   Sender = ListF.get();
@@ -50,7 +50,7 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   OnValuesOut = [this](TDocValues &V) { envd::D060DescValuesOut(*List0, V); };
   OnFile = [this] { FileRun(); };
   OnDocument = [this] { DocumentPrint(); };
-  OnIdTick = [this] { List0->CellSet(3, fns::d7FileId, envd::D060FileId(*ListF)); };
+  OnIdTick = [this] { FileIdSet(*List0, fns::d7FileId, *ListF); };
   OnFirstActivate = [this] {
     OnIdTick();
     PageControl1->setCurrentIndex(0);

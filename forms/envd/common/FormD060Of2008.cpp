@@ -2,7 +2,6 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/RtfPage.h"
-#include "forms/common/Stamps.h"
 #include "forms/envd/common/CalcK2.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/output/HeadVar.h"
@@ -28,11 +27,6 @@ namespace envd {
 namespace {
 
 std::string Two(int N) { return StrPadLeft(StrOfInt(N), '0', 2); }
-
-// Text filled with "*" on the right to Width, or cut to it.
-std::string Starred(const std::string &Text, size_t Width) {
-  return (Text + std::string(Width, '*')).substr(0, Width);
-}
 
 // A period or status "kind: number" split in two.
 std::pair<std::string, std::string> Halves(const std::string &Text) {
@@ -237,7 +231,7 @@ void TFormD060Of2008::IndicatorCountUpdate() {
 void TFormD060Of2008::IdTick() {
   if (!List0 || !ListF)
     return;
-  List0->CellSet(3, fns::d7FileId, D060FileId(*ListF));
+  FileIdSet(*List0, fns::d7FileId, *ListF);
 }
 
 bool TFormD060Of2008::CheckDeclaration() {
@@ -386,10 +380,6 @@ void D060DescValuesOut(const kit::TEFColLi_Rows &Desc, TDocValues &V) {
   if (!ymd.empty())
     V[dvDate] = ymd;
   V[dvNumber] = Desc.Value(d7Number);
-}
-
-std::string D060FileId(const kit::TEFColLi_Rows &Sender) {
-  return Starred(Sender.Value(fns::f7INN), 12) + Starred(Sender.Value(fns::f7KPP), 9) + StampNow();
 }
 
 bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

@@ -97,8 +97,6 @@ public:
 // The document's period, status, number and date into a 2004-2008 form description and back.
 void D060DescValuesIn(kit::TEFColLi_Rows &Desc, const TDocValues &Values);
 void D060DescValuesOut(const kit::TEFColLi_Rows &Desc, TDocValues &Values);
-// The file identifier from the payer's numbers (a sender's rows 7 and 8) and the clock.
-std::string D060FileId(const kit::TEFColLi_Rows &Sender);
 
 // The window of the 2006-2008 forms over the host's opened record.
 bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

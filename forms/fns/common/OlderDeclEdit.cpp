@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/OrgChoice.h"
+#include "forms/common/Stamps.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -189,6 +190,16 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
   LoadingEnd();
 }
 
+void TOlderDeclEdit::FileIdSet(kit::TEFColLi_Rows &Desc, int Row,
+                               const kit::TEFColLi_Rows &Sender) {
+  const auto starred = [](const std::string &Text, size_t Width) {
+    return (Text + std::string(Width, '*')).substr(0, Width);
+  };
+  Desc.CellSet(3, Row, starred(Sender.Value(7), 12) + starred(Sender.Value(8), 9) + StampNow());
+  if (Desc.RowSelected() == Row)
+    Desc.SelectionChangeCall();
+}
+
 void TOlderDeclEdit::PageFirstLine(int Page) {
   if (Page < 0 || size_t(Page) >= PageLists.size() || !PageLists[size_t(Page)])
     return;
@@ -251,6 +262,9 @@ bool TOlderDeclEdit::Run(bool FillAll) {
   };
   const std::function<void()> first = OnFirstActivate;
   OnFirstActivate = [this, first] {
+    // Every list's notes show its selected row before the sender tab opens on its first one.
+    for (TLxColLi *list : PageLists)
+      list->SelectionChangeCall();
     if (first)
       first();
     PageFirstLine(PageControl1->currentIndex());

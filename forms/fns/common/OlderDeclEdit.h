@@ -128,6 +128,9 @@ public:
   TFirmTable FirmTable;
   // The identifier's tick, every 500 ms from the first activation until the window closes.
   std::function<void()> OnIdTick;
+  // The tick of the older forms: Desc's row Row := the payer's INN (Sender row 7) filled with "*"
+  // to 12, the KPP (row 8) to 9, and the time now; a selected identifier's notes follow it.
+  static void FileIdSet(kit::TEFColLi_Rows &Desc, int Row, const kit::TEFColLi_Rows &Sender);
   // The list of each tab, in tab order: the shown tab's list starts on its first line, also
   // when the window first shows; none given, tabs change nothing.
   std::vector<TLxColLi *> PageLists;

@@ -4,7 +4,6 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
-#include "forms/common/Stamps.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -20,11 +19,6 @@
 namespace usn {
 
 namespace {
-
-// Text filled with "*" on the right to Width, or cut to it.
-std::string Starred(const std::string &Text, size_t Width) {
-  return (Text + std::string(Width, '*')).substr(0, Width);
-}
 
 // The status "kind: correction" split in two.
 std::pair<std::string, std::string> Halves(const std::string &Text) {
@@ -83,9 +77,6 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
   // At the first activation only: after a box or the file window the user's tab and the mark
   // stay, so that edits made before it are neither lost unasked nor left on another tab.
   OnFirstActivate = [this] {
-    // Every list's notes show its selected row before the sender tab opens on its first one.
-    for (TLxColLi *list : PageLists)
-      list->SelectionChangeCall();
     IdTick();
     PageControl1->setCurrentIndex(0);
   };
@@ -133,12 +124,7 @@ void TFormOlderUsn::DescriptionSet(kit::TEFColLi_Rows &Description,
 void TFormOlderUsn::IdTick() {
   if (!FDescription)
     return;
-  FDescription->CellSet(3, u0FileId,
-                        Starred(ListF->Value(fns::f5INN), 12) +
-                            Starred(ListF->Value(fns::f5KPP), 9) + StampNow());
-  // The notes of a selected identifier follow it.
-  if (FDescription->RowSelected() == u0FileId)
-    FDescription->SelectionChangeCall();
+  FileIdSet(*FDescription, u0FileId, *ListF);
 }
 
 TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,

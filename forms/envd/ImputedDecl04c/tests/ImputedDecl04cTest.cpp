@@ -15,6 +15,7 @@
 #include "forms/fns/common/SenderList05.h"
 #include "forms/fns/common/TaxFlatFile.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
+#include "forms/fns/common/tests/FileIdNotesCheck.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
@@ -313,6 +314,18 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
   EXPECT_EQ(card.at("П3_30") + " " + card.at("П3_60") + " " + card.at("П1_30"), "1000 5750 5750");
   EXPECT_EQ(card.at("П21_50") + " " + card.at("Д_М") + " " + card.at("Д_ФК"), "0.5 310 17.01.2006");
   EXPECT_NE(FileBytes(Doc + "Main.LXB").find("П21_*"), std::string::npos);
+}
+
+// The file identifier's notes follow the payer's INN and the clock while it is selected.
+TEST_F(TImputedDecl04Test, FileIdentifierNotesFollow) {
+  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "4"};
+  User().In("FormD043").Then([](QDialog *D) {
+    auto &w = static_cast<TFormD043 &>(*D);
+    fns::FileIdNotesFollow(*w.PageControl1, *w.List0, *w.ListF);
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The 2004 editor asks before refilling from the same organisation chosen again: "Не обновлять"

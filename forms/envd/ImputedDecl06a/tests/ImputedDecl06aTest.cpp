@@ -8,6 +8,7 @@
 #include "forms/fns/common/SenderList06.h"
 #include "forms/fns/common/TaxFlatFile.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
+#include "forms/fns/common/tests/FileIdNotesCheck.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
@@ -279,6 +280,18 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
             "2304500135600231|495-5211234|5001");
   EXPECT_EQ(card["Д_ФК"] + " " + card["П2Ч"] + card["П31Ч"], "19.12.2006 22");
   EXPECT_EQ(card.count("Ф_ПФ") + card.count("Д_ИФ"), 0u);
+}
+
+// The file identifier's notes follow the payer's INN and the clock while it is selected.
+TEST_F(TImputedDecl06Test, FileIdentifierNotesFollow) {
+  TDocValues values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", "1"};
+  User().In("FormD060").Then([](QDialog *D) {
+    auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+    fns::FileIdNotesFollow(*w.PageControl1, *w.List0, *w.ListF);
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(imputeddecl06a::TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The conversion mark is neither read nor removed: the stored tax sheets open as they are and
