@@ -153,7 +153,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .InfoStart = {},
                           .FirmCaption = "Организаци&я",
                           .ColumnHeads = Edition.ColumnHeads,
-                          .UntickedRemoved = Edition.UntickedRemoved},
+                          .UntickedRemoved = Edition.UntickedRemoved,
+                          // The number checks run on a change and with the rules, not on entering.
+                          .NumbersCheckedOnEntering = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,

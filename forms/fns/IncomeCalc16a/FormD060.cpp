@@ -184,7 +184,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .InfoStart = {},
                                                                  .FirmCaption = {},
                                                                  .ColumnHeads = false,
-                                                                 .UntickedRemoved = false},
+                                                                 .UntickedRemoved = false,
+                                                                 .NumbersCheckedOnEntering = true},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The place and period lists would widen the window past its 1000 pixels.

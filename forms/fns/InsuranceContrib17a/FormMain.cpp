@@ -333,7 +333,8 @@ void TFormMain::PagesBuild() {
                           // them.
                           .ColumnHeads = false,
                           // The representative's tick is stored as "1" or "0".
-                          .UntickedRemoved = false},
+                          .UntickedRemoved = false,
+                          .NumbersCheckedOnEntering = true},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
   ColumnHeadsAdd(firm, "Firm");

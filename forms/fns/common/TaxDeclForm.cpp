@@ -92,7 +92,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .InfoStart = {},
                                                          .FirmCaption = F.FirmCaption,
                                                          .ColumnHeads = false,
-                                                         .UntickedRemoved = F.UntickedRemoved},
+                                                         .UntickedRemoved = F.UntickedRemoved,
+                                                         .NumbersCheckedOnEntering = false},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The 2013 forms count the organisation's name among the sender's fields: choosing another

@@ -343,6 +343,10 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     }
     return true;
   };
+  if (d.NumbersCheckedOnEntering)
+    for (TLxFieldRow &row : FRows)
+      if (row.Check == NumberShow)
+        row.Flags |= LxCheckOnEnter;
   if (d.Okved && d.OkvedHidden)
     for (TLxFieldRow &row : FRows)
       if (row.Shown == trShowOkved)

@@ -107,6 +107,9 @@ struct TTaxSenderForm {
   bool ColumnHeads;
   // An unticked box of the generation that stores "1" or "0" removes its key instead.
   bool UntickedRemoved;
+  // The taxpayer numbers' checks run also as their fields are entered, so the status line
+  // shows the entered field's verdict (else only on a change and with the rules).
+  bool NumbersCheckedOnEntering;
 };
 
 class TTaxSender;

@@ -173,7 +173,8 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .InfoStart = {},
           .FirmCaption = {},
           .ColumnHeads = D.ColumnHeads,
-          .UntickedRemoved = false};
+          .UntickedRemoved = false,
+          .NumbersCheckedOnEntering = false};
 }
 
 } // namespace

@@ -1270,5 +1270,32 @@ TEST_F(IncomeCalcWindowTest, LeftFieldsNormaliseAndTheCommentColumnSorts) {
   EXPECT_EQ(seen["dates"], "15.03.2016||31.03.2016");
 }
 
+// Entering a taxpayer number's field runs its check again: the status line shows the entered
+// field's verdict, not the last one typed elsewhere.
+TEST_F(IncomeCalcWindowTest, NumberChecksRunAsTheirFieldsAreEntered) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    const auto status = [f] {
+      return QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
+    };
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    TextSet(ChildNamed(f, "EditKPP"), "770101001");
+    TextSet(ChildNamed(f, "EditINN"), "77012345");
+    seen.push_back(status());
+    for (const char *name : {"EditKPP", "EditINN"}) {
+      ChildNamed(f, name)->setFocus();
+      QCoreApplication::processEvents();
+      seen.push_back(status());
+    }
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  const std::string wrong = INNCheckMessage("77012345", INN10Check("77012345"));
+  EXPECT_EQ(seen, (std::vector<std::string>{wrong, "Ошибок нет", wrong}));
+}
+
 } // namespace
 } // namespace incomecalc16a

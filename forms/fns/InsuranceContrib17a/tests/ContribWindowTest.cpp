@@ -9,6 +9,7 @@
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "forms/fns/common/tests/SenderClosedFields.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -401,6 +402,12 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
         TypeInto(f, "EditINN", "77012345");
         seen["status"] = QtToCp(m.StatusBarLx->currentMessage());
         seen["info hint"] = QtToCp(ChildNamed(f, "LabelINNInfo")->toolTip());
+        // Entering the KPP runs its check: the line shows its verdict, not the INN's.
+        m.Sender->Fields.Edit("EditKPP")->setFocus();
+        QCoreApplication::processEvents();
+        seen["status kpp entered"] = QtToCp(m.StatusBarLx->currentMessage());
+        const std::string kpp = TextOf(m.Sender->Fields.Edit("EditKPP"));
+        seen["kpp verdict"] = KPPCheckMessage(kpp, KPPCheck(kpp));
         TypeInto(f, "EditINN", "7701234560");
         seen["status right"] = QtToCp(m.StatusBarLx->currentMessage());
 
@@ -433,6 +440,8 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["status"], "Неверная длина");
   EXPECT_EQ(seen["info hint"], "Неверная длина");
+  EXPECT_EQ(seen["status kpp entered"], seen["kpp verdict"]);
+  EXPECT_NE(seen["status kpp entered"], "Неверная длина");
   EXPECT_EQ(seen["status right"], "Ошибок нет");
   EXPECT_EQ(seen["focus page"], "1");
   EXPECT_EQ(seen["memo"].rfind("222 - ", 0), 0u) << seen["memo"];

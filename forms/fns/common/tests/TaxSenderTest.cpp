@@ -93,7 +93,8 @@ kit::THost &TestHost() {
                 .InfoStart = {},
                 .FirmCaption = {},
                 .ColumnHeads = false,
-                .UntickedRemoved = false},
+                .UntickedRemoved = false,
+                .NumbersCheckedOnEntering = false},
             Values[dvFirm]);
       fns::TTaxSender &s = *made;
       s.Firm.Hold();
