@@ -546,6 +546,8 @@ void EFFileFloppyButtonSet(TFormEFFile &Window) {
   HintSet(Window.BitBtnSave, "Записать сформированный файл на диск (сохранить файл)");
 }
 
+// Drive letters do not exist here: drive A, the diskette, is the first removable mount the
+// user can write to (the platform's stand-in for drives), and without one the home folder.
 std::string EFFileFloppyFolder() {
   const std::vector<std::string> removable = OsRemovableMounts();
   return removable.empty() ? OsHomeFolder() : removable.front();

@@ -78,7 +78,8 @@ TOutXml::TOutXml(QWidget *Owner) : TAdvFileWindow(Owner) {}
 void TOutXml::SaveDialogInit() {
   TAdvFileWindow::SaveDialogInit();
   const TAdvRequisites &r = Input.Requisites;
-  // The year as typed, only trimmed: the parameters window does not check it.
+  // The year as typed, only trimmed: the parameters window does not check it. The pack as in
+  // Основной (the fault mended in InventoryWrite), so that ИмяФайла names the file as saved.
   FileName = pfrrecords::XmlSaveDialogNameSet(
       SaveDialog1, pfr::PfrPackFileNameYearTrimmed(r.Year, r.RegNumber, StrTrim(r.Pack)),
       Input.DocumentFolder);

@@ -93,7 +93,9 @@ public:
     Put("\\f28\\fs22 Документ, удостоверяющий личность\\par");
     Line("Вид документа", FormCellText(DocKindOf(v("ДОК"), nullptr).Kind));
     Put("\\f28\\fs16 (указать название документа: паспорт, удостоверение личности и др.) \\par");
-    Line("Серия, номер", FormCellText(v("СЕР")) + "  " + FormCellText(v("НОМ")));
+    // Two values, each in its cells; the two blanks between them are no value's.
+    Put("\\f28\\fs22 Серия, номер\\tab " + Value(FormCellText(v("СЕР"))) + "  " +
+        Value(FormCellText(v("НОМ"))) + "\\par");
     Line("Дата выдачи", FormCellDateOfYMD(v("ДВД")), " года");
     Line("Кем выдан ", FormCellText(v("КЕМ")));
     Put("\\pard\\plain\\f28\\fs22\\par");

@@ -134,6 +134,10 @@ TEST_F(AdvPrintRun, AllQuestionnaires) {
       {"Форма АДВ-1", underline, true},
       {"Заполняется застрахованным лицом печатными буквами.", "fo:font-style=\"italic\"", true},
       {"(домашний и/или рабочий)", "fo:font-size=\"8pt\"", true},
+      // Series and number are two values, each a bold, underlined run of its own: the blanks
+      // between them are not underlined with them.
+      {FormCellText("45 06"), underline, true},
+      {FormCellText("45 06"), bold, true},
   };
   for (const auto &r : runs)
     EXPECT_EQ(OfficeRunStyled(flat, r.Text, r.Property), r.Set) << r.Text << " " << r.Property;
