@@ -256,7 +256,8 @@ TFormEFFile::TFormEFFile(QWidget *Owner, TLineMode Mode) : TLxFormMain(Owner), L
   buttons->addStretch(1);
   buttons->addWidget(BitBtnCancel);
   connect(BitBtnSaveA, &QPushButton::clicked, this, [this] { BitBtnSaveAClick(); });
-  connect(BitBtnSave, &QPushButton::clicked, this, [this] { BitBtnSaveClick(); });
+  connect(BitBtnSave, &QPushButton::clicked, this,
+          [this] { SaveRun(BitBtnSave, [this] { BitBtnSaveClick(); }); });
   connect(BitBtnFNTaxDoc, &QPushButton::clicked, this, [this] { BitBtnFNTaxDocClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
     BitBtnCancelClick();
@@ -345,6 +346,20 @@ void TFormEFFile::ActionDiskExecute(QObject *Sender) {
   SaveDialogInit();
   SaveDialog1.InitialDir = StrDelLeft(name, 9);
   FileSaveDialog();
+}
+
+void TFormEFFile::SaveRun(QPushButton *Button, const std::function<void()> &Save) {
+  const bool enabled = Button->isEnabled();
+  Button->setEnabled(false);
+  struct TAfter {
+    QPushButton *Button;
+    bool Enabled;
+    ~TAfter() {
+      Button->setEnabled(Enabled);
+      Button->setFocus();
+    }
+  } after{Button, enabled};
+  Save();
 }
 
 void TFormEFFile::LinesGet(std::vector<std::string> &Strings) { Strings = Lines; }
@@ -445,7 +460,8 @@ int TFormEFFile::ModalShow() {
     item->setStatusTip(CpToQt("Сохранение на диск " + volume.Folder));
     item->setToolTip(item->statusTip());
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, [this, item] { ActionDiskExecute(item); });
+    connect(item, &QAction::triggered, this,
+            [this, item] { SaveRun(BitBtnSaveA, [this, item] { ActionDiskExecute(item); }); });
   }
   return UiModalShow(this);
 }
@@ -558,9 +574,11 @@ TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
 }
 
 void TFormEFFileFloppy::BitBtnSaveAClick() {
-  SaveDialogInit();
-  SaveDialog1.InitialDir = EFFileFloppyFolder();
-  FileSaveDialog();
+  SaveRun(BitBtnSaveA, [this] {
+    SaveDialogInit();
+    SaveDialog1.InitialDir = EFFileFloppyFolder();
+    FileSaveDialog();
+  });
 }
 
 void TFormEFFileFloppy::LinesGet(std::vector<std::string> &Strings) {

@@ -5,6 +5,7 @@
 // the name (SaveDialogInit) and the content (FileBuild).
 #include "framework/ui/LxForm.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,8 @@ public:
   void TimerActivateTimer();
   // Serves every item of the drive menu.
   void ActionDiskExecute(QObject *Sender);
+  // Runs a save of Button's: the button is disabled meanwhile and takes the focus again after.
+  void SaveRun(QPushButton *Button, const std::function<void()> &Save);
 
   // Line writers. Values are written as XML text: attribute values lose their double quotes.
   void LineAdd(const std::string &Text);

@@ -6,6 +6,11 @@
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
 namespace {
 
 using namespace pfrrecords;
@@ -84,6 +89,47 @@ TEST_F(SzvmFileTest, APersonInsurerWithoutPersons) {
   EXPECT_EQ(FileBytes(file), Golden(file));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+}
+
+// "&Сохранить" and the drive menu of "&На диск" each disable their button while the save
+// dialog runs; the button takes the focus again afterwards.
+TEST_F(SzvmFileTest, ASaveDisablesItsButtonWhileItRunsAndFocusesItAgain) {
+  const TSzvmReport report = Legal();
+  pfr::TSpisXml window(
+      nullptr, SzvmFileName(report), Dir / "", int(report.Persons.size()),
+      [&](pfr::TSpisXml &W) { SzvmWrite(W, report, "MonthlyRecords17a", "20180620"); });
+  struct TSeen {
+    bool During = true, After = false, Focused = false;
+  };
+  TSeen save, disk;
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("SpisXml").Then([&](QDialog *x) {
+    auto *button = static_cast<QPushButton *>(ChildNamed(x, "BitBtnSave"));
+    auto *buttonA = static_cast<QPushButton *>(ChildNamed(x, "BitBtnSaveA"));
+    EXPECT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 20000));
+    auto run = [&](QPushButton *Button, TSeen &Seen, const std::function<void()> &Press) {
+      user.In("SaveDialog1").Then([&Seen, Button](QDialog *d) {
+        Seen.During = Button->isEnabled();
+        d->reject();
+      });
+      ChildNamed(x, "MemoFile")->setFocus();
+      Press();
+      Seen.After = Button->isEnabled();
+      Seen.Focused = x->focusWidget() == Button;
+    };
+    run(button, save, [button] { button->click(); });
+    QMenu *menu = x->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    run(buttonA, disk, [menu] { menu->actions().front()->trigger(); });
+    ClickButton(x, "BitBtnCancel");
+  });
+  window.ModalShow();
+  EXPECT_EQ(user.Pending(), 0u);
+  for (const auto &[name, seen] : {std::pair{"&Сохранить", save}, {"&На диск", disk}}) {
+    EXPECT_FALSE(seen.During) << name;
+    EXPECT_TRUE(seen.After) << name;
+    EXPECT_TRUE(seen.Focused) << name;
+  }
 }
 
 } // namespace
