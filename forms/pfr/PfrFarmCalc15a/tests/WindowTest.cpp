@@ -413,6 +413,20 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
                FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
 }
 
+TEST_F(PfrFarmWindowTest, TheLiquidationComboOpensAtTheStoredCode) {
+  const std::string ref = Head();
+  pfrfarm::test::LikvidOpensAtTheStoredCode(Job + "Main.LXB", [this, &ref] {
+    int index = -2;
+    User().In(Window).Then([&index](QDialog *d) {
+      index = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex();
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues v = NewValues(ref);
+    EXPECT_FALSE(Execute(v));
+    return index;
+  });
+}
+
 // A refused check on "Пе&чать" or "Ф&айл" brings the title page and its field to the front and
 // leaves the focus there: nothing more happens, no file is written, the buttons stay usable.
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aARefusedCheckLeavesTheFocusOnItsField) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the farm editions' tests check of a calculation window as the user sees it: the texts a
 // tab shows as its labels, and the window on a 1366x768 screen with its buttons on it.
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/pfr/common/farm/FarmList.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/ui/LxMaster.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,24 @@ inline void RefusalsLeaveTheFocusOn(const std::string &Field, const std::string 
       Boxes.push_back(BoxText(b));
       b->done(mrOK);
     });
+}
+
+// "Прекращение деятельности" opens at the item of the stored code: a new document, whose card
+// holds no code, at the empty item; a code no item has leaves no item chosen. Opened runs the
+// window over the document as it is and answers the combo box's index there.
+inline void LikvidOpensAtTheStoredCode(const std::string &MainFile,
+                                       const std::function<int()> &Opened) {
+  const struct {
+    const char *Stored;
+    int Index;
+  } cases[] = {{nullptr, 0}, {"Л", 1}, {"Ж", -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Stored ? c.Stored : "new document");
+    OsFileDelete(MainFile);
+    if (c.Stored)
+      KindCardWrite(MainFile, {{"Likvid", {c.Stored}}});
+    EXPECT_EQ(Opened(), c.Index);
+  }
 }
 
 } // namespace pfrfarm::test
