@@ -416,14 +416,8 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
 TEST_F(PfrFarmWindowTest, TheLiquidationComboOpensAtTheStoredCode) {
   const std::string ref = Head();
   pfrfarm::test::LikvidOpensAtTheStoredCode(Job + "Main.LXB", [this, &ref] {
-    int index = -2;
-    User().In(Window).Then([&index](QDialog *d) {
-      index = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex();
-      ClickButton(d, "BitBtnCancel");
-    });
     TDocValues v = NewValues(ref);
-    EXPECT_FALSE(Execute(v));
-    return index;
+    return Execute(v);
   });
 }
 

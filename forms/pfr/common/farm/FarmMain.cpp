@@ -857,6 +857,8 @@ bool TFarmMain::RunReport() {
   Firm.Hold();
   if (Edition.BeforeLoad)
     Edition.BeforeLoad(*this);
+  // A card that is there but unreadable is told and the window stays shut: opened on the
+  // defaults, its save would overwrite the calculation (a lost-data fault mended).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;

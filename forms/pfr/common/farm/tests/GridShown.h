@@ -11,7 +11,9 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -136,10 +138,10 @@ inline void RefusalsLeaveTheFocusOn(const std::string &Field, const std::string 
 }
 
 // "Прекращение деятельности" opens at the item of the stored code: a new document, whose card
-// holds no code, at the empty item; a code no item has leaves no item chosen. Opened runs the
-// window over the document as it is and answers the combo box's index there.
+// holds no code, at the empty item; a code no item has leaves no item chosen. Run executes the
+// document, whose window the user closes with Отменить.
 inline void LikvidOpensAtTheStoredCode(const std::string &MainFile,
-                                       const std::function<int()> &Opened) {
+                                       const std::function<bool()> &Run) {
   const struct {
     const char *Stored;
     int Index;
@@ -149,7 +151,13 @@ inline void LikvidOpensAtTheStoredCode(const std::string &MainFile,
     OsFileDelete(MainFile);
     if (c.Stored)
       KindCardWrite(MainFile, {{"Likvid", {c.Stored}}});
-    EXPECT_EQ(Opened(), c.Index);
+    int index = -2;
+    TScriptedUser::Get().In("FormMain").Then([&index](QDialog *d) {
+      index = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex();
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(index, c.Index);
   }
 }
 
