@@ -236,6 +236,8 @@ TKindConverter::TDone TKindConverter::Convert(const TKindPair &Pair) const {
       Pair.NoFileMade(name);
     return TDone::Failed;
   }
+  // A file that cannot be opened (held elsewhere, damaged) fails the change: the kind stays
+  // with the file as it was (house decision 7).
   if (!source.BaseOpen())
     return TDone::Failed;
   // The records are changed in a copy that replaces the file only when all of them changed:

@@ -232,6 +232,14 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
 // a 1366x768 screen.
 // The run's log through the built module: the closing block follows "Отчет закрыт" also after
 // Отменить, the organisation named by its card and the status at level 0, with no empty line.
+TEST_F(PfrFarm12aWindowTest, TheLiquidationComboOpensAtTheStoredCode) {
+  const std::string ref = Head();
+  pfrfarm::test::LikvidOpensAtTheStoredCode(Job + "Main.LXB", [this, &ref] {
+    TDocValues v = NewValues(ref);
+    return Execute(v);
+  });
+}
+
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRunLogClosesWithTheDocumentAlsoAfterCancel) {
   TDocValues v = NewValues(Head());
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc12a"));

@@ -413,6 +413,14 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
                FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
 }
 
+TEST_F(PfrFarmWindowTest, TheLiquidationComboOpensAtTheStoredCode) {
+  const std::string ref = Head();
+  pfrfarm::test::LikvidOpensAtTheStoredCode(Job + "Main.LXB", [this, &ref] {
+    TDocValues v = NewValues(ref);
+    return Execute(v);
+  });
+}
+
 // A refused check on "Пе&чать" or "Ф&айл" brings the title page and its field to the front and
 // leaves the focus there: nothing more happens, no file is written, the buttons stay usable.
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aARefusedCheckLeavesTheFocusOnItsField) {
@@ -445,6 +453,34 @@ TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRunLogNamesTheHeadAndTheFolders) {
   const std::string after = log.substr(closed);
   EXPECT_EQ(after.find("- Год: "), std::string::npos) << after;
   EXPECT_EQ(after.find("PfrFarmCalc15a: (0) \r\n"), std::string::npos) << after;
+}
+
+// The built module's entry points: its version, in the log line too, the parameter line given
+// back cut to 1023 characters, and the current catalogue run whatever DllFirmSet names (the one
+// named is not even there).
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aEntryPointsOfTheBuiltModule) {
+  TDocValues v = NewValues(Head());
+  OsFileDelete(App + "Dll/Orgs07a.so");
+  Settings.DllFirm = "Orgs07a.dll";
+  Settings.Param = std::string(2000, 'ж');
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc15a"));
+  EXPECT_EQ(Form.VersionGet(), "20170512");
+  std::string param;
+  Form.ParamGet(param, 1024);
+  EXPECT_EQ(param, std::string(1023, 'ж'));
+  bool shown = false;
+  User().In(Window).Then([&shown](QDialog *d) {
+    shown = true;
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_TRUE(shown);
+  Form.LogDisable();
+  const std::string log = LogText();
+  EXPECT_NE(log.find("PfrFarmCalc15a: (0) .................... Версия=\"20170512\"\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("PfrFarmCalc15a: (0) " + std::string(20, '~')), std::string::npos);
 }
 
 // The host through the built module: a missing catalogue or one that refuses gives false and

@@ -191,10 +191,14 @@ void FarmDateSave(TLxField &Field, TLxBInfo &Record) {
 }
 
 void FarmCodeLoad(TLxField &Field, TLxBInfo &Record) {
-  if (Record.FieldCount(Field.Key()) == 0)
-    return;
   auto *combo = static_cast<QComboBox *>(Field.Control);
-  combo->setCurrentIndex(ComboCodeFind(combo, Field.Value(Record)));
+  // A missing key stands for the current item's code: no choice yet is the empty item's code,
+  // so a new document shows the empty item chosen.
+  std::string code;
+  ComboCodeGet(combo, "", code);
+  if (Record.FieldCount(Field.Key()) > 0)
+    code = Field.Value(Record);
+  combo->setCurrentIndex(ComboCodeFind(combo, code));
 }
 
 void FarmCodeSave(TLxField &Field, TLxBInfo &Record) {
@@ -289,6 +293,8 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
     if (!w->objectName().isEmpty())
       FControls.emplace(QtToCp(w->objectName()), w);
 
+  // The user's own edits mark the document changed too, not only the organisation and the rows
+  // (fault mended: Отменить dropped typed values without asking).
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
@@ -851,6 +857,8 @@ bool TFarmMain::RunReport() {
   Firm.Hold();
   if (Edition.BeforeLoad)
     Edition.BeforeLoad(*this);
+  // A card that is there but unreadable is told and the window stays shut: opened on the
+  // defaults, its save would overwrite the calculation (a lost-data fault mended).
   if (!CardLoadTold(Ini)) {
     Firm.Release();
     return false;

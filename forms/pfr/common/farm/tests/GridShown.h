@@ -1,6 +1,7 @@
 #pragma once
 // What the farm editions' tests check of a calculation window as the user sees it: the texts a
 // tab shows as its labels, and the window on a 1366x768 screen with its buttons on it.
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/pfr/common/farm/FarmList.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/ui/LxMaster.h"
@@ -10,7 +11,9 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,30 @@ inline void RefusalsLeaveTheFocusOn(const std::string &Field, const std::string 
       Boxes.push_back(BoxText(b));
       b->done(mrOK);
     });
+}
+
+// "Прекращение деятельности" opens at the item of the stored code: a new document, whose card
+// holds no code, at the empty item; a code no item has leaves no item chosen. Run executes the
+// document, whose window the user closes with Отменить.
+inline void LikvidOpensAtTheStoredCode(const std::string &MainFile,
+                                       const std::function<bool()> &Run) {
+  const struct {
+    const char *Stored;
+    int Index;
+  } cases[] = {{nullptr, 0}, {"Л", 1}, {"Ж", -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Stored ? c.Stored : "new document");
+    OsFileDelete(MainFile);
+    if (c.Stored)
+      KindCardWrite(MainFile, {{"Likvid", {c.Stored}}});
+    int index = -2;
+    TScriptedUser::Get().In("FormMain").Then([&index](QDialog *d) {
+      index = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxLikvid"))->currentIndex();
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(index, c.Index);
+  }
 }
 
 } // namespace pfrfarm::test
