@@ -128,5 +128,18 @@ TEST_F(PfrFarm10aXmlTest, TheRepresentativesDocumentOf2010AsTyped) {
     EXPECT_NE(file.find(element), std::string::npos) << element;
 }
 
+// Twelve bare digits typed as the registration number: the file's name and its element take
+// the dashed form (house decision 10).
+TEST_F(PfrFarm10aXmlTest, PfrFarmCalc10aBareRegistrationNumberIsWrittenWithItsDashes) {
+  Title();
+  Put({{"EditNumPFR", "087001000123"}});
+  TSpisXml xml(*Form, MainXmlTable(), &MainXmlEnvelope);
+  xml.FileBuild();
+  EXPECT_NE(xml.FileName.find("-ORG-087-001-000123-DCK-"), std::string::npos) << xml.FileName;
+  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(),
+                      "<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"),
+            xml.Lines.end());
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a

@@ -183,5 +183,18 @@ TEST_F(PfrFarm12aXmlTest, TheHeadSigningWithSection3RowsKeptUnticked) {
   Compare("head");
 }
 
+// Twelve bare digits typed as the registration number: the file's name and its element take
+// the dashed form (house decision 10).
+TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aBareRegistrationNumberIsWrittenWithItsDashes) {
+  Title();
+  Put({{"EditNumPFR", "087001000123"}});
+  TSpisXml xml(*Form, MainXmlTable(), &MainXmlEnvelope);
+  xml.FileBuild();
+  EXPECT_NE(xml.FileName.find("-ORG-087-001-000123-DCK-"), std::string::npos) << xml.FileName;
+  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(),
+                      "<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"),
+            xml.Lines.end());
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a
