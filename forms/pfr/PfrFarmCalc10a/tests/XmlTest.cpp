@@ -4,6 +4,7 @@
 // a representative with an empty second series and "&" in a name.
 #include "forms/pfr/PfrFarmCalc10a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/XmlBuilt.h"
 
 #include <QComboBox>
 
@@ -133,12 +134,9 @@ TEST_F(PfrFarm10aXmlTest, TheRepresentativesDocumentOf2010AsTyped) {
 TEST_F(PfrFarm10aXmlTest, PfrFarmCalc10aBareRegistrationNumberIsWrittenWithItsDashes) {
   Title();
   Put({{"EditNumPFR", "087001000123"}});
-  TSpisXml xml(*Form, MainXmlTable(), &MainXmlEnvelope);
-  xml.FileBuild();
+  const TFarmXmlBuilt xml = FarmXmlBuilt(*Form, MainXmlTable(), &MainXmlEnvelope);
   EXPECT_NE(xml.FileName.find("-ORG-087-001-000123-DCK-"), std::string::npos) << xml.FileName;
-  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(),
-                      "<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"),
-            xml.Lines.end());
+  EXPECT_TRUE(xml.Holds("<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"));
 }
 
 } // namespace

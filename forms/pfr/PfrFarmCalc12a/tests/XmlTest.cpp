@@ -5,6 +5,7 @@
 // a telephone "-".
 #include "forms/pfr/PfrFarmCalc12a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/XmlBuilt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,12 +189,9 @@ TEST_F(PfrFarm12aXmlTest, TheHeadSigningWithSection3RowsKeptUnticked) {
 TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aBareRegistrationNumberIsWrittenWithItsDashes) {
   Title();
   Put({{"EditNumPFR", "087001000123"}});
-  TSpisXml xml(*Form, MainXmlTable(), &MainXmlEnvelope);
-  xml.FileBuild();
+  const TFarmXmlBuilt xml = FarmXmlBuilt(*Form, MainXmlTable(), &MainXmlEnvelope);
   EXPECT_NE(xml.FileName.find("-ORG-087-001-000123-DCK-"), std::string::npos) << xml.FileName;
-  EXPECT_NE(std::find(xml.Lines.begin(), xml.Lines.end(),
-                      "<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"),
-            xml.Lines.end());
+  EXPECT_TRUE(xml.Holds("<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"));
 }
 
 } // namespace
