@@ -387,7 +387,11 @@ TEST_F(PfrFarmWindowTest, PfrFarmCalc15aTitleHandlersAsTheUserTypes) {
         EXPECT_EQ(e->palette().color(QPalette::Base),
                   LxStandardColour(e, agent ? QPalette::Base : QPalette::Button))
             << name;
+        // Only the edit: its caption stays as it is.
+        EXPECT_TRUE(f.Control(std::string("Label") + (name + 4))->isEnabled()) << name;
       }
+      for (const char *note : {"LabelD_DateInfo", "LabelD_DMY1info", "LabelD_DMY2info"})
+        EXPECT_TRUE(f.Control(note)->isEnabled()) << note;
     }
     ClickButton(d, "BitBtnCancel");
   });
