@@ -286,7 +286,7 @@ void RegistrationRowWrite(TFarmMain &F, TRtfPage &Page, int CaptionWidth, const 
             {Caption(CaptionWidth, "Регистрационный номер в ПФР", 20, RtfAlignCentre, RtfRight),
              Boxes(14, 340, 0), Caption(567, "Стр.", 20, RtfAlignRight, RtfSideLines),
              Boxes(3, 340, 1)}),
-      {F.Text("EditNumPFR"), PageNo});
+      {F.RegNumber(), PageNo});
 }
 
 // The attestation of a section page over Widths, the date in the third cell.

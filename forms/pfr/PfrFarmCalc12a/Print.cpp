@@ -128,7 +128,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
       false);
   Page.TextParWrite("Форма РСВ-2 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight});
   // 3: the page head of page 1.
-  Page.PageHeadWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});
+  Page.PageHeadWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.RegNumber())});
   Page.ParWrite(12);
   // 4: the title.
   Page.TextParWrite("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre});

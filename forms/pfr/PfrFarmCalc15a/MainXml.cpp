@@ -68,7 +68,7 @@ TFarmXmlTable MakeTable() {
       {0, Root.c_str(), F::Open},
       {2, "ИмяФайла", F::Text, nullptr, FarmXmlFileName},
       {2, "РСВ2_2014", F::Open},
-      {4, "РегНомерПФР", F::Text, "EditNumPFR"},
+      {4, "РегНомерПФР", F::Text, nullptr, [](TFarmMain &M) { return M.RegNumber(); }},
       {4, "НомерКорр", F::Integer, "EditNumKorrect"},
       {4, "КалендарныйГод", F::Text, "EditYear"},
       {4, "ПрекращениеДеятельности", F::TextIfAny, "ComboBoxLikvid"},

@@ -33,8 +33,9 @@ const char *const Signers[] = {"1 - глава крестьянского (фе�
 
 using K = TLxFieldKind;
 constexpr TLxFieldRule Representative = 1;
-// The representative's fields are disabled while the head signs himself.
-constexpr unsigned Off = LxTrimmed | LxOffDisabled;
+// The representative's fields are disabled while the head signs himself; their captions and
+// notes stay as they are.
+constexpr unsigned Off = LxTrimmed | LxOffDisabled | LxLabelKept | LxInfoKept;
 
 // The OKVED's note counts its characters also when the telephone changes.
 void OkvedOfTel(TLxField &Field) {

@@ -4,6 +4,7 @@
 // a representative with an empty second series and "&" in a name.
 #include "forms/pfr/PfrFarmCalc10a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/XmlBuilt.h"
 
 #include <QComboBox>
 
@@ -126,6 +127,16 @@ TEST_F(PfrFarm10aXmlTest, TheRepresentativesDocumentOf2010AsTyped) {
         "<НомерУдостоверяющего> 123456 </НомерУдостоверяющего>",
         "<ДатаВыдачи>11.01.2011 </ДатаВыдачи>", "<КемВыдан> Нотариус</КемВыдан>"})
     EXPECT_NE(file.find(element), std::string::npos) << element;
+}
+
+// Twelve bare digits typed as the registration number: the file's name and its element take
+// the dashed form (house decision 10).
+TEST_F(PfrFarm10aXmlTest, PfrFarmCalc10aBareRegistrationNumberIsWrittenWithItsDashes) {
+  Title();
+  Put({{"EditNumPFR", "087001000123"}});
+  const TFarmXmlBuilt xml = FarmXmlBuilt(*Form, MainXmlTable(), &MainXmlEnvelope);
+  EXPECT_NE(xml.FileName.find("-ORG-087-001-000123-DCK-"), std::string::npos) << xml.FileName;
+  EXPECT_TRUE(xml.Holds("<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"));
 }
 
 } // namespace

@@ -518,5 +518,22 @@ TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
             std::string::npos);
 }
 
+// As they are left: the number of twelve bare digits takes its dashes (house decision 10); a
+// filling date the calendar does not have is told with its name and cleared (house decision 11).
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aNumberAndDateAsTheyAreLeft) {
+  Form->TextPut("EditNumPFR", "087001000123");
+  EditExitRun(Form->Edit("EditNumPFR"));
+  EXPECT_EQ(Form->Text("EditNumPFR"), "087-001-000123");
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrOK);
+  });
+  Form->TextPut("EditDatePlat", "30.02.2014");
+  EditExitRun(Form->Edit("EditDatePlat"));
+  EXPECT_EQ(text, "\r\"Дата заполнения\" указана неверно!\r");
+  EXPECT_EQ(Form->Text("EditDatePlat"), "");
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a

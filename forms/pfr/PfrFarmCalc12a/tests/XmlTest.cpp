@@ -5,6 +5,7 @@
 // a telephone "-".
 #include "forms/pfr/PfrFarmCalc12a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/XmlBuilt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,6 +182,16 @@ TEST_F(PfrFarm12aXmlTest, TheHeadSigningWithSection3RowsKeptUnticked) {
   Form->List(ListRazdel3).Store().Add({"2012", "1200.00", "300.00", "150.50"});
   RowsCompute({"110", "130", "140", "145", "150"});
   Compare("head");
+}
+
+// Twelve bare digits typed as the registration number: the file's name and its element take
+// the dashed form (house decision 10).
+TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aBareRegistrationNumberIsWrittenWithItsDashes) {
+  Title();
+  Put({{"EditNumPFR", "087001000123"}});
+  const TFarmXmlBuilt xml = FarmXmlBuilt(*Form, MainXmlTable(), &MainXmlEnvelope);
+  EXPECT_NE(xml.FileName.find("-ORG-087-001-000123-DCK-"), std::string::npos) << xml.FileName;
+  EXPECT_TRUE(xml.Holds("<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"));
 }
 
 } // namespace

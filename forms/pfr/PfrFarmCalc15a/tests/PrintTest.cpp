@@ -241,5 +241,14 @@ TEST_F(PfrFarmPrintTest, PfrFarmCalc15aConfirmationHalvesPartAtOneEdge) {
     EXPECT_LE(std::atoi(rtf.c_str() + c + 6), 9639) << rtf.substr(rtf.rfind("\\trowd", c), 80);
 }
 
+// A registration number of twelve bare digits heads every page with its dashes (house
+// decision 10).
+TEST_F(PfrFarmPrintTest, PfrFarmCalc15aBareRegistrationNumberHeadsEachPageDashed) {
+  Members(1);
+  Form->TextPut("EditNumPFR", "087001000123");
+  EXPECT_EQ(OfficeBoxesAfter(Printed(), "Регистрационный номер ПФР", 14),
+            std::vector<std::string>(3, "087-001-000123"));
+}
+
 } // namespace
 } // namespace pfrfarmcalc15a

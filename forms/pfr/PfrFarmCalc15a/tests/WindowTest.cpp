@@ -387,12 +387,49 @@ TEST_F(PfrFarmWindowTest, PfrFarmCalc15aTitleHandlersAsTheUserTypes) {
         EXPECT_EQ(e->palette().color(QPalette::Base),
                   LxStandardColour(e, agent ? QPalette::Base : QPalette::Button))
             << name;
+        // Only the edit: its caption stays as it is.
+        EXPECT_TRUE(f.Control(std::string("Label") + (name + 4))->isEnabled()) << name;
       }
+      for (const char *note : {"LabelD_DateInfo", "LabelD_DMY1info", "LabelD_DMY2info"})
+        EXPECT_TRUE(f.Control(note)->isEnabled()) << note;
     }
     ClickButton(d, "BitBtnCancel");
   });
   User().In("Внимание!").Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
+}
+
+// The registration number typed as twelve bare digits takes its dashes as it is left (house
+// decision 10); a date the calendar does not have is told with its field's name as it is left
+// and cleared, so that no file gets it (house decision 11).
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aNumberAndDatesAsTheyAreLeft) {
+  TDocValues v = NewValues(Head());
+  std::vector<std::string> boxes;
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    Type(d, "EditNumPFR", "087001000123");
+    EXPECT_EQ(Text(d, "EditNumPFR"), "087-001-000123");
+    qobject_cast<QComboBox *>(f.Control("ComboBoxPlat"))->setCurrentIndex(1);
+    for (const char *name : {"EditDatePlat", "EditD_Date", "EditD_DMY1", "EditD_DMY2"}) {
+      Type(d, name, "31.02.2016");
+      EXPECT_EQ(Text(d, name), "") << name;
+    }
+    // A real date stays.
+    Type(d, "EditD_DMY2", "29.02.2016");
+    EXPECT_EQ(Text(d, "EditD_DMY2"), "29.02.2016");
+    ClickButton(d, "BitBtnCancel");
+  });
+  for (int i = 0; i < 4; ++i)
+    User().In("Внимание!").Then([&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"\r\"Дата заполнения\" указана неверно!\r",
+                                             "\r\"Дата выдачи\" указана неверно!\r",
+                                             "\r\"Действует с\" указана неверно!\r",
+                                             "\r\"Действует по\" указана неверно!\r"}));
 }
 
 TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {

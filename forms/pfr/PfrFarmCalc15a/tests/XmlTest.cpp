@@ -48,6 +48,8 @@ TEST(PfrFarmCalc15aXmlForms, EachFormAsTheFileWritesIt) {
       {F::DateDmy, "", ""},
       // No date: its characters by position.
       {F::DateDmy, "31.02.2015", "2015-02-31"},
+      // Too short for its year: the dashes still part the three places.
+      {F::DateDmy, "1.1.16", "-.1-1."},
       {F::DateYmd, "20150315", "2015-03-15"},
       {F::DateYmd, "2015031", "2015-03-1"},
       {F::DateYmd, "", ""},
@@ -169,6 +171,35 @@ TEST_F(PfrFarmXmlTest, ARepresentativeWithSection3) {
           "0.00", "24984.00", "7495.20", "3185.46"});
   RowsCompute();
   Compare("representative");
+}
+
+// Twelve bare digits typed as the registration number: the fund takes only the dashed form, in
+// the file's name and in its element (house decision 10).
+TEST_F(PfrFarmXmlTest, PfrFarmCalc15aBareRegistrationNumberIsWrittenWithItsDashes) {
+  Title();
+  Put({{"EditNumPFR", " 087001000123 "},
+       {"EditTel", "8-495-1234567"},
+       {"EditNumber", "1"},
+       {"EditPage", "003"}});
+  Form->List(ListMembers)
+      .Store()
+      .Add({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "20150101", "20151231",
+            "18610.80", "3650.58"});
+  RowsCompute();
+  ASSERT_TRUE(CheckReport(*Form));
+  TSpisXml xml(*Form, MainXmlTable());
+  xml.FileBuild();
+  const std::string name = "PFR-700-Y-2015-ORG-087-001-000123-DCK-00001-DPT-000000-DCK-00000.XML";
+  EXPECT_EQ(xml.FileName, name);
+  xml.SaveDialogInit();
+  ASSERT_TRUE(xml.FileSaveQuiet());
+  const std::string file = FileBytes(Job + name);
+  EXPECT_NE(file.find("  <ИмяФайла>" + name + "</ИмяФайла>\r\n"), std::string::npos);
+  EXPECT_NE(file.find("    <РегНомерПФР>087-001-000123</РегНомерПФР>\r\n"), std::string::npos);
+  // Typed with its dashes, the number stays as typed, trimmed.
+  Put({{"EditNumPFR", " 087-001-00012 "}});
+  EXPECT_EQ(FarmXmlFileName(*Form),
+            "PFR-700-Y-2015-ORG-087-001-00012-DCK-00001-DPT-000000-DCK-00000.XML");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
+#include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/PfrButtons.h"
 #include "forms/pfr/common/PfrRunLog.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -358,6 +359,23 @@ QWidget *TFarmMain::TitlePageMake() {
   for (const auto &[name, width] : Edition.Pads)
     if (QLineEdit *e = Fields.Edit(name))
       EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
+  // The fund's number takes its dashed form when the user leaves it (house decision 10).
+  EditExitSet(Fields.Edit("EditNumPFR"),
+              [](QWidget *E) { TextSet(E, pfr::PfrRegNumDashed(TextOf(E))); });
+  // House decision 11: a date the calendar does not have (31.02.2016) is refused as its field
+  // is left, told with the field's name and cleared, so that it reaches neither the card nor
+  // the print or the file.
+  for (const auto &[name, field] : {std::pair{"EditDatePlat", "Дата заполнения"},
+                                    {"EditD_Date", "Дата выдачи"},
+                                    {"EditD_DMY1", "Действует с"},
+                                    {"EditD_DMY2", "Действует по"}})
+    EditExitSet(Fields.Edit(name), [field = std::string(field)](QWidget *E) {
+      const std::string text = TextTrimmedOf(E);
+      if (text.empty() || !DateTextToYMD(text, "").empty())
+        return;
+      TextSet(E, "");
+      MsgOKTextLast("Внимание!", "Вернуться", "\r\"" + field + "\" указана неверно!\r");
+    });
   return page;
 }
 
@@ -565,6 +583,8 @@ void TFarmMain::TextPut(const std::string &Name, const std::string &Text) {
     TextSet(e, Text);
 }
 
+std::string TFarmMain::RegNumber() const { return pfr::PfrRegNumDashed(Text("EditNumPFR")); }
+
 std::string TFarmMain::Cell(const std::string &Row, const std::string &Column) const {
   return Text("Edit" + CellKey(Row, Column));
 }
@@ -765,8 +785,10 @@ void TFarmMain::FirmFill(bool Full) {
     (orgs->*G)(code, v);
     return StrTrim(v);
   };
-  std::string pfr = get(&TDllOrgs08a::FindRNIPOfCard);
-  TextPut("EditNumPFR", pfr.empty() ? get(&TDllOrgs08a::FindRNROfCard) : pfr);
+  const std::string rnip = get(&TDllOrgs08a::FindRNIPOfCard);
+  // Kept with its dashes (house decision 10).
+  TextPut("EditNumPFR",
+          pfr::PfrRegNumDashed(rnip.empty() ? get(&TDllOrgs08a::FindRNROfCard) : rnip));
   for (const TFarmCardField &f : Edition.CardFields)
     TextPut(f.Control, get(f.Getter));
   const std::string type = get(&TDllOrgs08a::FindAgPFRTypeOfG);

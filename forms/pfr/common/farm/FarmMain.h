@@ -245,6 +245,9 @@ public:
   // The trimmed text of an edit and its new text (nothing for a missing one).
   std::string Text(const std::string &Name) const;
   void TextPut(const std::string &Name, const std::string &Text);
+  // The fund's registration number as the print and the files take it: twelve bare digits
+  // with their dashes (house decision 10), any other text trimmed.
+  std::string RegNumber() const;
   // A section 1 cell by row and column.
   std::string CellKey(const std::string &Row, const std::string &Column) const {
     return Edition.Grid.Key(Row, Column);

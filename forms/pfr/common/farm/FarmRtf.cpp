@@ -25,7 +25,7 @@ constexpr int FarmFont = 1;
 const TRtfPageHead FarmPageHead = pfr::PfrRtfPageHeadOf(3402 + 28, 1418, 3, false);
 
 void FarmPageNextWrite(TFarmMain &F, TRtfPage &Page) {
-  Page.PageNextWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});
+  Page.PageNextWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.RegNumber())});
 }
 
 void FarmPageFootWrite(TRtfPage &Page) { pfr::RtfPageFootWrite(Page); }

@@ -42,7 +42,7 @@ void PayerValues(TFarmMain &F, TXmlData &D) {
   D.Values["Форма"] = "ИП";
   D.Values["НаименованиеОрганизации"] = name;
   D.Values["НаименованиеКраткое"] = name;
-  D.Values["РегистрационныйНомер"] = StrToUpper(F.Text("EditNumPFR"));
+  D.Values["РегистрационныйНомер"] = StrToUpper(F.RegNumber());
   D.Values["Количество"] = "1";
   D.Values["ДатаСоставления"] = F.Text("EditDatePlat");
   D.Values["ДатаЗаполнения"] = F.Text("EditDatePlat");
@@ -54,7 +54,7 @@ void PayerValues(TFarmMain &F, TXmlData &D) {
 
 // The name of a pack file of the window's year and number: the pack to five digits.
 std::string PackFileName(TFarmMain &F, const std::string &Pack) {
-  return pfr::PfrPackFileName(F.Text("EditYear"), F.Text("EditNumPFR"), Pack);
+  return pfr::PfrPackFileName(F.Text("EditYear"), F.RegNumber(), Pack);
 }
 
 std::string Money(TFarmMain &F, const std::string &Text, int Decimals) {

@@ -290,7 +290,7 @@ enum : int {
 
 std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int Count) {
   std::vector<std::string> v(static_cast<size_t>(Count));
-  v[iRegNumber] = F.Text("EditNumPFR");
+  v[iRegNumber] = F.RegNumber();
   v[iName] = FarmHeadName(F);
   v[iInn] = F.Text("EditINN");
   v[iYear] = F.Text("EditYear");
@@ -703,7 +703,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
                    const TSzv61Marks &Marks, const TSzv61Periods &Periods) {
   Page.HexText = F.Edition.Szv6PrintsHex;
   std::vector<std::string> v(vValues);
-  v[vRegNumber] = F.Text("EditNumPFR");
+  v[vRegNumber] = F.RegNumber();
   v[vName] = FarmHeadName(F);
   v[vListName] = StrTrim(F.Text("EditNamePlatF")) + " " + StrTrim(F.Text("EditNamePlatI")) + " " +
                  StrTrim(F.Text("EditNamePlatO"));
@@ -791,7 +791,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   }
   // The SZV-6-1 pack's file name, less its extension.
   const std::string file =
-      pfr::PfrPackFileName(F.Text("EditYear"), F.Text("EditNumPFR"), F.Text("EditPachSZV61"));
+      pfr::PfrPackFileName(F.Text("EditYear"), F.RegNumber(), F.Text("EditPachSZV61"));
   v[aFile] = file.ends_with(".XML") ? file.substr(0, file.size() - 4) : file;
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];

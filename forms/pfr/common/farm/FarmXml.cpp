@@ -21,10 +21,13 @@ namespace {
 
 // A date rearranged by the positions of its parts (1-based: from, count), each kept as it is.
 std::string Rearranged(const std::string &Text, std::initializer_list<std::pair<int, int>> Parts) {
+  // The dashes stand between the parts also where a part is empty (a text too short for it).
   std::string s;
+  bool first = true;
   for (const auto &[from, count] : Parts) {
-    if (!s.empty())
+    if (!first)
       s += "-";
+    first = false;
     s += size_t(from) <= Text.size() ? Text.substr(size_t(from - 1), size_t(count)) : "";
   }
   return s;
@@ -72,7 +75,7 @@ std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Te
 }
 
 std::string FarmXmlFileName(TFarmMain &F) {
-  return pfr::PfrCalcFileName(F.Text("EditYear"), F.Text("EditNumPFR"), F.Text("EditPach"));
+  return pfr::PfrCalcFileName(F.Text("EditYear"), F.RegNumber(), F.Text("EditPach"));
 }
 
 TXmlData FarmAddressData(const TFarmMain &F) {
@@ -196,7 +199,7 @@ TFarmXmlTable FarmXmlHead07(const char *Document) {
   return {
       {0, Document, F::Open},
       FarmXmlFixed(0, "НомерВпачке", "1"),
-      {0, "РегистрационныйНомерПФР", F::Text, "EditNumPFR"},
+      {0, "РегистрационныйНомерПФР", F::Text, nullptr, [](TFarmMain &M) { return M.RegNumber(); }},
       {0, "НомерКорректировки", F::Text, nullptr,
        [](TFarmMain &M) { return FarmPadded(M.Text("EditNumKorrect"), 3); }},
       {0, "КалендарныйГод", F::Text, "EditYear"},
