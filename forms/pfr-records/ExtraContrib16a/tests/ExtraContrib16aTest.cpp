@@ -2,6 +2,7 @@
 // parameters window saved and given back, the period gate, a pack number that would replace
 // another register's rows, and the accrual chooser without the payroll product.
 #include "forms/pfr-records/common/dsv3/tests/ExtraContribFixture.h"
+#include "forms/pfr-records/common/older07/tests/RekvFit.h"
 
 #include <QRadioButton>
 
@@ -358,6 +359,24 @@ TEST_F(ExtraContribTest, TheAccrualChooserIsNotGivenTheLog) {
   const std::string log = LogText();
   EXPECT_NE(log.find("AccrualsDed12a.dll"), std::string::npos) << log;
   EXPECT_EQ(log.find("AccrualsDed12a: "), std::string::npos) << log;
+}
+
+} // namespace
+
+namespace {
+
+// The parameters window as Execute shows it fits a 1366 x 768 screen: its rows scroll above
+// the buttons, every edit at its own height.
+TEST_F(ExtraContribTest, TheParametersWindowFitsTheScreenAndItsBodyScrolls) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
+  std::string faults = "not shown";
+  User().In("FormRekv").Then([&faults](QDialog *f) {
+    faults = RekvWindowFaults(f);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(faults, "");
 }
 
 } // namespace

@@ -174,6 +174,10 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   ComboBox1()->setCurrentIndex(0);
   Fields.ChecksRun();
   ButtonsAdd();
+  InfoLabelsFit();
+  // A 1366 x 768 screen shows the whole window: its body scrolls above the buttons (its rows
+  // stood 760 high and the buttons fell below the screen's edge).
+  BodyScroll(700);
 
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
     // The card chosen again refills the requisites too.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pfrrecords {
 
@@ -116,6 +117,13 @@ bool TFormSpisJob::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       return true;
     }
   return false;
+}
+
+void TFormSpisJob::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  // Grown to its page as it shows, the window is held there: it could be pulled back to 300
+  // and cut off the sums and the buttons.
+  setFixedHeight(std::max(300, height()));
 }
 
 QLineEdit *TFormSpisJob::Edit(TDsv3Field Field) const { return Fields->Edit(Rows[Field].Name); }

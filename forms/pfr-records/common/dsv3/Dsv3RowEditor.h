@@ -41,6 +41,8 @@ public:
 protected:
   // "+", "`", "~", "Ё" and "ё" step on to the next control like Tab.
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+  // The height stays fixed at what the page needs once shown.
+  void showEvent(QShowEvent *Event) override;
 
 private:
   void PfnInfoUpdate();

@@ -201,3 +201,21 @@ TEST_F(Dsv3RowEditorTest, TheSumsKeysAndTheSlashThatCopiesTheEmployeesSum) {
 }
 
 } // namespace
+
+namespace {
+
+// The editor's height is fixed: shown, it takes the height its page needs and keeps it.
+TEST_F(Dsv3RowEditorTest, TheEditorsHeightIsFixedAsItShows) {
+  TFormSpisJob form;
+  int least = 0, most = 0, shown = 0;
+  TScriptedUser::Get().In("FormSpisJob").Then([&](QDialog *d) {
+    least = d->minimumHeight(), most = d->maximumHeight(), shown = d->height();
+    d->done(mrCancel);
+  });
+  UiModalShow(&form);
+  EXPECT_GE(shown, 300);
+  EXPECT_EQ(least, shown);
+  EXPECT_EQ(most, shown);
+}
+
+} // namespace

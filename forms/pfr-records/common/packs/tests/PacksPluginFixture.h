@@ -3,9 +3,9 @@
 // loaded over a document folder below PFR/, an employer's card, the boxes answered in turn
 // with their texts kept.
 #include "forms/common/tests/KitFixture.h"
+#include "forms/pfr-records/common/older07/tests/RekvFit.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "platform/ui/UiText.h"
-#include "testkit/ScrollFocus.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -45,28 +45,6 @@ inline std::string Adv62FileWatched(QDialog *Window, std::string &Progress) {
   EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
   watch.stop();
   return QtToCp(Window->findChild<QPlainTextEdit *>()->toPlainText());
-}
-
-// What keeps a shown parameters window from fitting a 1366 x 768 screen: its size, an edit
-// squeezed below its own height, a check text cut, no scrolling body, a scrolling body that
-// takes the focus; empty when it fits.
-inline std::string RekvWindowFaults(QDialog *Rekv) {
-  std::string faults;
-  if (Rekv->height() > 700 || Rekv->width() > 1366)
-    faults += "size " + std::to_string(Rekv->width()) + "x" + std::to_string(Rekv->height()) + ";";
-  for (QLineEdit *e : Rekv->findChildren<QLineEdit *>())
-    if (e->isVisibleTo(Rekv) && e->height() < e->sizeHint().height())
-      faults += "squeezed " + e->objectName().toStdString() + ";";
-  for (const char *name : {"LabelINNInfo", "LabelKPPInfo"}) {
-    auto *l = Rekv->findChild<QLabel *>(QString::fromLatin1(name));
-    if (l && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
-      faults += std::string("cut ") + name + ";";
-  }
-  if (!Rekv->findChild<QScrollArea *>(QStringLiteral("ScrollBody")))
-    faults += "no scrolling body;";
-  for (const std::string &stop : ScrollFocusStops(Rekv))
-    faults += stop + ";";
-  return faults;
 }
 
 class TPacksPluginFixture : public TKitFixture {
