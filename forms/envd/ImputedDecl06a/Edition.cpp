@@ -67,6 +67,7 @@ const envd::TD060Of2008Edition Declaration = {
               .SignCaptionEmpty = 1,
               .SignDateFill = ' ',
               .HeadSecondMarker = true,
+              .FormTextLeft = 6775,
               .CaptionsLeft = true},
     .SenderList = Sender,
     .MarkIgnored = true,

@@ -113,6 +113,7 @@ const envd::TD060Of2008Edition Declaration = {
               .SignCaptionEmpty = 2,
               .SignDateFill = '-',
               .HeadSecondMarker = false,
+              .FormTextLeft = 6778,
               .CaptionsLeft = false},
     .SenderList = envd::D060Sender0708,
     .MarkIgnored = false,

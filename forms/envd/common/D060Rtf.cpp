@@ -18,25 +18,27 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The Section 1 page runs to its foot: its empty lines exactly their size. The head of four rows,
-// the barcode down all of them; one marker square or two, as the edition has it.
-constexpr fns::TDeclPageFrame FrameWith(bool SecondMarker) {
+// the barcode down all of them; one marker square or two, and the form's text cell, as the edition
+// has them.
+fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
   return {.Foot = {256, 9327, 9611},
           .Markers = true,
-          .SecondMarker = SecondMarker,
+          .SecondMarker = E.HeadSecondMarker,
           .KppSpacer = true,
           .BarcodeRows = 4,
           .BarcodeWide = false,
           .FormTextBold = true,
-          .FormRow = {6778, 9611},
+          .FormRow = {E.FormTextLeft, 9611},
           .FormSpacer = true,
           .SpacerSize = 10,
           .NoteSize = 10,
           .ExactEmpty = true};
 }
-const fns::TDeclPageFrame &FrameOf(const TD060RtfEdition &E) {
-  static const fns::TDeclPageFrame one = FrameWith(false), two = FrameWith(true);
-  return E.HeadSecondMarker ? two : one;
-}
+
+// The page frame outlives the title writer that keeps a reference to it.
+struct TFrameHeld {
+  fns::TDeclPageFrame Frame;
+};
 
 // The page kinds' barcode lines.
 const char *const BarcodeTitle = "!5201!6011!";
@@ -47,10 +49,11 @@ const char *const Barcode31 = "!5201!6059!";
 
 int Section1Pages(int T) { return (T - 1) / 4 + 1; }
 
-class TPrint : TD060Title {
+class TPrint : TFrameHeld, TD060Title {
 public:
   TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
-      : TD060Title(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
+      : TFrameHeld{FrameOf(Edition)}, TD060Title(Page, Frame, Input.Record), E(Edition), In(Input) {
+  }
 
   void Run();
 
@@ -397,7 +400,7 @@ void TD060Title::Signers(const TD060Signers &How) {
   PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {},
               How.AccountantNote);
   TRow accountant = signRow(org ? date : std::string());
-  accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
+  accountant.push_back(Text(5985, "на", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});
   accountant.push_back(Text(9619, "страницах"));
   P.RowWrite(accountant, 284);

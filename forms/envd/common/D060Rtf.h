@@ -36,6 +36,9 @@ struct TD060RtfEdition {
   char SignDateFill;
   // The page head's second marker square after the barcode cell (2006).
   bool HeadSecondMarker;
+  // The left edge of the head's cell of the form's text, which ends at 9611 (2006: 6775, a cell of
+  // 2836 twips; 2007 and 2008: 6778).
+  int FormTextLeft;
   // The title's captions "Фамилия И.О." and "Подпись": last in the taxpayer's column (2006), or
   // in the tax office's beside its last rows (2007 and 2008).
   bool CaptionsLeft;
