@@ -73,7 +73,8 @@ private:
   void ListRow(const kit::TEFColLi_Rows &List, int Row) { D060ListRowWrite(P, List, Row); }
   void Section2Page(const kit::TEFColLi_Rows &L);
   void Section3Page();
-  void Section31Page(const kit::TEFColLi_Rows &L);
+  // Okato: the list whose row 0 holds the page's OKATO code.
+  void Section31Page(const kit::TEFColLi_Rows &L, const kit::TEFColLi_Rows &Okato);
 
   const TD060RtfEdition &E;
   const TD060RtfInput &In;
@@ -111,7 +112,8 @@ void TPrint::Run() {
   for (int j = 0; j < t; ++j) {
     P.BreakWrite();
     PageHead(Barcode31, "Раздел 00031");
-    Section31Page(*In.Sheets31[size_t(j)]);
+    Section31Page(*In.Sheets31[size_t(j)],
+                  E.Section31OkatoOfPart1 ? *In.Sheets1[size_t(j)] : *In.Sheets31[size_t(j)]);
     P.EmptyWrite(3);
     P.FootWrite();
   }
@@ -284,11 +286,11 @@ void TPrint::Section3Page() {
   P.SpacerWrite();
 }
 
-void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
+void TPrint::Section31Page(const kit::TEFColLi_Rows &L, const kit::TEFColLi_Rows &Okato) {
   P.TextWrite(RtfAlignCentre, true, Value, E.Section31Title);
   P.EmptyWrite(2);
   TRow okato = {Text(5131, "по коду ОКАТО (код строки 010)", Caption)};
-  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(D060Cell(L, 3, 0), '0', 11));
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(D060Cell(Okato, 3, 0), '0', 11));
   P.RowWrite(okato, 284);
   P.EmptyWrite(1);
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");

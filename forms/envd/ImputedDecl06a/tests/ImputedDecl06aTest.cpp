@@ -577,6 +577,23 @@ TEST_F(TDecl06Outputs, HeadFormCellAndPagesCaption) {
   EXPECT_EQ(raw.find("на \\cell }"), std::string::npos);
 }
 
+// The 2006 Section 3.1 page prints the OKATO code of its tax sheet's Section 1 part, also where
+// the stored Section 3.1 part lost its own.
+TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
+  TLxBase record;
+  W->ListsSave(record);
+  record.FieldSet("П31_0_10", "");
+  W->ListsLoad(record);
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"по коду ОКАТО (код строки 010)", "4", "5", "2", "8", "6",
+                                       "5", "6", "0", "0", "0", "0"},
+                                      {"по коду ОКАТО (код строки 010)", "4", "5", "2", "8", "6",
+                                       "5", "6", "5", "0", "0", "0"}}),
+            "");
+}
+
 // The 2006 print's colour table ends with white once more after the sixteen standard colours,
 // and its Section 3 page has a 10-pt empty line between the title and "(в рублях)" (the 2007 and
 // 2008 prints: sixteen colours, a 5-pt spacer).
