@@ -68,6 +68,7 @@ const envd::TD060Of2008Edition Declaration = {
               .SignDateFill = ' ',
               .HeadSecondMarker = true,
               .FormTextLeft = 6775,
+              .FootMiddle = 9072,
               .Section31OkatoOfPart1 = true,
               .CaptionsLeft = true},
     .SenderList = Sender,

@@ -114,6 +114,7 @@ const envd::TD060Of2008Edition Declaration = {
               .SignDateFill = '-',
               .HeadSecondMarker = false,
               .FormTextLeft = 6778,
+              .FootMiddle = 9071,
               .Section31OkatoOfPart1 = false,
               .CaptionsLeft = false},
     .SenderList = envd::D060Sender0708,

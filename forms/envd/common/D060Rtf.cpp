@@ -18,10 +18,10 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The Section 1 page runs to its foot: its empty lines exactly their size. The head of four rows,
-// the barcode down all of them; one marker square or two, and the form's text cell, as the edition
-// has them.
+// the barcode down all of them; one marker square or two, the form's text cell and the foot's
+// middle cell, as the edition has them.
 fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
-  return {.Foot = {256, 9327, 9611},
+  return {.Foot = {256, 256 + E.FootMiddle, 256 + E.FootMiddle + 284},
           .Markers = true,
           .SecondMarker = E.HeadSecondMarker,
           .KppSpacer = true,

@@ -39,6 +39,9 @@ struct TD060RtfEdition {
   // The left edge of the head's cell of the form's text, which ends at 9611 (2006: 6775, a cell of
   // 2836 twips; 2007 and 2008: 6778).
   int FormTextLeft;
+  // The width of the page foot's cell between its two squares of 284 twips (2006: 9072; 2007 and
+  // 2008: 9071, the foot's edges 256, 9327 and 9611).
+  int FootMiddle;
   // The OKATO code of a Section 3.1 page: its tax sheet's Section 1 part's (2006) or its
   // Section 3.1 part's own (2007 and 2008).
   bool Section31OkatoOfPart1;

@@ -563,14 +563,18 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
 }
 
 // The 2006 page head sets the form's and the section's texts in a cell of 2836 twips ending at
-// 9611 (the 2007 and 2008 heads: from 6778), and the title's tax office column captions its
+// 9611 (the 2007 and 2008 heads: from 6778), its foot's middle cell is 9072 twips wide (2007 and
+// 2008: 9071), and the title's tax office column captions its
 // pages' boxes "на", no blank after it.
-TEST_F(TDecl06Outputs, HeadFormCellAndPagesCaption) {
+TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
   TOpenerStandIn opener;
   ASSERT_TRUE(W->DocumentPrint());
   const std::string raw = FileBytes(Doc + "USN.rtf");
   EXPECT_EQ(fns::RowEdges(raw, "Форма по КНД 1152016"), (std::vector<int>{6775, 9611}));
   EXPECT_EQ(fns::RowEdges(raw, "Раздел 00002"), (std::vector<int>{6775, 9611}));
+  // The foot: two squares of 284 twips about a cell of 9072.
+  const std::vector<std::string> rows = RtfRowPlaces(raw);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 256 9328 9612"), 7);
   EXPECT_EQ(fns::RowEdges(raw, "\\fs14 на\\cell }"),
             (std::vector<int>{743, 2086, 2608, 2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396,
                               4594, 4870, 5985, 6234, 6483, 6733, 9619}));
