@@ -18,25 +18,27 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The Section 1 page runs to its foot: its empty lines exactly their size. The head of four rows,
-// the barcode down all of them; one marker square or two, as the edition has it.
-constexpr fns::TDeclPageFrame FrameWith(bool SecondMarker) {
-  return {.Foot = {256, 9327, 9611},
+// the barcode down all of them; one marker square or two, the form's text cell and the foot's
+// middle cell, as the edition has them.
+fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
+  return {.Foot = {256, 256 + E.FootMiddle, 256 + E.FootMiddle + 284},
           .Markers = true,
-          .SecondMarker = SecondMarker,
+          .SecondMarker = E.HeadSecondMarker,
           .KppSpacer = true,
           .BarcodeRows = 4,
           .BarcodeWide = false,
           .FormTextBold = true,
-          .FormRow = {6778, 9611},
+          .FormRow = {E.FormTextLeft, 9611},
           .FormSpacer = true,
           .SpacerSize = 10,
           .NoteSize = 10,
           .ExactEmpty = true};
 }
-const fns::TDeclPageFrame &FrameOf(const TD060RtfEdition &E) {
-  static const fns::TDeclPageFrame one = FrameWith(false), two = FrameWith(true);
-  return E.HeadSecondMarker ? two : one;
-}
+
+// The page frame outlives the title writer that keeps a reference to it.
+struct TFrameHeld {
+  fns::TDeclPageFrame Frame;
+};
 
 // The page kinds' barcode lines.
 const char *const BarcodeTitle = "!5201!6011!";
@@ -47,10 +49,11 @@ const char *const Barcode31 = "!5201!6059!";
 
 int Section1Pages(int T) { return (T - 1) / 4 + 1; }
 
-class TPrint : TD060Title {
+class TPrint : TFrameHeld, TD060Title {
 public:
   TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
-      : TD060Title(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
+      : TFrameHeld{FrameOf(Edition)}, TD060Title(Page, Frame, Input.Record), E(Edition), In(Input) {
+  }
 
   void Run();
 
@@ -70,7 +73,8 @@ private:
   void ListRow(const kit::TEFColLi_Rows &List, int Row) { D060ListRowWrite(P, List, Row); }
   void Section2Page(const kit::TEFColLi_Rows &L);
   void Section3Page();
-  void Section31Page(const kit::TEFColLi_Rows &L);
+  // Okato: the list whose row 0 holds the page's OKATO code.
+  void Section31Page(const kit::TEFColLi_Rows &L, const kit::TEFColLi_Rows &Okato);
 
   const TD060RtfEdition &E;
   const TD060RtfInput &In;
@@ -108,7 +112,8 @@ void TPrint::Run() {
   for (int j = 0; j < t; ++j) {
     P.BreakWrite();
     PageHead(Barcode31, "Раздел 00031");
-    Section31Page(*In.Sheets31[size_t(j)]);
+    Section31Page(*In.Sheets31[size_t(j)],
+                  E.Section31OkatoOfPart1 ? *In.Sheets1[size_t(j)] : *In.Sheets31[size_t(j)]);
     P.EmptyWrite(3);
     P.FootWrite();
   }
@@ -281,11 +286,11 @@ void TPrint::Section3Page() {
   P.SpacerWrite();
 }
 
-void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
+void TPrint::Section31Page(const kit::TEFColLi_Rows &L, const kit::TEFColLi_Rows &Okato) {
   P.TextWrite(RtfAlignCentre, true, Value, E.Section31Title);
   P.EmptyWrite(2);
   TRow okato = {Text(5131, "по коду ОКАТО (код строки 010)", Caption)};
-  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(D060Cell(L, 3, 0), '0', 11));
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(D060Cell(Okato, 3, 0), '0', 11));
   P.RowWrite(okato, 284);
   P.EmptyWrite(1);
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
@@ -397,7 +402,7 @@ void TD060Title::Signers(const TD060Signers &How) {
   PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {},
               How.AccountantNote);
   TRow accountant = signRow(org ? date : std::string());
-  accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
+  accountant.push_back(Text(5985, "на", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});
   accountant.push_back(Text(9619, "страницах"));
   P.RowWrite(accountant, 284);

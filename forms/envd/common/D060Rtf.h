@@ -36,6 +36,15 @@ struct TD060RtfEdition {
   char SignDateFill;
   // The page head's second marker square after the barcode cell (2006).
   bool HeadSecondMarker;
+  // The left edge of the head's cell of the form's text, which ends at 9611 (2006: 6775, a cell of
+  // 2836 twips; 2007 and 2008: 6778).
+  int FormTextLeft;
+  // The width of the page foot's cell between its two squares of 284 twips (2006: 9072; 2007 and
+  // 2008: 9071, the foot's edges 256, 9327 and 9611).
+  int FootMiddle;
+  // The OKATO code of a Section 3.1 page: its tax sheet's Section 1 part's (2006) or its
+  // Section 3.1 part's own (2007 and 2008).
+  bool Section31OkatoOfPart1;
   // The title's captions "Фамилия И.О." and "Подпись": last in the taxpayer's column (2006), or
   // in the tax office's beside its last rows (2007 and 2008).
   bool CaptionsLeft;
@@ -49,6 +58,7 @@ struct TD060RtfInput {
   const kit::TEFColLi_Rows &Section3;
   std::vector<const kit::TEFColLi_Rows *> Sheets2 = {};  // Section 2 sheets
   std::vector<const kit::TEFColLi_Rows *> Sheets31 = {}; // the tax sheets' Section 3.1 parts
+  std::vector<const kit::TEFColLi_Rows *> Sheets1 = {};  // the tax sheets' Section 1 parts
 };
 
 // What the signers' part of the 2004 and 2006 title pages lays out each its own way.

@@ -338,8 +338,10 @@ bool TFormD060Of2008::DocumentPrint() {
   TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};
   for (int i = 0; i < Part2->Count(); ++i)
     input.Sheets2.push_back(&Sheet2(i));
-  for (int i = 0; i < Tax->Count(); ++i)
+  for (int i = 0; i < Tax->Count(); ++i) {
+    input.Sheets1.push_back(&SheetT1(i));
     input.Sheets31.push_back(&SheetT3(i));
+  }
   const THeadVar &g = Host.Globals();
   return RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print},
                      [&](TRtfPage &Page) { D060DeclarationPrint(Page, Edition.Print, input); });

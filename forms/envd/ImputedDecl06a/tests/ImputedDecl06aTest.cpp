@@ -562,6 +562,42 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
 }
 
+// The 2006 page head sets the form's and the section's texts in a cell of 2836 twips ending at
+// 9611 (the 2007 and 2008 heads: from 6778), its foot's middle cell is 9072 twips wide (2007 and
+// 2008: 9071), and the title's tax office column captions its
+// pages' boxes "на", no blank after it.
+TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  EXPECT_EQ(fns::RowEdges(raw, "Форма по КНД 1152016"), (std::vector<int>{6775, 9611}));
+  EXPECT_EQ(fns::RowEdges(raw, "Раздел 00002"), (std::vector<int>{6775, 9611}));
+  // The foot: two squares of 284 twips about a cell of 9072.
+  const std::vector<std::string> rows = RtfRowPlaces(raw);
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 256 9328 9612"), 7);
+  EXPECT_EQ(fns::RowEdges(raw, "\\fs14 на\\cell }"),
+            (std::vector<int>{743, 2086, 2608, 2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396,
+                              4594, 4870, 5985, 6234, 6483, 6733, 9619}));
+  EXPECT_EQ(raw.find("на \\cell }"), std::string::npos);
+}
+
+// The 2006 Section 3.1 page prints the OKATO code of its tax sheet's Section 1 part, also where
+// the stored Section 3.1 part lost its own.
+TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
+  TLxBase record;
+  W->ListsSave(record);
+  record.FieldSet("П31_0_10", "");
+  W->ListsLoad(record);
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"по коду ОКАТО (код строки 010)", "4", "5", "2", "8", "6",
+                                       "5", "6", "0", "0", "0", "0"},
+                                      {"по коду ОКАТО (код строки 010)", "4", "5", "2", "8", "6",
+                                       "5", "6", "5", "0", "0", "0"}}),
+            "");
+}
+
 // The 2006 print's colour table ends with white once more after the sixteen standard colours,
 // and its Section 3 page has a 10-pt empty line between the title and "(в рублях)" (the 2007 and
 // 2008 prints: sixteen colours, a 5-pt spacer).
