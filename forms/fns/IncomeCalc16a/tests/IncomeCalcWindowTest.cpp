@@ -1209,6 +1209,13 @@ TEST_F(IncomeCalcWindowTest, TheModuleAsTheRegisterCallsIt) {
   EXPECT_EQ(firm, "Лютик");
   EXPECT_EQ(values, NewValues(ref));
   EXPECT_FALSE(OsFolderExists(Tmp / "Mirvan"));
+  // The module's log: its version unquoted after twenty points, twenty "~" as it is disabled.
+  Form.LogDisable();
+  const std::string log = LogText();
+  EXPECT_NE(log.find("IncomeCalc16a: (0) .................... Версия=20180208\r"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("IncomeCalc16a: (0) " + std::string(20, '~')), std::string::npos) << log;
 }
 
 // The sender tab disables the fields that the taxpayer's kind and the signer close: Tab passes
