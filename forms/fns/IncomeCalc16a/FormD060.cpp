@@ -603,12 +603,16 @@ void TFormD060::Section2Split() {
 }
 
 void TFormD060::Section2Merge() {
+  // As the split, the merge starts from the selected line: without one it does nothing.
+  const int selected = MasterR2->ColLi->RowSelected();
+  if (selected < 0)
+    return;
   std::vector<std::pair<int, TDateLine>> lines;
   const std::vector<TDateLine> shown = Section2();
   const std::vector<int> order = R2->Order();
   for (size_t k = 0; k < order.size(); ++k)
     lines.emplace_back(order[k], shown[k]);
-  TFormRazd2m d(this, lines, MasterR2->ColLi->RowSelected());
+  TFormRazd2m d(this, lines, selected);
   if (!d.Execute())
     return;
   const int first = d.First(), second = d.Second();

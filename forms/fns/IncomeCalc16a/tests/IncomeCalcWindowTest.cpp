@@ -1109,6 +1109,55 @@ TEST_F(IncomeCalcWindowTest, Section2MergeThroughItsTwoColumnLists) {
   EXPECT_EQ(seen["selected"], "1 20160229");
 }
 
+// The split works on the selected line through its dialog: the line to split read-only, part 1
+// typed, its tax in proportion, part 2 the rest, appended with the same dates. Without a
+// selected line neither the split nor the merge does anything.
+TEST_F(IncomeCalcWindowTest, Section2SplitOfTheSelectedLineAndNothingWithoutOne) {
+  TDocValues values = NewValues(Headed());
+  std::map<std::string, std::string> seen;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        c.Section2Put({{"20160131", "20160131", "20160201", "30000.00", "3900", "Зарплата"},
+                       {"20160229", "20160229", "20160301", "500.00", "65", ""}},
+                      false);
+        c.MasterR2->ColLi->RowSelect(-1);
+        const size_t windows = User().Captions.size();
+        ClickButton(f, "BitBtnSeparate");
+        ClickButton(f, "BitBtnMerge");
+        seen["without"] = StrOfInt(int(User().Captions.size() - windows)) + " " +
+                          (c.BitBtnMerge->isEnabled() ? "merge enabled" : "");
+        c.MasterR2->ColLi->RowSelect(0);
+        c.Modified = false;
+        ClickButton(f, "BitBtnSeparate");
+        seen["modified"] = c.Modified ? "1" : "";
+        for (const TDateLine &l : c.Section2())
+          seen["after"] += l.D100 + " " + l.D110 + " " + l.D120 + " " + l.Sum + " " + l.Tax + " " +
+                           l.Comment + ";";
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd2s")
+      .Then([&](QDialog *d) {
+        auto &s = *static_cast<TFormRazd2s *>(d);
+        seen["line"] = Text(d, "EditDate1") + " " + Text(d, "EditDate3") + " " +
+                       Text(d, "EditSum") + " " + Text(d, "EditTax") + " " +
+                       (s.EditSum->isReadOnly() && s.EditDate1->isReadOnly() ? "read-only" : "");
+        TextSet(s.EditSum1, "10000.00");
+        seen["parts"] = Text(d, "EditTax1") + " " + Text(d, "EditSum2") + " " + Text(d, "EditTax2");
+        ClickButton(d, "BitBtnOK");
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["without"], "0 merge enabled");
+  EXPECT_EQ(seen["line"], "31.01.2016 01.02.2016 30000.00 3900 read-only");
+  EXPECT_EQ(seen["parts"], "1300 20000.00 2600");
+  EXPECT_EQ(seen["modified"], "1");
+  EXPECT_EQ(seen["after"], "20160131 20160131 20160201 10000.00 1300 Зарплата;"
+                           "20160131 20160131 20160201 20000.00 2600 ;"
+                           "20160229 20160229 20160301 500.00 65 ;");
+}
+
 // Without the module the import says so and changes nothing.
 TEST_F(IncomeCalcWindowTest, ImportWithoutTheModule) {
   const std::string ref = Headed();
@@ -1160,6 +1209,13 @@ TEST_F(IncomeCalcWindowTest, TheModuleAsTheRegisterCallsIt) {
   EXPECT_EQ(firm, "Лютик");
   EXPECT_EQ(values, NewValues(ref));
   EXPECT_FALSE(OsFolderExists(Tmp / "Mirvan"));
+  // The module's log: its version unquoted after twenty points, twenty "~" as it is disabled.
+  Form.LogDisable();
+  const std::string log = LogText();
+  EXPECT_NE(log.find("IncomeCalc16a: (0) .................... Версия=20180208\r"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("IncomeCalc16a: (0) " + std::string(20, '~')), std::string::npos) << log;
 }
 
 // The sender tab disables the fields that the taxpayer's kind and the signer close: Tab passes
