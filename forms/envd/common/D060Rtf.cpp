@@ -26,6 +26,7 @@ constexpr fns::TDeclPageFrame FrameWith(bool SecondMarker) {
           .KppSpacer = true,
           .BarcodeRows = 4,
           .BarcodeWide = false,
+          .HeadLabelSize = 20,
           .FormTextBold = true,
           .FormRow = {6778, 9611},
           .FormSpacer = true,
