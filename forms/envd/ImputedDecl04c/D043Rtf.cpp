@@ -24,13 +24,14 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The 2004 form's pages have no black squares, and the form text is not bold; its head has three
-// rows, the barcode over the first two.
+// rows, the barcode over the first two, and its labels are 7 pt as every label of the form.
 const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
                                    .Markers = false,
                                    .SecondMarker = false,
                                    .KppSpacer = false,
                                    .BarcodeRows = 2,
                                    .BarcodeWide = false,
+                                   .HeadLabelSize = Label,
                                    .FormTextBold = false,
                                    .FormRow = {6778, 9611},
                                    .FormSpacer = true,

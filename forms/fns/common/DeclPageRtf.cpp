@@ -163,7 +163,8 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
 
   ++row;
   std::vector<TDeclCell> row2 = {{.Edge = e[0]}, merged()};
-  row2.push_back({.Edge = 3383, .Text = "ИНН", .Align = RtfAlignCentre, .Size = 20});
+  row2.push_back(
+      {.Edge = 3383, .Text = "ИНН", .Align = RtfAlignCentre, .Size = Frame.HeadLabelSize});
   DeclBoxesAt(row2, {3666, 3950, 4233, 4517, 4800, 5084, 5367, 5651, 5934, 6218, 6501, 6785},
               StrPadLeft(H.INN, '0', 12));
   row2.push_back({.Edge = e[3]});
@@ -177,10 +178,12 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
 
   ++row;
   std::vector<TDeclCell> row4 = {{.Edge = e[0]}, merged()};
-  row4.push_back({.Edge = 3383, .Text = "КПП", .Align = RtfAlignCentre, .Size = 20});
+  row4.push_back(
+      {.Edge = 3383, .Text = "КПП", .Align = RtfAlignCentre, .Size = Frame.HeadLabelSize});
   DeclBoxesAt(row4, {3666, 3950, 4233, 4517, 4800, 5084, 5367, 5651, 5934},
               StrPadLeft(H.KPP, ' ', 9));
-  row4.push_back({.Edge = 6785, .Text = "Стр.", .Align = RtfAlignRight, .Size = 20});
+  row4.push_back(
+      {.Edge = 6785, .Text = "Стр.", .Align = RtfAlignRight, .Size = Frame.HeadLabelSize});
   DeclBoxesAt(row4, {7068, 7352, e[3]}, StrPadLeft(StrOfInt(H.Page), '0', 3));
   row4.push_back(orderBelow);
   RowWrite(row4, -284);

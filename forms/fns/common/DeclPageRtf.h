@@ -74,6 +74,9 @@ struct TDeclPageFrame {
   // The barcode line in the wide fourth cell of the head's first row alone, the narrow second
   // cell left empty (the 2005 simplified tax form).
   bool BarcodeWide;
+  // The head's labels "ИНН", "КПП" and "Стр.", in half-points (10 pt; 7 pt, the size of every
+  // label, in the 2004 imputed-tax form).
+  int HeadLabelSize;
   // The form text under the head in bold, as the section text.
   bool FormTextBold;
   // The right edges of the two cells of the form and section texts' rows.

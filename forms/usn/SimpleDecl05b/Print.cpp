@@ -19,6 +19,7 @@ const usn::TOlderPrintEdition Print = {
               .KppSpacer = true,
               .BarcodeRows = 1,
               .BarcodeWide = true,
+              .HeadLabelSize = 20,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
               .FormSpacer = true,

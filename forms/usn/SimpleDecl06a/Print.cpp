@@ -41,6 +41,7 @@ const usn::TOlderPrintEdition Print = {
               .KppSpacer = false,
               .BarcodeRows = 3,
               .BarcodeWide = false,
+              .HeadLabelSize = 20,
               .FormTextBold = true,
               .FormRow = {6778, 9611},
               .FormSpacer = false,

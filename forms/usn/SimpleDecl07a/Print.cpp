@@ -12,6 +12,7 @@ const usn::TOlderPrintEdition Print = {
               .KppSpacer = true,
               .BarcodeRows = 4,
               .BarcodeWide = false,
+              .HeadLabelSize = 20,
               .FormTextBold = true,
               .FormRow = {6785, 9621},
               .FormSpacer = true,
