@@ -27,7 +27,7 @@ fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
           .KppSpacer = true,
           .BarcodeRows = 4,
           .BarcodeWide = false,
-          .HeadLabelSize = 20,
+          .HeadLabelSize = E.HeadLabelSize,
           .FormTextBold = true,
           .FormRow = {E.FormTextLeft, 9611},
           .FormSpacer = true,

@@ -48,6 +48,9 @@ struct TD060RtfEdition {
   // The title's captions "Фамилия И.О." and "Подпись": last in the taxpayer's column (2006), or
   // in the tax office's beside its last rows (2007 and 2008).
   bool CaptionsLeft;
+  // The size of the page head's labels "ИНН", "КПП" and "Стр." in half points: 7 pt as every
+  // label of the 2006 form, 10 pt as the 2007 and 2008 forms give them.
+  int HeadLabelSize;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the

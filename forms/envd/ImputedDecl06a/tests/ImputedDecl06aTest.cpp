@@ -579,6 +579,14 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
             (std::vector<int>{743, 2086, 2608, 2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396,
                               4594, 4870, 5985, 6234, 6483, 6733, 9619}));
   EXPECT_EQ(raw.find("на \\cell }"), std::string::npos);
+  // The head's labels are 7 pt on each of the seven pages, as every label of the form.
+  for (const char *label : {"ИНН", "КПП", "Стр."}) {
+    const std::string cell = std::string("{\\fs14 ") + label + "\\cell }";
+    size_t n = 0;
+    for (size_t at = raw.find(cell); at != std::string::npos; at = raw.find(cell, at + 1))
+      ++n;
+    EXPECT_EQ(n, 7u) << label;
+  }
 }
 
 // The 2006 Section 3.1 page prints the OKATO code of its tax sheet's Section 1 part, also where
