@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 
 namespace persrecords4_06a {
 namespace {
@@ -48,6 +49,33 @@ TEST_F(ModuleTest, TheEntriesOfTheOlderFamilyAndACancelledDocument) {
                             "PersRecords4_06a: (0) Выгрузка модуля \"Организации\"...",
                             "PersRecords4_06a: (0) Выгрузка модуля \"Организации\" завершена"}),
             "");
+}
+
+// A settings file that cannot be used: no window, and the report's opening and closing are
+// still logged with the document's values around the refusal.
+TEST_F(ModuleTest, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/PersRecords4_06a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  ASSERT_TRUE(std::filesystem::create_directory(Doc + "Rekv.LXB"));
+  const TDocValues values = NewValues("\\ \\");
+  TDocValues given = values;
+  User().In("LxBase - Сообщение").Then([](QDialog *b) { b->done(mrCancel); });
+  User().In("Системная ошибка").Then([](QDialog *b) { b->done(mrOK); });
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(given, values);
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords4_06a: (0) Отчет...",
+                                      "PersRecords4_06a: (0) - Год: " + values[dvYear],
+                                      "PersRecords4_06a: (0) Отчет закрыт",
+                                      "PersRecords4_06a: (0) - Год: " + values[dvYear],
+                                      "PersRecords4_06a: (0) Выгрузка модуля \"Организации\" "
+                                      "завершена"}),
+            "")
+      << log;
 }
 
 // The organisations module is the one the register names, not the edition's own; without it
