@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <filesystem>
 
 namespace adv1 {
 namespace {
@@ -60,19 +59,10 @@ TEST_F(ParametersTest, TheModuleExportsTheOlderFamilyAndGivesNothingBackWhenCanc
 // A settings file that cannot be used: no window, and the report's opening and closing are
 // still logged with the document's values around the refusal.
 TEST_F(ParametersTest, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
-  Form.Candidates = {TreeFolder() + "Tolm/Dll/PersQuestionnaire06a.dll"};
-  ASSERT_TRUE(Form.LoadQuiet());
   Settings.PathJob = Doc;
   Settings.DllFirm = "Orgs07a.dll";
-  Form.SettingsHand(Settings);
-  ASSERT_TRUE(std::filesystem::create_directory(Doc + "Rekv.LXB"));
-  const TDocValues values = NewValues(Organisation());
-  TDocValues given = values;
-  User().In("LxBase - Сообщение").Then([](QDialog *b) { b->done(mrCancel); });
-  User().In("Системная ошибка").Then([](QDialog *b) { b->done(mrOK); });
-  EXPECT_FALSE(Form.Execute(given));
-  EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(given, values);
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PersQuestionnaire06a"));
+  ASSERT_NO_FATAL_FAILURE(UnusableRecordRefused("Rekv.LXB", NewValues(Organisation())));
   const std::string log = LogText();
   EXPECT_EQ(TextsMissingInOrder(log, {"PersQuestionnaire06a: (0) Отчет...",
                                       "PersQuestionnaire06a: (0) - Номер: 12",

@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <filesystem>
 
 namespace persrecords4_06a {
 namespace {
@@ -54,19 +53,11 @@ TEST_F(ModuleTest, TheEntriesOfTheOlderFamilyAndACancelledDocument) {
 // A settings file that cannot be used: no window, and the report's opening and closing are
 // still logged with the document's values around the refusal.
 TEST_F(ModuleTest, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
-  Form.Candidates = {TreeFolder() + "Tolm/Dll/PersRecords4_06a.dll"};
-  ASSERT_TRUE(Form.LoadQuiet());
   Settings.PathJob = Doc;
   Settings.DllFirm = "Orgs07a.dll";
-  Form.SettingsHand(Settings);
-  ASSERT_TRUE(std::filesystem::create_directory(Doc + "Rekv.LXB"));
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PersRecords4_06a"));
   const TDocValues values = NewValues("\\ \\");
-  TDocValues given = values;
-  User().In("LxBase - Сообщение").Then([](QDialog *b) { b->done(mrCancel); });
-  User().In("Системная ошибка").Then([](QDialog *b) { b->done(mrOK); });
-  EXPECT_FALSE(Form.Execute(given));
-  EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(given, values);
+  ASSERT_NO_FATAL_FAILURE(UnusableRecordRefused("Rekv.LXB", values));
   const std::string log = LogText();
   EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords4_06a: (0) Отчет...",
                                       "PersRecords4_06a: (0) - Год: " + values[dvYear],
