@@ -10,10 +10,13 @@
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QDialog>
 #include <array>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -130,6 +133,17 @@ protected:
     Form.Candidates = {TreeFolder() + "Tolm/Dll/" + Module + ".dll"};
     ASSERT_TRUE(Form.LoadQuiet()) << Module;
     Form.SettingsHand(Settings);
+  }
+  // Execute of the loaded plug-in over a document whose record file File is a folder, so that
+  // it cannot be used: the engine's two boxes answered, Execute refuses and gives nothing back.
+  void UnusableRecordRefused(const std::string &File, const TDocValues &Values) {
+    ASSERT_TRUE(std::filesystem::create_directory(Settings.PathJob + File));
+    TDocValues given = Values;
+    User().In("LxBase - Сообщение").Then([](QDialog *b) { b->done(mrCancel); });
+    User().In("Системная ошибка").Then([](QDialog *b) { b->done(mrOK); });
+    EXPECT_FALSE(Form.Execute(given));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(given, Values);
   }
   // The plug-in by its module name, with the settings handed over.
   void FormLoad(const std::string &Module) {

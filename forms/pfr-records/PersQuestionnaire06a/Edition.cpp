@@ -41,6 +41,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
     return RunReport(HostOf(), Record, Values);
   };
+  // The report's opening and closing are logged around the settings file's check too.
+  e.Framed = pfrrecords::RekvRunLogged;
   return e;
 }
 

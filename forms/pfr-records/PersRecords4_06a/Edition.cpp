@@ -38,6 +38,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
       .GlobalsMake = {},
       .Window = [HostOf](TLxBUse &Record,
                          TDocValues &Values) { return RunReport(HostOf(), Record, Values); },
+      // The report's opening and closing are logged around the settings file's check too.
+      .Framed = pfrrecords::RekvRunLogged,
       // No kind changes into or out of this one.
       .ChangeList = {},
       .Change = {},

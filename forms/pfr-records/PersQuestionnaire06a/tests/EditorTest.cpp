@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -122,6 +123,18 @@ TEST_F(EditorTest, LeavingThePatronymicChoosesTheSexWhenItsEndingTellsOne) {
     EXPECT_EQ(form.ComboBoxSex->currentIndex(), c.After);
     EXPECT_EQ(form.Text("EditName2"), StrTrim(c.Patronymic));
   }
+}
+
+// Leaving the patronymic for another field chooses the sex also when nothing was typed into
+// it: a card whose sex does not match its patronymic is set right on the way through.
+TEST_F(EditorTest, LeavingAnUntouchedPatronymicStillChoosesTheSex) {
+  TFormKardJob form(Document(), *KardUse());
+  form.TextPut("EditName2", " ПЕТРОВНА ");
+  form.ComboBoxSex->setCurrentIndex(0);
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(form.Edit("EditName2"), &leave);
+  EXPECT_EQ(form.ComboBoxSex->currentIndex(), 1);
+  EXPECT_EQ(form.Text("EditName2"), "ПЕТРОВНА");
 }
 
 TEST_F(EditorTest, TheJobMovesACardIntoTheEditorAndBackInTheFilesOrder) {

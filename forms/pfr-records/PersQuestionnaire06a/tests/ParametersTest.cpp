@@ -56,6 +56,24 @@ TEST_F(ParametersTest, TheModuleExportsTheOlderFamilyAndGivesNothingBackWhenCanc
             "");
 }
 
+// A settings file that cannot be used: no window, and the report's opening and closing are
+// still logged with the document's values around the refusal.
+TEST_F(ParametersTest, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PersQuestionnaire06a"));
+  ASSERT_NO_FATAL_FAILURE(UnusableRecordRefused("Rekv.LXB", NewValues(Organisation())));
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(log, {"PersQuestionnaire06a: (0) Отчет...",
+                                      "PersQuestionnaire06a: (0) - Номер: 12",
+                                      "PersQuestionnaire06a: (0) Отчет закрыт",
+                                      "PersQuestionnaire06a: (0) - Номер: 12",
+                                      "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\" "
+                                      "завершена"}),
+            "")
+      << log;
+}
+
 TEST_F(ParametersTest, FirstOpeningTakesTheCardThenTheStoredValuesWin) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);

@@ -50,6 +50,25 @@ TEST_F(ModuleTest, TheEntriesOfTheOlderFamilyAndACancelledDocument) {
             "");
 }
 
+// A settings file that cannot be used: no window, and the report's opening and closing are
+// still logged with the document's values around the refusal.
+TEST_F(ModuleTest, AnUnusableSettingsFileLogsTheReportAroundItsRefusal) {
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PersRecords4_06a"));
+  const TDocValues values = NewValues("\\ \\");
+  ASSERT_NO_FATAL_FAILURE(UnusableRecordRefused("Rekv.LXB", values));
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords4_06a: (0) Отчет...",
+                                      "PersRecords4_06a: (0) - Год: " + values[dvYear],
+                                      "PersRecords4_06a: (0) Отчет закрыт",
+                                      "PersRecords4_06a: (0) - Год: " + values[dvYear],
+                                      "PersRecords4_06a: (0) Выгрузка модуля \"Организации\" "
+                                      "завершена"}),
+            "")
+      << log;
+}
+
 // The organisations module is the one the register names, not the edition's own; without it
 // the box names it and nothing is unloaded; the log has no version lines.
 TEST_F(ModuleTest, TheOrganisationsModuleTheRegisterNamesAndNoVersionLine) {

@@ -386,6 +386,16 @@ bool TFormRekvBase::InnCheck() {
   return (!i.empty() && IntOfStr(i) != 0) || Refuse(inn, "\rНе указан ИНН работодателя!\r");
 }
 
+bool RekvRunLogged(TDocValues &Values, const kit::THostRun &Run) {
+  const auto logged = [&Values](const char *Head) {
+    kit::DocValuesLog(Head, Values[dvFirm], StrLastItem(Values[dvFirm]), Values);
+  };
+  logged("Отчет...");
+  const bool ok = Run(Values);
+  logged("Отчет закрыт");
+  return ok;
+}
+
 std::unique_ptr<TLxBUse> RekvRecordMake() {
   auto dictionary = Parameters;
   dictionary.insert(dictionary.end(), RekvRequisiteKeys.begin(), RekvRequisiteKeys.end());
@@ -452,7 +462,6 @@ void TFormRekv::TextPut(const char *Name, const std::string &Value) { TextSet(Ed
 bool TFormRekv::Legal() const { return RadioButtonU->isChecked(); }
 
 bool TFormRekv::Execute() {
-  kit::DocValuesLog("Отчет...", Firm.Ref(), Firm.Code(), Values);
   // A card that was not there yet takes every requisite from the organisation's card; one that
   // is there but cannot be read is told, never opened as a new document.
   bool read = false;
@@ -479,7 +488,8 @@ bool TFormRekv::Execute() {
     saved = Ini.CardSaveCall();
     LogWrite(0, "Сохранение параметров завершено");
   }
-  kit::DocValuesLog("Отчет закрыт", Firm.Ref(), Firm.Code(), Values);
+  // The organisation as the window left it, chosen or cleared, for the report's closing block.
+  Values[dvFirm] = Firm.Ref();
   return saved;
 }
 

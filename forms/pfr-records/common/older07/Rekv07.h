@@ -123,6 +123,11 @@ struct TRekvEdition {
 // period's keys in it).
 std::unique_ptr<TLxBUse> RekvRecordMake();
 
+// Runs Run (the settings file's check and the window) between the report's opening and
+// closing blocks of the log, so that a settings file that cannot be used or read still logs
+// the report as closed; the closing block has the values as the window left them.
+bool RekvRunLogged(TDocValues &Values, const kit::THostRun &Run);
+
 class TFormRekv : public TFormRekvBase {
 public:
   TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdition Edition);
