@@ -445,6 +445,78 @@ TEST_F(IncomeCalcWindowTest, PersonSigningHimselfPassesTheCheck) {
   }
 }
 
+// The sections' findings as the check shows them: an empty Section 1 stops it on its tab; a
+// block's tax within the allowed difference is a warning the user keeps under its block number;
+// an empty Section 2 may be kept; a Section 2 line's dates stop it with that line selected.
+TEST_F(IncomeCalcWindowTest, SectionFindings) {
+  const std::string ref = Headed();
+  const std::string within =
+      "\rРаздел 1. Строка 2:\r\r\"Сумма исчисленного налога\"=297\rотличается "
+      "от расчетной\r(1000.00-0.00)*30%=300!\rРазница (расчетная - "
+      "исчисленная) = 3.\r\rДопустимое расхождение (стр.060 * 1 руб.) = "
+      "3\rне превышено.\r";
+  const std::string empty2 =
+      "\r\"Раздел 2\" не заполнен!\r\rПо приказу ФНС России\rот 14.10.2015 №ММВ-7-11/450@\r"
+      "\"Раздел 2\" является обязательным.\r\rНо письмом ФНС России\rот 25.04.2016 "
+      "№11-2-06/0333@\rпереведен в НЕОБЯЗАТЕЛЬНЫЕ!\r";
+  const std::string dates2 =
+      "\rРаздел 2. Строка 2:\r\rЕсли \"Дата удержания налога\" НЕ указана,\rто и \"Срок "
+      "перечисления налога\"\rНЕ УКАЗЫВАЕТСЯ!\r\r\"Дата удержания налога\" = \"\"\r\"Срок "
+      "перечисления налога\" = \"01.03.2016\"\r";
+  struct TCase {
+    std::vector<TRateBlock> R1;
+    std::vector<TDateLine> R2;
+    std::vector<std::string> Boxes; // caption and text of each box, in order
+    std::string Seen;               // outcome, tab shown, line selected
+  };
+  const TRateBlock b13 = {"13", "1000.00", "0.00", "0.00", "130", "0", "0"};
+  const TRateBlock b30 = {"30", "1000.00", "0.00", "0.00", "297", "0", "0"};
+  const TDateLine l1 = {"20160131", "20160131", "20160201", "1000.00", "130", ""};
+  const TDateLine l2 = {"20160229", "", "20160301", "1000.00", "297", ""};
+  const std::vector<TCase> cases = {
+      {{},
+       {l1},
+       {"Внимание!|\r\"Раздел 1\" не заполнен!\r\rЗаполните Раздел 1.\r"},
+       "stopped|TabSheetR1|-1"},
+      {{b13, b30}, {}, {"Внимание|" + within, "Внимание!|" + empty2}, "passed"},
+      {{b13}, {l1, l2}, {"Внимание|" + dates2}, "stopped|TabSheetR2|1"},
+  };
+  for (const TCase &c : cases) {
+    TDocValues values = NewValues(ref);
+    std::vector<std::string> boxes;
+    std::string seen;
+    User().In(Window).Then([&](QDialog *f) {
+      TFormD060 &w = Calc(f);
+      w.Section1Put(c.R1, false);
+      w.Section2Put(c.R2, false);
+      TextSet(w.Edit060, "3");
+      // The last box is answered "Вернуться" when the check stops, "Оставить так" otherwise.
+      for (size_t k = 0; k < c.Boxes.size(); ++k)
+        User().Then([&boxes, answer = k + 1 == c.Boxes.size() && c.Seen != "passed"
+                                          ? mrOK
+                                          : mrCancel](QDialog *d) {
+          boxes.push_back(QtToCp(d->windowTitle()) + "|" + BoxText(d));
+          d->done(answer);
+        });
+      const bool passed = w.CalcCheck();
+      seen = passed ? "passed" : "stopped";
+      if (!passed) {
+        TLxColLi *list =
+            w.PageControl1->currentWidget()->objectName() == QStringLiteral("TabSheetR1")
+                ? w.MasterR1->ColLi
+                : w.MasterR2->ColLi;
+        seen += "|" + QtToCp(w.PageControl1->currentWidget()->objectName()) + "|" +
+                StrOfInt(list->RowSelected());
+      }
+      w.Modified = false;
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(boxes, c.Boxes) << c.Seen;
+    EXPECT_EQ(seen, c.Seen);
+  }
+}
+
 TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
   const std::string ref = Headed();
   TDocValues values = NewValues(ref);
