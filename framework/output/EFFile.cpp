@@ -44,6 +44,8 @@ std::string SuiteOfQt(const QString &name) { return OsSuitePath(name.toUtf8().to
 bool FileDialogRun(QFileDialog &Dialog, const std::string &Filter, const std::string &Folder,
                    const std::string &Selected, std::string &FileName) {
   Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The type list reads the filter's own descriptions; the patterns are already in them.
+  Dialog.setOption(QFileDialog::HideNameFilterDetails);
   Dialog.setNameFilters(LxFileFilters(Filter));
   Dialog.setDirectory(NativeQt(Folder));
   if (!Selected.empty())

@@ -208,6 +208,57 @@ TEST_F(MonthlyRecordsWindowTest, TheTypeRulesKppAndInnAndTheNextMonthKeepsTheYea
   EXPECT_EQ(form, "1 - Исходная");
 }
 
+// An entrepreneur's card opens as a person: the type is the card's type plus one, the KPP
+// that the card holds is emptied and closed, and the INN is checked as twelve digits.
+TEST_F(MonthlyRecordsWindowTest, APersonsCardOpensAsAPersonWithoutKpp) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  const std::string ref = CardAdd("ИП Иванов", {"ИВАНОВ", "иван", "иванович"});
+  CardFieldsSet(ref, {{"РНР", "087-001-123456"}, {"ИНН", "500100732259"}, {"КПП", "770101001"}});
+  TDocValues values = {"СЗВ-М", ref, "2017", "05", "1", "20170610", ""};
+  std::map<std::string, std::string> shown;
+  bool kppEnabled = true;
+  User().In(Window).Then([&](QDialog *f) {
+    shown["type"] = Item(f, "ComboBoxType");
+    shown["kpp"] = Text(f, "EditKPP");
+    shown["name"] = Text(f, "EditNameK");
+    shown["inn"] = LabelText(f, "LabelINNInfo");
+    kppEnabled = ChildNamed(f, "EditKPP")->isEnabled();
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(shown["type"], "2 - Физическое лицо");
+  EXPECT_EQ(shown["kpp"], "");
+  EXPECT_FALSE(kppEnabled);
+  EXPECT_EQ(shown["name"], "Иванов Иван Иванович");
+  EXPECT_EQ(shown["inn"], "Ошибок нет");
+}
+
+// A register period or status that no item has selects nothing: the register's values win
+// over the stored ones, and the check names the missing period.
+TEST_F(MonthlyRecordsWindowTest, RegisterCodesThatNoItemHasSelectNothing) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "13", "4", "20170610", ""};
+  int period = 0, form = 0;
+  std::string box;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        period = static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentIndex();
+        form = static_cast<QComboBox *>(ChildNamed(f, "ComboBoxTipForm"))->currentIndex();
+        ClickButton(f, "BitBtnFile");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        box = LabelText(d, "Label1");
+        d->done(mrOK);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(period, -1);
+  EXPECT_EQ(form, -1);
+  EXPECT_EQ(box, "\nНе указан \"Отчетный период\"!\n");
+}
+
 // A person without patronymic is a finding, not an error: the question window names the line;
 // "Вернуться" brings the persons page with that row selected and files nothing, "Оставить
 // так" lets the file window come.
@@ -420,7 +471,10 @@ TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadable
         d->done(mrCancel);
       })
       .In("OpenDialog1")
-      .Then([&text](QDialog *d) {
+      .Then([&text, &seen](QDialog *d) {
+        auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (int i = 0; types && i < types->count(); ++i)
+          seen["types"] += QtToCp(types->itemText(i)) + "|";
         static_cast<QFileDialog *>(d)->selectFile(QString::fromUtf8(OsNativePath(text)));
         d->accept();
         std::filesystem::remove(OsNativePath(text)); // gone before it is read
@@ -438,6 +492,7 @@ TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadable
   EXPECT_EQ(seen["form"], "1 - Исходная");
   EXPECT_EQ(seen["missing"], "\nНет базы данных программы \"Сотрин\"!\n");
   EXPECT_NE(seen["unreadable"].find("persons.txt"), std::string::npos) << seen["unreadable"];
+  EXPECT_EQ(seen["types"], "(*.txt) Текстовый файл|(*.*) Все файлы|");
   EXPECT_EQ(values[dvYear], "2017");
   EXPECT_EQ(values[dvPeriod], "01");
   EXPECT_EQ(values[dvStatus], "1");

@@ -201,8 +201,9 @@ void InsurerChecks(TCheckTable &t) {
       },
       "\"Регистрационный номер в ПФР\" указан неверно!\r\rНомер состоит из двенадцати "
       "цифр:\rXXX-XXX-XXXXXX.");
-  // The number is kept and written in the dashed form, however it was typed; another shape
-  // the fund refuses (house decision 10).
+  // The number is kept and written in the dashed form, however it was typed (house decision
+  // 10). Fault mended: a number of any other shape passed the check and went into the file and
+  // the print, which the fund refuses; it is refused here, before the PFR code is compared.
   shape.Before = [](TCheckRun &Run) {
     if (auto *e = qobject_cast<QLineEdit *>(Run.Control("EditNumPFR")))
       TextSet(e, pfr::PfrRegNumDashed(TextOf(e)));

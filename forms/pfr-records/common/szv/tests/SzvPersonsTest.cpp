@@ -1,11 +1,13 @@
 // The person editor's validation of both editions as one table, the surname marks of the
 // list and its keys.
 #include "forms/pfr-records/common/szv/SzvPersons.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/tests/LxMsgTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -73,6 +75,54 @@ INSTANTIATE_TEST_SUITE_P(
             "WrongInn", With(pfInn, "500100732250"), {"Внимание!", true}, {"Внимание", true}},
         TEditorCase{"NoInn", With(pfInn, ""), {"Внимание!", true}, {"Внимание", true}}),
     [](const testing::TestParamInfo<TEditorCase> &Info) { return std::string(Info.param.Name); });
+
+// The editor's information labels follow their checks before it shows and as the user types:
+// the SNILS label shows the pattern for a number of the wrong length, else the check's text;
+// the INN label reads "Ошибка" in red with the text in the hints and the status line.
+class SzvEditorLabelsTest : public TLxMsgTest {};
+
+TEST_F(SzvEditorLabelsTest, SnilsAndInnLabelsFollowTheirChecks) {
+  struct TSeen {
+    std::string Snils, Inn, InnHint, Status;
+    bool InnRed = false, CaptionRed = false;
+  };
+  auto seen = [](QDialog *d) {
+    auto *inn = static_cast<QLabel *>(ChildNamed(d, "LabelINNInfo"));
+    TSeen s;
+    s.Snils = LabelText(d, "LabelSNILSInfo");
+    s.Inn = LabelText(d, "LabelINNInfo");
+    s.InnHint = QtToCp(ChildNamed(d, "EditINN")->toolTip());
+    s.Status = QtToCp(static_cast<QStatusBar *>(ChildNamed(d, "StatusBarLx"))->currentMessage());
+    s.InnRed = inn->palette().color(QPalette::WindowText) == QColor(Qt::red);
+    s.CaptionRed =
+        static_cast<QLabel *>(ChildNamed(d, "LabelINN"))->palette().color(QPalette::WindowText) ==
+        QColor(Qt::red);
+    return s;
+  };
+  TSeen opened, typed;
+  TFormSmallRaschet editor(nullptr, PersonRules2017);
+  editor.ValuesSet({"Иванов", "Иван", "Иванович", "112-233", "500100732250"});
+  TScriptedUser::Get().In("FormSmallRaschet").Then([&](QDialog *d) {
+    opened = seen(d);
+    TypeInto(d, "EditSNILS", "112-233-445 95");
+    TypeInto(d, "EditINN", "500100732259");
+    typed = seen(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(editor.Run());
+  const std::string wrong = INNCheckMessage("500100732250", INN12Check("500100732250"));
+  ASSERT_NE(INN12Check("500100732250"), 0);
+  EXPECT_EQ(opened.Snils, "999-999-999 99");
+  EXPECT_EQ(opened.Inn, "Ошибка");
+  EXPECT_EQ(opened.InnHint, wrong);
+  EXPECT_EQ(opened.Status, wrong);
+  EXPECT_TRUE(opened.InnRed && opened.CaptionRed);
+  EXPECT_EQ(typed.Snils, "Ошибок нет");
+  EXPECT_EQ(typed.Inn, "Ошибок нет");
+  EXPECT_EQ(typed.InnHint, "Индивидуальный номер налогоплательщика");
+  EXPECT_EQ(typed.Status, "Ошибок нет");
+  EXPECT_FALSE(typed.InnRed || typed.CaptionRed);
+}
 
 TEST(SzvSurnameTest, TheLeadingRunOfMarksIsNotTheSurname) {
   EXPECT_EQ(SurnameUnmarked("-Иванов"), "Иванов");
