@@ -71,7 +71,8 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
                             .Storage = TLxStorage::Shown};
     };
     // The two reasons are told apart by their heads only: these stay whole, the list scrolling
-    // sideways where the window is narrower.
+    // sideways where the window is narrower (fault mended: at their share alone both heads were
+    // cut, and the two columns could not be told apart).
     auto reason = [&share](const char *Header) {
       TLxColLiColumn c = share(Header);
       c.WidthKind = TLxWidthKind::WeightOverCaption;

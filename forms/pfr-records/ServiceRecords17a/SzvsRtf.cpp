@@ -548,6 +548,7 @@ private:
       ++Count;
       std::string *v = &V[size_t(vLine)];
       v[0] = StrOfInt(int(i) + 1);
+      // Without the list's marks: they are no part of the name (fault mended, SurnameUnmarked).
       v[1] = pfrrecords::SurnameUnmarked(p[pfrrecords::pfSurname]);
       v[2] = p[pfrrecords::pfName];
       v[3] = p[pfrrecords::pfPatronymic];

@@ -108,7 +108,8 @@ TCheckRule Refusal(const char *Name, TCheckTest Fails, const char *Text) {
 } // namespace
 
 std::string PfrCodeOfRegNum(const std::string &Typed) {
-  // A number of the fund's shape gives its first six digits, typed with dashes or without.
+  // A number of the fund's shape gives its first six digits, typed with dashes or without
+  // (house decision 10: twelve bare digits are the dashed number).
   const std::string RegNum = pfr::PfrRegNumDashed(Typed);
   const size_t first = RegNum.find('-');
   const std::string one = RegNum.substr(0, first);
