@@ -334,6 +334,7 @@ const TFarmRaschetEdition &MemberDialog() {
       .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS", "EditTFOMS"},
       .SumsNormalized = false,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
+      .OKAtLeft = false,
       .CalcLine = 5,
       .Check = MemberCheck,
       .Calc = MemberCalc};

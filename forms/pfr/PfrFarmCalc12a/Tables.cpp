@@ -286,6 +286,7 @@ const TFarmRaschetEdition &MemberDialog() {
       .Sums = {"EditStrahCh", "EditNakopCh", "EditFFOMS"},
       .SumsNormalized = false,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
+      .OKAtLeft = false,
       .CalcLine = 5,
       .Check = MemberCheck,
       .Calc = MemberCalc};

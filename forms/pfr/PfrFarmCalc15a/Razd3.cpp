@@ -88,6 +88,7 @@ const TFarmRaschetEdition &Razd3Dialog() {
       .Sums = Sums,
       .SumsNormalized = true,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
+      .OKAtLeft = true,
       .CalcLine = 6,
       .Check = Razd3Check,
       .Calc = Razd3Calc};

@@ -296,6 +296,7 @@ const TFarmRaschetEdition &MemberDialog() {
       .Sums = {"EditStrahCh", "EditFFOMS"},
       .SumsNormalized = true,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
+      .OKAtLeft = true,
       .CalcLine = 5,
       .Check = MemberCheck,
       .Calc = MemberCalc};

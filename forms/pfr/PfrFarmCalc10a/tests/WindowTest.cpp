@@ -330,6 +330,18 @@ TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }
 
+// A click on a date column's header sorts the periods and the members by the date kept, not by
+// the "DD.MM.YYYY" they show.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aDateColumnsSortByTheDateKept) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(pfrfarm::test::DatesSortedByClick(Form->List(ListPeriods), "П21_Д1", 1,
+                                              {"20100401", "20100102"}),
+            (V{"02.01.2010", "01.04.2010"}));
+  EXPECT_EQ(pfrfarm::test::DatesSortedByClick(Form->List(ListMembers), "П22_Д2", 7,
+                                              {"20101130", "20100305"}),
+            (V{"05.03.2010", "30.11.2010"}));
+}
+
 // Without the address directory the 2010 form says so at every rebuild of the address line (the
 // card's fill and the new document's load as it opens, the clear and the address buttons) and
 // keeps the line as it was.

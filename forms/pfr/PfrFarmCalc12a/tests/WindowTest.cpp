@@ -465,6 +465,13 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aListsStandSortedAscendingAndAreSavedAs
   EXPECT_EQ(Items(saved, "R3_Г"), (V{"2011", "2012", "2013"}));
 }
 
+// A click on the members' start column sorts them by the date kept, not by the text shown.
+TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMembersSortByTheStartKept) {
+  EXPECT_EQ(pfrfarm::test::DatesSortedByClick(Form->List(ListMembers), "П22_Д1", 6,
+                                              {"20130401", "20130315", "20130102"}),
+            (std::vector<std::string>{"02.01.2013", "15.03.2013", "01.04.2013"}));
+}
+
 // The 2012 form's print and file refused by the check: the focus stays on the field it names.
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedCheckLeavesTheFocusOnItsField) {
   TDocValues v = NewValues(Head());

@@ -450,6 +450,51 @@ TEST_F(PfrFarmWindowTest, CancelAfterAMemberWasAddedAsksFirst) {
                FixtureCardRead(Job + "Main.LXB", "Основные").count("П22_И0") > 0);
 }
 
+// A click on a date column's header sorts the lines by the date kept ("YYYYMMDD"), not by the
+// "DD.MM.YYYY" they show.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aDateColumnsSortByTheDateKept) {
+  using V = std::vector<std::string>;
+  TDocValues v = NewValues(Head());
+  V members, recalcs;
+  User().In(Window).Then([&](QDialog *d) {
+    TFarmMain &f = Main(d);
+    members = pfrfarm::test::DatesSortedByClick(f.List(ListMembers), "П22_Д1", 6,
+                                                {"20160401", "20160315", "20160102"});
+    ClickButton(d, "CheckBoxR3ok");
+    recalcs =
+        pfrfarm::test::DatesSortedByClick(f.List(ListRazd3), "R3_Д2", 8, {"20141130", "20140205"});
+    ClickButton(d, "BitBtnCancel");
+  });
+  // The new calculation was filled from the card: leaving it unsaved is asked.
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(members, (V{"02.01.2016", "15.03.2016", "01.04.2016"}));
+  EXPECT_EQ(recalcs, (V{"05.02.2014", "30.11.2014"}));
+}
+
+// Both row dialogs have Сохранить at the left edge of their bottom panel and Отменить at its
+// right edge, 4 pixels in.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRowDialogsSaveAtTheLeftCancelAtTheRight) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    ClickButton(d, "CheckBoxR3ok");
+    ClickButton(d, "PanelR3LxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::vector<std::pair<int, int>> edges;
+  for (const char *dialog : {"FormSmallRaschet", "FormRazd3"})
+    User().In(dialog).Then([&edges](QDialog *r) {
+      QWidget *ok = ChildNamed(r, "BitBtnOK"), *cancel = ChildNamed(r, "BitBtnCancel");
+      edges.emplace_back(ok->geometry().left(),
+                         cancel->parentWidget()->width() - 1 - cancel->geometry().right());
+      ClickButton(r, "BitBtnCancel");
+    });
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(edges, (std::vector<std::pair<int, int>>{{4, 4}, {4, 4}}));
+}
+
 TEST_F(PfrFarmWindowTest, TheLiquidationComboOpensAtTheStoredCode) {
   const std::string ref = Head();
   pfrfarm::test::LikvidOpensAtTheStoredCode(Job + "Main.LXB", [this, &ref] {

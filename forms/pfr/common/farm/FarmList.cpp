@@ -27,16 +27,9 @@ TRowGroup GroupOf(const std::vector<TFarmColumn> &Columns) {
   g.Cells = {{}};
   for (const TFarmColumn &c : Columns) {
     g.Keys.push_back({c.Key});
-    if (!c.Date) {
-      g.Cells.push_back({.Key = c.Key});
-      continue;
-    }
-    const std::string key = c.Key;
-    g.Cells.push_back({.Of = [key](const TRowStore &S, int Row) {
-      const std::string ymd = S.Value(Row, key);
-      // Moved, not checked: a stored text that is no date still shows its digits.
-      return ymd.empty() ? ymd : YMDToDateTextRaw(ymd);
-    }});
+    // A date column keeps its "YYYYMMDD" in the list (its sort follows it); the list's cell
+    // text shows it as "DD.MM.YYYY".
+    g.Cells.push_back({.Key = c.Key});
   }
   return g;
 }
@@ -51,7 +44,7 @@ TLxColLiColumn ColumnOf(const TFarmColumn &C, bool Sorted) {
                      .HeaderAlign = TLxAlign::Center,
                      .TotalMode = C.Total,
                      .TotalAlign = C.Align,
-                     .Storage = TLxStorage::Shown,
+                     .Storage = C.Date ? TLxStorage::Hooked : TLxStorage::Shown,
                      .CellAlign = C.Align};
   if (C.Sort != TFarmSort::None) {
     col.SortMode = Sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::Cycle;
@@ -79,6 +72,12 @@ TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, bool Sort
       cols.push_back(ColumnOf(c, FSorted));
     cols.push_back({.Width = 10});
     l->ColumnsSet(cols);
+  };
+  m.OnCellText = [this](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    // Moved, not checked: a stored text that is no date still shows its digits.
+    if (Col >= 1 && size_t(Col) <= FColumns.size() && FColumns[size_t(Col) - 1].Date &&
+        !Text.empty())
+      Text = YMDToDateTextRaw(Text);
   };
   m.Fill();
   // The totals row is the sections' sums that section 1 and the check read.

@@ -10,6 +10,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,12 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
   Fields.Place(BitBtnCalc, 0, Edition.CalcLine, 1);
   Fields.TabOrderSet();
   connect(BitBtnCalc, &QPushButton::clicked, this, [this] { BitBtnCalcClick(); });
+  if (Edition.OKAtLeft)
+    if (auto *buttons = qobject_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout())) {
+      buttons->removeWidget(BitBtnOK);
+      buttons->insertWidget(0, BitBtnOK);
+      buttons->setContentsMargins(4, 4, 4, 4);
+    }
   if (Edition.SumsNormalized)
     ExitsSet(Edition.Sums, EditAmountNormalize);
   for (const std::string &s : Edition.Sums)

@@ -25,6 +25,9 @@ struct TFarmRaschetEdition {
   bool SumsNormalized;
   // The date edits: their notes show the weekday.
   std::vector<std::pair<std::string, std::string>> Dates; // edit, note label
+  // Сохранить 4 pixels from the bottom panel's left edge, Отменить 4 from its right; else
+  // both stand at the right.
+  bool OKAtLeft;
   // Where "Рас&чет" stands on the field grid.
   int CalcLine = 0;
   std::function<bool(TFormSmallRaschet &)> Check;

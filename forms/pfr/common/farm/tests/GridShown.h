@@ -161,4 +161,29 @@ inline void LikvidOpensAtTheStoredCode(const std::string &MainFile,
   }
 }
 
+// The list's date column Column as the user sees it sorted (his click on its header, where it
+// does not stand sorted already): each line's shown text, in the order of the lines. Starts are
+// given as "YYYYMMDD" under Key, one row each.
+inline std::vector<std::string> DatesSortedByClick(TFarmList &List, const std::string &Key,
+                                                   int Column,
+                                                   const std::vector<std::string> &Starts) {
+  TRowStore &s = List.Store();
+  const int at = s.KeyIndex(Key);
+  for (const std::string &start : Starts) {
+    TRowStore::TRow row(s.Group().Keys.size());
+    row[size_t(at)] = start;
+    s.Add(row);
+  }
+  TLxColLi &l = List.List();
+  if (l.ColumnGet(Column)->SortOrder == TLxSortOrder::None)
+    l.HeaderSectionClick(Column);
+  std::vector<std::string> shown;
+  for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
+    std::string text;
+    l.CellTextGet(Column, l.RowOfLine(line), text, "");
+    shown.push_back(text);
+  }
+  return shown;
+}
+
 } // namespace pfrfarm::test
