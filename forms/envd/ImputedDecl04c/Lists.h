@@ -11,7 +11,8 @@ enum TDesc04Row {
 };
 
 // The 2004 form description: format 3.00003 from 01.11.2004, the fourth quarter, the place of
-// submission, a stored format end date shown ("17.01.2006" when none), 35 indicators.
+// submission, the format end date "17.01.2006" at every load (a stored one is not read; a date
+// typed over it reaches the file of the same run), 35 indicators.
 extern const fns::TDesc0708Edition Description;
 
 class TEFColLi_D043_1 : public fns::TEFColLi_D060 {

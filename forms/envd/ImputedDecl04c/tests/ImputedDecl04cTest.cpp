@@ -16,16 +16,21 @@
 #include "forms/fns/common/TaxFlatFile.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/fns/common/tests/FileIdNotesCheck.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -428,6 +433,80 @@ TEST_F(TDecl04Filled, GoldenFile) {
   const std::string golden = SourceFolder() + "/forms/envd/ImputedDecl04c/tests/data/" + full;
   EXPECT_EQ(FileBytes(Doc + full), FileBytes(golden));
   EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
+}
+
+// The editor's file button for an organisation's corrective declaration: the window's buttons and
+// hints, a gauge of nine parts; the sender lines in their order without an empty e-mail, the
+// telephone written empty, two payer blocks, the correction number written empty, and the address
+// from the country with a comma before every later part.
+TEST_F(TDecl04Filled, FileButtonOrganisation) {
+  using namespace fns;
+  Rows(*W.ListF, {{f5Type, "1"},
+                  {f5OrgName, "ООО \"Ёлочка\""},
+                  {f5INN, "7707083893"},
+                  {f5KPP, "770701001"},
+                  {f5OGRN, "1027700132195"},
+                  {f5SenderTel, ""},
+                  {f5SenderJob, "Бухгалтер"},
+                  {f5HeadSurname, "Петров"}});
+  Rows(*W.List0, {{d4Place, "310"}, {fns::d7Kind, "3"}});
+  for (int r = 4; r <= 12; ++r)
+    W.List2->CellSet(3, r, "");
+  W.List2->CellSet(3, 7, "Москва");
+  std::vector<std::string> lines;
+  User().In("FormEFFile").Then([&lines](QDialog *D) {
+    auto *file = static_cast<TTaxFlatFile *>(D);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+    EXPECT_EQ(QtToCp(D->windowTitle()), "Сформированный файл");
+    EXPECT_TRUE(file->MemoFile->isReadOnly());
+    EXPECT_EQ(QtToCp(file->MemoFile->toolTip()), "Содержимое сформированного файла");
+    EXPECT_EQ(file->GaugeProgress->maximum(), 9);
+    const std::vector<std::pair<const char *, const char *>> buttons = {
+        {"BitBtnSaveA", "&На дискету"},
+        {"BitBtnSave", "&Сохранить"},
+        {"BitBtnFNTaxDoc", "Штрих-код"},
+        {"BitBtnCancel", "&Закрыть"}};
+    for (const auto &[name, text] : buttons) {
+      auto *b = D->findChild<QPushButton *>(QString::fromLatin1(name));
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(QtToCp(b->text()), text);
+      EXPECT_TRUE(b->isVisibleTo(D) && b->isEnabled()) << name;
+    }
+    EXPECT_EQ(QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnSaveA"))->toolTip()),
+              "Записать сформированный файл на дискету (магнитный носитель)");
+    EXPECT_EQ(QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFNTaxDoc"))->toolTip()),
+              "Просмотр и печать документа со штрих-кодом PDF417");
+    std::string text = QtToCp(file->MemoFile->toPlainText());
+    for (size_t at; (at = text.find('\n')) != std::string::npos; text.erase(0, at + 1))
+      lines.push_back(text.substr(0, at));
+    lines.push_back(text);
+    ClickButton(D, "BitBtnCancel");
+  });
+  ClickButton(&W, "BitBtnFile");
+  EXPECT_EQ(User().Pending(), 0u);
+  const auto run = [&lines](const std::vector<std::string> &Run) {
+    return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();
+  };
+  EXPECT_TRUE(run({"КолДок:1", "НаимОтпрЮЛ:ООО \"Ёлочка\"", "ТелОтпр:", "ДолжнОтпр:Бухгалтер",
+                   "ФИООтпр:Ёлкин,Семён,Петрович", "@@@"}));
+  EXPECT_TRUE(
+      run({"ИдДок:7707083893**770701001200400000003", "ДатаДок:20.01.2005", "###",
+           "НаимЮЛПол:ООО \"Ёлочка\"", "ИННЮЛ:7707083893", "КППЮЛ:770701001", "ОГРН:1027700132195",
+           "###", "ФИОРук:Петров,,", "ФИОБух:,,", "###", "ПризФОтч:1"}));
+  EXPECT_TRUE(run({"ПризВидДок:3", "НомерКорр:", "ПризПериодОтч:3", "НомерПериодОтч:04",
+                   "ГодПериодОтч:2004", "ДокПредст:310", "ОКЕИ:383", "КолПокФОтч:35", "###"}));
+  EXPECT_TRUE(run({"П000020003000:643,,,,Москва,,,,,"}));
+  for (const char *absent : {"EmailОтпр:", "ФИО:", "ИННФЛ:", "ОГРНИП:"})
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [absent](const std::string &L) { return L.rfind(absent, 0) == 0; }),
+              0)
+        << absent;
+  W.List2->CellSet(3, 3, "");
+  const std::vector<std::string> emptied =
+      fns::FlatLines(*envd::D043FlatContent(W.FileValues()).Table,
+                     envd::D043FlatContent(W.FileValues()).Data, false);
+  EXPECT_NE(std::find(emptied.begin(), emptied.end(), "П000020003000:Москва,,,,,"), emptied.end());
 }
 
 // The runs of lines Run in Lines.
