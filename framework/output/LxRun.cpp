@@ -67,6 +67,8 @@ bool FileOpenInViewer(const std::string &Viewer, const std::string &FileName) {
     return CommandRun(Viewer, "\"" + FileName + "\"", true) >= CommandRunFailedBelow;
   if (ShellOpen(FileName))
     return true;
+  // A file the desktop could not open does not pass unseen: the box says so and where the
+  // viewer is set (house decision 7: a step that failed says so).
   MsgCancelTextLast("Внимание!", "Отмена",
                     "\rОшибка открытия файла:\r" + FileName + "\r" + ViewerWhereSet);
   return false;
