@@ -368,6 +368,8 @@ bool TFormD060::ModalRun() {
   Sender->Firm.Hold();
   Sender->FirmDataShow(true);
   ExecuteValuesPut();
+  // A stored card that cannot be read is told and the window stays closed: opened as a new
+  // calculation, its first save would overwrite the stored one.
   if (!CardLoadTold(Ini)) {
     Sender->Firm.Release();
     return false;
