@@ -67,7 +67,8 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "ОКВЭД", .Info = "LabelOKVEDInfo",
      .Line = 9, .Keys = FarmKeyPoint, .Check = LxFieldLength, .Key = "OKVED", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
-    // Stored so that a typed birth year is not lost at reopening.
+    // Stored, since the calculation file writes it: a typed birth year is not lost at
+    // reopening (a value read but never kept is kept).
     {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 10,
      .Keys = EditKeyDigits, .Key = "YearBorn", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditNumber", .Label = "LabelNumber",
