@@ -1,6 +1,7 @@
 // The lists of sections 2.1 and 2.2 as the user works them: the list's buttons and keys, the
 // period dialog's proposals, the delete question, and the totals the bottom header shows.
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "framework/output/EFFile.h"
 #include "framework/ui/LxColLi.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/WindowDump.h"
@@ -143,6 +144,82 @@ TEST_F(PfrFarm10aListsTest, DeletingAsksFirstAndTheTotalsFollowEachChange) {
   EXPECT_EQ(Members().Store().Count(), 1);
   EXPECT_EQ(list.TotalGet(1), "1");
   EXPECT_EQ(list.TotalGet(8), "7274.40");
+}
+
+} // namespace
+} // namespace pfrfarmcalc10a
+
+namespace pfrfarmcalc10a {
+namespace {
+
+class PfrFarm10aPackButtonsTest : public test::TFormFixture {
+protected:
+  // The lines the window of Button builds, and the name its save dialog proposes.
+  std::vector<std::string> Built(const char *Button, const char *Window, std::string &Proposed) {
+    std::vector<std::string> lines;
+    User().In(Window).Then([&lines, &Proposed](QDialog *w) {
+      auto *file = static_cast<TFormEFFile *>(w);
+      EXPECT_TRUE(QTest::qWaitFor([file] { return !file->Lines.empty(); }, 5000));
+      lines = file->Lines;
+      file->SaveDialogInit();
+      Proposed = file->SaveDialog1.FileName;
+      w->done(mrCancel);
+    });
+    auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
+    if (b)
+      b->click();
+    EXPECT_EQ(User().Pending(), 0u) << Button;
+    return lines;
+  }
+  static bool Holds(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+  }
+};
+
+TEST_F(PfrFarm10aPackButtonsTest, TheSzv61PackNumberFilledToFiveInItsNameAndInventory) {
+  test::Passing(*Form);
+  Put({{"EditPachSZV61", "7"}});
+  std::string proposed;
+  const std::vector<std::string> lines = Built("BitBtnSZV61Xml", "SZV61Xml", proposed);
+  const std::string name = "PFR-700-Y-2010-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
+  EXPECT_TRUE(Holds(lines, "<ИмяФайла>" + name + "</ИмяФайла>"));
+  EXPECT_TRUE(Holds(lines, "<Основной>00007</Основной>"));
+  EXPECT_EQ(proposed, name);
+  // No periods in section 2.1: the record ends with its date.
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "<ДатаЗаполнения>10.02.2011</ДатаЗаполнения>");
+  EXPECT_FALSE(Holds(lines, "<СтажевыйПериод>"));
+}
+
+// The inventory runs no check: its year is the document's as the editor holds it, taken anew by
+// the period commands, while its file names take the field's.
+TEST_F(PfrFarm10aPackButtonsTest, TheAdv62YearIsTheDocumentsUntilAPeriodCommandTakesTheField) {
+  test::Passing(*Form);
+  test::FormHost().Globals().Year = "2010";
+  Put({{"EditYear", "2011"}, {"EditPachADV62", "00002"}, {"EditPachSZV61", "00003"}});
+  std::string proposed;
+  std::vector<std::string> lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_TRUE(Holds(lines, "<Год>2010</Год>"));
+  EXPECT_EQ(proposed, "PFR-700-Y-2011-ORG-087-001-000123-DCK-00002-DPT-000000-DCK-00000.XML");
+  EXPECT_TRUE(Holds(
+      lines,
+      "<ИмяФайла>PFR-700-Y-2011-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000.XML</ИмяФайла>"));
+
+  // The edit command takes the year before it looks for a selected row: Space on a list with
+  // none selected opens no dialog and still takes it.
+  ASSERT_EQ(Form->List(ListPeriods).Selected(), -1);
+  QTest::keyClick(
+      Form->findChild<QWidget *>(QStringLiteral("PanelR21LxMasterPanelMainLxColLiListBox")),
+      Qt::Key_Space);
+  lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_TRUE(Holds(lines, "<Год>2011</Год>"));
+
+  // So does the add command, also when its dialog is cancelled.
+  test::FormHost().Globals().Year = "2010";
+  User().In("FormSmallPeriod").Press("BitBtnCancel");
+  Form->findChild<QPushButton *>(QStringLiteral("PanelR21LxMasterBitBtnAdd"))->click();
+  lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_TRUE(Holds(lines, "<Год>2011</Год>"));
 }
 
 } // namespace
