@@ -211,7 +211,8 @@ TFarmEdition MakeEdition() {
                          "главами крестьянских (фермерских) хозяйств",
               .Columns = MemberColumns(),
               .Sorted = false,
-              .Editor = FarmMemberEditor(MemberDialog())}};
+              .Editor = FarmMemberEditor(MemberDialog()),
+              .EditUnselected = {}}};
   // The window's heading keeps its misspelling; the print spells it right.
   e.GridPages = {
       {.Page = "TabSheetR3",
