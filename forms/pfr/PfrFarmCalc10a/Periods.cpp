@@ -100,10 +100,12 @@ void PeriodPropose(TFarmMain &F, TLxBInfo &Row) {
   Row.FieldSet(EndKey, year + "1231");
 }
 
+void PeriodYearTake(TFarmMain &F) { F.Host.Globals().Year = ReportYearOf(F); }
+
 bool PeriodEdit(TFarmMain &F, TLxBInfo &Row) {
   TFormSmallPeriod d;
   d.ReportYear = ReportYearOf(F);
-  F.Host.Globals().Year = d.ReportYear;
+  PeriodYearTake(F);
   return d.Execute(Row);
 }
 

@@ -31,6 +31,8 @@ protected:
 // last day.
 void PeriodPropose(pfrfarm::TFarmMain &F, TLxBInfo &Row);
 bool PeriodEdit(pfrfarm::TFarmMain &F, TLxBInfo &Row);
+// The document's year taken from the report year, as every period command does first.
+void PeriodYearTake(pfrfarm::TFarmMain &F);
 // The report year of the dialogs: EditYear's integer in four digits.
 std::string ReportYearOf(pfrfarm::TFarmMain &F);
 

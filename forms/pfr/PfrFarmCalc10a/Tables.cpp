@@ -200,7 +200,8 @@ TFarmEdition MakeEdition() {
               .Columns = PeriodColumns(),
               .Sorted = false,
               .Editor = PeriodEdit,
-              .Proposal = PeriodPropose},
+              .Proposal = PeriodPropose,
+              .EditUnselected = PeriodYearTake},
              {.Page = "TabSheetR22",
               .Caption = "Раздел 2.2",
               .Panel = "PanelR22",
@@ -210,7 +211,8 @@ TFarmEdition MakeEdition() {
                          "главами крестьянских (фермерских) хозяйств",
               .Columns = MemberColumns(),
               .Sorted = false,
-              .Editor = FarmMemberEditor(MemberDialog())}};
+              .Editor = FarmMemberEditor(MemberDialog()),
+              .EditUnselected = {}}};
   // The window's heading keeps its misspelling; the print spells it right.
   e.GridPages = {
       {.Page = "TabSheetR3",

@@ -218,7 +218,8 @@ TFarmEdition MakeEdition() {
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
        .Sorted = true,
-       .Editor = FarmMemberEditor(MemberDialog())},
+       .Editor = FarmMemberEditor(MemberDialog()),
+       .EditUnselected = {}},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
        .Panel = "PanelR3",
@@ -229,7 +230,8 @@ TFarmEdition MakeEdition() {
        .TickKey = "R3ok",
        .Columns = Razdel3Columns(),
        .Sorted = true,
-       .Editor = Razdel3Edit}};
+       .Editor = Razdel3Edit,
+       .EditUnselected = {}}};
   FarmRegisterValuesSet(e);
   e.Check = CheckReport;
   e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };

@@ -229,7 +229,8 @@ TFarmEdition MakeEdition() {
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
        .Sorted = false,
-       .Editor = FarmMemberEditor(MemberDialog())},
+       .Editor = FarmMemberEditor(MemberDialog()),
+       .EditUnselected = {}},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
        .Panel = "PanelR3",
@@ -241,7 +242,8 @@ TFarmEdition MakeEdition() {
        .TickKey = "R3ok",
        .Columns = Razd3Columns(),
        .Sorted = false,
-       .Editor = Razd3Edit}};
+       .Editor = Razd3Edit,
+       .EditUnselected = {}}};
   // The register's year, pack and date win over the card's; the stored correction number wins
   // over the register's status.
   const auto shown = [](TFarmMain &F, bool Korrect) {

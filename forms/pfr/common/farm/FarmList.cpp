@@ -118,6 +118,8 @@ void TFarmList::RowAdd() {
 
 void TFarmList::RowEdit() {
   const int row = Selected();
+  if (row < 0 && OnEditUnselected)
+    OnEditUnselected();
   if (row < 0 || !FEditor)
     return;
   TLxBase record;

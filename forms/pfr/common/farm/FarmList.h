@@ -52,6 +52,8 @@ public:
   std::function<void()> OnModified;
   // Turns the template of a new row (the selected row, or an empty one) into the proposal.
   std::function<void(TLxBInfo &)> OnPropose;
+  // Runs when the edit command finds no row selected.
+  std::function<void()> OnEditUnselected;
 
   void RowAdd();
   void RowEdit();

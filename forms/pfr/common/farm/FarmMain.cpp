@@ -557,6 +557,8 @@ QWidget *TFarmMain::ListPageMake(size_t Index) {
     Lists.back()->OnPropose = [this, Index](TLxBInfo &Row) {
       Edition.Lists[Index].Proposal(*this, Row);
     };
+  if (p.EditUnselected)
+    Lists.back()->OnEditUnselected = [this, Index] { Edition.Lists[Index].EditUnselected(*this); };
   if (!p.Tick.empty())
     panel->hide();
   return page;

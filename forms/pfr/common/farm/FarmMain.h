@@ -117,6 +117,9 @@ struct TFarmListPage {
   std::function<bool(TFarmMain &, TLxBInfo &Row)> Editor = {};
   // A new row's proposal made from its template (the selected row or an empty one).
   std::function<void(TFarmMain &, TLxBInfo &Row)> Proposal = {};
+  // What the edit command does when it finds no row selected (each edition says: its Parts
+  // word it apart).
+  std::function<void(TFarmMain &)> EditUnselected;
 };
 
 // A field of the organisation card read into the title.

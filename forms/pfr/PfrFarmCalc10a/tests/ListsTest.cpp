@@ -1,0 +1,226 @@
+// The lists of sections 2.1 and 2.2 as the user works them: the list's buttons and keys, the
+// period dialog's proposals, the delete question, and the totals the bottom header shows.
+#include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "framework/output/EFFile.h"
+#include "framework/ui/LxColLi.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace pfrfarmcalc10a {
+namespace {
+
+using namespace pfrfarm;
+
+class PfrFarm10aListsTest : public test::TFormFixture {
+protected:
+  PfrFarm10aListsTest() { Put({{"EditYear", "2010"}}); }
+  void Press(const char *Panel, const char *Button) {
+    auto *b = Form->findChild<QPushButton *>(CpToQt(std::string(Panel) + "LxMaster" + Button));
+    ASSERT_NE(b, nullptr) << Panel << Button;
+    ASSERT_TRUE(b->isEnabled()) << Panel << Button;
+    b->click();
+  }
+  void Key(const char *Panel, int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+    QWidget *box =
+        Form->findChild<QWidget *>(CpToQt(std::string(Panel) + "LxMasterPanelMainLxColLiListBox"));
+    ASSERT_NE(box, nullptr) << Panel;
+    QTest::keyClick(box, Qt::Key(Key), Mods);
+  }
+  // The period dialog: what it proposes, then the dates typed and the button pressed.
+  void Period(std::vector<std::string> &Proposed, const char *Begin, const char *End,
+              const char *Button = "BitBtnOK") {
+    User().In("FormSmallPeriod").Then([&Proposed, Begin, End, Button](QDialog *d) {
+      for (const char *name : {"EditDateBegin", "EditDateEnd"})
+        Proposed.push_back(QtToCp(d->findChild<QLineEdit *>(CpToQt(name))->text()));
+      if (Begin)
+        TypeInto(d, "EditDateBegin", Begin);
+      if (End)
+        TypeInto(d, "EditDateEnd", End);
+      ClickButton(d, Button);
+    });
+  }
+  TFarmList &Periods() { return Form->List(ListPeriods); }
+  TFarmList &Members() { return Form->List(ListMembers); }
+};
+
+TEST_F(PfrFarm10aListsTest, PeriodsAddedFromTheYearOrAfterTheSelectedRowAndCountedBelow) {
+  TLxColLi &list = Periods().List();
+  EXPECT_FALSE(
+      Form->findChild<QPushButton *>(QStringLiteral("PanelR21LxMasterBitBtnEdit"))->isEnabled());
+  std::vector<std::string> proposed;
+  Period(proposed, nullptr, "30.06.2010");
+  Press("PanelR21", "BitBtnAdd");
+  EXPECT_EQ(proposed, (std::vector<std::string>{"01.01.2010", "31.12.2010"}));
+  ASSERT_EQ(Periods().Store().Count(), 1);
+  EXPECT_EQ(Periods().Store().Row(0), (TRowStore::TRow{"20100101", "20100630"}));
+  EXPECT_TRUE(Form->Modified);
+  EXPECT_EQ(list.TotalGet(1), "1");
+
+  // From the selected row's end on; cancelling adds nothing.
+  list.RowSelect(0);
+  proposed.clear();
+  Period(proposed, nullptr, nullptr, "BitBtnCancel");
+  Key("PanelR21", Qt::Key_Insert);
+  EXPECT_EQ(proposed, (std::vector<std::string>{"01.07.2010", "31.12.2010"}));
+  EXPECT_EQ(Periods().Store().Count(), 1);
+
+  // A period outside the report year is refused in the dialog, which stays open.
+  proposed.clear();
+  User().In("FormSmallPeriod").Then([](QDialog *d) {
+    TypeInto(d, "EditDateEnd", "31.01.2011");
+    ClickButton(d, "BitBtnOK");
+    EXPECT_TRUE(d->isVisible());
+    TypeInto(d, "EditDateEnd", "30.09.2010");
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("Внимание").Then([](QDialog *d) {
+    const TBoxFacts box = BoxFacts(d);
+    EXPECT_EQ(box.Text, "\rОтчетный год: 2010!\r");
+    EXPECT_EQ(box.Buttons, std::vector<std::string>{"Вернуться"});
+    d->done(mrOK);
+  });
+  list.RowSelect(0);
+  Press("PanelR21", "BitBtnAdd");
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Periods().Store().Count(), 2);
+  EXPECT_EQ(Periods().Store().Row(1), (TRowStore::TRow{"20100701", "20100930"}));
+  EXPECT_EQ(list.TotalGet(1), "2");
+}
+
+TEST_F(PfrFarm10aListsTest, DeletingAsksFirstAndTheTotalsFollowEachChange) {
+  Members().Store().Add(test::Member);
+  TLxColLi &list = Members().List();
+  EXPECT_EQ(list.TotalGet(1), "1");
+  EXPECT_EQ(list.TotalGet(8), "7274.40");
+
+  // A new member starts from the selected one; its amounts add to the totals.
+  list.RowSelect(0);
+  std::string surname;
+  User().In("FormSmallRaschet").Then([&surname](QDialog *d) {
+    surname = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->text());
+    TypeInto(d, "EditName0", "Иванов");
+    TypeInto(d, "EditStrahCh", "100.5");
+    ClickButton(d, "BitBtnOK");
+  });
+  Press("PanelR22", "BitBtnAdd");
+  EXPECT_EQ(surname, "Петров");
+  ASSERT_EQ(Members().Store().Count(), 2);
+  EXPECT_EQ(list.TotalGet(1), "2");
+  EXPECT_EQ(list.TotalGet(8), "7374.90");
+  EXPECT_EQ(list.TotalGet(9), "6235.20");
+
+  // An amount edited is recounted.
+  list.RowSelect(1);
+  User().In("FormSmallRaschet").Then([](QDialog *d) {
+    TypeInto(d, "EditStrahCh", "0.10");
+    ClickButton(d, "BitBtnOK");
+  });
+  Key("PanelR22", Qt::Key_Space);
+  EXPECT_EQ(list.TotalGet(8), "7274.50");
+
+  // Ctrl held: Insert and Delete are not the list's commands.
+  Key("PanelR22", Qt::Key_Insert, Qt::ControlModifier);
+  Key("PanelR22", Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Members().Store().Count(), 2);
+
+  // "Отменить" keeps the row; "Удалить" takes it and its amounts away.
+  for (const int answer : {mrCancel, mrOK}) {
+    list.RowSelect(1);
+    TBoxFacts box;
+    User().Then([&box, answer](QDialog *d) {
+      box = BoxFacts(d);
+      d->done(answer);
+    });
+    Key("PanelR22", Qt::Key_Delete);
+    EXPECT_EQ(box.Caption, "Внимание!");
+    EXPECT_EQ(box.Text, "\rУдалить запись?\r");
+    EXPECT_EQ(box.Buttons, (std::vector<std::string>{"Удалить", "Отменить"}));
+  }
+  EXPECT_EQ(Members().Store().Count(), 1);
+  EXPECT_EQ(list.TotalGet(1), "1");
+  EXPECT_EQ(list.TotalGet(8), "7274.40");
+}
+
+} // namespace
+} // namespace pfrfarmcalc10a
+
+namespace pfrfarmcalc10a {
+namespace {
+
+class PfrFarm10aPackButtonsTest : public test::TFormFixture {
+protected:
+  // The lines the window of Button builds, and the name its save dialog proposes.
+  std::vector<std::string> Built(const char *Button, const char *Window, std::string &Proposed) {
+    std::vector<std::string> lines;
+    User().In(Window).Then([&lines, &Proposed](QDialog *w) {
+      auto *file = static_cast<TFormEFFile *>(w);
+      EXPECT_TRUE(QTest::qWaitFor([file] { return !file->Lines.empty(); }, 5000));
+      lines = file->Lines;
+      file->SaveDialogInit();
+      Proposed = file->SaveDialog1.FileName;
+      w->done(mrCancel);
+    });
+    auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
+    if (b)
+      b->click();
+    EXPECT_EQ(User().Pending(), 0u) << Button;
+    return lines;
+  }
+  static bool Holds(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+  }
+};
+
+TEST_F(PfrFarm10aPackButtonsTest, TheSzv61PackNumberFilledToFiveInItsNameAndInventory) {
+  test::Passing(*Form);
+  Put({{"EditPachSZV61", "7"}});
+  std::string proposed;
+  const std::vector<std::string> lines = Built("BitBtnSZV61Xml", "SZV61Xml", proposed);
+  const std::string name = "PFR-700-Y-2010-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-00000.XML";
+  EXPECT_TRUE(Holds(lines, "<ИмяФайла>" + name + "</ИмяФайла>"));
+  EXPECT_TRUE(Holds(lines, "<Основной>00007</Основной>"));
+  EXPECT_EQ(proposed, name);
+  // No periods in section 2.1: the record ends with its date.
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 4], "<ДатаЗаполнения>10.02.2011</ДатаЗаполнения>");
+  EXPECT_FALSE(Holds(lines, "<СтажевыйПериод>"));
+}
+
+// The inventory runs no check: its year is the document's as the editor holds it, taken anew by
+// the period commands, while its file names take the field's.
+TEST_F(PfrFarm10aPackButtonsTest, TheAdv62YearIsTheDocumentsUntilAPeriodCommandTakesTheField) {
+  test::Passing(*Form);
+  test::FormHost().Globals().Year = "2010";
+  Put({{"EditYear", "2011"}, {"EditPachADV62", "00002"}, {"EditPachSZV61", "00003"}});
+  std::string proposed;
+  std::vector<std::string> lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_TRUE(Holds(lines, "<Год>2010</Год>"));
+  EXPECT_EQ(proposed, "PFR-700-Y-2011-ORG-087-001-000123-DCK-00002-DPT-000000-DCK-00000.XML");
+  EXPECT_TRUE(Holds(
+      lines,
+      "<ИмяФайла>PFR-700-Y-2011-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000.XML</ИмяФайла>"));
+
+  // The edit command takes the year before it looks for a selected row: Space on a list with
+  // none selected opens no dialog and still takes it.
+  ASSERT_EQ(Form->List(ListPeriods).Selected(), -1);
+  QTest::keyClick(
+      Form->findChild<QWidget *>(QStringLiteral("PanelR21LxMasterPanelMainLxColLiListBox")),
+      Qt::Key_Space);
+  lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_TRUE(Holds(lines, "<Год>2011</Год>"));
+
+  // So does the add command, also when its dialog is cancelled.
+  test::FormHost().Globals().Year = "2010";
+  User().In("FormSmallPeriod").Press("BitBtnCancel");
+  Form->findChild<QPushButton *>(QStringLiteral("PanelR21LxMasterBitBtnAdd"))->click();
+  lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_TRUE(Holds(lines, "<Год>2011</Год>"));
+}
+
+} // namespace
+} // namespace pfrfarmcalc10a
