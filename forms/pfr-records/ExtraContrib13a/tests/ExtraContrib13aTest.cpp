@@ -38,4 +38,10 @@ TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
             "");
 }
 
+// A settings file that cannot be used is still logged as a report opened and closed.
+TEST_F(ExtraContribTest, AnUnusableSettingsFileIsLoggedAsAReportOpenedAndClosed) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib13a"));
+  UnusableSettingsLogged("ExtraContrib13a");
+}
+
 } // namespace

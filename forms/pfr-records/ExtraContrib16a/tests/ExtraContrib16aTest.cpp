@@ -379,4 +379,10 @@ TEST_F(ExtraContribTest, TheParametersWindowFitsTheScreenAndItsBodyScrolls) {
   EXPECT_EQ(faults, "");
 }
 
+// A settings file that cannot be used is still logged as a report opened and closed.
+TEST_F(ExtraContribTest, AnUnusableSettingsFileIsLoggedAsAReportOpenedAndClosed) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  UnusableSettingsLogged("ExtraContrib16a");
+}
+
 } // namespace
