@@ -85,6 +85,12 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
                       "ExtraContrib16a: (0) Выгрузка модуля \"Организации\" завершена"}),
             "");
   EXPECT_NE(log.find("AddrDir08a: (10) PathAppSet"), std::string::npos) << log;
+  // The periods module is activated before the address directory is set up.
+  EXPECT_EQ(TextsMissingInOrder(log, {"ServicePeriods08a: (10) PeriodSet",
+                                      "ServicePeriods08a: (11) Alarm",
+                                      "AddrDir08a: (10) PathAppSet", "AddrDir08a: (11) Alarm"}),
+            "")
+      << log;
 }
 
 // The reason code's letters typed in small ones are shown and kept in capitals.
