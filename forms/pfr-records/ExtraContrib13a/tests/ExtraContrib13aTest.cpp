@@ -30,7 +30,8 @@ TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
   EXPECT_EQ(pack, "00003");
   // The organisations module's loading and unloading around the report, under its own name.
   EXPECT_EQ(TextsMissingInOrder(
-                LogText(), {"ExtraContrib13a: (0) Загрузка модуля \"Организации\"...",
+                LogText(), {"ExtraContrib13a: (0) .................... Версия=20161010",
+                            "ExtraContrib13a: (0) Загрузка модуля \"Организации\"...",
                             "ExtraContrib13a: (0) Загрузка модуля \"Организации\" завершена",
                             "ExtraContrib13a: (0) Отчет...", "ExtraContrib13a: (0) Отчет закрыт",
                             "ExtraContrib13a: (0) Выгрузка модуля \"Организации\"...",

@@ -78,7 +78,8 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
   // address directory is given the application folder among its folders.
   const std::string log = LogText();
   EXPECT_EQ(TextsMissingInOrder(
-                log, {"ExtraContrib16a: (0) Загрузка модуля \"Организации\"...",
+                log, {"ExtraContrib16a: (0) .................... Версия=20161028",
+                      "ExtraContrib16a: (0) Загрузка модуля \"Организации\"...",
                       "ExtraContrib16a: (0) Загрузка модуля \"Организации\" завершена",
                       "ExtraContrib16a: (0) Отчет...", "ExtraContrib16a: (0) Отчет закрыт",
                       "ExtraContrib16a: (0) Выгрузка модуля \"Организации\"...",
