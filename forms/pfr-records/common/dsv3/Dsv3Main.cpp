@@ -459,15 +459,14 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
   const TDsv3Edition *edition = &Edition;
   e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();
-    kit::THost &host = Host();
-    // The folders as the window's members name them, only looked up (house decision 4).
-    host.GlobalsAs<THeadVarFss>().ProductFoldersSet();
-    dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
+    dsv3::TFormRekv form(Host(), static_cast<TLxIni &>(Record), Values, *edition);
     return form.Execute();
   };
   // The report's opening and closing are logged around the settings file's check too: a
   // Rekv.LXB that cannot be used is framed as a window left unsaved.
   e.Framed = [Host](TDocValues &Values, const kit::THostRun &Run) {
+    // The folders as the window's members name them, only looked up (house decision 4).
+    Host().GlobalsAs<THeadVarFss>().ProductFoldersSet();
     ValuesLog(Host(), "Отчет...", Values);
     const bool saved = Run(Values);
     // The card as the window left it, kept or not.
