@@ -30,12 +30,19 @@ TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
   EXPECT_EQ(pack, "00003");
   // The organisations module's loading and unloading around the report, under its own name.
   EXPECT_EQ(TextsMissingInOrder(
-                LogText(), {"ExtraContrib13a: (0) Загрузка модуля \"Организации\"...",
+                LogText(), {"ExtraContrib13a: (0) .................... Версия=20161010",
+                            "ExtraContrib13a: (0) Загрузка модуля \"Организации\"...",
                             "ExtraContrib13a: (0) Загрузка модуля \"Организации\" завершена",
                             "ExtraContrib13a: (0) Отчет...", "ExtraContrib13a: (0) Отчет закрыт",
                             "ExtraContrib13a: (0) Выгрузка модуля \"Организации\"...",
                             "ExtraContrib13a: (0) Выгрузка модуля \"Организации\" завершена"}),
             "");
+}
+
+// A settings file that cannot be used is still logged as a report opened and closed.
+TEST_F(ExtraContribTest, AnUnusableSettingsFileIsLoggedAsAReportOpenedAndClosed) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib13a"));
+  UnusableSettingsLogged("ExtraContrib13a");
 }
 
 } // namespace

@@ -78,13 +78,20 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
   // address directory is given the application folder among its folders.
   const std::string log = LogText();
   EXPECT_EQ(TextsMissingInOrder(
-                log, {"ExtraContrib16a: (0) Загрузка модуля \"Организации\"...",
+                log, {"ExtraContrib16a: (0) .................... Версия=20161028",
+                      "ExtraContrib16a: (0) Загрузка модуля \"Организации\"...",
                       "ExtraContrib16a: (0) Загрузка модуля \"Организации\" завершена",
                       "ExtraContrib16a: (0) Отчет...", "ExtraContrib16a: (0) Отчет закрыт",
                       "ExtraContrib16a: (0) Выгрузка модуля \"Организации\"...",
                       "ExtraContrib16a: (0) Выгрузка модуля \"Организации\" завершена"}),
             "");
   EXPECT_NE(log.find("AddrDir08a: (10) PathAppSet"), std::string::npos) << log;
+  // The periods module is activated before the address directory is set up.
+  EXPECT_EQ(TextsMissingInOrder(log, {"ServicePeriods08a: (10) PeriodSet",
+                                      "ServicePeriods08a: (11) Alarm",
+                                      "AddrDir08a: (10) PathAppSet", "AddrDir08a: (11) Alarm"}),
+            "")
+      << log;
 }
 
 // The reason code's letters typed in small ones are shown and kept in capitals.
@@ -377,6 +384,12 @@ TEST_F(ExtraContribTest, TheParametersWindowFitsTheScreenAndItsBodyScrolls) {
   });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(faults, "");
+}
+
+// A settings file that cannot be used is still logged as a report opened and closed.
+TEST_F(ExtraContribTest, AnUnusableSettingsFileIsLoggedAsAReportOpenedAndClosed) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  UnusableSettingsLogged("ExtraContrib16a");
 }
 
 } // namespace

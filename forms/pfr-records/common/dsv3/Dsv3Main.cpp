@@ -459,17 +459,18 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
   const TDsv3Edition *edition = &Edition;
   e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();
-    kit::THost &host = Host();
-    auto &g = host.GlobalsAs<THeadVarFss>();
-    g.ProductFoldersSet();
-    ValuesLog(host, "Отчет...", Values);
-    bool saved;
-    {
-      dsv3::TFormRekv form(host, static_cast<TLxIni &>(Record), Values, *edition);
-      saved = form.Execute();
-    }
+    dsv3::TFormRekv form(Host(), static_cast<TLxIni &>(Record), Values, *edition);
+    return form.Execute();
+  };
+  // The report's opening and closing are logged around the settings file's check too: a
+  // Rekv.LXB that cannot be used is framed as a window left unsaved.
+  e.Framed = [Host](TDocValues &Values, const kit::THostRun &Run) {
+    // The folders as the window's members name them, only looked up (house decision 4).
+    Host().GlobalsAs<THeadVarFss>().ProductFoldersSet();
+    ValuesLog(Host(), "Отчет...", Values);
+    const bool saved = Run(Values);
     // The card as the window left it, kept or not.
-    ValuesLog(host, "Отчет закрыт", Values);
+    ValuesLog(Host(), "Отчет закрыт", Values);
     return saved;
   };
   if (!Edition.Changes.empty())

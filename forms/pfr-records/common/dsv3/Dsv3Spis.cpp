@@ -461,6 +461,7 @@ bool TFormSpis::ExecuteEdit() {
       if (FHost)
         FHost->ModuleLogHandOn(Dll);
     };
+    // Each module is set up and activated before the next one is touched.
     if (FHost) {
       const THeadVar &g = FHost->Globals();
       handOn(periods.Dll);
@@ -468,13 +469,16 @@ bool TFormSpis::ExecuteEdit() {
       periods.Dll.PathSystemSet(g.PathSystem);
       periods.Dll.PathSysDllSet(g.PathSysDll);
       periods.Dll.PeriodSet("");
+    }
+    periods.Active = periods.Dll.Alarm() != 0;
+    if (FHost) {
+      const THeadVar &g = FHost->Globals();
       handOn(addresses.Dll);
       addresses.Dll.PathAppSet(g.PathApplication);
       addresses.Dll.PathSystemSet(g.PathSystem);
       addresses.Dll.PathARusSet(g.PathARus);
       addresses.Dll.PathSysDllSet(g.PathSysDll);
     }
-    periods.Active = periods.Dll.Alarm() != 0;
     addresses.Active = addresses.Dll.Alarm() != 0;
     LogWrite(0, "Загрузка модулей завершена");
     shown = ListShow(true, true, true) != mrNone;

@@ -16,13 +16,11 @@ namespace {
 
 const std::string Max = StrOfInt(PackDocumentsMax);
 
+// Each part trimmed, joined by single blanks; an empty part keeps its blanks.
 std::string NamesJoined(const std::vector<std::string> &Parts) {
   std::string text;
-  for (const std::string &part : Parts) {
-    const std::string trimmed = StrTrim(part);
-    if (!trimmed.empty())
-      text += (text.empty() ? "" : " ") + trimmed;
-  }
+  for (size_t i = 0; i < Parts.size(); ++i)
+    text += (i ? " " : "") + StrTrim(Parts[i]);
   return text;
 }
 

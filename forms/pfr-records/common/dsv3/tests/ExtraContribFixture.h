@@ -43,6 +43,18 @@ protected:
     TypeInto(f, "EditIsplPl", "11.07.2016");
     TypeInto(f, "EditDateUpl", "2016");
   }
+  // Execute of the loaded edition over a Rekv.LXB that cannot be used: refused with no window,
+  // and the log frames it as a report left unsaved, its values block before and after.
+  void UnusableSettingsLogged(const std::string &Module) {
+    const TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
+    ASSERT_NO_FATAL_FAILURE(UnusableRecordRefused("Rekv.LXB", values));
+    const std::string own = Module + ": (0) ";
+    EXPECT_EQ(TextsMissingInOrder(LogText(),
+                                  {own + "Отчет...", own + "- Номер: 7", own + "Отчет закрыт",
+                                   own + "- Номер: 7", own + "Выгрузка модуля \"Организации\"..."}),
+              "")
+        << LogText();
+  }
   std::map<std::string, std::string> Stored() const {
     return FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры");
   }

@@ -206,9 +206,15 @@ TEST_F(PersonListTest, ImportAddsNumberedRowsAndAFailedAddAsks) {
     numbers.push_back(n);
     return e.Code != "2";
   };
-  TScriptedUser::Get().In("Внимание").Press("OK2Button"); // "Продолжить"
+  std::string text;
+  TScriptedUser::Get().In("Внимание").Then([&text](QDialog *d) {
+    text = LabelText(d, "Label1");
+    ClickButton(d, "OK2Button"); // "Продолжить"
+  });
   EXPECT_EQ(PersonImportAdd(entries, 7, add), 2);
   EXPECT_EQ(numbers, (std::vector<std::string>{"7", "8", "9"}));
+  // The names each trimmed and joined by blanks, the empty ones too.
+  EXPECT_EQ(text, "\n(8) Б  \nДобавление НЕ выполнено!\n\nСообщите обслуживающему персоналу.\n");
   numbers.clear();
   TScriptedUser::Get().In("Внимание").Press("Cancel2Button"); // "Прервать"
   EXPECT_EQ(PersonImportAdd(entries, 1, add), 1);
