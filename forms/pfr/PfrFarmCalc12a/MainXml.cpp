@@ -107,7 +107,8 @@ TFarmXmlTable MakeTable() {
   FarmXmlAppend(t, TotalSums("ИтогоДоначислено", ListRazdel3, {2, 3, 4}, r3));
   FarmXmlAppend(t,
                 {{0, "СуммыДоначисленныхСВсНачалаРасчетногоПериода", F::Close, nullptr, {}, r3}});
-  FarmXmlAppend(t, FarmXmlSigner07(true, F::Text, Representative));
+  // The representative's document as typed, blanks kept.
+  FarmXmlAppend(t, FarmXmlSigner07(true, F::AsTyped, Representative));
   t.push_back({0, Document, F::Close});
   return t;
 }

@@ -129,6 +129,34 @@ TEST_F(PfrFarm10aXmlTest, TheRepresentativesDocumentOf2010AsTyped) {
     EXPECT_NE(file.find(element), std::string::npos) << element;
 }
 
+// The numbers as the file writes them: the correction number filled to three digits, the pack
+// number of the name cut to its last five, the household's count as typed at the head and as an
+// integer over the members, and a telephone that only starts with a minus kept.
+TEST_F(PfrFarm10aXmlTest, TheNumbersOfThe2010FileEachInItsOwnForm) {
+  Title();
+  Put({{"EditNumKorrect", "12"},
+       {"EditPach", "1234567"},
+       {"EditNumber", "02"},
+       {"EditNumTel", "-5"}});
+  Form->List(ListMembers).Store().Add(test::Member);
+  Form->List(ListMembers).Store().Add(test::Member);
+  EXPECT_TRUE(CheckReport(*Form));
+  const TFarmXmlBuilt xml = FarmXmlBuilt(*Form, MainXmlTable(), &MainXmlEnvelope);
+  const std::string name = "PFR-700-Y-2010-ORG-087-001-000123-DCK-34567-DPT-000000-DCK-00000.XML";
+  EXPECT_EQ(xml.FileName, name);
+  EXPECT_TRUE(xml.Holds("<ИмяФайла>" + name + "</ИмяФайла>"));
+  EXPECT_TRUE(xml.Holds("<НомерКорректировки>012</НомерКорректировки>"));
+  EXPECT_TRUE(xml.Holds("<Телефон>-5</Телефон>"));
+  const auto at = [&xml](const std::string &Line) {
+    return std::find(xml.Lines.begin(), xml.Lines.end(), Line) - xml.Lines.begin();
+  };
+  const auto typed = at("<КоличествоЧленовФХ>02</КоличествоЧленовФХ>");
+  const auto counted = at("<КоличествоЧленовФХ>2</КоличествоЧленовФХ>");
+  EXPECT_EQ(typed, at("<ГодРождения>1962</ГодРождения>") + 1);
+  EXPECT_GT(counted, at("<ДанныеДляРасчетаСуммНачисленныхСтраховыхВзносов>"));
+  EXPECT_LT(counted, std::ssize(xml.Lines));
+}
+
 // Twelve bare digits typed as the registration number: the file's name and its element take
 // the dashed form (house decision 10).
 TEST_F(PfrFarm10aXmlTest, PfrFarmCalc10aBareRegistrationNumberIsWrittenWithItsDashes) {

@@ -184,6 +184,32 @@ TEST_F(PfrFarm12aXmlTest, TheHeadSigningWithSection3RowsKeptUnticked) {
   Compare("head");
 }
 
+// The 2012 file writes the representative's document as typed, as the 2010 one does: the
+// blanks around a series, a number, a date and the issuer stay, where the check has trimmed the
+// document's name.
+TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aTheRepresentativesDocumentAsTyped) {
+  Title();
+  Put({{"EditNumTel", "8-495-1234567"},
+       {"EditPage", "003"},
+       {"EditUpolnDoc", "Доверенность"},
+       {"EditDoc", " ПАСПОРТ РОССИИ "},
+       {"EditD_Ser1", " 45"},
+       {"EditD_Ser2", "01 "},
+       {"EditD_Num", " 123456 "},
+       {"EditD_Date", "01.03.2005 "},
+       {"EditD_Vidan", " ОВД Химки"}});
+  static_cast<QComboBox *>(Form->Control("ComboBoxPlat"))->setCurrentIndex(1);
+  RowsCompute({"110", "130", "140", "145", "150"});
+  ASSERT_TRUE(CheckReport(*Form));
+  const TFarmXmlBuilt xml = FarmXmlBuilt(*Form, MainXmlTable(), &MainXmlEnvelope);
+  for (const char *line :
+       {"<НаименованиеУдостоверяющего>ПАСПОРТ РОССИИ</НаименованиеУдостоверяющего>",
+        "<СерияРимскиеЦифры> 45</СерияРимскиеЦифры>", "<СерияРусскиеБуквы>01 </СерияРусскиеБуквы>",
+        "<НомерУдостоверяющего> 123456 </НомерУдостоверяющего>",
+        "<ДатаВыдачи>01.03.2005 </ДатаВыдачи>", "<КемВыдан> ОВД Химки</КемВыдан>"})
+    EXPECT_TRUE(xml.Holds(line)) << line;
+}
+
 // Twelve bare digits typed as the registration number: the file's name and its element take
 // the dashed form (house decision 10).
 TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aBareRegistrationNumberIsWrittenWithItsDashes) {
