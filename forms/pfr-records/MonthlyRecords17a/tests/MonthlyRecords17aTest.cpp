@@ -619,7 +619,8 @@ TEST_F(MonthlyRecordsWindowTest, TheServiceCaptionStandsBesideTheRefreshButton) 
   }
 }
 
-// Both editions open at 800 x 580 and shrink to 600 x 400, the title's fields scrolling.
+// Both editions open at 800 x 580, "Отменить" 4 pixels from the right edge and "Сохранить" 4
+// pixels left of it, and shrink to 600 x 400, the title's fields scrolling.
 TEST_F(MonthlyRecordsWindowTest, BothEditionsOpenAt800By580AndShrinkTo600By400) {
   for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
     ASSERT_NO_FATAL_FAILURE(Load(module));
@@ -633,6 +634,8 @@ TEST_F(MonthlyRecordsWindowTest, BothEditionsOpenAt800By580AndShrinkTo600By400) 
     EXPECT_EQ(sizes.Opened, QSize(800, 580)) << module;
     EXPECT_EQ(sizes.Least, QSize(600, 400)) << module;
     EXPECT_TRUE(sizes.LastFieldSeen) << module;
+    EXPECT_EQ(sizes.CancelFromRight, 4) << module;
+    EXPECT_EQ(sizes.OkToCancel, 4) << module;
     Form.Unload();
   }
 }

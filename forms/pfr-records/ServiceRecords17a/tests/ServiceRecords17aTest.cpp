@@ -418,8 +418,9 @@ TEST_F(ServiceRecordsWindowTest, NoScrollAreaTakesTheFocus) {
 
 } // namespace
 
-// The window opens at 800 x 580 and shrinks to 600 x 400 although its title page, with the
-// manager's rows, is taller: the title's fields scroll, and Tab brings the last one into view.
+// The window opens at 800 x 580, its bottom bar as SZV-M's ("Отменить" 4 pixels from the right
+// edge, "Сохранить" 4 pixels left of it), and shrinks to 600 x 400 although its title page, with
+// the manager's rows, is taller: the title's fields scroll, and Tab brings the last one into view.
 TEST_F(ServiceRecordsWindowTest, TheWindowOpensAt800By580AndShrinksTo600By400) {
   ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
   TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
@@ -432,4 +433,6 @@ TEST_F(ServiceRecordsWindowTest, TheWindowOpensAt800By580AndShrinksTo600By400) {
   EXPECT_EQ(sizes.Opened, QSize(800, 580));
   EXPECT_EQ(sizes.Least, QSize(600, 400));
   EXPECT_TRUE(sizes.LastFieldSeen);
+  EXPECT_EQ(sizes.CancelFromRight, 4);
+  EXPECT_EQ(sizes.OkToCancel, 4);
 }

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -150,9 +151,16 @@ TSzvFormMain::TSzvFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values,
   resize(800, 580);
   setMinimumSize(600, 400);
   FLayout = new QVBoxLayout(this);
+  // The bottom bar runs to the window's edges, so that "Отменить" can stand 4 pixels from the
+  // right one; the pages keep the window's margins.
+  const QMargins margins = FLayout->contentsMargins();
+  FLayout->setContentsMargins(0, margins.top(), 0, margins.bottom());
   PageControl = new QTabWidget(this);
   PageControl->setObjectName(QStringLiteral("PageControl1"));
-  FLayout->addWidget(PageControl, 1);
+  auto *pages = new QHBoxLayout;
+  pages->setContentsMargins(margins.left(), 0, margins.right(), 0);
+  pages->addWidget(PageControl);
+  FLayout->addLayout(pages, 1);
   Ini.OnDefaultsSet = [this](TLxIni &) { DefaultsSet(); };
   Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { ValuesRead(Card); };
   Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { ValuesWrite(Card); };
@@ -374,6 +382,9 @@ void TSzvFormMain::PersonsBuild() {
 
 void TSzvFormMain::BottomBuild(QVBoxLayout *Layout) {
   auto *bottom = new QHBoxLayout;
+  // "Отменить" 4 pixels from the right edge, "Сохранить" 4 pixels left of it.
+  bottom->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0, 4, 0);
+  bottom->setSpacing(4);
   Layout->addLayout(bottom);
   const pfr::TPfrBottomButtons buttons =
       pfr::PfrBottomButtonsAdd(this, bottom, "BitBtnNext", "След. &период");

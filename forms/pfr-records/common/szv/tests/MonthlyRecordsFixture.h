@@ -85,15 +85,23 @@ protected:
     EXPECT_LT(l.right(), b.left());
   }
 
-  // The window as it opened, then as it is after the user makes it 600 x 400, and whether the
-  // title's last field, reached by Tab, then stands inside the title's visible part.
+  // The window as it opened, with the room right of "Отменить" and between "Сохранить" and
+  // "Отменить"; then as it is after the user makes it 600 x 400, and whether the title's last
+  // field, reached by Tab, then stands inside the title's visible part.
   struct TOpenedSizes {
     QSize Opened, Least;
+    int CancelFromRight = -1, OkToCancel = -1;
     bool LastFieldSeen = false;
   };
   static TOpenedSizes OpenedSizes(QDialog *f) {
     TOpenedSizes s;
     s.Opened = f->size();
+    auto *ok = static_cast<QWidget *>(ChildNamed(f, "BitBtnOK"));
+    auto *cancel = static_cast<QWidget *>(ChildNamed(f, "BitBtnCancel"));
+    const QRect o(ok->mapTo(f, QPoint()), ok->size());
+    const QRect c(cancel->mapTo(f, QPoint()), cancel->size());
+    s.CancelFromRight = f->width() - (c.x() + c.width());
+    s.OkToCancel = c.x() - (o.x() + o.width());
     f->resize(600, 400);
     QApplication::processEvents();
     s.Least = f->size();
