@@ -56,17 +56,17 @@ std::string Text(QLineEdit *E) { return TextTrimmedOf(E); }
 void Whole(QLineEdit *E) { TextSet(E, StrOfFloat(0, FloatOfStr(TextOf(E)))); }
 void Cents(QLineEdit *E) { TextSet(E, StrOfFloat(2, FloatOfStr(TextOf(E)))); }
 
-// "Сохранить" (or another default) and "Отменить" at the bottom; the first closes with OK
-// when Accept answers true.
+// "Сохранить" (or another default) and "Отменить" at the bottom, each with its hint where it
+// has one; the first closes with OK when Accept answers true.
 std::pair<QPushButton *, QPushButton *> ButtonsAdd(QDialog *Owner, QBoxLayout *Layout,
                                                    const char *OkCaption, const char *OkHint,
+                                                   const char *CancelHint,
                                                    std::function<bool()> Accept) {
   auto *bar = new QHBoxLayout;
   Layout->addLayout(bar);
   bar->addStretch(1);
   QPushButton *ok = LxButtonAdd(Owner, bar, "BitBtnOK", OkCaption, OkHint);
-  QPushButton *cancel =
-      LxButtonAdd(Owner, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
+  QPushButton *cancel = LxButtonAdd(Owner, bar, "BitBtnCancel", "Отменить", CancelHint);
   bar->setContentsMargins(0, 0, 8, 0);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, Owner, [Owner, Accept] {
@@ -118,7 +118,7 @@ TFormRazd1::TFormRazd1(QWidget *Owner) : TLxFormMain(Owner) {
   for (QLineEdit *e : {EditTaxA, EditTaxD, EditTaxP})
     EditExitSet(e, [e](QWidget *) { Whole(e); });
   ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения",
-             [this] { return Validate(); });
+             "Завершить с отменой всех изменений", [this] { return Validate(); });
 }
 
 void TFormRazd1::BlockSet(const TRateBlock &B) {
@@ -237,12 +237,11 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
       b->hide();
     return;
   }
-  std::tie(BitBtnOK, BitBtnCancel) =
-      ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения", [this] {
-        LabelsRefresh();
-        Normalise();
-        return DatesValidate();
-      });
+  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Сохранить", "", "", [this] {
+    LabelsRefresh();
+    Normalise();
+    return DatesValidate();
+  });
 }
 
 void TFormRazd2::DateButton(TDateButton Button) {
@@ -363,8 +362,9 @@ TFormRazd2s::TFormRazd2s(QWidget *Owner)
   QObject::connect(EditTax1, &QLineEdit::textChanged, this,
                    [this] { TextSet(EditTax2, NumStrSub(Text(EditTax), Text(EditTax1))); });
   auto *layout = static_cast<QVBoxLayout *>(this->layout());
-  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(
-      this, layout, "Выполнить", "Выполнить разделение строки", [this] { return DatesValidate(); });
+  std::tie(BitBtnOK, BitBtnCancel) =
+      ButtonsAdd(this, layout, "Выполнить", "Выполнить разделение строки", "",
+                 [this] { return DatesValidate(); });
 }
 
 bool TFormRazd2s::Execute() {
@@ -506,7 +506,7 @@ TFormRazd2m::TFormRazd2m(QWidget *Owner, std::vector<std::pair<int, TDateLine>> 
     MergeLineAdd(*ColLi1, row, line);
   ColLi1->Sort();
   ColLi1->UpdateEnd();
-  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Выполнить", "", [this] {
+  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Выполнить", "", "", [this] {
     if (ColLi1->RowSelected() >= 0 && ColLi2->RowSelected() >= 0)
       return true;
     MsgOKTextLast("Внимание!", "Вернуться", "\rНе выбраны объединяемые строки!\r");

@@ -1384,6 +1384,25 @@ TEST(IncomeCalcSplitDialogTest, PartsStandBesideTheLinesValuesWithTheirSigns) {
   EXPECT_EQ(dump.TabNext("EditSum1"), "EditTax1");
 }
 
+// The hints of the line dialogs' buttons: the rate block's two, the split's "Выполнить", and
+// none on the others.
+TEST(IncomeCalcSplitDialogTest, DialogButtonsCarryTheirOwnHintsOnly) {
+  TFormRazd1 r1(nullptr);
+  TFormRazd2 r2(nullptr);
+  TFormRazd2s r2s(nullptr);
+  TFormRazd2m r2m(nullptr, {}, -1);
+  std::string seen;
+  for (QDialog *d : std::initializer_list<QDialog *>{&r1, &r2, &r2s, &r2m}) {
+    seen += QtToCp(d->objectName()) + ":";
+    for (const char *name : {"BitBtnOK", "BitBtnCancel"})
+      seen += QtToCp(d->findChild<QWidget *>(QString::fromLatin1(name))->toolTip()) + "|";
+    seen += " ";
+  }
+  EXPECT_EQ(seen, "FormRazd1:Завершить и сохранить все изменения|Завершить с отменой всех "
+                  "изменений| FormRazd2:|| FormRazd2s:Выполнить разделение строки|| "
+                  "FormRazd2m:|| ");
+}
+
 // Tab walks the Section 1 tab from top to bottom: the list and its Add button, then lines 060
 // to 090 under it, then on to Section 2.
 TEST_F(IncomeCalcWindowTest, Section1TabWalksTheListBeforeTheLinesUnderIt) {
