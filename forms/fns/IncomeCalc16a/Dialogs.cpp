@@ -67,7 +67,9 @@ std::pair<QPushButton *, QPushButton *> ButtonsAdd(QDialog *Owner, QBoxLayout *L
   bar->addStretch(1);
   QPushButton *ok = LxButtonAdd(Owner, bar, "BitBtnOK", OkCaption, OkHint);
   QPushButton *cancel = LxButtonAdd(Owner, bar, "BitBtnCancel", "Отменить", CancelHint);
-  bar->setContentsMargins(0, 0, 8, 0);
+  // The bar is the dialog's width: "Отменить" stands 8 pixels from the dialog's right edge.
+  const QMargins m = Layout->contentsMargins();
+  Layout->setContentsMargins(m.left(), m.top(), 8, m.bottom());
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, Owner, [Owner, Accept] {
     if (Accept())

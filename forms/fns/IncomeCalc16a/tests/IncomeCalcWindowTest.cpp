@@ -1384,9 +1384,9 @@ TEST(IncomeCalcSplitDialogTest, PartsStandBesideTheLinesValuesWithTheirSigns) {
   EXPECT_EQ(dump.TabNext("EditSum1"), "EditTax1");
 }
 
-// The hints of the line dialogs' buttons: the rate block's two, the split's "Выполнить", and
-// none on the others.
-TEST(IncomeCalcSplitDialogTest, DialogButtonsCarryTheirOwnHintsOnly) {
+// The line dialogs' button bars: the hints of the rate block's two buttons and of the split's
+// "Выполнить", none on the others; "Отменить" 8 pixels from each dialog's right edge.
+TEST(IncomeCalcSplitDialogTest, DialogButtonBarsAndTheirHints) {
   TFormRazd1 r1(nullptr);
   TFormRazd2 r2(nullptr);
   TFormRazd2s r2s(nullptr);
@@ -1397,6 +1397,11 @@ TEST(IncomeCalcSplitDialogTest, DialogButtonsCarryTheirOwnHintsOnly) {
     for (const char *name : {"BitBtnOK", "BitBtnCancel"})
       seen += QtToCp(d->findChild<QWidget *>(QString::fromLatin1(name))->toolTip()) + "|";
     seen += " ";
+    d->show();
+    QCoreApplication::processEvents();
+    const QWidget *cancel = d->findChild<QWidget *>(QStringLiteral("BitBtnCancel"));
+    EXPECT_EQ(d->width() - cancel->mapTo(d, QPoint(cancel->width(), 0)).x(), 8)
+        << QtToCp(d->objectName());
   }
   EXPECT_EQ(seen, "FormRazd1:Завершить и сохранить все изменения|Завершить с отменой всех "
                   "изменений| FormRazd2:|| FormRazd2s:Выполнить разделение строки|| "
