@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace incomecalc16a {
 
@@ -22,15 +23,32 @@ namespace {
 
 const char Caption[] = "Внимание";
 
-QLineEdit *EditAdd(QWidget *Owner, QFormLayout *Form, const char *Name, const std::string &Label,
-                   void (*Keys)(QWidget *, char &) = nullptr) {
+QLineEdit *EditMake(QWidget *Owner, const char *Name, void (*Keys)(QWidget *, char &) = nullptr) {
   auto *edit = new QLineEdit(Owner);
   edit->setObjectName(QString::fromLatin1(Name));
   if (Keys)
     EditKeyPressSet(edit, Keys);
   // Beside a long caption the field still shows a whole amount.
   EditWidthFit(edit, "000000000000.00");
+  return edit;
+}
+
+QLineEdit *EditAdd(QWidget *Owner, QFormLayout *Form, const char *Name, const std::string &Label,
+                   void (*Keys)(QWidget *, char &) = nullptr) {
+  QLineEdit *edit = EditMake(Owner, Name, Keys);
   Form->addRow(CpToQt(Label), edit);
+  return edit;
+}
+
+// A field in a row of its own layout, so that more controls can stand beside it.
+QLineEdit *EditRowAdd(QWidget *Owner, QFormLayout *Form, const char *Name, const char *Label,
+                      void (*Keys)(QWidget *, char &), QHBoxLayout *&Row) {
+  QLineEdit *edit = EditMake(Owner, Name, Keys);
+  Row = new QHBoxLayout;
+  Row->addWidget(edit);
+  auto *caption = new QLabel(CpToQt(Label), Owner);
+  caption->setBuddy(edit);
+  Form->addRow(caption, Row);
   return edit;
 }
 
@@ -38,18 +56,20 @@ std::string Text(QLineEdit *E) { return TextTrimmedOf(E); }
 void Whole(QLineEdit *E) { TextSet(E, StrOfFloat(0, FloatOfStr(TextOf(E)))); }
 void Cents(QLineEdit *E) { TextSet(E, StrOfFloat(2, FloatOfStr(TextOf(E)))); }
 
-// "Сохранить" (or another default) and "Отменить" at the bottom; the first closes with OK
-// when Accept answers true.
+// "Сохранить" (or another default) and "Отменить" at the bottom, each with its hint where it
+// has one; the first closes with OK when Accept answers true.
 std::pair<QPushButton *, QPushButton *> ButtonsAdd(QDialog *Owner, QBoxLayout *Layout,
                                                    const char *OkCaption, const char *OkHint,
+                                                   const char *CancelHint,
                                                    std::function<bool()> Accept) {
   auto *bar = new QHBoxLayout;
   Layout->addLayout(bar);
   bar->addStretch(1);
   QPushButton *ok = LxButtonAdd(Owner, bar, "BitBtnOK", OkCaption, OkHint);
-  QPushButton *cancel =
-      LxButtonAdd(Owner, bar, "BitBtnCancel", "Отменить", "Завершить с отменой всех изменений");
-  bar->setContentsMargins(0, 0, 8, 0);
+  QPushButton *cancel = LxButtonAdd(Owner, bar, "BitBtnCancel", "Отменить", CancelHint);
+  // The bar is the dialog's width: "Отменить" stands 8 pixels from the dialog's right edge.
+  const QMargins m = Layout->contentsMargins();
+  Layout->setContentsMargins(m.left(), m.top(), 8, m.bottom());
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, Owner, [Owner, Accept] {
     if (Accept())
@@ -100,7 +120,7 @@ TFormRazd1::TFormRazd1(QWidget *Owner) : TLxFormMain(Owner) {
   for (QLineEdit *e : {EditTaxA, EditTaxD, EditTaxP})
     EditExitSet(e, [e](QWidget *) { Whole(e); });
   ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения",
-             [this] { return Validate(); });
+             "Завершить с отменой всех изменений", [this] { return Validate(); });
 }
 
 void TFormRazd1::BlockSet(const TRateBlock &B) {
@@ -195,9 +215,10 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
                       {BitBtnCopy, BitBtnPlus110, BitBtn10});
   EditDate3 = dateRow("EditDate3", "120 Срок пере&числения налога", "LabelDate3Info",
                       LabelDate3Info, {BitBtnPlus120, BitBtn31});
-  EditSum =
-      EditAdd(this, Form, "EditSum", "130 Су&мма фактически полученного дохода", EditKeyAmount);
-  EditTax = EditAdd(this, Form, "EditTax", "140 Сумма удержанного &налога", EditKeyInteger);
+  EditSum = EditRowAdd(this, Form, "EditSum", "130 Су&мма фактически полученного дохода",
+                       EditKeyAmount, SumRow);
+  EditTax =
+      EditRowAdd(this, Form, "EditTax", "140 Сумма удержанного &налога", EditKeyInteger, TaxRow);
   // Tab goes down the lines, through the buttons beside each date; they were made first.
   QWidget *tabs[] = {EditDate1, EditDate2,     BitBtnCopy, BitBtnPlus110, BitBtn10,
                      EditDate3, BitBtnPlus120, BitBtn31,   EditSum,       EditTax};
@@ -218,12 +239,11 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
       b->hide();
     return;
   }
-  std::tie(BitBtnOK, BitBtnCancel) =
-      ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения", [this] {
-        LabelsRefresh();
-        Normalise();
-        return DatesValidate();
-      });
+  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Сохранить", "", "", [this] {
+    LabelsRefresh();
+    Normalise();
+    return DatesValidate();
+  });
 }
 
 void TFormRazd2::DateButton(TDateButton Button) {
@@ -316,10 +336,23 @@ bool TFormRazd2::Execute() {
 TFormRazd2s::TFormRazd2s(QWidget *Owner)
     : TFormRazd2(Owner, "Разделение строки Раздела 2...", true) {
   setObjectName(QStringLiteral("FormRazd2s"));
-  EditSum1 = EditAdd(this, Form, "EditSum1", "= Часть 1: доход", EditKeyAmount);
-  EditTax1 = EditAdd(this, Form, "EditTax1", "Часть 1: налог", EditKeyInteger);
-  EditSum2 = EditAdd(this, Form, "EditSum2", "+ Часть 2: доход");
-  EditTax2 = EditAdd(this, Form, "EditTax2", "Часть 2: налог");
+  // Each sum reads as the line's value = the part that stays + the part that becomes a line.
+  const auto parts = [this](QHBoxLayout *Row, QLineEdit *Stays, QLineEdit *Goes, const char *Equals,
+                            const char *Plus) {
+    for (auto [name, sign, edit] : {std::tuple{Equals, "=", Stays}, {Plus, "+", Goes}}) {
+      auto *label = new QLabel(QString::fromLatin1(sign), this);
+      label->setObjectName(QString::fromLatin1(name));
+      Row->addWidget(label);
+      Row->addWidget(edit);
+    }
+  };
+  EditSum1 = EditMake(this, "EditSum1", EditKeyAmount);
+  EditTax1 = EditMake(this, "EditTax1", EditKeyInteger);
+  EditSum2 = EditMake(this, "EditSum2");
+  EditTax2 = EditMake(this, "EditTax2");
+  parts(SumRow, EditSum1, EditSum2, "LabelSumEquals", "LabelSumPlus");
+  parts(TaxRow, EditTax1, EditTax2, "LabelTaxEquals", "LabelTaxPlus");
+  QWidget::setTabOrder(EditSum1, EditTax1);
   EditSum2->setReadOnly(true);
   EditTax2->setReadOnly(true);
   QObject::connect(EditSum1, &QLineEdit::textChanged, this, [this] {
@@ -331,8 +364,9 @@ TFormRazd2s::TFormRazd2s(QWidget *Owner)
   QObject::connect(EditTax1, &QLineEdit::textChanged, this,
                    [this] { TextSet(EditTax2, NumStrSub(Text(EditTax), Text(EditTax1))); });
   auto *layout = static_cast<QVBoxLayout *>(this->layout());
-  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(
-      this, layout, "Выполнить", "Выполнить разделение строки", [this] { return DatesValidate(); });
+  std::tie(BitBtnOK, BitBtnCancel) =
+      ButtonsAdd(this, layout, "Выполнить", "Выполнить разделение строки", "",
+                 [this] { return DatesValidate(); });
 }
 
 bool TFormRazd2s::Execute() {
@@ -474,7 +508,7 @@ TFormRazd2m::TFormRazd2m(QWidget *Owner, std::vector<std::pair<int, TDateLine>> 
     MergeLineAdd(*ColLi1, row, line);
   ColLi1->Sort();
   ColLi1->UpdateEnd();
-  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Выполнить", "", [this] {
+  std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Выполнить", "", "", [this] {
     if (ColLi1->RowSelected() >= 0 && ColLi2->RowSelected() >= 0)
       return true;
     MsgOKTextLast("Внимание!", "Вернуться", "\rНе выбраны объединяемые строки!\r");

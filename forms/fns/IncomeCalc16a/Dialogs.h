@@ -9,6 +9,7 @@
 #include <vector>
 
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +60,8 @@ public:
 
 protected:
   QFormLayout *Form;
+  // The rows of the income and the tax: the split puts its two parts beside them.
+  QHBoxLayout *SumRow, *TaxRow;
 };
 
 class TFormRazd2s : public TFormRazd2 {

@@ -244,6 +244,10 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   connect(BitBtnSeparate, &QPushButton::clicked, this, [this] { Section2Split(); });
   connect(BitBtnMerge, &QPushButton::clicked, this, [this] { Section2Merge(); });
   MastersBind();
+  // Tab walks Section 1 as it stands: the list with its buttons, then lines 060 to 090 under it.
+  QWidget::setTabOrder(MasterR1->BitBtnDel, Edit060);
+  for (auto [from, to] : {std::pair{Edit060, Edit070}, {Edit070, Edit080}, {Edit080, Edit090}})
+    QWidget::setTabOrder(from, to);
 
   // The special database bar, shown when the payroll product lists other databases.
   PanelBD = new QWidget(this);
@@ -536,6 +540,8 @@ void TFormD060::Section1Edit() {
   if (row < 0)
     return;
   TFormRazd1 d(this);
+  // Editing allows the same one rouble per person of line 060 as adding: without the persons
+  // every difference in the tax would read as exceeded.
   d.PersonsCount = TextOf(Edit060);
   d.BlockSet(BlockOf(*R1, row));
   if (!d.Execute())

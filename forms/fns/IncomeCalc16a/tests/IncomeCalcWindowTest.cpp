@@ -1356,6 +1356,79 @@ TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
                   "BitBtn31 EditSum EditTax");
 }
 
+// The split dialog sets each part beside the line's own value: income = part 1 + part 2 on
+// the income's row, the same for the tax on the tax's row, with no captions of its own.
+TEST(IncomeCalcSplitDialogTest, PartsStandBesideTheLinesValuesWithTheirSigns) {
+  TFormRazd2s d(nullptr);
+  d.show();
+  QCoreApplication::processEvents();
+  const TWindowDump dump = WindowDump(&d);
+  for (auto row : {std::vector<std::string>{"EditSum", "LabelSumEquals", "EditSum1", "LabelSumPlus",
+                                            "EditSum2"},
+                   {"EditTax", "LabelTaxEquals", "EditTax1", "LabelTaxPlus", "EditTax2"}}) {
+    std::string seen;
+    for (const std::string &name : row)
+      ASSERT_NE(dump.Find(name), nullptr) << name;
+    const QRect first = dump.Find(row[0])->Geometry;
+    for (size_t k = 1; k < row.size(); ++k) {
+      const QRect prev = dump.Find(row[k - 1])->Geometry, at = dump.Find(row[k])->Geometry;
+      EXPECT_GT(at.left(), prev.right()) << row[k];
+      EXPECT_EQ(at.center().y(), first.center().y()) << row[k];
+      if (k % 2 == 1)
+        seen += dump.Find(row[k])->Text;
+    }
+    EXPECT_EQ(seen, "=+") << row[0];
+  }
+  for (const TWidgetFacts &w : dump.Widgets)
+    EXPECT_EQ(w.Text.find("Часть"), std::string::npos) << w.Name;
+  EXPECT_EQ(dump.TabNext("EditSum1"), "EditTax1");
+}
+
+// The line dialogs' button bars: the hints of the rate block's two buttons and of the split's
+// "Выполнить", none on the others; "Отменить" 8 pixels from each dialog's right edge.
+TEST(IncomeCalcSplitDialogTest, DialogButtonBarsAndTheirHints) {
+  TFormRazd1 r1(nullptr);
+  TFormRazd2 r2(nullptr);
+  TFormRazd2s r2s(nullptr);
+  TFormRazd2m r2m(nullptr, {}, -1);
+  std::string seen;
+  for (QDialog *d : std::initializer_list<QDialog *>{&r1, &r2, &r2s, &r2m}) {
+    seen += QtToCp(d->objectName()) + ":";
+    for (const char *name : {"BitBtnOK", "BitBtnCancel"})
+      seen += QtToCp(d->findChild<QWidget *>(QString::fromLatin1(name))->toolTip()) + "|";
+    seen += " ";
+    d->show();
+    QCoreApplication::processEvents();
+    const QWidget *cancel = d->findChild<QWidget *>(QStringLiteral("BitBtnCancel"));
+    EXPECT_EQ(d->width() - cancel->mapTo(d, QPoint(cancel->width(), 0)).x(), 8)
+        << QtToCp(d->objectName());
+  }
+  EXPECT_EQ(seen, "FormRazd1:Завершить и сохранить все изменения|Завершить с отменой всех "
+                  "изменений| FormRazd2:|| FormRazd2s:Выполнить разделение строки|| "
+                  "FormRazd2m:|| ");
+}
+
+// Tab walks the Section 1 tab from top to bottom: the list and its Add button, then lines 060
+// to 090 under it, then on to Section 2.
+TEST_F(IncomeCalcWindowTest, Section1TabWalksTheListBeforeTheLinesUnderIt) {
+  TDocValues values = NewValues(Headed());
+  std::string walk;
+  User().In(Window).Then([&](QDialog *f) {
+    const TWindowDump dump = WindowDump(f);
+    for (std::string at = "PanelR1LxMasterPanelMainLxColLiListBox"; walk.size() < 400;) {
+      walk += at + " ";
+      if (at == "PanelR2LxMasterPanelMainLxColLiListBox" || at.empty())
+        break;
+      at = dump.TabNext(at);
+    }
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(walk, "PanelR1LxMasterPanelMainLxColLiListBox PanelR1LxMasterBitBtnAdd Edit060 Edit070 "
+                  "Edit080 Edit090 PanelR2LxMasterPanelMainLxColLiListBox ");
+}
+
 // What leaving a field does: lines 060 to 090 keep the integer they begin with, the dates of
 // the line editor lose their blanks; and the comment column sorts by a click on its header.
 TEST_F(IncomeCalcWindowTest, LeftFieldsNormaliseAndTheCommentColumnSorts) {
