@@ -107,6 +107,7 @@ std::vector<TDateLine> ZeroSection2(const std::string &Year, const std::string &
     first = 7;
   else if (Period == "34" || Period == "90")
     first = 10;
+  // Trimmed as the check trims it: a leading blank would leave every date empty.
   const int y = IntOfStr(StrTrim(Year));
   std::vector<TDateLine> lines;
   for (int m = first; m < first + 3; ++m) {

@@ -707,14 +707,15 @@ void TFormD060::ImportMirvan(const std::string &Folder) {
   auto &g = Host.GlobalsAs<THeadVarIncome>();
   TDllPayTotals16a dll;
   // Only the installation's own folders are candidates: a special database is data, never a
-  // place to load a program from.
+  // place to load a program from (house decision 2).
   ProductModuleCandidatesAdd(dll, g.PathMirvan, g.PathApplication, "Mirvan", "PayTotals16a.dll");
   if (!dll.LoadWarn()) {
     LogWrite(0, "   Невозможно, нет модуля \"PayTotals16a.dll\"");
     MsgCancelTextLast("Внимание!", "Отменить", "\rНевозможно, нет модуля \"PayTotals16a.dll\"\r");
     return;
   }
-  // Several folders may hold a copy of the module: the log names the one that ran.
+  // Several folders may hold a copy of the module: the log names the one that ran, since the
+  // special database's copies are passed over (house decision 2).
   LogWrite(0, "   Модуль: " + dll.Path());
   Host.ModuleLogHandOn(dll);
   const std::string up = std::string("..") + OsPathSep;
@@ -728,6 +729,7 @@ void TFormD060::ImportMirvan(const std::string &Folder) {
       (dll.*set)(g.PathSystem + up);
   }
   dll.PrnAppSet(g.Print);
+  // Trimmed as the check trims it: a leading blank would hand the module year 0.
   dll.YearSet(IntOfStr(TextTrimmedOf(Sender->Fields.Edit("EditYear"))));
   dll.MonthSet(ImportMonth(Sender->Code("ComboBoxPeriod")));
   dll.PrnAppSet(g.Print);

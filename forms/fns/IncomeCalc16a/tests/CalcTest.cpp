@@ -113,6 +113,8 @@ TEST(CalcTest, ZeroSection2OfEachPeriod) {
     EXPECT_EQ(lines[1].Sum + "/" + lines[1].Tax, "0.00/0");
   }
   EXPECT_EQ(ZeroSection2("2016", "31")[1].D100, "20160531");
+  // A blank before the year, which the check trims away, keeps the dates.
+  EXPECT_EQ(ZeroSection2(" 2016", "31")[2].D120, "20160630");
 }
 
 TEST(CalcTest, ImportOfAHeader) {
