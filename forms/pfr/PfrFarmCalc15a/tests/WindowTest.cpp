@@ -257,6 +257,31 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
     f.CellPut("120", "3", "-500.5");
     ClickButton(d, "ButtonR1s130k2");
     EXPECT_EQ(f.Cell("130", "3"), "19110.30");
+    // Row 130 is always the sum of its three rows, the "X" of row 110 as 0: no operand copied
+    // as it stands, none at all giving "0".
+    const struct {
+      const char *R100, *R110, *R120, *Column, *Sum;
+    } sums[] = {{"", "", "", "3", "0"},
+                {"05", "", "", "3", "5"},
+                {"", "", "", "4", "0"},
+                {"1.5", "X", "", "4", "1.5"},
+                {"", "", "02.25", "6", "2.25"}};
+    for (const auto &c : sums) {
+      f.CellPut("100", c.Column, c.R100);
+      if (std::string(c.Column) != "4")
+        f.CellPut("110", c.Column, c.R110);
+      f.CellPut("120", c.Column, c.R120);
+      ClickButton(d, "ButtonR1s130k2");
+      EXPECT_EQ(f.Cell("130", c.Column), c.Sum) << c.R100 << "+" << c.R110 << "+" << c.R120;
+    }
+    for (const char *c : {"3", "4", "5", "6"})
+      for (const char *r : {"100", "120"})
+        f.CellPut(r, c, "0.00");
+    f.CellPut("110", "6", "0.00");
+    f.CellPut("100", "3", "1000.00");
+    f.CellPut("110", "3", "18610.80");
+    f.CellPut("120", "3", "-500.5");
+    ClickButton(d, "ButtonR1s130k2");
     ClickButton(d, "ButtonR1s140k2");
     ClickButton(d, "ButtonR1s150k2");
     for (const char *c : {"3", "4", "5", "6"})

@@ -674,10 +674,18 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
         v = Cell(rule->From[0], c);
       else if (rule->Op == TFarmRowOp::Diff)
         v = n.NumStrSub(Cell(rule->From[0], c), Cell(rule->From[1], c));
-      else
+      else {
+        // Always computed, so that empty or unnormalised operands still give a sum ("0" for
+        // none); a fixed "X" counts as 0.
+        std::vector<std::string> ops;
         for (const std::string &from : rule->From)
-          if (!Fixed(from, c))
-            v = v.empty() ? Cell(from, c) : n.NumStrAdd(v, Cell(from, c));
+          ops.push_back(Fixed(from, c) ? "" : Cell(from, c));
+        if (ops.size() == 3)
+          v = n.NumStrSum3(ops[0], ops[1], ops[2]);
+        else
+          for (const std::string &op : ops)
+            v = n.NumStrAdd(v, op);
+      }
       CellPut(Row, c, v);
     }
   }
