@@ -589,6 +589,27 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
   }
 }
 
+// The 2006 page head sets the form's text right under its KPP row, no spacer between them (the
+// 2007 and 2008 heads have one); a 5-pt spacer follows the section text's row.
+TEST_F(TDecl06Outputs, HeadFormTextUnderKppRow) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  const std::string kpp = "{\\fs14 Стр.\\cell }", form = "Форма по КНД 1152016\\cell }";
+  int heads = 0;
+  for (size_t at = raw.find(kpp); at != std::string::npos; at = raw.find(kpp, at + 1)) {
+    const size_t text = raw.find(form, at);
+    ASSERT_NE(text, std::string::npos);
+    EXPECT_EQ(raw.substr(at, text - at).find("\\par }"), std::string::npos)
+        << raw.substr(at, text - at);
+    const size_t section = raw.find("\\row }", raw.find("\\row }", text) + 1);
+    const std::string after = raw.substr(section, raw.find("\\trowd", section) - section);
+    EXPECT_NE(after.find("\\fs10 \\par }"), std::string::npos) << after;
+    ++heads;
+  }
+  EXPECT_EQ(heads, 7);
+}
+
 // The 2006 Section 3.1 page prints the OKATO code of its tax sheet's Section 1 part, also where
 // the stored Section 3.1 part lost its own.
 TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
