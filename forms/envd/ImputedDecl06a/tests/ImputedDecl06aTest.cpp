@@ -610,6 +610,35 @@ TEST_F(TDecl06Outputs, HeadFormTextUnderKppRow) {
   EXPECT_EQ(heads, 7);
 }
 
+// A long text of a cell goes into the print in lines of at most 200 characters: the Section 3
+// captions, and a taxpayer's name whose escaped backslash falls at the 200th character, kept
+// whole as LibreOffice reads it.
+TEST_F(TDecl06Outputs, LongTextsInLinesOf200) {
+  const std::string name = std::string(199, 'Ё') + "\\{" + std::string(150, 'Ж') + "}";
+  W->ListF->RowSet(fns::f5OrgName, name);
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  // The lines of the source from the one that holds Part to the cell's end.
+  const auto linesOf = [&raw](const std::string &Part) {
+    std::vector<std::string> lines;
+    const size_t at = raw.find(Part), end = raw.find("\\cell }", at);
+    for (size_t from = raw.rfind('\n', at) + 1; at != std::string::npos && from < end;
+         from = raw.find('\n', from) + 1)
+      lines.push_back(raw.substr(from, raw.find('\n', from) - from));
+    return lines;
+  };
+  const std::vector<std::string> caption = linesOf("Сумма страховых взносов на обязательное");
+  ASSERT_GE(caption.size(), 2u);
+  for (size_t i = 0; i + 1 < caption.size(); ++i)
+    EXPECT_LE(caption[i].size(), 201u) << caption[i];
+  // The escaped backslash after the 199th letter starts the second line.
+  const std::vector<std::string> named = linesOf(std::string(20, 'Ё'));
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0], std::string(199, 'Ё') + "\r");
+  EXPECT_NE(TOffice::Text(Doc + "USN.rtf").find(name), std::string::npos);
+}
+
 // The 2006 Section 3.1 page prints the OKATO code of its tax sheet's Section 1 part, also where
 // the stored Section 3.1 part lost its own.
 TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
