@@ -86,6 +86,8 @@ void TPrint::Run() {
   const int t = int(In.Sheets31.size());
   TRtfHeadEdition head = fns::DeclRtfHead();
   head.WhiteAgain = E.ColoursWhiteAgain;
+  // The imputed-tax forms of 2006 to 2008 leave the information group empty.
+  head.InfoVersion = 0;
   P.Page.HeadWrite(head);
   PageHead(BarcodeTitle, {}, E.OrderText);
   TitlePage();

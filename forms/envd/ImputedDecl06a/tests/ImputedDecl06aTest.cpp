@@ -657,8 +657,8 @@ TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
 }
 
 // The 2006 print's colour table ends with white once more after the sixteen standard colours,
-// and its Section 3 page has a 10-pt empty line between the title and "(в рублях)" (the 2007 and
-// 2008 prints: sixteen colours, a 5-pt spacer).
+// its information group is empty, and its Section 3 page has a 10-pt empty line between the
+// title and "(в рублях)" (the 2007 and 2008 prints: sixteen colours, a 5-pt spacer).
 TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
   TOpenerStandIn opener;
   ASSERT_TRUE(W->DocumentPrint());
@@ -668,6 +668,8 @@ TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
   const std::string table = raw.substr(colours, raw.find('}', colours) - colours);
   EXPECT_EQ(std::count(table.begin(), table.end(), ';'), 18) << table;
   EXPECT_TRUE(table.ends_with("\\red192\\green192\\blue192;\\red255\\green255\\blue255;")) << table;
+  // The information group is empty.
+  EXPECT_NE(raw.find("\r\n{\\info}\r\n"), std::string::npos);
   const size_t title =
       raw.find("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\\par");
   ASSERT_NE(title, std::string::npos);
