@@ -187,7 +187,9 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   std::string info = "{\\info";
   if (!Edition.Title.empty())
     info += "{\\title " + FixedEscaped(Edition.Title, Edition.TitleHex, false) + "}";
-  Put(info + Edition.InfoStats + "{\\vern" + StrOfInt(Edition.InfoVersion) + "}}");
+  const std::string version =
+      Edition.InfoVersion != 0 ? "{\\vern" + StrOfInt(Edition.InfoVersion) + "}" : std::string();
+  Put(info + Edition.InfoStats + version + "}");
   if (!Edition.XmlNamespaces.empty())
     Put("{\\*\\xmlnstbl " + Edition.XmlNamespaces + "}");
   Put("\\paperw" + StrOfInt(p.Width) + "\\paperh" + StrOfInt(p.Height) + "\\margl" +

@@ -71,7 +71,8 @@ struct TRtfHeadEdition {
   int TextFont;
   // The associated default language 1025 and font 0 beside the document's own.
   bool Associated;
-  // The version the generator group names and the one of the information group.
+  // The version the generator group names and the one of the information group (0: none, the
+  // group holds only what is given above it).
   const char *GeneratorVersion;
   int InfoVersion;
   // The XML namespace table's entries, as RTF groups; empty: no table.

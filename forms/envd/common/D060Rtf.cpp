@@ -18,8 +18,8 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The Section 1 page runs to its foot: its empty lines exactly their size. The head of four rows,
-// the barcode down all of them; one marker square or two, the form's text cell and the foot's
-// middle cell, as the edition has them.
+// the barcode down all of them; one marker square or two, the form's text cell, the spacer above
+// it and the foot's middle cell, as the edition has them.
 fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
   return {.Foot = {256, 256 + E.FootMiddle, 256 + E.FootMiddle + 284},
           .Markers = true,
@@ -30,7 +30,7 @@ fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
           .HeadLabelSize = E.HeadLabelSize,
           .FormTextBold = true,
           .FormRow = {E.FormTextLeft, 9611},
-          .FormSpacer = true,
+          .FormSpacer = E.HeadFormSpacer,
           .SpacerSize = 10,
           .NoteSize = 10,
           .ExactEmpty = true};
@@ -86,6 +86,8 @@ void TPrint::Run() {
   const int t = int(In.Sheets31.size());
   TRtfHeadEdition head = fns::DeclRtfHead();
   head.WhiteAgain = E.ColoursWhiteAgain;
+  // The imputed-tax forms of 2006 to 2008 leave the information group empty.
+  head.InfoVersion = 0;
   P.Page.HeadWrite(head);
   PageHead(BarcodeTitle, {}, E.OrderText);
   TitlePage();

@@ -51,6 +51,9 @@ struct TD060RtfEdition {
   // The size of the page head's labels "ИНН", "КПП" and "Стр." in half points: 7 pt as every
   // label of the 2006 form, 10 pt as the 2007 and 2008 forms give them.
   int HeadLabelSize;
+  // A 5-pt spacer between the page head's KPP row and its form text (2007 and 2008); the 2006
+  // form sets the form text right under the KPP row.
+  bool HeadFormSpacer;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the

@@ -95,6 +95,39 @@ std::string DeclMonthName(const std::string &Code) {
   return StrToUpper(MonthNameOfNumber(IntOfStr(Code)));
 }
 
+namespace {
+
+bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Escaped text in pieces of at most 200 characters, as these forms write a long text, each on a
+// line of the source of its own. A piece never ends inside an escape or a control word (fault
+// mended: a cut between a backslash and what it escapes made a paragraph break of the line's end
+// and left a brace unescaped, breaking the document).
+std::vector<std::string> DeclPieces(const std::string &Escaped) {
+  std::vector<std::string> pieces(1);
+  for (size_t i = 0; i < Escaped.size();) {
+    size_t n = 1;
+    if (Escaped[i] == '\\' && i + 1 < Escaped.size()) {
+      n = 2;
+      if (AsciiLetter(Escaped[i + 1])) {
+        while (i + n < Escaped.size() && AsciiLetter(Escaped[i + n]))
+          ++n;
+        while (i + n < Escaped.size() && Escaped[i + n] >= '0' && Escaped[i + n] <= '9')
+          ++n;
+        if (i + n < Escaped.size() && Escaped[i + n] == ' ')
+          ++n;
+      }
+    }
+    if (!pieces.back().empty() && pieces.back().size() + n > 200)
+      pieces.emplace_back();
+    pieces.back() += Escaped.substr(i, n);
+    i += n;
+  }
+  return pieces;
+}
+
+} // namespace
+
 TDeclPageRtf::TDeclPageRtf(TRtfPage &Page, const TDeclPageFrame &Frame)
     : Page(Page), Frame(Frame) {}
 
@@ -114,7 +147,15 @@ void TDeclPageRtf::RowWrite(const std::vector<TDeclCell> &Cells, int Height, boo
     std::string par, format;
     RtfParBegin(true, c.Align, 0, 0, true, par);
     RtfCharFormat(c.Bold, c.Bold, c.Font >= 0, c.Font, true, c.Size, format);
-    Page.Put(par + format + RtfLinesEscaped(c.Text) + "\\cell }");
+    const std::vector<std::string> pieces = DeclPieces(RtfLinesEscaped(c.Text));
+    if (pieces.size() == 1) {
+      Page.Put(par + format + pieces.front() + "\\cell }");
+      continue;
+    }
+    Page.Put(par + format);
+    for (const std::string &piece : pieces)
+      Page.Put(piece);
+    Page.Put("\\cell }");
   }
   std::string par;
   RtfParBegin(true, RtfAlignLeft, 0, 0, true, par);

@@ -82,7 +82,7 @@ struct TDeclPageFrame {
   // The right edges of the two cells of the form and section texts' rows.
   std::array<int, 2> FormRow;
   // A spacer paragraph between the KPP row and the form text's row (none in the 2006 simplified
-  // tax head, whose form text follows the KPP row directly).
+  // tax and imputed-tax heads, whose form text follows the KPP row directly).
   bool FormSpacer;
   // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
   int SpacerSize;

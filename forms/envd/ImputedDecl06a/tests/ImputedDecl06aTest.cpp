@@ -589,6 +589,56 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
   }
 }
 
+// The 2006 page head sets the form's text right under its KPP row, no spacer between them (the
+// 2007 and 2008 heads have one); a 5-pt spacer follows the section text's row.
+TEST_F(TDecl06Outputs, HeadFormTextUnderKppRow) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  const std::string kpp = "{\\fs14 Стр.\\cell }", form = "Форма по КНД 1152016\\cell }";
+  int heads = 0;
+  for (size_t at = raw.find(kpp); at != std::string::npos; at = raw.find(kpp, at + 1)) {
+    const size_t text = raw.find(form, at);
+    ASSERT_NE(text, std::string::npos);
+    EXPECT_EQ(raw.substr(at, text - at).find("\\par }"), std::string::npos)
+        << raw.substr(at, text - at);
+    const size_t section = raw.find("\\row }", raw.find("\\row }", text) + 1);
+    const std::string after = raw.substr(section, raw.find("\\trowd", section) - section);
+    EXPECT_NE(after.find("\\fs10 \\par }"), std::string::npos) << after;
+    ++heads;
+  }
+  EXPECT_EQ(heads, 7);
+}
+
+// A long text of a cell goes into the print in lines of at most 200 characters: the Section 3
+// captions, and a taxpayer's name whose escaped backslash falls at the 200th character, kept
+// whole as LibreOffice reads it.
+TEST_F(TDecl06Outputs, LongTextsInLinesOf200) {
+  const std::string name = std::string(199, 'Ё') + "\\{" + std::string(150, 'Ж') + "}";
+  W->ListF->RowSet(fns::f5OrgName, name);
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  // The lines of the source from the one that holds Part to the cell's end.
+  const auto linesOf = [&raw](const std::string &Part) {
+    std::vector<std::string> lines;
+    const size_t at = raw.find(Part), end = raw.find("\\cell }", at);
+    for (size_t from = raw.rfind('\n', at) + 1; at != std::string::npos && from < end;
+         from = raw.find('\n', from) + 1)
+      lines.push_back(raw.substr(from, raw.find('\n', from) - from));
+    return lines;
+  };
+  const std::vector<std::string> caption = linesOf("Сумма страховых взносов на обязательное");
+  ASSERT_GE(caption.size(), 2u);
+  for (size_t i = 0; i + 1 < caption.size(); ++i)
+    EXPECT_LE(caption[i].size(), 201u) << caption[i];
+  // The escaped backslash after the 199th letter starts the second line.
+  const std::vector<std::string> named = linesOf(std::string(20, 'Ё'));
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0], std::string(199, 'Ё') + "\r");
+  EXPECT_NE(TOffice::Text(Doc + "USN.rtf").find(name), std::string::npos);
+}
+
 // The 2006 Section 3.1 page prints the OKATO code of its tax sheet's Section 1 part, also where
 // the stored Section 3.1 part lost its own.
 TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
@@ -607,8 +657,8 @@ TEST_F(TDecl06Outputs, Section31OkatoOfTheSection1Part) {
 }
 
 // The 2006 print's colour table ends with white once more after the sixteen standard colours,
-// and its Section 3 page has a 10-pt empty line between the title and "(в рублях)" (the 2007 and
-// 2008 prints: sixteen colours, a 5-pt spacer).
+// its information group is empty, and its Section 3 page has a 10-pt empty line between the
+// title and "(в рублях)" (the 2007 and 2008 prints: sixteen colours, a 5-pt spacer).
 TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
   TOpenerStandIn opener;
   ASSERT_TRUE(W->DocumentPrint());
@@ -618,6 +668,8 @@ TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
   const std::string table = raw.substr(colours, raw.find('}', colours) - colours);
   EXPECT_EQ(std::count(table.begin(), table.end(), ';'), 18) << table;
   EXPECT_TRUE(table.ends_with("\\red192\\green192\\blue192;\\red255\\green255\\blue255;")) << table;
+  // The information group is empty.
+  EXPECT_NE(raw.find("\r\n{\\info}\r\n"), std::string::npos);
   const size_t title =
       raw.find("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\\par");
   ASSERT_NE(title, std::string::npos);
