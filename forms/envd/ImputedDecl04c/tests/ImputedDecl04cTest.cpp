@@ -646,13 +646,8 @@ TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
                 "-56 28: 6778 9611"}));
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!6011!", true), "2");
   // The head's labels are 7 pt on each of the six pages, as every label of the form.
-  for (const char *label : {"ИНН", "КПП", "Стр."}) {
-    const std::string cell = std::string("{\\fs14 ") + label + "\\cell }";
-    size_t n = 0;
-    for (size_t at = raw.find(cell); at != std::string::npos; at = raw.find(cell, at + 1))
-      ++n;
-    EXPECT_EQ(n, 6u) << label;
-  }
+  for (const char *label : {"ИНН", "КПП", "Стр."})
+    EXPECT_EQ(fns::CellsOfSize(raw, label, 14), 6) << label;
   // The font table: the two faces, the barcode font, then the script variants of both.
   const size_t table = raw.find("{\\fonttbl");
   ASSERT_NE(table, std::string::npos);

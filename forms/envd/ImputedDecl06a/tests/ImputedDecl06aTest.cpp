@@ -580,13 +580,8 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
                               4594, 4870, 5985, 6234, 6483, 6733, 9619}));
   EXPECT_EQ(raw.find("на \\cell }"), std::string::npos);
   // The head's labels are 7 pt on each of the seven pages, as every label of the form.
-  for (const char *label : {"ИНН", "КПП", "Стр."}) {
-    const std::string cell = std::string("{\\fs14 ") + label + "\\cell }";
-    size_t n = 0;
-    for (size_t at = raw.find(cell); at != std::string::npos; at = raw.find(cell, at + 1))
-      ++n;
-    EXPECT_EQ(n, 7u) << label;
-  }
+  for (const char *label : {"ИНН", "КПП", "Стр."})
+    EXPECT_EQ(fns::CellsOfSize(raw, label, 14), 7) << label;
 }
 
 // The 2006 page head sets the form's text right under its KPP row, no spacer between them (the

@@ -50,6 +50,15 @@ inline int ShadedInRow(const std::string &Rtf, const std::string &Text) {
   return n;
 }
 
+// How many cells of the print hold Text alone in the half-point Size, as the page heads' labels.
+inline int CellsOfSize(const std::string &Rtf, const std::string &Text, int Size) {
+  const std::string cell = "{\\fs" + std::to_string(Size) + " " + Text + "\\cell }";
+  int n = 0;
+  for (size_t at = Rtf.find(cell); at != std::string::npos; at = Rtf.find(cell, at + 1))
+    ++n;
+  return n;
+}
+
 // The cells' right edges of the row holding Text.
 inline std::vector<int> RowEdges(const std::string &Rtf, const std::string &Text) {
   const size_t at = Rtf.find(Text);

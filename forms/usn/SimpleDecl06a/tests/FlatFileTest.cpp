@@ -218,13 +218,8 @@ TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
   EXPECT_EQ(EmptyParsBetween(raw, "Форма по КНД 1152017", "Налоговая декларация"), 1);
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!7011!", true), "3");
   // The head's labels are 7 pt on each of the three pages, as every label of the form.
-  for (const char *label : {"ИНН", "КПП", "Стр."}) {
-    const std::string cell = std::string("{\\fs14 ") + label + "\\cell }";
-    size_t n = 0;
-    for (size_t at = raw.find(cell); at != std::string::npos; at = raw.find(cell, at + 1))
-      ++n;
-    EXPECT_EQ(n, 3u) << label;
-  }
+  for (const char *label : {"ИНН", "КПП", "Стр."})
+    EXPECT_EQ(fns::CellsOfSize(raw, label, 14), 3) << label;
   // Section 1's table head right under its title.
   EXPECT_EQ(EmptyParsBetween(raw, "по данным налогоплательщика", "Показатели"), 0);
   EXPECT_EQ(EmptyParsBetween(raw, "данной странице, подтверждаю:", "Руководитель организации"), 1);
