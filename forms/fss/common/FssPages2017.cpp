@@ -341,9 +341,11 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   };
   const std::string start = "на начало отчетного периода",
                     last = "за последние три месяца отчетного периода";
-  const auto head = [](int Width, const std::string &A, const std::string &B,
-                       const std::string &C) {
-    return TCells{Mid(Width, A, 12), Mid(425, B, 12), Mid(1134, C, 12)};
+  const auto head = [&E](int Width, const std::string &A, const std::string &B,
+                         const std::string &C) {
+    TCells cells{Mid(Width, A, 12), Mid(425, B, 12), Mid(1134, C, 12)};
+    cells[1].VAlign = cells[2].VAlign = E.Table2HeadCodeVAlign;
+    return cells;
   };
   struct TLine {
     TCells Left, Right;
