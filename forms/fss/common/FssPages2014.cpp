@@ -1220,6 +1220,7 @@ const f2016::TPrintPages &TitlePages() {
       .Table6RowsReused = false,
       .Table7RowsReused = false,
       .Table7HeadCodeVAlign = 2,
+      .Table7Among10Declared = 0,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
       .Table5HeadWide = false,
