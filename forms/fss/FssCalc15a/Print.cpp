@@ -57,6 +57,10 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Its own table 6 page decides (Row5Reused).
       .Table6RowsReused = false,
       .Table7RowsReused = true,
+      // Table 7's head rows centred throughout.
+      .Table7HeadCodeVAlign = 2,
+      // Every cell declares its edge's distance.
+      .Table7Among10Declared = 0,
       // Its own title page (TitleWrite) words the headcount itself.
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,

@@ -20,6 +20,10 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table1RowsReused = true,
       .Table6RowsReused = true,
       .Table7RowsReused = true,
+      // Table 7's code and sum cells bottom-aligned in the head rows too.
+      .Table7HeadCodeVAlign = 5,
+      // Lines 10 and 11's text beside "в том числе" declared 2296 wide at its edge 3119.
+      .Table7Among10Declared = 2296,
       .Headcount = "Среднесписочная численность работников",
       .SeparateBoxed = true,
       // Table 5's landscape page headed as the portrait pages, its boxes where theirs stand.

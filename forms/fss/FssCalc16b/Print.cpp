@@ -24,6 +24,10 @@ const fss::f2016::TPrintPages &PrintPages() {
         // And tables 6 and 7's.
         .Table6RowsReused = false,
         .Table7RowsReused = false,
+        // Table 7's code and sum cells bottom-aligned in the body only.
+        .Table7HeadCodeVAlign = 2,
+        // Lines 10 and 11's text beside "в том числе" declared 2296 wide at its edge 3119.
+        .Table7Among10Declared = 2296,
         .Headcount = "", // the window's caption, below
         // The page heads' subdivision number stands in the registration number's boxes.
         .SeparateBoxed = false,

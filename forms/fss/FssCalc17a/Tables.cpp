@@ -211,6 +211,9 @@ const fss::TFss2017Pages &PrintPages() {
                                                         "отчетного периода",
                                         .Table2Names = fss::Table2NamesOf2016(),
                                         .Table2OrderHeadAlign = RtfAlignCentre,
+                                        // Head rows centred; code and sum bottom in the body.
+                                        .Table2HeadCodeVAlign = 2,
+                                        .Table2Among10Declared = 0,
                                         .Table3Names = fss::Table3NamesOf2016(),
                                         .Table4Names = fss::Table4NamesOf2016(),
                                         // Four spacers before a portrait page's foot.

@@ -19,6 +19,9 @@ const fss::TFss2017Pages &PrintPages() {
                                                         "отчетного периода",
                                         .Table2Names = {},
                                         .Table2OrderHeadAlign = RtfAlignCentre,
+                                        // Head rows centred; code and sum bottom in the body.
+                                        .Table2HeadCodeVAlign = 2,
+                                        .Table2Among10Declared = 0,
                                         .Table3Names = {},
                                         .Table4Names = {},
                                         // Four empty paragraphs before a portrait page's foot.

@@ -1219,6 +1219,8 @@ const f2016::TPrintPages &TitlePages() {
       .Table1RowsReused = false,
       .Table6RowsReused = false,
       .Table7RowsReused = false,
+      .Table7HeadCodeVAlign = 2,
+      .Table7Among10Declared = 0,
       .Headcount = "Численность работников",
       .SeparateBoxed = true,
       .Table5HeadWide = false,

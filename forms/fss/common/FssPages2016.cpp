@@ -900,6 +900,9 @@ const TFss2017Pages &Section2Pages() {
       // Table 7's names where they differ from the 2017 form's table 2.
       .Table2Names = Table2NamesOf2016(),
       .Table2OrderHeadAlign = RtfAlignLeft,
+      // Set by each edition (TPrintPages::Table7HeadCodeVAlign).
+      .Table2HeadCodeVAlign = 2,
+      .Table2Among10Declared = 0,
       .Table3Names = {},
       .Table4Names = {},
       .ClosePars = 2,
@@ -943,9 +946,12 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   Fss2017Table1Write(P, pages, Values);
 }
 
-void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused, int HeadCodeVAlign,
+                     int Among10Declared) {
   TFss2017Pages pages = Section2Pages();
   pages.Table2RowsReused = Reused;
+  pages.Table2HeadCodeVAlign = HeadCodeVAlign;
+  pages.Table2Among10Declared = Among10Declared;
   Fss2017Table2Write(P, pages, Values);
 }
 
@@ -1098,7 +1104,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table61PagesWrite(p, Lists.Rows61, E.RowsReused);
       break;
     case TPrintPage::Table7:
-      Table7PageWrite(p, Values, E.Table7RowsReused);
+      Table7PageWrite(p, Values, E.Table7RowsReused, E.Table7HeadCodeVAlign,
+                      E.Table7Among10Declared);
       break;
     case TPrintPage::Tables8And9:
       Tables8And9PageWrite(p, Values, E.RowsReused);

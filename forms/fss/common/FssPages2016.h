@@ -102,6 +102,11 @@ struct TPrintPages {
   // Table 1's lines laid out as the line before them under its row definition (TTable1Form),
   // and table 6's and table 7's.
   bool Table1RowsReused, Table6RowsReused, Table7RowsReused;
+  // The vertical alignment of the code and sum cells of table 7's two head rows (2 centre,
+  // 5 bottom as the body's).
+  int Table7HeadCodeVAlign;
+  // The width that table 7's line text of lines 10 and 11 declares; 0: its edge's distance.
+  int Table7Among10Declared;
   std::string Headcount;
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed;
@@ -231,7 +236,8 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                        bool Reused);
 // Reused: its lines whose cells repeat the line before them under its row definition.
-void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused, int HeadCodeVAlign,
+                     int Among10Declared);
 // Tables 8 and 9 on one page; Reused as TPrintPages.RowsReused has it.
 void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 10's page with the footnote to its head below the foot.

@@ -323,11 +323,13 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   };
   // "в том числе" beside the first of two rows and merged down to the second.
   const auto among = [&](const THalf &S, int Lead, int Merge, const std::string &Caption,
-                         const std::string &Code, const std::string &Key) {
-    return TCells{{Lead, "в том числе", RtfAlignLeft, 16, false, RtfSides, Merge},
-                  Name(S.Name - Lead, Caption),
-                  code(S.Code, Code),
-                  code(S.Sum, val(Key))};
+                         const std::string &Code, const std::string &Key, int Declared = 0) {
+    TCells cells{{Lead, "в том числе", RtfAlignLeft, 16, false, RtfSides, Merge},
+                 Name(S.Name - Lead, Caption),
+                 code(S.Code, Code),
+                 code(S.Sum, val(Key))};
+    cells[1].Declared = Declared;
+    return cells;
   };
   // The payment orders: date, number and sum in the right name column.
   const auto order = [&](const std::string &K) {
@@ -341,9 +343,11 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   };
   const std::string start = "на начало отчетного периода",
                     last = "за последние три месяца отчетного периода";
-  const auto head = [](int Width, const std::string &A, const std::string &B,
-                       const std::string &C) {
-    return TCells{Mid(Width, A, 12), Mid(425, B, 12), Mid(1134, C, 12)};
+  const auto head = [&E](int Width, const std::string &A, const std::string &B,
+                         const std::string &C) {
+    TCells cells{Mid(Width, A, 12), Mid(425, B, 12), Mid(1134, C, 12)};
+    cells[1].VAlign = cells[2].VAlign = E.Table2HeadCodeVAlign;
+    return cells;
   };
   struct TLine {
     TCells Left, Right;
@@ -380,8 +384,8 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       {row(left, T2("7"), "7", "T7s7c3"), row(right, T2("18"), "18", "T7s18c3")},
       {row(left, T2("8"), "8", "T7s8c3"), row(right, T2("19"), "19", "T7s19c3")},
       {row(left, T2("9"), "9", "T7s9c3"), row(right, T2("20"), "20", "T7s20c3")},
-      {among(left, 879, 1, T2("10"), "10", "T7s10c3"), none, false},
-      {among(left, 879, 2, T2("11"), "11", "T7s11c3"), none, false},
+      {among(left, 879, 1, T2("10"), "10", "T7s10c3", E.Table2Among10Declared), none, false},
+      {among(left, 879, 2, T2("11"), "11", "T7s11c3", E.Table2Among10Declared), none, false},
   };
   std::vector<TPrintRow> rows;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -29,6 +29,12 @@ struct TFss2017Pages {
   std::map<std::string, std::string> Table2Names;
   // The alignment of the payment orders' head "дата", "№ плат. поруч." in table 2.
   int Table2OrderHeadAlign;
+  // The vertical alignment of the code and sum cells of table 2's two head rows (2 centre,
+  // 5 bottom as the body's).
+  int Table2HeadCodeVAlign;
+  // The width that the line text of lines 10 and 11 declares beside "в том числе"; 0: its
+  // edge's distance.
+  int Table2Among10Declared;
   // Tables 3 and 4's rows (name, indented) where the form words them otherwise.
   std::vector<std::pair<std::string, bool>> Table3Names, Table4Names;
   int ClosePars;

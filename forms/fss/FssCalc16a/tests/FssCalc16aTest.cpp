@@ -1170,6 +1170,19 @@ TEST_F(FssCalc16aWindow, PrintTable7LinesOfSameLayoutUnderTheDeclarationBefore) 
       "Таблица 7", fss::Table7LinesOfSameLayout);
 }
 
+// Table 7's code and sum cells stand at the foot of their cells in the two head rows as in the
+// body, the names and the gap centred; lines 10 and 11's text declares its own width.
+TEST_F(FssCalc16aWindow, PrintTable7HeadCodesAtTheFootAndLine10sTextDeclared) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+  EXPECT_EQ(fss::CellsOf(FileBytes(rtf), "Таблица 7", "Код строки"),
+            "c3119 b3544 b4678 c4961 c8080 b8505 b9639");
+  // Lines 10 and 11's text beside "в том числе" declares 2296 at its edge 3119.
+  EXPECT_NE(FileBytes(rtf).find("\\clwWidth2296\\cellx3119", FileBytes(rtf).find("Таблица 7")),
+            std::string::npos);
+}
+
 // And table 6's: lines 2 to 4 under line 1's declaration, lines 6 to 9 under line 5's, and
 // LibreOffice reads each line's values in their cells, the rates' cell over the four columns.
 TEST_F(FssCalc16aWindow, PrintTable6LinesOfSameLayoutUnderTheDeclarationBefore) {

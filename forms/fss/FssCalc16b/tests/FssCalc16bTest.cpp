@@ -2666,5 +2666,17 @@ TEST_F(FssCalc16bWindow, NewCardWrittenInTheFormsOrder) {
        "T6Inv",  "T6Budjet", "T7s1c3", "T10s1k3", "R1T31ok"});
 }
 
+// Table 7's two head rows centred throughout; lines 10 and 11's text beside "в том числе"
+// declares 2296 at its edge 3119.
+TEST_F(FssCalc16bWindow, PrintTable7HeadCentredAndLine10sTextDeclared) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::CellsOf(bytes, "Таблица 7", "Код строки"),
+            "c3119 c3544 c4678 c4961 c8080 c8505 c9639");
+  EXPECT_NE(bytes.find("\\clwWidth2296\\cellx3119", bytes.find("Таблица 7")), std::string::npos);
+}
+
 } // namespace
 } // namespace fsscalc16b

@@ -75,6 +75,8 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .Table1RowsReused = false,
                         .Table6RowsReused = false,
                         .Table7RowsReused = false,
+                        .Table7HeadCodeVAlign = 2,
+                        .Table7Among10Declared = 0,
                         .Headcount = "Среднесписочная численность работников",
                         .SeparateBoxed = false,
                         .Table5HeadWide = true,
@@ -433,7 +435,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
     P.Page.LandscapeBeginWrite();
     Table61PagesWrite(P, rows, true);
     P.Page.LandscapeEndWrite();
-    Table7PageWrite(P, values, true);
+    Table7PageWrite(P, values, true, 2, 0);
   });
   EXPECT_EQ(
       TextsMissingInOrder(

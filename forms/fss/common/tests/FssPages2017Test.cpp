@@ -27,6 +27,8 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .Table1Months = "в том числе за последние три месяца отчетного периода",
           .Table2Names = {},
           .Table2OrderHeadAlign = RtfAlignCentre,
+          .Table2HeadCodeVAlign = 2,
+          .Table2Among10Declared = 0,
           .Table3Names = {},
           .Table4Names = {},
           .ClosePars = 4,
