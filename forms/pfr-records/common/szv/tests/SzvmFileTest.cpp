@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +90,22 @@ TEST_F(SzvmFileTest, APersonInsurerWithoutPersons) {
   EXPECT_EQ(FileBytes(file), Golden(file));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
+}
+
+// A person whose name parts, SNILS and INN are all empty keeps the element of the name and an
+// empty SNILS: only the name parts and the INN are left out.
+TEST_F(SzvmFileTest, APersonWithNothingFilledKeepsTheNameAndAnEmptySnils) {
+  TSzvmReport r = Legal();
+  r.Persons = {{"", "", "", "", ""}};
+  pfr::TSpisXml window(nullptr, SzvmFileName(r), Dir / "", 1,
+                       [&](pfr::TSpisXml &W) { SzvmWrite(W, r, "MonthlyRecords17a", "20180620"); });
+  window.FileBuild();
+  const std::vector<std::string> &lines = window.Lines;
+  const auto at = std::find(lines.begin(), lines.end(), "      <ЗЛ НомерПП=\"1\">");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(std::vector<std::string>(at, at + std::min<ptrdiff_t>(5, lines.end() - at)),
+            (std::vector<std::string>{"      <ЗЛ НомерПП=\"1\">", "        <ФИО>", "        </ФИО>",
+                                      "        <СНИЛС></СНИЛС>", "      </ЗЛ>"}));
 }
 
 // "&Сохранить" and the drive menu of "&На диск" each disable their button while the save
