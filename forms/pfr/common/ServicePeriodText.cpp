@@ -82,9 +82,9 @@ std::string ServicePeriodsShown(const std::string &Text) {
     return {};
   if (pieces.size() > 1 && !Text.substr(pieces[0].size() + 2).empty())
     return "Несколько записей...";
-  TServicePeriod p;
-  if (!ServicePeriodParse(pieces[0], p))
-    return {};
+  // A lone period with no value in it still shows as one: no start, and open.
+  TServicePeriod p{};
+  ServicePeriodParse(pieces[0], p);
   return YMDToDateText(p[spStart], "") + "-" + YMDToDateText(p[spFinish], "<Открыт>") +
          (ServicePeriodSpecial(p) ? " Особый" : "");
 }

@@ -262,6 +262,32 @@ TEST_F(ServiceRecordsWindowTest, TypingMarksTheReportAndThePensionFormIsRefused)
   EXPECT_FALSE(Form.VeveChange("ServiceRecords17a", "ServiceRecords17a"));
 }
 
+// A check that fails leaves the fields of the later checks as typed: each field is trimmed by
+// its own check, which runs only while the earlier ones passed.
+TEST_F(ServiceRecordsWindowTest, AFailingCheckLeavesTheLaterFieldsAsTyped) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    static_cast<QLineEdit *>(ChildNamed(f, "EditPFR"))->setText(QString());
+    static_cast<QLineEdit *>(ChildNamed(f, "EditNameK"))->setText(QStringLiteral(" Ромашка "));
+    static_cast<QLineEdit *>(ChildNamed(f, "EditBossJob"))->setText(QStringLiteral(" Директор "));
+    User().In("Внимание").Then([&](QDialog *d) {
+      seen["box"] = LabelText(d, "Label1");
+      d->done(mrOK);
+    });
+    ClickButton(f, "BitBtnPrint");
+    seen["name"] = Text(f, "EditNameK");
+    seen["position"] = Text(f, "EditBossJob");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(seen["box"], "\nНе указан \"Код ПФР\"!\n");
+  EXPECT_EQ(seen["name"], " Ромашка ");
+  EXPECT_EQ(seen["position"], " Директор ");
+  EXPECT_FALSE(OsFileExists(Doc + "SZVS.RTF"));
+}
+
 // The three pages and the person editor: every caption has the room of its text at the
 // window's opening size.
 TEST_F(ServiceRecordsWindowTest, EveryCaptionFitsAtTheOpeningSize) {

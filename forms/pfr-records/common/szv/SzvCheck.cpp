@@ -240,8 +240,8 @@ void InsurerChecks(TCheckTable &t) {
         return (type == "1" && INN10Check(inn) != 0) || (type == "2" && INN12Check(inn) != 0);
       },
       "Поле \"ИНН\" заполнено неверно!"));
-  // The KPP is trimmed before its checks whatever the type and whether or not an earlier
-  // check failed; only an organisation's KPP is checked.
+  // The KPP is trimmed before its checks whatever the type (in SZV-M also when an earlier
+  // check failed); only an organisation's KPP is checked.
   t.push_back(Refusal(
       "EditKPP", [](TCheckRun &Run) { return IsType("1")(Run) && Run.Text("EditKPP").empty(); },
       "Не заполнено поле \"КПП\"!"));
@@ -325,6 +325,14 @@ TCheckTable SzvsTitleChecks(const TSzvCheckWindow &W) {
   type.Text = "В реквизите \"Тип формы\" СЗВ-СТАЖ\rуказано \"Назначение "
               "пенсии\".\r\rФОРМА НАХОДИТСЯ В РАЗРАБОТКЕ!";
   t.push_back(type);
+  // Unlike SZV-M's, each field is trimmed by its own check alone: after a failing check the
+  // fields of the later ones stay as typed.
+  for (TCheckRule &rule : t)
+    if (rule.Before)
+      rule.Before = [before = std::move(rule.Before)](TCheckRun &Run) {
+        if (Run.Ok())
+          before(Run);
+      };
   return t;
 }
 

@@ -50,7 +50,7 @@ TEST(ServicePeriodTextTest, DisplayRule) {
     std::string Text, Shown;
   } cases[] = {
       {"", ""},
-      {"\r", ""},
+      {"\r", "-<Открыт>"},
       {ServicePeriodsText({P("20170301", "", "РКС")}), "01.03.2017-<Открыт> Особый"},
       {ServicePeriodsText({P("20170101", "20170630")}), "01.01.2017-30.06.2017"},
       {ServicePeriodsText({P("2017", "20170630")}), "-30.06.2017"},
