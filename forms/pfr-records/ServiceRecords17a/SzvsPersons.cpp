@@ -48,6 +48,7 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRu
   resize(621, 390);
   auto *panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("PanelPeriods"));
+  panel->setContentsMargins(BodyMargins);
   static_cast<QVBoxLayout *>(layout())->insertWidget(1, panel, 3);
   FMaster = std::make_unique<TLxMaster>(panel);
   TLxMaster &m = *FMaster;

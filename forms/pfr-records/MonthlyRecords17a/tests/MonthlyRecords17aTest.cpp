@@ -640,6 +640,31 @@ TEST_F(MonthlyRecordsWindowTest, BothEditionsOpenAt800By580AndShrinkTo600By400) 
   }
 }
 
+// Both editions' person editor: "Сохранить" 4 pixels from the window's left edge, "Отменить" 4
+// pixels from its right edge.
+TEST_F(MonthlyRecordsWindowTest, BothEditionsPersonEditorButtonsStand4PixelsFromTheEdges) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
+    int okFromLeft = -1, cancelFromRight = -1;
+    User().In(Window).Then([&](QDialog *f) {
+      User().In("FormSmallRaschet").Then([&](QDialog *e) {
+        auto *ok = static_cast<QWidget *>(ChildNamed(e, "BitBtnOK"));
+        auto *cancel = static_cast<QWidget *>(ChildNamed(e, "BitBtnCancel"));
+        okFromLeft = ok->mapTo(e, QPoint()).x();
+        cancelFromRight = e->width() - (cancel->mapTo(e, QPoint()).x() + cancel->width());
+        ClickButton(e, "BitBtnCancel");
+      });
+      ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_EQ(okFromLeft, 4) << module;
+    EXPECT_EQ(cancelFromRight, 4) << module;
+    Form.Unload();
+  }
+}
+
 // Both editions: the person list draws the card picture in each row's image column, and its
 // own add, edit and delete buttons carry their card pictures.
 TEST_F(MonthlyRecordsWindowTest, BothEditionsDrawThePersonsCardPicturesAndTheButtonsPictures) {

@@ -148,7 +148,13 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
   setMinimumWidth(400);
   setFixedHeight(240);
   auto *layout = new QVBoxLayout(this);
+  // The bottom bar runs to the window's sides, so that "Сохранить" and "Отменить" stand 4 pixels
+  // from them; the fields keep the window's margins.
+  const QMargins margins = layout->contentsMargins();
+  layout->setContentsMargins(0, margins.top(), 0, margins.bottom());
+  BodyMargins = QMargins(margins.left(), 0, margins.right(), 0);
   auto *card = new QWidget(this);
+  card->setContentsMargins(BodyMargins);
   layout->addWidget(card, 1);
   Fields->Build(std::span<const TLxFieldRow>(EditorRows, size_t(FieldCount)), {card});
   for (const TLxField &f : Fields->Fields()) {

@@ -85,6 +85,8 @@ public:
 
 protected:
   QLineEdit *Edit(TPersonField Field) const;
+  // The window's side margins, kept by what stands above the bottom bar.
+  QMargins BodyMargins;
 
 private:
   const TPersonRules &Rules;
