@@ -56,8 +56,9 @@ template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileNa
 
 TFormKard::TFormKard(TAdvDoc &Doc) : Doc(Doc) {
   setObjectName(QStringLiteral("FormKard"));
-  resize(735, 393);
+  // The window's own least size first: the list base's larger one would cut the height.
   setMinimumSize(400, 200);
+  resize(735, 393);
   Doc.Countries.FileNameSet(FileCountryCod(Doc.G()));
   Doc.Documents.FileNameSet(FileDocumentCod(Doc.G()));
   DllDbfAccess07aAlarm();

@@ -247,8 +247,8 @@ TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete)
   }
 }
 
-// The list opens with the focus on its rows; its edit button opens the editor with the focus
-// on the card's number.
+// The list opens at its size with the focus on its rows; its edit button opens the editor with
+// the focus on the card's number.
 TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
   ASSERT_TRUE(ForeignFileMake(Doc + "Pachki.LXB",
                               {{{"К", "1"}, {"ТАБ", "12"}, {"ФАМ", "СИДОРОВ"}, {"ИМЯ", "СИДОР"}}}));
@@ -258,12 +258,15 @@ TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
     return w ? QtToCp(w->objectName()) : std::string("none");
   };
   std::string list, editor;
+  std::pair<int, int> size, least;
   User()
       .In("FormRekv")
       .Then([](QDialog *f) { ClickButton(f, "BitBtnOK"); })
       .In("FormKard")
       .Then([&](QDialog *k) {
         list = focused(k);
+        size = {k->width(), k->height()};
+        least = {k->minimumWidth(), k->minimumHeight()};
         User().In("FormKardJob").Then([&](QDialog *e) {
           editor = focused(e);
           ClickButton(e, "BitBtnCancel");
@@ -272,6 +275,8 @@ TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
         ClickButton(k, "BitBtnCancel");
       });
   EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(size, std::pair(735, 393));
+  EXPECT_EQ(least, std::pair(400, 200));
   EXPECT_EQ(list, "PanelMainLxColLiListBox");
   EXPECT_EQ(editor, "EditNumber");
 }
