@@ -54,6 +54,8 @@ void TDCznUse::FindKeyOfField(const std::string &Field, const std::string &Value
     return;
   const int32_t field = table.FieldNumberFind(Field), key = table.FieldNumberFind(KeyField);
   const std::string wanted = StrToUpper(Value);
+  // A row that cannot be read ends the search, as in every lookup of the tables: it may be the
+  // row looked for, and a later row's code would be a wrong answer (fault mended).
   LiveRecords(table, [&] {
     std::string value;
     table.FieldValueGet(field, value);

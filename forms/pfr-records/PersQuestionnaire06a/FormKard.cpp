@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,8 +57,9 @@ template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileNa
 
 TFormKard::TFormKard(TAdvDoc &Doc) : Doc(Doc) {
   setObjectName(QStringLiteral("FormKard"));
-  resize(735, 393);
+  // The window's own least size first: the list base's larger one would cut the height.
   setMinimumSize(400, 200);
+  resize(735, 393);
   Doc.Countries.FileNameSet(FileCountryCod(Doc.G()));
   Doc.Documents.FileNameSet(FileDocumentCod(Doc.G()));
   DllDbfAccess07aAlarm();
@@ -222,6 +224,19 @@ void TFormKard::ButtonsRefresh(int32_t Kind_, bool FromList) {
   // The tool button takes the text as its hint only; its caption stays "Да".
   CmdOK.Tool->setText(CpToQt("Да"));
   CmdOK.Popup->setVisible(CmdOK.Popup->isEnabled());
+}
+
+bool TFormKard::event(QEvent *Event) {
+  const bool done = TLxListWindow::event(Event);
+  // A window this one opened has closed (the print, a file window): the window is active again
+  // and its activation runs as on its first showing, the list taking the focus and its commands
+  // following its row. After a card's editor the view gives the focus back itself, once it has
+  // enabled the window again; the refresh timer is counted and runs already.
+  if (Event->type() == QEvent::WindowUnblocked && isVisible() && isEnabled()) {
+    View->ListBox->setFocus();
+    View->SelectionUpdate();
+  }
+  return done;
 }
 
 void TFormKard::OKRun() {

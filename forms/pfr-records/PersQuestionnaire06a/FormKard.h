@@ -49,6 +49,9 @@ public:
   void BitBtnXmlClick();
   void MenuEditOrdelClick();
 
+protected:
+  bool event(QEvent *Event) override;
+
 private:
   TLineRead LineRead(int32_t Line, TQuestionnaire &Card);
   void Framed(const std::function<void()> &Work);

@@ -6,8 +6,10 @@
 #include "framework/modules/LxDll.h"
 #include "platform/ui/UiText.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace adv1 {
 namespace {
@@ -247,8 +249,9 @@ TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete)
   }
 }
 
-// The list opens with the focus on its rows; its edit button opens the editor with the focus
-// on the card's number.
+// The list opens at its size with the focus on its rows; its edit button opens the editor with
+// the focus on the card's number; once the print window that the mouse opened has closed, the
+// rows have the focus again, not the button.
 TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
   ASSERT_TRUE(ForeignFileMake(Doc + "Pachki.LXB",
                               {{{"К", "1"}, {"ТАБ", "12"}, {"ФАМ", "СИДОРОВ"}, {"ИМЯ", "СИДОР"}}}));
@@ -257,23 +260,36 @@ TEST_F(ParametersTest, TheListFocusesItsRowsAndTheEditorItsNumber) {
     QWidget *w = Window->focusWidget();
     return w ? QtToCp(w->objectName()) : std::string("none");
   };
-  std::string list, editor;
+  std::string list, editor, back;
+  std::pair<int, int> size, least;
+  QKeySequence editKey;
   User()
       .In("FormRekv")
       .Then([](QDialog *f) { ClickButton(f, "BitBtnOK"); })
       .In("FormKard")
       .Then([&](QDialog *k) {
         list = focused(k);
+        size = {k->width(), k->height()};
+        least = {k->minimumWidth(), k->minimumHeight()};
         User().In("FormKardJob").Then([&](QDialog *e) {
           editor = focused(e);
           ClickButton(e, "BitBtnCancel");
         });
         ClickButton(k, "BitBtnEdit");
+        User().In("FormOut").Then([](QDialog *o) { ClickButton(o, "BitBtnCancel"); });
+        QTest::mouseClick(ChildNamed(k, "BButtonRTF"), Qt::LeftButton);
+        back = focused(k);
+        editKey = k->findChild<QAction *>(QStringLiteral("MenuEditEdit"))->shortcut();
         ClickButton(k, "BitBtnCancel");
       });
   EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(size, std::pair(735, 393));
+  EXPECT_EQ(least, std::pair(400, 200));
   EXPECT_EQ(list, "PanelMainLxColLiListBox");
   EXPECT_EQ(editor, "EditNumber");
+  EXPECT_EQ(back, "PanelMainLxColLiListBox");
+  // The list's keys are its own again.
+  EXPECT_EQ(editKey, QKeySequence(Qt::Key_Space));
 }
 
 } // namespace
