@@ -174,6 +174,42 @@ TEST_F(AdvFilesTest, FlatFileOfThreeQuestionnaires) {
   EXPECT_EQ(FileBytes(Dir / "12345600.012"), Golden("12345600.012"));
 }
 
+// The fields of a flat record as the fund's reader splits it: at commas outside quotes.
+std::vector<std::string> FlatFields(const std::string &Record) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : Record) {
+    if (c == '"')
+      quoted = !quoted;
+    else if (c == ',' && !quoted)
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+// A comma or a double quote typed into a value written bare (the document number, the pack
+// number) leaves every record with its own number of fields, the value in its place.
+TEST_F(AdvFilesTest, ABareValueStaysOneFieldOfItsRecord) {
+  std::vector<TQuestionnaire> cards = {Pack[0]};
+  cards[0]["НОМ"] = "12,3\"4";
+  TOutFile window;
+  window.Input = Input(1, -1, cards);
+  window.Input.Requisites.Pack = "1,2";
+  Saved(window);
+  ASSERT_EQ(window.Lines.size(), 5u);
+  const struct {
+    size_t Line, Fields, Field;
+    const char *Value;
+  } records[] = {{2, 21, 1, "1 2"}, {4, 28, 22, "12 3'4"}};
+  for (const auto &r : records) {
+    const std::vector<std::string> fields = FlatFields(window.Lines[r.Line]);
+    ASSERT_EQ(fields.size(), r.Fields) << window.Lines[r.Line];
+    EXPECT_EQ(fields[r.Field], r.Value);
+  }
+}
+
 // The file name and the pack element hold the same five characters, also for a longer pack,
 // and the pack stays a text: the parameters window takes letters in it too.
 TEST_F(AdvFilesTest, LongPackNumberIsOneNameInTheFileAndOnDisk) {

@@ -23,7 +23,14 @@ TPfr0400Record &TPfr0400Record::Text(const std::string &Value) {
 
 TPfr0400Record &TPfr0400Record::Bare(const std::string &Value) {
   Separate();
-  FLine += Value;
+  // Fault mended: a comma in a bare value (a document number typed "12,34") split the field in
+  // two, and a double quote opened a field the reader closed elsewhere, so every field after it
+  // shifted. The comma and the breaks become blanks, the quote an apostrophe.
+  std::string oneField = Value;
+  for (char &c : oneField)
+    if (c == ',' || c == '\r' || c == '\n')
+      c = ' ';
+  FLine += StrCharReplace(oneField, '"', '\'');
   return *this;
 }
 

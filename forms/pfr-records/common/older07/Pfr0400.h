@@ -17,7 +17,8 @@ public:
   // the field early and shift every field after it, so it is written as an apostrophe; a CR or
   // LF would end the record, so it is written as a blank.
   TPfr0400Record &Text(const std::string &Value);
-  // A bare field, written as it is.
+  // A bare field, written as it is; a comma, CR or LF inside it is written as a blank and a
+  // double quote as an apostrophe, so that it stays one field.
   TPfr0400Record &Bare(const std::string &Value);
   // A quoted date from YYYYMMDD; empty when the text is no valid date.
   TPfr0400Record &Date(const std::string &YMD);
