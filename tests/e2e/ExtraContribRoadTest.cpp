@@ -257,6 +257,10 @@ TEST_F(ExtraContribRoadTest, RegisterFilledImportedCheckedPrintedFiledAndChanged
     for (const char *value : {"РЕЕСТР", "ЗАСТРАХОВАННЫХ ЛИЦ", "1499.50", "4299.50", "6299.50"})
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(TOffice::Sheets(DocFolder() + "00001DSV3.rtf"), 1);
+    // The seal's place two empty lines under the head's signature.
+    std::string lines = text;
+    std::erase(lines, '\r');
+    EXPECT_NE(lines.find("\n\n\nМ.П.\n"), std::string::npos) << lines;
     // The 2011 layout as the button prints it: the three persons and the totals give their row
     // definition again before \row, the six signature rows the whole row's width.
     const std::string bytes = FileBytes(DocFolder() + "00001DSV3.rtf");

@@ -201,8 +201,13 @@ void Signatures2011(TRegisterPrint &Print, const TDsv3Requisites &q) {
   Print.Row(widths, open, 4, {{C, 9, false, ""}, {C, 9, false, ""}, {C, 9, false, ""}}, -57, wide);
   captions("Наименование должности руководителя");
   values(q.BossJob, q.BossName);
-  Print.Page.Put("\\par \\par ");
+  // The two empty lines open a paragraph of their own: written straight after the last row
+  // they kept its in-table state, and LibreOffice dropped them, so "М.П." stood right under
+  // the head's name.
   std::string begin;
+  RtfParBegin(true, L, 0, 0, false, begin);
+  Print.Page.Put(begin + "\\par \\par }");
+  begin.clear();
   RtfParTabsBegin(true, L, 2700, 0, 0, "", false, begin);
   Print.Page.Put(begin + "\\fs18 М.П.\\par \\par \\par }");
   Print.Par(L, 9, Value(q.Date) + "\\par дата");

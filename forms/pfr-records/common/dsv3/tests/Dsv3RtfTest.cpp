@@ -199,6 +199,15 @@ TEST(Dsv3RtfTest, BothLayoutsReadBackWithTheirSumsAndTotals) {
   }
 }
 
+// The 2011 layout leaves two empty lines between the head's signature and the seal's place, and
+// the seal's three before the date, as LibreOffice reads the print.
+TEST(Dsv3RtfTest, The2011SealStandsTwoLinesUnderTheSignatures) {
+  TTempFolder tmp;
+  std::string text = Printed(TDsv3Print::Layout2011, tmp / "register.rtf");
+  std::erase(text, '\r');
+  EXPECT_NE(text.find("ИВАНОВ И.И.\n\n\nМ.П.\n\n\n15.03.2016\nдата"), std::string::npos) << text;
+}
+
 // A register of 150 persons runs over its sheets: the table's head on the first sheet only, each
 // person's line on one sheet in the order shown, every sheet but the last filled to its foot,
 // and the totals, the amount and the signatures after the last person.
