@@ -39,6 +39,21 @@ int32_t IntOfStr(const std::string &text) {
 
 std::string StrOfInt(int32_t n) { return std::to_string(n); }
 
+std::string IntTextOfStr(const std::string &text) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
+  while (i < text.size() && text[i] == '0')
+    ++i;
+  size_t end = i;
+  while (end < text.size() && IsDigit(text[end]))
+    ++end;
+  if (end == i)
+    return "0";
+  return (negative ? "-" : "") + text.substr(i, end - i);
+}
+
 std::string StrOfChar(char ch, int32_t n) { return n <= 0 ? std::string() : std::string(n, ch); }
 
 std::string_view StrTrimView(std::string_view text) {

@@ -14,6 +14,9 @@ std::string StrIf(bool flag, const std::string &a, const std::string &b);
 // modulo 2^32 on overflow.
 int32_t IntOfStr(const std::string &text);
 std::string StrOfInt(int32_t n);
+// The integer a text begins with, as IntOfStr reads it, written in full: digits past the
+// 32-bit range are kept, not wrapped ("007" gives "7", "-0" and a text without digits "0").
+std::string IntTextOfStr(const std::string &text);
 std::string StrOfChar(char ch, int32_t n);
 
 // Cutting and filling.

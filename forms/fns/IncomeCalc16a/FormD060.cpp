@@ -125,7 +125,9 @@ TRowStore::TRow RowOf(const TRateBlock &B) {
 
 TRowStore::TRow RowOf(const TDateLine &L) { return {L.D100, L.D110, L.D120, L.Sum, L.Tax}; }
 
-std::string Whole(const std::string &S) { return StrOfInt(IntOfStr(S)); }
+// The integer a line begins with. Lines 070 to 090 are tax amounts: one past the 32-bit range
+// keeps its digits, where the plain integer would wrap it into another (negative) sum.
+std::string Whole(const std::string &S) { return IntTextOfStr(S); }
 
 } // namespace
 

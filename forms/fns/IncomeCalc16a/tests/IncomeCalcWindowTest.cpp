@@ -1471,6 +1471,34 @@ TEST_F(IncomeCalcWindowTest, LeftFieldsNormaliseAndTheCommentColumnSorts) {
   EXPECT_EQ(seen["dates"], "15.03.2016||31.03.2016");
 }
 
+// Lines 070 to 090 are tax amounts: one past the 32-bit range keeps its digits when the field
+// is left, through the check and into the saved card, where it once wrapped into another sum.
+TEST_F(IncomeCalcWindowTest, TaxLinesPastTheIntegerRangeKeepTheirDigits) {
+  TDocValues values = NewValues(Headed());
+  std::string left;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &c = Calc(f);
+    const auto leave = [&left](QLineEdit *Edit, const std::string &Text) {
+      TextSet(Edit, Text);
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(Edit, &out);
+      left += QtToCp(Edit->text()) + "|";
+    };
+    leave(c.Edit060, "0012");
+    leave(c.Edit070, "3000000000");
+    leave(c.Edit080, "-2500000000x");
+    leave(c.Edit090, "-0");
+    TextSet(c.Edit070, "4294967301");
+    c.Section1Put({{"13", "1000.00", "0.00", "0.00", "130", "0", "0"}}, false);
+    c.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", ""}}, false);
+    ClickButton(f, "BitBtnOK");
+  });
+  EXPECT_TRUE(Execute(values));
+  EXPECT_EQ(left, "12|3000000000|-2500000000|0|");
+  const auto card = MainCard();
+  EXPECT_EQ(card.at("R1_070") + "|" + card.at("R1_080"), "4294967301|-2500000000");
+}
+
 // Entering a taxpayer number's field runs its check again: the status line shows the entered
 // field's verdict, not the last one typed elsewhere.
 TEST_F(IncomeCalcWindowTest, NumberChecksRunAsTheirFieldsAreEntered) {
