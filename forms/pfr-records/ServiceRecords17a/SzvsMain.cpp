@@ -211,8 +211,11 @@ protected:
     std::string v[mgCount];
     TDllOrgs08a *o = Host.Orgs08a();
     const std::string code = Firm.Code();
+    // The sender stands for a person insurer, any item but the first; a type that chose no item
+    // (a card of another type) takes the manager as an organisation's.
+    const bool person = Combo("ComboBoxType")->currentIndex() > 0;
     if (o && !Firm.Ref().empty()) {
-      if (Code("ComboBoxType") != "1") {
+      if (person) {
         o->FindSenderJobOfCard(code, v[mgPosition]);
         o->FindSenderNameOfCard(code, v[mgSurname]);
         o->FindSenderName1OfCard(code, v[mgName]);
@@ -229,7 +232,7 @@ protected:
         o->FindBossName2OfCard(code, v[mgPatronymic]);
       }
     }
-    if (Code("ComboBoxType") != "1" && v[mgPosition].empty())
+    if (person && v[mgPosition].empty())
       v[mgPosition] = "Индивидуальный предприниматель";
     for (int i = 0; i < mgCount; ++i)
       TextSet(Edit(ManagerEdits[i]), StrTrim(v[i]));

@@ -159,6 +159,9 @@ TEST_F(ServiceRecordsWindowTest, TheManagerComesFromTheCardByTheInsurerType) {
        {"Индивидуальный предприниматель", "Козлов", "Иван", "Ильич"}},
       {{{"Тип", "1"}, {"ОД", "Глава КФХ"}, {"ОИ", "Анна"}, {"ФФ", "Козлов"}},
        {"Глава КФХ", "", "Анна", ""}},
+      // A type that no item has leaves the type unchosen: the manager is an organisation's.
+      {{{"Тип", "7"}, {"ДД", "Директор"}, {"ДФ", "Сидоров"}, {"ДИ", "Петр"}, {"ФФ", "Козлов"}},
+       {"Директор", "Сидоров", "Петр", ""}},
   };
   for (const auto &[fields, manager] : cases) {
     const std::string ref = Insurer();
