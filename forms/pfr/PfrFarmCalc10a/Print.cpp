@@ -8,6 +8,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
@@ -374,9 +375,10 @@ TRtfBoxRow ConfirmRow(int Height, std::vector<TRtfRun> Left, std::vector<TRtfRun
     Right.push_back(Empty(RightColumn));
   Left.push_back(Empty(GapColumn));
   Left.insert(Left.end(), Right.begin(), Right.end());
-  // Text cells stand at their top, values held whole too; boxes stay centred.
+  // Text cells stand at their top, values held whole too; boxes stay centred, the empty ones
+  // and the date's "." boxes among them.
   for (TRtfRun &r : Left)
-    if (r.Value < 0 || r.Whole)
+    if ((r.Value < 0 && r.Dashed != RtfSides) || r.Whole)
       r.VAlign = 4;
   return RowOf(Height, At57, Left);
 }
@@ -610,11 +612,17 @@ void WriteSection1Page(TFarmMain &F, TRtfPage &Page) {
       {});
   const auto *plat = qobject_cast<QComboBox *>(F.Control("ComboBoxPlat"));
   const bool representative = !plat || plat->currentIndex() != 0;
-  Page.BoxRowWrite(ConfirmRow(0, {Whole(LeftColumn, 0, RtfNoSides, RtfSides)}, {}),
-                   {representative ? DocumentLine(F.Text("EditDoc"), F.Text("EditD_Ser1"),
-                                                  F.Text("EditD_Ser2"), F.Text("EditD_Num"),
-                                                  F.Text("EditD_Date"), F.Text("EditD_Vidan"))
-                                   : std::string()});
+  // The document's parts as typed: the line trims only its composed ends, so a blank a part
+  // keeps inside the line stays.
+  const auto typed = [&F](const char *Name) {
+    const QWidget *w = F.Control(Name);
+    return w ? TextOf(w) : std::string();
+  };
+  Page.BoxRowWrite(
+      ConfirmRow(0, {Whole(LeftColumn, 0, RtfNoSides, RtfSides)}, {}),
+      {representative ? DocumentLine(typed("EditDoc"), typed("EditD_Ser1"), typed("EditD_Ser2"),
+                                     typed("EditD_Num"), typed("EditD_Date"), typed("EditD_Vidan"))
+                      : std::string()});
   // The title page's footnotes.
   Par(Page, Note, 12, false, RtfAlignLeft);
   for (const char *note : {"*Далее – ФФОМС.", "**Далее – ТФОМС."})

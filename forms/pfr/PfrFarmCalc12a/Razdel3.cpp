@@ -5,6 +5,7 @@
 #include "framework/ui/LxText.h"
 
 #include <QFont>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace pfrfarmcalc12a {
@@ -51,6 +52,12 @@ TFormRazdel3::TFormRazdel3() : TFormPfrRow("FormRazdel3", Dialog) {
   QFont bold = font();
   bold.setBold(true);
   setFont(bold);
+  // Отменить stands 4 pixels from the bottom panel's right edge.
+  if (QLayout *buttons = BitBtnCancel->parentWidget()->layout()) {
+    QMargins m = buttons->contentsMargins();
+    m.setRight(4);
+    buttons->setContentsMargins(m);
+  }
   ExitsSet(Sums, EditAmountNormalize);
   if (QLineEdit *year = Edit("EditYear"))
     EditExitSet(year, YearExit);

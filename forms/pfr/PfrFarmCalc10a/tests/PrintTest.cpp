@@ -226,6 +226,22 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells)
   };
   for (const auto &c : cells)
     EXPECT_EQ(firstCell(c.Text), c.VAlign) << c.Text;
+  // The date rows' boxes, the empty ones and the "." ones too, stay centred.
+  for (const char *caption : {"Дата представления расчета***", "Подпись"}) {
+    const size_t at = rtf.find(Hex(caption));
+    ASSERT_NE(at, std::string::npos) << caption;
+    const size_t row = rtf.rfind("\\trowd", at);
+    const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+    const std::regex box("\\\\clvert(al[tcb]) \\\\clbrdrt\\\\brdrdash\\\\brdrw10 "
+                         "\\\\clbrdrl\\\\brdrdash\\\\brdrw10 "
+                         "\\\\clbrdrb\\\\brdrdash\\\\brdrw10 "
+                         "\\\\clbrdrr\\\\brdrdash");
+    std::vector<std::string> aligns;
+    for (auto m = std::sregex_iterator(def.begin(), def.end(), box); m != std::sregex_iterator();
+         ++m)
+      aligns.push_back((*m)[1]);
+    EXPECT_EQ(aligns, std::vector<std::string>(10, "alc")) << caption;
+  }
 }
 
 // The print's own texts hold each Cyrillic letter as the escape of its byte, on every page; the
@@ -303,6 +319,21 @@ TEST_F(PfrFarm10aPrintTest, ThePayersDocumentCellStaysEmpty) {
   ASSERT_NE(at + 1, lines.end());
   EXPECT_EQ(*(at + 1), "____________");
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "ПАСПОРТ РОССИИ 567890 Выдан"), lines.end());
+}
+
+// A representative's document: the line trims only its composed ends, so a blank a part keeps
+// at its end stays inside the line, and an empty date leaves two blanks before the issuer.
+TEST_F(PfrFarm10aPrintTest, TheRepresentativesDocumentLineKeepsThePartsBlanks) {
+  Signer(1);
+  Put({{"EditDoc", "ПАСПОРТ РОССИИ"},
+       {"EditD_Ser1", "12 "},
+       {"EditD_Ser2", ""},
+       {"EditD_Num", "567890"},
+       {"EditD_Date", ""},
+       {"EditD_Vidan", "ОВД"}});
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  EXPECT_NE(rtf.find("ПАСПОРТ РОССИИ 12  567890 Выдан  ОВД\\cell"), std::string::npos);
 }
 
 // Seventy members: the member table flows from page 3 onto further sheets without its header,

@@ -152,6 +152,9 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
     // The section 3 dialog is set in bold, its fields too.
     EXPECT_TRUE(r->font().bold());
     EXPECT_TRUE(ChildNamed(r, "EditPenS")->font().bold());
+    // Отменить 4 pixels from the bottom panel's right edge.
+    QWidget *cancel = ChildNamed(r, "BitBtnCancel");
+    EXPECT_EQ(cancel->parentWidget()->width() - 1 - cancel->geometry().right(), 4);
     TextSet(ChildNamed(r, "EditYear"), "2012");
     TextSet(ChildNamed(r, "EditPenS"), "100");
     ClickButton(r, "BitBtnOK");
