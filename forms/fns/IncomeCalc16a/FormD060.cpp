@@ -262,6 +262,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   // The database choice stands between the tabs and the bottom bar.
   layout->insertWidget(layout->indexOf(PageControl1) + 1, PanelBD);
   auto &g = Host.GlobalsAs<THeadVarIncome>();
+  // The payroll folders are looked up, never created (house decision 4): without the payroll
+  // data folder the window opens all the same, with no list beside it and the bar hidden.
   g.PayrollFoldersSet();
   const std::vector<std::string> choices = g.PathMirvanData.empty()
                                                ? std::vector<std::string>{}

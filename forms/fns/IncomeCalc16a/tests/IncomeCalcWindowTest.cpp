@@ -582,6 +582,59 @@ TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
   EXPECT_EQ(boxes[5], "\rДля периода (21) \"1 квартал-\" нет следующего!\r");
 }
 
+// The zero report marks the calculation changed only where it rewrites lines 060 to 090 with
+// other texts: its sections alone do not, and "Отменить" leaves everything as it was. Its log
+// frames the command whatever the answer.
+TEST_F(IncomeCalcWindowTest, ZeroReportMarksChangedOnlyThroughItsLines) {
+  const std::string ref = Headed();
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  struct TCase {
+    std::string L070;
+    int Answer; // of "Заполнить Разделы 1 и 2 ..."
+    std::string Seen;
+  };
+  const std::vector<TCase> cases = {
+      {"0", mrOK, "|1 13|3|0"},
+      {"12", mrOK, "modified|1 13|3|0"},
+      {"12", mrCancel, "|1 30|0|12"},
+  };
+  for (const TCase &c : cases) {
+    TDocValues values = NewValues(ref);
+    std::string seen;
+    User()
+        .In(Window)
+        .Then([&](QDialog *f) {
+          TFormD060 &w = Calc(f);
+          w.LoadingBegin();
+          TextSet(w.Edit070, c.L070);
+          w.LoadingEnd();
+          w.Section1Put({{"30", "5.00", "0.00", "0.00", "2", "0", "0"}}, false);
+          w.Modified = false;
+          ClickButton(f, "BitBtnZero");
+          seen = std::string(w.Modified ? "modified" : "") + "|" + StrOfInt(w.R1->Count()) + " " +
+                 w.R1->Value(0, "R1_%") + "|" + StrOfInt(w.R2->Count()) + "|" + Text(f, "Edit070");
+          w.Modified = false;
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(c.Answer);
+    if (c.Answer == mrOK)
+      User().In("Сообщение").Answer(mrOK); // Section 2 with its zero lines
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(seen, c.Seen) << c.L070 << " " << c.Answer;
+  }
+  TestHost().LogDisable();
+  const std::string log = LogText();
+  size_t at = 0;
+  for (int k = 0; k < 3; ++k)
+    for (const char *line : {"(0) Режим \"Нулевой\"...", "(0) Режим \"Нулевой\" завершен"}) {
+      at = log.find(line, at);
+      ASSERT_NE(at, std::string::npos) << line << " " << k << "\n" << log;
+      ++at;
+    }
+}
+
 // The import against the payroll totals stand-in laid into the payroll product's folder: the
 // period's last month, the OKTMO and KPP chosen or the common figures, rate 13 lines summed
 // into the first; a special database from "_ChDir_._OK" reaches the module only as its data
