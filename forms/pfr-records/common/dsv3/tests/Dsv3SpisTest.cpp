@@ -225,6 +225,37 @@ TEST_F(Dsv3SpisTest, TheEditPanelsHintsShowOnTheStatusLineToo) {
     EXPECT_EQ(seen[i], std::string(hints[i].second) + " / " + hints[i].second) << hints[i].first;
 }
 
+// The file window, which has no owner, runs inside the list's hold: the list opens on its rows,
+// and when the file window closes the list is enabled again with the focus where the hold found
+// it, on the button that opened the file.
+TEST_F(Dsv3SpisTest, TheFocusComesBackToTheFileButtonWhenItsWindowCloses) {
+  ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "1"}, {"ФАМ", "А"}, {"СРН", "1"}}}));
+  const auto focused = [](QWidget *w) {
+    return w->focusWidget() ? w->focusWidget()->objectName().toStdString() : "";
+  };
+  std::string atStart, atEnd;
+  bool owned = true;
+  ListRun(
+      {},
+      [&](QDialog *w) {
+        auto &list = *static_cast<TFormSpis *>(w);
+        atStart = focused(w);
+        // A click gives the button the focus.
+        list.BitBtnXml->setFocus();
+        ClickButton(w, "BitBtnXml");
+        atEnd = focused(w);
+      },
+      [&](TScriptedUser &U) {
+        U.In("SpisXml").Then([&](QDialog *x) {
+          owned = x->parentWidget() != nullptr;
+          ClickButton(x, "BitBtnCancel");
+        });
+      });
+  EXPECT_EQ(atStart, "PanelMainLxColLiListBox");
+  EXPECT_FALSE(owned);
+  EXPECT_EQ(atEnd, "BitBtnXml");
+}
+
 TEST_F(Dsv3SpisTest, ClearRemovesTheZeroRowsAndNumberingFollowsTheListShown) {
   ASSERT_TRUE(ForeignFileMake(File, {{{"К", "1"}, {"ТБН", "3"}, {"ФАМ", "В"}, {"У01", "0"}},
                                      {{"К", "2"}, {"ТБН", "1"}, {"ФАМ", "А"}, {"У01", "100"}},
