@@ -22,8 +22,8 @@ namespace {
 
 const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
-// The two boxes of a sheet's number and activity code, 567 twips each (edges 8505, 9072, 9639).
-const int CodeBox = 567;
+// The two boxes of a section's number and activity code, of 284 twips as every box of the form.
+const int CodeBox = 284;
 
 // The 2004 form's pages have no black squares, and the form text is not bold; its head has three
 // rows, the barcode over the first two, and its labels are 7 pt as every label of the form.
