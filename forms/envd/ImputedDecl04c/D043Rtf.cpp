@@ -22,6 +22,8 @@ namespace {
 
 const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+// The two boxes of a section's number and activity code, of 284 twips as every box of the form.
+const int CodeBox = 284;
 
 // The 2004 form's pages have no black squares, and the form text is not bold; its head has three
 // rows, the barcode over the first two, and its labels are 7 pt as every label of the form.
@@ -153,8 +155,8 @@ void TPrint::Section1Page() {
 void TPrint::Section2Page() {
   const kit::TEFColLi_Rows &L = In.Section2;
   Titles("Раздел 2. Расчет единого налога на вмененный доход", "для отдельных видов деятельности");
-  envd::D060CodeRowWrite(P, L, s2Number);
-  envd::D060CodeRowWrite(P, L, s2Activity);
+  envd::D060CodeRowWrite(P, L, s2Number, CodeBox);
+  envd::D060CodeRowWrite(P, L, s2Activity, CodeBox);
   P.EmptyWrite(1, 10);
   // The country (row 3) is not printed.
   envd::D060AddressWrite(
@@ -183,8 +185,8 @@ void TPrint::Section21Page() {
   const kit::TEFColLi_Rows &L = In.Section21;
   Titles("Раздел 2.1. Расчет корректирующего коэффициента К1",
          "(код строки 080 раздела 2 декларации)");
-  envd::D060CodeRowWrite(P, L, s21Number);
-  envd::D060CodeRowWrite(P, L, s21Activity);
+  envd::D060CodeRowWrite(P, L, s21Number, CodeBox);
+  envd::D060CodeRowWrite(P, L, s21Activity, CodeBox);
   P.EmptyWrite(1);
   P.IndicatorHeadWrite();
   for (int row : {s21Land, s21LandMax, s21K1})

@@ -250,7 +250,7 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
   P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого налога на вмененный доход");
   P.TextWrite(RtfAlignCentre, true, Value, "для отдельных видов деятельности");
   P.SpacerWrite();
-  D060CodeRowWrite(P, L, 0);
+  D060CodeRowWrite(P, L, 0, E.ActivityBoxWidth);
   P.EmptyWrite(2, 10);
   D060AddressWrite(P, L, 3,
                    "Адрес места осуществления предпринимательской деятельности (код строки 020)",
@@ -305,10 +305,12 @@ void TPrint::Section31Page(const kit::TEFColLi_Rows &L, const kit::TEFColLi_Rows
 
 } // namespace
 
-void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row) {
+void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row,
+                      int BoxWidth) {
   TRow row = {fns::TDeclCells::Text(
-      8505, D060Cell(Sheet, 1, Row) + " (код строки " + D060Cell(Sheet, 2, Row) + ")", Caption)};
-  DeclBoxesAt(row, {9072, 9639}, StrPadLeft(D060Cell(Sheet, 3, Row), '0', 2));
+      9639 - 2 * BoxWidth,
+      D060Cell(Sheet, 1, Row) + " (код строки " + D060Cell(Sheet, 2, Row) + ")", Caption)};
+  DeclBoxesAt(row, {9639 - BoxWidth, 9639}, StrPadLeft(D060Cell(Sheet, 3, Row), '0', 2));
   P.RowWrite(row, 284);
 }
 

@@ -54,6 +54,9 @@ struct TD060RtfEdition {
   // A 5-pt spacer between the page head's KPP row and its form text (2007 and 2008); the 2006
   // form sets the form text right under the KPP row.
   bool HeadFormSpacer;
+  // The width of the two boxes of a Section 2 sheet's activity code, which end at 9639: 284 as
+  // every box of the 2006 form, 567 as the 2007 and 2008 forms lay them (edges 8505, 9072).
+  int ActivityBoxWidth;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the
@@ -103,9 +106,9 @@ public:
 // The text of a list's cell (column 1 the caption, 2 the code, 3 the value).
 std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row);
 
-// A sheet's Row as "caption (код строки code)" with its value in two boxes filled with "0" on the
-// left.
-void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row);
+// A sheet's Row as "caption (код строки code)" with its value in two boxes of BoxWidth twips,
+// ending at 9639, filled with "0" on the left.
+void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row, int BoxWidth);
 // A Section 2 sheet's address under its Heading: the index (row Index) in six boxes filled with
 // "0" on the right, the region's code (Index + 1) in two, the seven rows from the district to the
 // flat ("---" when empty).

@@ -683,4 +683,23 @@ TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
   EXPECT_EQ(fns::CellsAfter(raw, copies), 4);
 }
 
+// The numbers and activity codes of Sections 2 and 2.1 print in two boxes of 284 twips each, as
+// every box of the form, at the rows' right edge.
+TEST_F(TDecl04Filled, SectionCodesInBoxesOfTheForm) {
+  TOpenerStandIn opener;
+  ClickButton(&W, "BitBtnPrint");
+  ASSERT_TRUE(opener.WasOpened(Doc + "USN.rtf"));
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  for (const char *caption :
+       {"Порядковый номер раздела 2 (код строки 010)",
+        "Код вида предпринимательской деятельности (код строки 020)",
+        "Порядковый номер раздела 2.1. декларации (соответствует порядковому номеру, указанному по "
+        "коду 010 раздела 2 декларации) (код строки 010)"})
+    EXPECT_EQ(fns::RowEdges(raw, caption), (std::vector<int>{9071, 9355, 9639})) << caption;
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Код вида предпринимательской деятельности (код строки 020)", "0", "5"}}),
+            "");
+}
+
 } // namespace

@@ -675,6 +675,21 @@ TEST_F(TDecl06Outputs, ColourTableAndSection3Gap) {
   EXPECT_EQ(gap.find("\\fs10 \\par }"), std::string::npos) << gap;
 }
 
+// The 2006 Section 2 page prints the activity code in two boxes of 284 twips, as every box of
+// the form, ending with the page's rows at 9639 (the 2007 and 2008 prints: two of 567).
+TEST_F(TDecl06Outputs, ActivityCodeInBoxesOfTheForm) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  EXPECT_EQ(fns::RowEdges(raw, "Код вида предпринимательской деятельности (код строки 010)"),
+            (std::vector<int>{9071, 9355, 9639}));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Код вида предпринимательской деятельности (код строки 010)", "0", "6"},
+                        {"Код вида предпринимательской деятельности (код строки 010)", "0", "9"}}),
+            "");
+}
+
 // The 2006 sheet windows fit their lists' columns to the window as it is resized: the Section 2
 // sheet's list and the tax-calculation sheet's shown list fill the width they are given (less the
 // list's small margin), growing and shrinking with the window.
