@@ -128,7 +128,8 @@ void TPrint::TitlePage() {
   Signers({.CaptionsLeft = false,
            .AccountantTitle = "Главный бухгалтер",
            .AccountantNote = false,
-           .CopiesOneText = true});
+           .CopiesOneText = true,
+           .NameSize = Value});
 }
 
 void TPrint::Section1Page() {

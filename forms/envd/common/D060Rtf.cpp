@@ -154,7 +154,8 @@ void TPrint::TitlePage() {
     Signers({.CaptionsLeft = E.CaptionsLeft,
              .AccountantTitle = "Главный\nбухгалтер",
              .AccountantNote = true,
-             .CopiesOneText = false});
+             .CopiesOneText = false,
+             .NameSize = Value});
     return;
   }
   const auto seal = [&] {
@@ -164,7 +165,8 @@ void TPrint::TitlePage() {
                 {.Edge = 9619}});
   };
   SignersHeadWrite();
-  HeadSignWrite();
+  // The 2007 and 2008 forms name the signers in bold 8 pt.
+  HeadSignWrite(Caption);
   seal();
   PagesOnWrite();
   P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
@@ -402,10 +404,10 @@ void TD060Title::Signers(const TD060Signers &How) {
     return row;
   };
   SignersHeadWrite();
-  HeadSignWrite();
+  HeadSignWrite(How.NameSize);
   P.EmptyWrite(1, Label);
   PersonWrite(How.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {},
-              How.AccountantNote);
+              How.AccountantNote, How.NameSize);
   TRow accountant = signRow(org ? date : std::string());
   accountant.push_back(Text(5985, "на", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});

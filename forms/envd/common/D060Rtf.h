@@ -83,6 +83,8 @@ struct TD060Signers {
   // The tax office's "с приложением подтверждающих документов или их копий на" as one text
   // beside its boxes (2004), else its two lines on two rows.
   bool CopiesOneText;
+  // The head's and the chief accountant's names, bold, in half points: values, 10 pt (2004, 2006).
+  int NameSize;
 };
 
 // The title page's pieces the 2004 and 2006-2008 prints share, read from the record's keys.

@@ -72,8 +72,8 @@ std::vector<TDeclCell> TDeclTitle::SignCells(const std::string &Date) {
 }
 
 void TDeclTitle::PersonWrite(const std::string &Who, const std::string &Names,
-                             const std::string &Right, bool Note) {
-  P.RowWrite({Text(937, Who), Text(4870, Names, Caption, RtfAlignCentre, true),
+                             const std::string &Right, bool Note, int NameSize) {
+  P.RowWrite({Text(937, Who), Text(4870, Names, NameSize, RtfAlignCentre, true),
               Text(9619, Right, Label, RtfAlignCentre)});
   if (Note)
     P.RowWrite({{.Edge = 937},
@@ -81,10 +81,10 @@ void TDeclTitle::PersonWrite(const std::string &Who, const std::string &Names,
                 {.Edge = 9619}});
 }
 
-void TDeclTitle::HeadSignWrite() {
+void TDeclTitle::HeadSignWrite(int NameSize) {
   const bool org = Organisation();
   PersonWrite("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-              "Данная декларация представлена (нужное отметить знаком V)", true);
+              "Данная декларация представлена (нужное отметить знаком V)", true, NameSize);
   std::vector<TDeclCell> row = SignCells(org ? Key("Д_Д") : std::string());
   row.insert(row.end(), {{.Edge = 4870},
                          Text(5494, "лично", Label, RtfAlignRight),

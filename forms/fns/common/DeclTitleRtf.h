@@ -40,13 +40,14 @@ protected:
   static void DateBoxes(std::vector<TDeclCell> &Row, const std::string &Date);
   // "Подпись", the line to sign on, "Дата" and Date in boxes: the left column of a signer's row.
   static std::vector<TDeclCell> SignCells(const std::string &Date);
-  // A signer's name row in the left column (Who, Names in bold) with Right beside it, and with
-  // Note the note "Фамилия, Имя, Отчество (полностью)" under the name.
+  // A signer's name row in the left column (Who, Names in bold of NameSize half points) with
+  // Right beside it, and with Note the note "Фамилия, Имя, Отчество (полностью)" under the name.
   void PersonWrite(const std::string &Who, const std::string &Names, const std::string &Right,
-                   bool Note);
-  // The head named for an organisation beside "Данная декларация представлена", and the head's
-  // sign row, dated for an organisation, beside the boxes of the ways it was handed in.
-  void HeadSignWrite();
+                   bool Note, int NameSize);
+  // The head named for an organisation (NameSize as in PersonWrite) beside "Данная декларация
+  // представлена", and the head's sign row, dated for an organisation, beside the boxes of the
+  // ways it was handed in.
+  void HeadSignWrite(int NameSize);
   // The tax office's "на" empty boxes "страницах" in the right column, Left beside them.
   void PagesOnWrite(const std::string &Left = {});
   // The tax office's "документов или их копий на" empty boxes "листах".

@@ -194,10 +194,10 @@ void TPrint::SignRows() {
     P.RowWrite(row, 284);
   };
   SignersHeadWrite();
-  HeadSignWrite();
+  HeadSignWrite(Caption);
   if (!E.Agent) {
     PersonWrite(E.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {},
-                E.AccountantNote);
+                E.AccountantNote, Caption);
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
   // The 2007 form marks the seal's place under the head's and the representative's dates.
@@ -210,7 +210,7 @@ void TPrint::SignRows() {
   if (E.Agent) {
     // The tax office's date and number stand beside the representative's name and signature.
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
-    PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации", true);
+    PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации", true, Caption);
     // The ten boxes under their caption, each as narrow as the registration number's.
     TRow submitted = {{.Edge = 4875}, {.Edge = 7143}};
     DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});

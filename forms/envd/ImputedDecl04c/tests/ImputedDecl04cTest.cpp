@@ -621,6 +621,10 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
   EXPECT_EQ(RunCount(lines, {"Фамилия, Имя, Отчество (полностью)"}), 1u);
   // The head's and the accountant's dates on the title, the three signers' on Section 1.
   EXPECT_EQ(RunCount(lines, Chars("20.01.2005")), 5u);
+  // Their names are values of the form: bold 10 pt, as the taxpayer's name.
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  for (const char *name : {"Петров Пётр Ильич", "Сидорова Алёна Петровна", "ООО \"Ёлочка\""})
+    EXPECT_NE(raw.find(std::string("{\\b\\fs20 ") + name + "\\cell }"), std::string::npos) << name;
 }
 
 // The 2004 form's page head has three rows, the barcode over the first two beside the INN, no

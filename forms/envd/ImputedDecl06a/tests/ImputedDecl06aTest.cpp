@@ -562,6 +562,15 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Фамилия И.О."), 1);
 }
 
+// The title names the head and the chief accountant as the form's values, bold 10 pt.
+TEST_F(TDecl06Outputs, SignersNamedAsValues) {
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string raw = FileBytes(Doc + "USN.rtf");
+  for (const char *name : {"Петров Пётр Ильич", "Сидорова Алёна Петровна"})
+    EXPECT_NE(raw.find(std::string("{\\b\\fs20 ") + name + "\\cell }"), std::string::npos) << name;
+}
+
 // The 2006 page head sets the form's and the section's texts in a cell of 2836 twips ending at
 // 9611 (the 2007 and 2008 heads: from 6778), its foot's middle cell is 9072 twips wide (2007 and
 // 2008: 9071), and the title's tax office column captions its
