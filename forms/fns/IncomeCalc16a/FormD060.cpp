@@ -11,6 +11,7 @@
 #include "framework/modules/DllPayTotals.h"
 #include "framework/modules/LxDllUse.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
@@ -406,7 +407,7 @@ void TFormD060::ValuesToForm(TLxBase &Record) {
   R1->Load(Record);
   R2->Load(Record);
   R2Buttons();
-  Record.FieldLimit("~ПЕРЕРАСЧЕТ!", 0);
+  Record.FieldLimit(D060RecalcKey, 0);
   LoadingEnd();
 }
 
@@ -419,6 +420,9 @@ void TFormD060::FormToValues(TLxBase &Record) {
                            {Edit090, "R1_090"}})
     Record.FieldSet(key, TextTrimmedOf(edit));
   R2->Save(Record);
+  // The card is written over the stored one: the mark dropped as it was loaded leaves the file
+  // with the save, where it would otherwise outlive every save.
+  Record.FieldLimit(D060RecalcKey, 0);
 }
 
 void TFormD060::LinesNormalise() {

@@ -932,6 +932,33 @@ TEST_F(IncomeCalcWindowTest, StoredRowsAndAnUnknownPeriod) {
   EXPECT_EQ(period, "");
 }
 
+// A stored card's recalculation mark is dropped as the card is loaded: the save writes the card
+// without it, a cancel leaves the file as it was.
+TEST_F(IncomeCalcWindowTest, RecalculationMarkLeavesTheCardWithTheSave) {
+  const std::string ref = Headed();
+  {
+    TLxIni ini;
+    ini.FileNameSet(Doc + "Main.LXB");
+    ini.CardCode = "Основные";
+    ini.OnValuesWrite = [](TLxIni &, TLxBase &Card) { Card.FieldSet("~ПЕРЕРАСЧЕТ!", "1"); };
+    ASSERT_TRUE(ini.BaseControl(true, true, true));
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  for (const char *button : {"BitBtnCancel", "BitBtnOK"}) {
+    TDocValues values = NewValues(ref);
+    User().In(Window).Then([button](QDialog *f) {
+      TFormD060 &c = Calc(f);
+      c.Section1Put({{"13", "1000.00", "0.00", "0.00", "130", "0", "0"}}, false);
+      c.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", ""}}, false);
+      c.Modified = false;
+      ClickButton(f, button);
+    });
+    EXPECT_EQ(Execute(values), std::string(button) == "BitBtnOK");
+    EXPECT_EQ(MainCard().count("~ПЕРЕРАСЧЕТ!"), std::string(button) == "BitBtnOK" ? 0u : 1u)
+        << button;
+  }
+}
+
 // The section lists of the 2016 calculation: every column takes its weight of the free width
 // but never less than its sample; the window fits a 1366x768 screen.
 TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
