@@ -19,6 +19,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -366,6 +367,35 @@ TEST_F(TImputedDecl04Test, SameOrganisationChosenAgainAsks) {
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"Иванов|123456789012", "Иванов|500100732259"}));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A new folder's record file names the 2004 key families, in their order, under "К" "Код" and
+// nothing else (no recalculation mark). Of two main records the first is the declaration: it
+// opens and is rewritten in place, the second stays as it was.
+TEST_F(TImputedDecl04Test, RecordOfTheFirstMainRecord) {
+  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "4"};
+  User().In("FormD043").Then([](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
+  EXPECT_FALSE(TestHost().Execute(values));
+  const std::string file = Doc + "Main.LXB";
+  EXPECT_EQ(RecordsDump(file, true),
+            std::vector<std::string>{"К=Код Ф_*=Информация об отправителе Д_*=Описание декларации "
+                                     "П1_*=Показатели Раздела 1 П2_*=Показатели Раздела 2 "
+                                     "П21_*=Показатели Раздела 2.1 П3_*=Показатели Раздела 3"});
+  RecordsAppend(file, {{{"К", "Основные"}, {"П2_40", "100"}},
+                       {{"К", "Основные"}, {"П2_40", "200"}, {"П2_503", "9"}}});
+  User().In("FormD043").Then([](QDialog *D) {
+    auto &w = static_cast<TFormD043 &>(*D);
+    EXPECT_EQ(w.List2->Value(s2Base) + "|" + w.List2->Value(s2Value1), "100|");
+    w.List2->RowSet(s2Value1, "2");
+    ClickButton(D, "BitBtnOK");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  const std::vector<std::string> records = RecordsDump(file);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].rfind("К=Основные П2_40=100 ", 0), 0u) << records[0];
+  for (const char *item : {" П2_503=2 ", " П2_1203=200 "})
+    EXPECT_NE(records[0].find(item), std::string::npos) << item;
+  EXPECT_EQ(records[1], "К=Основные П2_40=200 П2_503=9");
 }
 
 // The 2004 module as the register finds it: no kind change, and no setters of the system,

@@ -270,6 +270,16 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
         EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnK2")), nullptr);
         auto &sheet = static_cast<envd::TFormD060Sheet &>(*D);
         EXPECT_EQ(sheet.List->Value(envd::s8Month1) + sheet.List->Value(envd::s8Month3), "0406");
+        // The window's sheet is the 2006 one: its activities' yields and indicators, and an
+        // emptied K1 left to the user.
+        sheet.List->RowSet(envd::s8Activity, "16");
+        sheet.List->RowSet(envd::s8K1, "");
+        std::string comment;
+        sheet.List->RowCommentGet(envd::s8Value3, comment);
+        EXPECT_EQ(sheet.List->Value(envd::s8Base) + "|" + sheet.List->Value(envd::s8K1) + "|" +
+                      comment,
+                  "6000||Количество торговых мест, переданных во временное владение или "
+                  "пользование другим хозяйствующим субъектам");
         ClickButton(D, "BitBtnOK");
       });
   ASSERT_TRUE(imputeddecl06a::TestHost().Execute(values));
