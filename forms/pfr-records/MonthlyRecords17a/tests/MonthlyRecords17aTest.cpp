@@ -742,34 +742,11 @@ TEST_F(MonthlyRecordsWindowTest, BothEditionsTrimEachPersonFieldAsItsCheckComes)
 }
 
 // Both editions over a record file that cannot be used: its box, the window stays closed, and
-// the log frames the refusal with the report's opening block and its closing line, as for a
-// window closed unsaved.
+// the log frames the refusal with the report's opening block and its closing line.
 TEST_F(MonthlyRecordsWindowTest, BothEditionsLogTheReportAroundAnUnusableRecordFile) {
   for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
     ASSERT_NO_FATAL_FAILURE(Load(module));
-    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
-    FileBytesWrite(Doc + "Main.LXB", "not a record file");
-    std::string told;
-    User().In("").Then([&told](QDialog *d) {
-      told = LabelText(d, "Label1");
-      d->done(mrCancel);
-    });
-    EXPECT_FALSE(Form.Execute(values));
-    EXPECT_EQ(User().Pending(), 0u) << module;
-    EXPECT_NE(told.find("Main.LXB"), std::string::npos) << module << ": " << told;
-    EXPECT_EQ(std::count(User().Captions.begin(), User().Captions.end(),
-                         "ПФР СЗВ-М (2016) (Версия 2018.06.20)"),
-              0)
-        << module << ": the window stays closed";
-    const std::string log = LogText(), prefix = std::string(module) + ": (0) ";
-    const size_t opened = log.find(prefix + "Отчет...");
-    const size_t number = log.find(prefix + "- Номер: ", opened);
-    const size_t closed = log.find(prefix + "Отчет закрыт", opened);
-    EXPECT_NE(opened, std::string::npos) << module;
-    EXPECT_LT(number, closed) << module << ": the opening block before the closing line";
-    EXPECT_NE(closed, std::string::npos) << module;
-    EXPECT_EQ(log.find(prefix + "- Номер: ", closed), std::string::npos)
-        << module << ": nothing saved, no closing block";
+    UnusableRecordFileLogged(module, {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""});
     Form.Unload();
   }
 }
