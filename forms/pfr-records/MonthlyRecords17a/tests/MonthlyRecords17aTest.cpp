@@ -741,4 +741,14 @@ TEST_F(MonthlyRecordsWindowTest, BothEditionsTrimEachPersonFieldAsItsCheckComes)
   }
 }
 
+// Both editions over a record file that cannot be used: its box, the window stays closed, and
+// the log frames the refusal with the report's opening block and its closing line.
+TEST_F(MonthlyRecordsWindowTest, BothEditionsLogTheReportAroundAnUnusableRecordFile) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    UnusableRecordFileLogged(module, {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""});
+    Form.Unload();
+  }
+}
+
 } // namespace

@@ -445,6 +445,14 @@ TEST_F(ServiceRecordsWindowTest, NoScrollAreaTakesTheFocus) {
   EXPECT_EQ(stops, std::vector<std::string>{});
 }
 
+// The plug-in runs the SZV-M road: a record file that cannot be used is framed by the report's
+// log lines as there.
+TEST_F(ServiceRecordsWindowTest, AnUnusableRecordFileIsLoggedAsInSzvM) {
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  UnusableRecordFileLogged("ServiceRecords17a",
+                           {"СЗВ-СТАЖ", Insurer(), "2017", "0", "0", "20180115", ""});
+}
+
 } // namespace
 
 // The window opens at 800 x 580, its bottom bar as SZV-M's ("Отменить" 4 pixels from the right

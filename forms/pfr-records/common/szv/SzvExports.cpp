@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/pfr-records/common/szv/SzvGlobals.h"
+#include "forms/pfr-records/common/szv/SzvMainForm.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 
@@ -33,6 +34,9 @@ kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)
   const TSzvEdition *edition = &Edition;
   e.Window = [edition, Host](TLxBUse &Record, TDocValues &Values) {
     return edition->Window && edition->Window(Host(), Record, Values, *edition);
+  };
+  e.Framed = [Host](TDocValues &Values, const kit::THostRun &Run) {
+    return SzvReportFramed(Host(), Values, Run);
   };
   kit::HostChangesSet(e, Edition.Changes);
   return e;

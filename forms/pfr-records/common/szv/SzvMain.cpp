@@ -686,28 +686,29 @@ std::string YearNormalised(const std::string &Text) {
   return StrPadLeft(StrOfInt(IntOfStr(Text)), '0', 4);
 }
 
-bool SzvWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values, const TSzvEdition &Edition,
-                  const TSzvFormMake &Make) {
-  UiAppEnsure();
+bool SzvReportFramed(kit::THost &Host, TDocValues &Values, const kit::THostRun &Run) {
   auto &g = Host.GlobalsAs<TSzvGlobals>();
   g.SystemFileNamesSet();
   g.ARusFileNamesSet();
   g.ProductFoldersFind();
   ValuesLog(Host, "Отчет...", Values);
   g.PathsLog();
-  bool saved;
-  {
-    std::unique_ptr<TSzvFormMain> form = Make(Host, static_cast<TLxIni &>(Record), Values, Edition);
-    form->Build();
-    form->setWindowTitle(CpToQt(Edition.Caption));
-    saved = form->Run();
-  }
+  const bool saved = Run(Values);
   if (saved) {
     g.FirmRefSet(Values[dvFirm]);
     ValuesLog(Host, "Отчет закрыт", Values);
   } else
     LogWrite(0, "Отчет закрыт");
   return saved;
+}
+
+bool SzvWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values, const TSzvEdition &Edition,
+                  const TSzvFormMake &Make) {
+  UiAppEnsure();
+  std::unique_ptr<TSzvFormMain> form = Make(Host, static_cast<TLxIni &>(Record), Values, Edition);
+  form->Build();
+  form->setWindowTitle(CpToQt(Edition.Caption));
+  return form->Run();
 }
 
 bool SzvmWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

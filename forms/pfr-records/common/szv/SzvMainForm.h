@@ -129,8 +129,11 @@ std::vector<TLxFieldRow> SzvTitleRows(std::span<const char *const> Periods,
 // Makes the window of an edition.
 using TSzvFormMake = std::function<std::unique_ptr<TSzvFormMain>(
     kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TSzvEdition &Edition)>;
-// The host's window hook over a window made by Make: the folders, the log block, the window
-// captioned by the edition, the log lines after a save.
+// The host's frame around the record's check and the window: the folders and the report's
+// log block first, so that a record file that cannot be used is logged between the opening
+// block and "Отчет закрыт" as a window closed unsaved is; the log lines after a save.
+bool SzvReportFramed(kit::THost &Host, TDocValues &Values, const kit::THostRun &Run);
+// The host's window hook over a window made by Make, captioned by the edition.
 bool SzvWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values, const TSzvEdition &Edition,
                   const TSzvFormMake &Make);
 

@@ -55,6 +55,31 @@ protected:
     base.BaseClose();
     return items;
   }
+  // Execute of the loaded module over a Main.LXB that is no record file: its box names the
+  // file, the window stays closed, and the log frames the refusal as a window closed unsaved
+  // is, the report's opening block before "Отчет закрыт" and no block after it.
+  void UnusableRecordFileLogged(const std::string &Module, TDocValues Values) {
+    FileBytesWrite(Doc + "Main.LXB", "not a record file");
+    std::string told;
+    User().In("").Then([&told](QDialog *d) {
+      told = LabelText(d, "Label1");
+      d->done(mrCancel);
+    });
+    EXPECT_FALSE(Form.Execute(Values));
+    EXPECT_EQ(User().Pending(), 0u) << Module;
+    EXPECT_NE(told.find("Main.LXB"), std::string::npos) << Module << ": " << told;
+    for (const TScriptedUser::TSeen &seen : User().Seen)
+      EXPECT_NE(seen.Name, Window) << Module << ": the window stays closed";
+    const std::string log = LogText(), prefix = Module + ": (0) ";
+    const size_t opened = log.find(prefix + "Отчет...");
+    ASSERT_NE(opened, std::string::npos) << Module;
+    const size_t number = log.find(prefix + "- Номер: ", opened);
+    const size_t closed = log.find(prefix + "Отчет закрыт", opened);
+    ASSERT_NE(closed, std::string::npos) << Module;
+    EXPECT_LT(number, closed) << Module << ": the opening block before the closing line";
+    EXPECT_EQ(log.find(prefix + "- Номер: ", closed), std::string::npos)
+        << Module << ": nothing saved, no closing block";
+  }
   static std::string Text(QDialog *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }
