@@ -407,6 +407,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
             std::vector<std::string>(7, "0101234567/0000000000"));
   // The subordination code cut to its first five in every head.
   EXPECT_EQ(OfficeBoxesAfter(lines, "Код подчиненности", 5), std::vector<std::string>(7, "12011"));
+  // A blank in each of the fund's two code boxes.
+  EXPECT_EQ(fss::FundCodeBoxesOf(FileBytes(rtf)), (std::vector<std::string>{" ", " "}));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО Ромашка"},
                                       {"Таблица 3"},
                                       {"Суммы выплат и иных вознаграждений, начисленных в пользу",
@@ -1027,7 +1029,6 @@ TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
   EXPECT_NE(text.find("Формирование сведений ОТМЕНЕНО!"), std::string::npos) << text;
   EXPECT_EQ(User().Pending(), 0u);
 }
-
 
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.
