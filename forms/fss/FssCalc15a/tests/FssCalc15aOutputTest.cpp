@@ -1030,6 +1030,7 @@ TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.
 TEST_F(FssCalc15aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
