@@ -93,6 +93,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table6Write = Table6PageWrite,
       // Its own title page lays out its address.
       .Address = {.LineHeight = 0, .HouseLed = false},
+      // A blank in each of the fund's two code boxes.
+      .FundBoxesBlank = true,
   };
   return pages;
 }

@@ -43,6 +43,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Table6Write = {},
       // Address lines 284 high; the house row opens with an empty cell, its captions at 8 pt.
       .Address = {.LineHeight = 284, .HouseLed = true},
+      // A blank in each of the fund's two code boxes.
+      .FundBoxesBlank = true,
   };
   return pages;
 }

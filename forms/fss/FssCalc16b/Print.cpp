@@ -46,7 +46,9 @@ const fss::f2016::TPrintPages &PrintPages() {
         .TitleWrite = {},
         .Table6Write = {},
         // Address lines at least 284 high, "дом" beside the house.
-        .Address = {.LineHeight = 284, .HouseLed = false}};
+        .Address = {.LineHeight = 284, .HouseLed = false},
+        // The fund's two code boxes left empty.
+        .FundBoxesBlank = false};
     for (const fss::TTitleKey &k : ReportEdition().Title)
       if (k.Key == "ЧСЛ")
         p.Headcount = k.Caption;

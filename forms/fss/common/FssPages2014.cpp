@@ -1075,8 +1075,8 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners, F.SheetBoxesAlign,
-                 F.EmptiesStyled);
+  TitleSignWrite(page, v, RtfAlignRight, E.FundBoxesBlank, F.Form2012 || F.DatePairs, F.TwoSigners,
+                 F.SheetBoxesAlign, F.EmptiesStyled);
 }
 
 f2016::TTableTexts Table6Texts(const std::string &ResultHead) {
@@ -1232,7 +1232,9 @@ const f2016::TPrintPages &TitlePages() {
       .RowsReused = false,
       .TitleWrite = {},
       .Table6Write = {},
-      .Address = {.LineHeight = 0, .HouseLed = false}};
+      .Address = {.LineHeight = 0, .HouseLed = false},
+      // The 2012 to 2014 forms put a blank in each of the fund's two code boxes.
+      .FundBoxesBlank = true};
   return pages;
 }
 
@@ -1321,8 +1323,9 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, F.HeadsSmall, Table3Of(F), Values);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, F.HeadsSmall, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
-                       F.Table31Title, F.Table31Note, F.Form2011);
+      Table31PageWrite(p, F.HeadsSmall, Lists.Rows31, Lists.Totals31,
+                       Wording ? "(руб.)" : "(руб. коп.)", F.Table31Title, F.Table31Note,
+                       F.Form2011);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {

@@ -503,7 +503,7 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
       page.ParSize);
-  TitleSignWrite(page, v, RtfAlignRight, true);
+  TitleSignWrite(page, v, RtfAlignRight, E.FundBoxesBlank, true);
 }
 
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F) {

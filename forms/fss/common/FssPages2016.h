@@ -130,6 +130,8 @@ struct TPrintPages {
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite, Table6Write;
   // The title page's address lines and house row.
   cells::TTitleAddress Address;
+  // The fund's two boxes beside "Данный расчет представлен (код)" each hold a blank, or nothing.
+  bool FundBoxesBlank;
 };
 
 // The form's title on the title page under the order of 26.02.2015, as the windows of the 2015

@@ -183,7 +183,8 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   row(284, {Lab(3997, "работах с вредными и (или) опасными", R), Field(1134, tvHarmful),
             Gap(283, L), Gap(4252)});
   row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, page.ParSize);
-  TitleSignWrite(page, v, E.SignSheetsAlign, true);
+  // The fund's two code boxes stay empty on the 2017 forms.
+  TitleSignWrite(page, v, E.SignSheetsAlign, false, true);
 }
 
 // Empty paragraphs and the attestation close a portrait page.

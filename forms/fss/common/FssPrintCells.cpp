@@ -123,8 +123,8 @@ namespace {
 const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLines;
 } // namespace
 
-void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool DatePairs,
-                    bool TwoSigners, int SheetBoxesAlign, bool EmptiesStyled) {
+void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool FundBlanks,
+                    bool DatePairs, bool TwoSigners, int SheetBoxesAlign, bool EmptiesStyled) {
   const int C = RtfAlignCentre, Rt = RtfAlignRight;
   const auto gap = [EmptiesStyled](int Width, int Sides, int Align, int Size) {
     return GapAs(EmptiesStyled, Width, Sides, Align, Size);
@@ -153,12 +153,15 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
             Lab(3118, "Данный расчет представлен (код)", LR),
             {.Count = 5, .Pairs = true, .Value = int(v.size()) - 1}});
   } else {
+    // One character a box: a blank for each of the two.
+    v.push_back("  ");
+    const int fund = FundBlanks ? int(v.size()) - 1 : -1;
     row(0, {Gap(595, R), Box(1, tcSigner),
             Lab(4252,
                 "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - "
                 "правопреемник",
                 LR, RtfAlignLeft, 12),
-            Lab(3118, "Данный расчет представлен (код)", LR), Box(1, -1), Box(1, -1, 283),
+            Lab(3118, "Данный расчет представлен (код)", LR), Box(1, fund), Box(1, fund, 283),
             Gap(851, L)});
   }
   page.SpacerRowWrite();

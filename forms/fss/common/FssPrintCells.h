@@ -114,9 +114,10 @@ void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values,
 // places the caption "листах" of the fund's half; DatePairs lays the date boxes 284 and 283
 // wide by turns; TwoSigners gives the 2011 form's legend of two signers in 8 pt and the fund's
 // code in five boxes "  /  "; SheetBoxesAlign aligns the fund's three empty sheet boxes;
-// EmptiesStyled gives every other empty cell its row's group style.
+// EmptiesStyled gives every other empty cell its row's group style. FundBlanks puts a blank in
+// each of the fund's two boxes beside "Данный расчет представлен (код)" (else they stay empty).
 void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign,
-                    bool DatePairs = false, bool TwoSigners = false,
+                    bool FundBlanks, bool DatePairs = false, bool TwoSigners = false,
                     int SheetBoxesAlign = RtfAlignCentre, bool EmptiesStyled = false);
 
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;

@@ -358,6 +358,13 @@ TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
   EXPECT_NE(rtf.find(" 01.02.2012 \\cell"), std::string::npos);
 }
 
+// The title page leaves a blank in each of the fund's two code boxes.
+TEST_F(FssCalc12aOutput, TitleFundsCodeBoxesHoldABlankEach) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_EQ(fss::FundCodeBoxesOf(FileBytes(Job + "FSS4.RTF")),
+            (std::vector<std::string>{" ", " "}));
+}
+
 // The grid pages through the print button: a line of the same cells as the line above it goes
 // under that line's row definition (tables 3 to 4.4 and 5); table 4.2's register opens a
 // definition of its own for its head, which its line 5 takes.

@@ -760,6 +760,8 @@ TEST_F(FssCalc14aOutput, TitlePageBoxesTheFieldsByTheirRules) {
   }
   EXPECT_EQ(lines,
             (std::vector<std::string>{"77", "Центральный  р-н", "Москва г", "", "Ленина ул"}));
+  // A blank in each of the fund's two code boxes.
+  EXPECT_EQ(fss::FundCodeBoxesOf(rtf), (TBoxes{" ", " "}));
   // A typed intermediate number, an empty INN and correction number, no termination mark;
   // numbers held with a blank before them print as the window shows them, not as 0.
   typed("EditPromRas", "0");

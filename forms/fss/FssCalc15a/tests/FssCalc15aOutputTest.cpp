@@ -407,6 +407,8 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
             std::vector<std::string>(7, "0101234567/0000000000"));
   // The subordination code cut to its first five in every head.
   EXPECT_EQ(OfficeBoxesAfter(lines, "Код подчиненности", 5), std::vector<std::string>(7, "12011"));
+  // A blank in each of the fund's two code boxes.
+  EXPECT_EQ(fss::FundCodeBoxesOf(FileBytes(rtf)), (std::vector<std::string>{" ", " "}));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО Ромашка"},
                                       {"Таблица 3"},
                                       {"Суммы выплат и иных вознаграждений, начисленных в пользу",

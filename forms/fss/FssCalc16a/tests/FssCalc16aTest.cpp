@@ -1062,29 +1062,6 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::RowDefOf(landscape, "Таблица 5", "(Подпись)"), "0: 5103 6804 8505 10206 15706");
 }
 
-// The texts of the cells of the row that holds the first Label after the first After, blanks
-// kept: "КПП", "7", ..., " ", "".
-std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &After,
-                                     const std::string &Label) {
-  std::vector<std::string> cells;
-  const size_t label = Rtf.find(Label, Rtf.find(After));
-  if (Rtf.find(After) == std::string::npos || label == std::string::npos)
-    return cells;
-  const size_t from = Rtf.find("\\pard", Rtf.rfind("\\trowd", label));
-  const std::string row = Rtf.substr(from, Rtf.find("\\row", label) - from);
-  for (size_t at = 0, mark = row.find("\\cell"); mark != std::string::npos;
-       at = mark + 5, mark = row.find("\\cell", at)) {
-    // A cell mark ends in a blank; a new paragraph's text follows its last line break.
-    std::string text = row.substr(at, mark - at);
-    if (at > 0 && text.starts_with(" "))
-      text.erase(0, 1);
-    if (const size_t line = text.rfind('\n'); line != std::string::npos)
-      text.erase(0, line + 1);
-    cells.push_back(text);
-  }
-  return cells;
-}
-
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included.
 TEST_F(FssCalc16aWindow, PrintTable1HeadLinesAndTheirGapInSixPoints) {
   ArgsNoterWrite(Tmp.Path(), "viewer");
@@ -1095,7 +1072,7 @@ TEST_F(FssCalc16aWindow, PrintTable1HeadLinesAndTheirGapInSixPoints) {
 }
 
 // The title page's rows of the KPP, the OGRN and the telephone end in borderless cells holding a
-// blank each, the KPP's last one at 9651 empty.
+// blank each, the KPP's last one at 9651 empty; the fund's two code boxes hold a blank each.
 TEST_F(FssCalc16aWindow, PrintTitleRowsEndInTheirBlankCells) {
   fss::TFssReport &r = *Form;
   ArgsNoterWrite(Tmp.Path(), "viewer");
@@ -1108,7 +1085,7 @@ TEST_F(FssCalc16aWindow, PrintTitleRowsEndInTheirBlankCells) {
     Cells.erase(Cells.begin(), Cells.begin() + std::ptrdiff_t(std::min(Boxes + 1, Cells.size())));
     return Cells;
   };
-  const std::vector<std::string> kpp = CellTextsOf(bytes, "Форма-4 ФСС", "КПП");
+  const std::vector<std::string> kpp = fss::CellTextsOf(bytes, "Форма-4 ФСС", "КПП");
   ASSERT_EQ(kpp.size(), 1u + 9 + 13);
   EXPECT_EQ(std::vector<std::string>(kpp.begin() + 1, kpp.begin() + 10),
             (std::vector<std::string>{"7", "7", "0", "1", "0", "1", "0", "0", "1"}));
@@ -1118,12 +1095,13 @@ TEST_F(FssCalc16aWindow, PrintTitleRowsEndInTheirBlankCells) {
   EXPECT_EQ(after(kpp, 9), tail);
   EXPECT_EQ(fss::RowDefOf(bytes, "Форма-4 ФСС", "КПП").substr(0, 4), "340:");
   EXPECT_TRUE(fss::RowDefOf(bytes, "Форма-4 ФСС", "КПП").ends_with(" 9083 9367 9651"));
-  EXPECT_EQ(after(CellTextsOf(bytes, "Форма-4 ФСС", "ОГРН (ОГРНИП)"), 15),
+  EXPECT_EQ(after(fss::CellTextsOf(bytes, "Форма-4 ФСС", "ОГРН (ОГРНИП)"), 15),
             (std::vector<std::string>{"", "", " ", " ", ""}));
-  EXPECT_EQ(after(CellTextsOf(bytes, "Форма-4 ФСС", "Номер контактного телефона"), 15),
+  EXPECT_EQ(after(fss::CellTextsOf(bytes, "Форма-4 ФСС", "Номер контактного телефона"), 15),
             (std::vector<std::string>{"", "", " ", " ", " ", " ", ""}));
   for (int edge : {6811, 9367, 9651})
     EXPECT_EQ(fss::SidesAt(bytes, "Форма-4 ФСС", "КПП", edge), "") << edge;
+  EXPECT_EQ(fss::FundCodeBoxesOf(bytes), (std::vector<std::string>{" ", " "}));
 }
 
 // A line laid out as the line before it takes its row declaration: tables 3, 3.1, 4.3 and 8 to 10;
@@ -1910,7 +1888,7 @@ TEST_F(FssCalc16aWindow, PrintListsOfTables31And43AsTheListsShowThem) {
   // the one of the numbers row.
   const auto row = [](const std::string &Rtf, const std::string &After, const std::string &Label,
                       size_t Cells) {
-    const std::vector<std::string> all = CellTextsOf(Rtf, After, Label);
+    const std::vector<std::string> all = fss::CellTextsOf(Rtf, After, Label);
     return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(Cells, all.size())),
                                     all.end());
   };
@@ -1931,7 +1909,7 @@ TEST_F(FssCalc16aWindow, PrintListsOfTables31And43AsTheListsShowThem) {
   EXPECT_EQ(row(t43, "7700001", "7700123", 9),
             (std::vector<std::string>{"2", "7700123", "01 - Ремонт обуви", "01.01.2016",
                                       "31.12.2016", "1234.50", "100.00", "200.00", "300.00"}));
-  EXPECT_EQ(CellTextsOf(t43, "7700123", "Итого выплат"),
+  EXPECT_EQ(fss::CellTextsOf(t43, "7700123", "Итого выплат"),
             (std::vector<std::string>{"Итого выплат", "1244.50", "101.00", "202.00", "303.00"}));
   EXPECT_EQ(fss::SidesAt(t43, "7700123", "Итого выплат", 5529), "tr");
   EXPECT_EQ(fss::SizeOf(t43, "Итого выплат", "1244.50"), "18");

@@ -1879,6 +1879,8 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}));
   // Each page on a sheet of its own.
   EXPECT_EQ(TOffice::Sheets(rtf), 7);
+  // The fund's two code boxes beside "Данный расчет представлен (код)" left empty.
+  EXPECT_EQ(fss::FundCodeBoxesOf(FileBytes(rtf)), (std::vector<std::string>{"", ""}));
   // Table 4.3's head rows 2 and 3 one 6-pt run each, their continued cells too.
   EXPECT_EQ(fss::HeadLooksOf(FileBytes(rtf), "Таблица 4.3", "всего с начала расчетного периода",
                              "3 месяц"),

@@ -88,7 +88,8 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .RowsReused = true,
                         .TitleWrite = {},
                         .Table6Write = {},
-                        .Address = {.LineHeight = 284, .HouseLed = false}};
+                        .Address = {.LineHeight = 284, .HouseLed = false},
+                        .FundBoxesBlank = false};
 
 using TRows = std::vector<std::vector<std::string>>;
 

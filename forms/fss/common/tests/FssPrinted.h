@@ -8,6 +8,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
@@ -276,6 +277,40 @@ inline std::vector<std::string> HeadLooksOf(const std::string &Rtf, const std::s
     if (Rtf.compare(at, 6, "\\cellx") != 0)
       looks.push_back(LookOf(Rtf.substr(Rtf.rfind("\\pard", at)), "\\pard", "\\cell"));
   return looks;
+}
+
+// The texts of the cells of the row that holds the first Label after the first After, blanks
+// kept: "КПП", "7", ..., " ", "".
+inline std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &After,
+                                            const std::string &Label) {
+  std::vector<std::string> cells;
+  const size_t label = Rtf.find(Label, Rtf.find(After));
+  if (Rtf.find(After) == std::string::npos || label == std::string::npos)
+    return cells;
+  const size_t from = Rtf.find("\\pard", Rtf.rfind("\\trowd", label));
+  const std::string row = Rtf.substr(from, Rtf.find("\\row", label) - from);
+  for (size_t at = 0, mark = row.find("\\cell"); mark != std::string::npos;
+       at = mark + 5, mark = row.find("\\cell", at)) {
+    // A cell mark ends in a blank; a new paragraph's text follows its last line break.
+    std::string text = row.substr(at, mark - at);
+    if (at > 0 && text.starts_with(" "))
+      text.erase(0, 1);
+    if (const size_t line = text.rfind('\n'); line != std::string::npos)
+      text.erase(0, line + 1);
+    cells.push_back(text);
+  }
+  return cells;
+}
+
+// The texts of the two boxes the title page leaves for the fund beside "Данный расчет
+// представлен (код)": a blank each or empty, as the form has them.
+inline std::vector<std::string> FundCodeBoxesOf(const std::string &Rtf) {
+  const std::string label = "Данный расчет представлен (код)";
+  std::vector<std::string> cells = CellTextsOf(Rtf, label, label);
+  const auto at = std::find(cells.begin(), cells.end(), label);
+  if (cells.end() - at < 3)
+    return {};
+  return {at + 1, at + 3};
 }
 
 // The texts of the Count cells after the first cell holding Label after the first After: the
