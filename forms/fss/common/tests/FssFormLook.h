@@ -642,18 +642,19 @@ inline void FormRegister42CaptionedExpect(TFssReport &R) {
             "области информационных технологий <*>");
 }
 
-// Table 4's register entry of the 2016 forms as the window shows it and Print prints it: the
-// date and number each captioned before its cell as the page heads their columns, the line
-// named as the page names it.
-inline void FormRegister42AsPrintedExpect(TFssReport &R,
-                                          const std::function<std::string()> &Print) {
+// The register entry of table 4 (4.2 of the 2014 form) as the window shows it and Print prints
+// it: the date and number each captioned before its cell as the page heads their columns, the
+// line named Name as the page names it.
+inline void FormRegister42AsPrintedExpect(
+    TFssReport &R, const std::function<std::string()> &Print,
+    const std::string &Name = "Сведения из реестра аккредитованных организаций, осуществляющих "
+                              "деятельность в области информационных технологий**") {
   const std::string date = "Дата записи в реестре акредитованных организаций",
                     number = "№ записи в реестре акредитованных организаций";
   FormCellCaptionsExpect(R, {{"LabelR1T42s5c3", date.c_str(), "EditR1T42s5c3"},
                              {"LabelR1T42s5c4", number.c_str(), "EditR1T42s5c4"}});
   const std::string name = FormLabel(R, "LabelR1T42s5c1");
-  EXPECT_EQ(name, "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в "
-                  "области информационных технологий**");
+  EXPECT_EQ(name, Name);
   static_cast<QLineEdit *>(FormControl(R, "EditR1T42s5c3"))->setText(QStringLiteral("01.02.2015"));
   static_cast<QLineEdit *>(FormControl(R, "EditR1T42s5c4"))->setText(QStringLiteral("A-1"));
   const std::string printed = Print();
