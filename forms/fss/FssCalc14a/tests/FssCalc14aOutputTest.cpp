@@ -849,12 +849,7 @@ TEST_F(FssCalc14aOutput, Table42RegisterCaptionedAsPrinted) {
   ArgsNoterWrite(Tmp.Path(), "viewer");
   TestHost().Globals().Print = Tmp / "viewer";
   fss::FormRegister42AsPrintedExpect(
-      *Form,
-      [&] {
-        ClickButton(Form.get(), "BitBtnRtf");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
-        return FileBytes(Job + "FSS4.RTF");
-      },
+      *Form, fss::PrintedThroughButton(*Form, Tmp / "started", Job + "FSS4.RTF"),
       "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в области "
       "информационных технологий <*>");
 }

@@ -555,11 +555,8 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
 TEST_F(FssCalc15aOutput, Table4RegisterCaptionedAsPrinted) {
   ArgsNoterWrite(Tmp.Path(), "viewer");
   TestHost().Globals().Print = Tmp / "viewer";
-  fss::FormRegister42AsPrintedExpect(*Form, [&] {
-    ClickButton(Form.get(), "BitBtnRtf");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
-    return FileBytes(Job + "FSS4.RTF");
-  });
+  fss::FormRegister42AsPrintedExpect(
+      *Form, fss::PrintedThroughButton(*Form, Tmp / "started", Job + "FSS4.RTF"));
 }
 
 TEST_F(FssCalc15aOutput, PrintTakesEveryCellOfItsTablesButThePreviousPeriods) {

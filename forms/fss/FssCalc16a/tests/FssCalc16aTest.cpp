@@ -1209,11 +1209,8 @@ TEST_F(FssCalc16aWindow, PrintTable6LinesOfSameLayoutUnderTheDeclarationBefore) 
 TEST_F(FssCalc16aWindow, Table4RegisterCaptionedAsPrinted) {
   ArgsNoterWrite(Tmp.Path(), "viewer");
   TestHost().Globals().Print = Tmp / "viewer";
-  fss::FormRegister42AsPrintedExpect(*Form, [&] {
-    ClickButton(Form.get(), "BitBtnRtf");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "started"); }, 5000));
-    return FileBytes(Job + "FSS4.RTF");
-  });
+  fss::FormRegister42AsPrintedExpect(
+      *Form, fss::PrintedThroughButton(*Form, Tmp / "started", Job + "FSS4.RTF"));
 }
 
 // A run logs the document around its window: "Отчет..." with the values and the folders, then

@@ -642,6 +642,16 @@ inline void FormRegister42CaptionedExpect(TFssReport &R) {
             "области информационных технологий <*>");
 }
 
+// The print that Печать writes as Rtf, once the viewer it starts has noted Started.
+inline std::function<std::string()> PrintedThroughButton(TFssReport &R, const std::string &Started,
+                                                         const std::string &Rtf) {
+  return [&R, Started, Rtf] {
+    ClickButton(&R, "BitBtnRtf");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Started); }, 5000));
+    return FileBytes(Rtf);
+  };
+}
+
 // The register entry of table 4 (4.2 of the 2014 form) as the window shows it and Print prints
 // it: the date and number each captioned before its cell as the page heads their columns, the
 // line named Name as the page names it.
