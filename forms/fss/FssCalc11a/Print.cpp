@@ -157,6 +157,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = true,
       // Table 2's counts captioned in their rows, as the form has them.
       .CellsCaptioned = true,
+      .RegisterCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignLeft,
       .TitleEmptiesStyled = true,
       // The 2011 form's head rows are each one 6-pt run, their continued cells too.

@@ -134,6 +134,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table5AsLabelled = true,
       // Table 2's counts and table 4.2's register entry captioned cell by cell.
       .CellsCaptioned = true,
+      .RegisterCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignCentre,
       .TitleEmptiesStyled = false,
       .HeadsSmall = false};

@@ -51,6 +51,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Table41Grid = nullptr,
       .Table5AsLabelled = false,
       .CellsCaptioned = false,
+      // The register entry's date and number under the captions the print heads them with.
+      .RegisterCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignCentre,
       .TitleEmptiesStyled = false,
       // Each head row one run at 6 pt, its continued cells too.

@@ -2,6 +2,7 @@
 
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRatioKit.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/Razdel61.h"
@@ -441,13 +442,11 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
          {},
          {{t.Head[3], 3, 3}}});
   }
-  // Tables 4, 4.1 and 4.2; table 4's line 5 is the register's date and number.
+  // Tables 4, 4.1 and 4.2; table 4's line 5 is the register's date and number, each captioned as
+  // the page prints it.
   TFormPage t4 = PlainPage("TabSheetR1T42", "Таб.&4", "CheckBoxR1T42ok", "T42s", {"c3", "c4"}, {3});
-  t4.Lines.push_back({"5",
-                      "Сведения из реестра аккредитованных организаций, осуществляющих "
-                      "деятельность в области информационных технологий** (дата и № записи в "
-                      "реестре)",
-                      "5"});
+  t4.Lines.push_back({"5", RegisterName(), "5"});
+  t4.CellCaptions = f2014::RegisterCaptions("T42s5c");
   pages.push_back(t4);
   pages.push_back(PlainPage("TabSheetR1T43", "Таб.4.1", "CheckBoxR1T43ok", "T43s", {"c3"}, {2}));
   pages.push_back(

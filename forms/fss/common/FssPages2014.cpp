@@ -1582,7 +1582,7 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   for (f2016::TFormLine &l : t42.Lines)
     if (const size_t at = l.Name.find("(%) (стр.3"); l.Code == "4" && at != std::string::npos)
       l.Name.replace(at + 3, 1, "\n ");
-  if (F.CellsCaptioned) {
+  if (F.RegisterCaptioned) {
     t42.Lines.push_back({"5", Table42RegisterName, "5"});
     t42.CellCaptions = RegisterCaptions("T42s5c");
   } else

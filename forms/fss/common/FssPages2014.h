@@ -173,10 +173,12 @@ struct TPrintFlags {
   // The window's table 5 headed as the form's labels: "В том числе" over the five kinds, the
   // columns' heads with the form's word breaks ("число получа- телей").
   bool Table5AsLabelled;
-  // The window captions single cells as the 2011 to 2013 forms do: table 2's counts beside
-  // their rows' names ("число случаев", "количество получателей") with "Расходы" over the
-  // expenses, and table 4.2's register entry's date and number each under its own caption.
+  // The window captions table 2's counts as the 2011 to 2013 forms do: beside their rows'
+  // names ("число случаев", "количество получателей") with "Расходы" over the expenses.
   bool CellsCaptioned;
+  // Table 4.2's register entry's date and number each under the caption the print heads its
+  // column with, the line named as printed.
+  bool RegisterCaptioned;
   // The alignment of the fund's three empty sheet boxes on the title page.
   int TitleSheetBoxesAlign;
   // Every empty cell of the title page in its row's group style (the 2011 form), where the

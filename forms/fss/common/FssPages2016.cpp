@@ -1,6 +1,7 @@
 #include "forms/fss/common/FssPages2016.h"
 
 #include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssPrintCells.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
@@ -722,6 +723,11 @@ std::vector<std::string> ActivityNotes() {
   return {std::begin(Table41Notes), std::end(Table41Notes)};
 }
 
+std::string RegisterName() {
+  return "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в области "
+         "информационных технологий**";
+}
+
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                      const std::string &Number) {
   P.HeadWrite(true);
@@ -731,17 +737,15 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
   P.Page.ParWrite();
   // The accreditation's date and number, apart under the last two columns.
   const std::vector<int> &w = Table4.Widths;
-  P.RowsWrite(
-      {{284,
-        {{w[0], "", RtfAlignCentre, 12, false, RtfBottom},
-         {w[1], "", RtfAlignCentre, 12, false, RtfBottom | RtfRight},
-         Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
-         Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
-       {1134,
-        {Name(w[0], "Сведения из реестра аккредитованных организаций, осуществляющих деятельность "
-                    "в области информационных технологий**"),
-         Mid(w[1], "5"), Mid(w[2], V(Values, "T42s5c3"), 20),
-         Mid(w[3], V(Values, "T42s5c4"), 20)}}});
+  const std::vector<TCellCaption> heads = f2014::RegisterCaptions("T42s5c");
+  P.RowsWrite({{284,
+                {{w[0], "", RtfAlignCentre, 12, false, RtfBottom},
+                 {w[1], "", RtfAlignCentre, 12, false, RtfBottom | RtfRight},
+                 Mid(w[2], heads[0].Caption, 12),
+                 Mid(w[3], heads[1].Caption, 12)}},
+               {1134,
+                {Name(w[0], RegisterName()), Mid(w[1], "5"), Mid(w[2], V(Values, "T42s5c3"), 20),
+                 Mid(w[3], V(Values, "T42s5c4"), 20)}}});
   PageClose(P);
   NotesWrite(P, std::vector<std::string>{
                     "* Собрание законодательства Российской Федерации, 2000, № 32, ст. 3340; "

@@ -194,6 +194,9 @@ void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
 // and the lines of table 4.1's footnote on the activities of the simplified tax system.
 std::string AccreditationNote();
 std::vector<std::string> ActivityNotes();
+// Table 4's line 5, the entry in the register of accredited organisations, named as the window
+// shows it and the page prints it.
+std::string RegisterName();
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,
                      const std::string &Number = "Таблица 4");
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused,

@@ -845,6 +845,17 @@ TEST_F(FssCalc14aOutput, Table1PageBoxesTheOkvedAsTyped) {
             (std::vector<std::string>{"", "8", "5", ".", "1", "1", "", ""}));
 }
 
+// Table 4.2's register entry: the window captions its date and number as Печать heads their
+// columns, and names the line as Печать prints it.
+TEST_F(FssCalc14aOutput, Table42RegisterCaptionedAsPrinted) {
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  fss::FormRegister42AsPrintedExpect(
+      *Form, fss::PrintedThroughButton(*Form, Tmp / "started", Job + "FSS4.RTF"),
+      "Сведения из реестра аккредитованных организаций, осуществляющих деятельность в области "
+      "информационных технологий <*>");
+}
+
 // Печать takes the OKVED codes and the cells as the fields show them: the payment orders'
 // numbers and dates of tables 1 and 7 and a sum typed with blanks keep them.
 TEST_F(FssCalc14aOutput, PrintTakesTheCellsAsTyped) {

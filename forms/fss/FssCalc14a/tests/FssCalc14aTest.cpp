@@ -170,10 +170,11 @@ TEST_F(FssCalc14aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
 }
 
 TEST_F(FssCalc14aWindow, CountsUnderTheirColumnsHead) {
-  // The 2014 window heads table 2's counts as one column and captions no cell by itself.
+  // The 2014 window heads table 2's counts as one column and captions none of them by itself
+  // (table 4.2's register date and number are captioned as the print heads them).
   EXPECT_TRUE(
       fss::FormPageHasLabel(*Form, "TabSheetR1T2", "Число случаев (количество получателей)"));
-  for (const char *label : {"LabelR1T2s1a", "LabelR1T2s7a", "LabelR1T42s5c3"})
+  for (const char *label : {"LabelR1T2s1a", "LabelR1T2s7a"})
     EXPECT_EQ(Form->Control(label), nullptr) << label;
   EXPECT_EQ(fss::FormLabel(*Form, "LabelR1T2s1c1"), "По временной нетрудоспособности");
 }

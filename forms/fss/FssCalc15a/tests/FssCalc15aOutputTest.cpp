@@ -552,6 +552,15 @@ TEST_F(FssCalc15aOutput, PrintTakesTheFieldsAsTheyShowThem) {
 
 // Every cell of tables 1, 2, 3, 6 and 7 that the window holds prints its text, typed as it
 // stands; only the previous periods' cells ("B") are left out.
+// Table 4's register entry: the window captions its date and number as Печать heads their
+// columns, and names the line as Печать prints it.
+TEST_F(FssCalc15aOutput, Table4RegisterCaptionedAsPrinted) {
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  fss::FormRegister42AsPrintedExpect(
+      *Form, fss::PrintedThroughButton(*Form, Tmp / "started", Job + "FSS4.RTF"));
+}
+
 TEST_F(FssCalc15aOutput, PrintTakesEveryCellOfItsTablesButThePreviousPeriods) {
   CellsPrintedExpect({"T1s", "T2s", "T3s", "T6s", "T7s"}, {"CheckBoxR1T2ok"},
                      [](const std::string &Key) { return Key.find('B') != std::string::npos; },

@@ -1182,6 +1182,15 @@ TEST_F(FssCalc16aWindow, PrintTable6LinesOfSameLayoutUnderTheDeclarationBefore) 
     EXPECT_EQ(OfficeCellSpan(flat, value, false), columns) << value;
 }
 
+// Table 4's register entry: the window captions its date and number as Печать heads their
+// columns, and names the line as Печать prints it.
+TEST_F(FssCalc16aWindow, Table4RegisterCaptionedAsPrinted) {
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  fss::FormRegister42AsPrintedExpect(
+      *Form, fss::PrintedThroughButton(*Form, Tmp / "started", Job + "FSS4.RTF"));
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт"; the values again only after a save.
 // The 2016 form opens with the focus on its tabs.

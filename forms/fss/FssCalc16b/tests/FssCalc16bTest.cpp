@@ -1415,6 +1415,17 @@ TEST_F(FssCalc16bWindow, PrintLinesLaidOutAlikeUnderOneRowDefinition) {
                                [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); });
 }
 
+// Table 4's register entry: the window captions its date and number as the print heads their
+// columns, and names the line as the print does.
+TEST_F(FssCalc16bWindow, Table4RegisterCaptionedAsPrinted) {
+  fss::FormRegister42AsPrintedExpect(*Form, [&] {
+    TTempFolder folder;
+    const std::string rtf = folder / "FSS4.RTF";
+    EXPECT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+    return FileBytes(rtf);
+  });
+}
+
 // Tables 4, 4.1 and 4.2 under one row definition for their lines of a height; table 5's
 // eight lines under one of 425 after the head's four; table 6.1's lines under its numbers
 // row's.

@@ -642,6 +642,36 @@ inline void FormRegister42CaptionedExpect(TFssReport &R) {
             "области информационных технологий <*>");
 }
 
+// The print that Печать writes as Rtf, once the viewer it starts has noted Started.
+inline std::function<std::string()> PrintedThroughButton(TFssReport &R, const std::string &Started,
+                                                         const std::string &Rtf) {
+  return [&R, Started, Rtf] {
+    ClickButton(&R, "BitBtnRtf");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Started); }, 5000));
+    return FileBytes(Rtf);
+  };
+}
+
+// The register entry of table 4 (4.2 of the 2014 form) as the window shows it and Print prints
+// it: the date and number each captioned before its cell as the page heads their columns, the
+// line named Name as the page names it.
+inline void FormRegister42AsPrintedExpect(
+    TFssReport &R, const std::function<std::string()> &Print,
+    const std::string &Name = "Сведения из реестра аккредитованных организаций, осуществляющих "
+                              "деятельность в области информационных технологий**") {
+  const std::string date = "Дата записи в реестре акредитованных организаций",
+                    number = "№ записи в реестре акредитованных организаций";
+  FormCellCaptionsExpect(R, {{"LabelR1T42s5c3", date.c_str(), "EditR1T42s5c3"},
+                             {"LabelR1T42s5c4", number.c_str(), "EditR1T42s5c4"}});
+  const std::string name = FormLabel(R, "LabelR1T42s5c1");
+  EXPECT_EQ(name, Name);
+  static_cast<QLineEdit *>(FormControl(R, "EditR1T42s5c3"))->setText(QStringLiteral("01.02.2015"));
+  static_cast<QLineEdit *>(FormControl(R, "EditR1T42s5c4"))->setText(QStringLiteral("A-1"));
+  const std::string printed = Print();
+  EXPECT_EQ(RowCellsOf(printed, "Таблица 4", date), "||" + date + "|" + number + "|");
+  EXPECT_EQ(RowCellsOf(printed, "Таблица 4", name), name + "|5|01.02.2015|A-1|");
+}
+
 // Table 2 of the 2011 to 2013 forms: each count of cases or recipients captioned beside its
 // row's name, before the row's code; the expenses' columns "Всего" and the federal budget's
 // part under one head "Расходы", which no other column stands under.
