@@ -1434,6 +1434,22 @@ TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
   }
   EXPECT_EQ(walk, "EditDate1 EditDate2 BitBtnCopy BitBtnPlus110 BitBtn10 EditDate3 BitBtnPlus120 "
                   "BitBtn31 EditSum EditTax");
+  // The five date buttons are small ones beside their dates: their captions whole, each far
+  // narrower than "Сохранить", on the line of the date they set.
+  const int bar = dump.Find("BitBtnOK")->Geometry.width();
+  for (auto [button, date] : {std::pair{"BitBtnCopy", "EditDate2"},
+                              {"BitBtnPlus110", "EditDate2"},
+                              {"BitBtn10", "EditDate2"},
+                              {"BitBtnPlus120", "EditDate3"},
+                              {"BitBtn31", "EditDate3"}}) {
+    const auto *b = d.findChild<QPushButton *>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    const QRect at = dump.Find(button)->Geometry;
+    EXPECT_GE(at.width(), b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))))
+        << button;
+    EXPECT_LE(at.width() * 2, bar) << button;
+    EXPECT_EQ(at.center().y(), dump.Find(date)->Geometry.center().y()) << button;
+  }
 }
 
 // The split dialog sets each part beside the line's own value: income = part 1 + part 2 on
