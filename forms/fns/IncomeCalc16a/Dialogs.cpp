@@ -241,6 +241,10 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
   if (ReadOnly) {
     for (QLineEdit *e : {EditDate1, EditDate2, EditDate3, EditSum, EditTax})
       e->setReadOnly(true);
+    // A read-only date takes no "+" or "-" either: the line to split would show a date other
+    // than the one its new part gets.
+    for (QLineEdit *e : {EditDate1, EditDate2, EditDate3})
+      EditKeyPressSet(e, nullptr);
     for (QPushButton *b : {BitBtnCopy, BitBtnPlus110, BitBtn10, BitBtnPlus120, BitBtn31})
       b->hide();
     return;

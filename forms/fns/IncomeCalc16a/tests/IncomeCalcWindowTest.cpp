@@ -1454,6 +1454,35 @@ TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
 
 // The split dialog sets each part beside the line's own value: income = part 1 + part 2 on
 // the income's row, the same for the tax on the tax's row, with no captions of its own.
+// "+" and "-" move an editable date of the line editor a day on and back; the split dialog's
+// dates are read-only and keep the line's dates under the same keys.
+TEST(IncomeCalcSplitDialogTest, PlusAndMinusMoveOnlyTheEditableDates) {
+  TFormRazd2 edit(nullptr);
+  TFormRazd2s split(nullptr);
+  struct TCase {
+    TFormRazd2 *Dialog;
+    char Key;
+    std::string Seen;
+  };
+  const TCase cases[] = {{&edit, '+', "01.02.2016 01.02.2016 02.02.2016"},
+                         {&edit, '-', "30.01.2016 30.01.2016 31.01.2016"},
+                         {&split, '+', "31.01.2016 31.01.2016 01.02.2016"},
+                         {&split, '-', "31.01.2016 31.01.2016 01.02.2016"}};
+  for (const TCase &c : cases) {
+    TFormRazd2 &d = *c.Dialog;
+    d.LineSet({"20160131", "20160131", "20160201", "100.00", "13", ""});
+    d.show();
+    QCoreApplication::processEvents();
+    std::string seen;
+    for (QLineEdit *e : {d.EditDate1, d.EditDate2, d.EditDate3}) {
+      e->setFocus();
+      QTest::keyClick(e, c.Key);
+      seen += (seen.empty() ? "" : " ") + QtToCp(e->text());
+    }
+    EXPECT_EQ(seen, c.Seen) << QtToCp(d.objectName()) << " " << c.Key;
+  }
+}
+
 TEST(IncomeCalcSplitDialogTest, PartsStandBesideTheLinesValuesWithTheirSigns) {
   TFormRazd2s d(nullptr);
   d.show();
