@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -209,6 +210,11 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
   BitBtn10 = LxButtonMake(this, "BitBtn10", "1&0", "");
   BitBtnPlus120 = LxButtonMake(this, "BitBtnPlus120", "+&1", "");
   BitBtn31 = LxButtonMake(this, "BitBtn31", "&31", "");
+  // The date buttons are small, as wide as their captions: beside a date they leave the field
+  // its width, where the bar's button width took most of the line.
+  for (QPushButton *b : {BitBtnCopy, BitBtnPlus110, BitBtn10, BitBtnPlus120, BitBtn31})
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+                     2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b));
   EditDate1 = dateRow("EditDate1", "100 Дата &фактического получения дохода", "LabelDate1Info",
                       LabelDate1Info, {});
   EditDate2 = dateRow("EditDate2", "110 Дата удержани&я налога", "LabelDate2Info", LabelDate2Info,
@@ -235,6 +241,10 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
   if (ReadOnly) {
     for (QLineEdit *e : {EditDate1, EditDate2, EditDate3, EditSum, EditTax})
       e->setReadOnly(true);
+    // A read-only date takes no "+" or "-" either: the line to split would show a date other
+    // than the one its new part gets.
+    for (QLineEdit *e : {EditDate1, EditDate2, EditDate3})
+      EditKeyPressSet(e, nullptr);
     for (QPushButton *b : {BitBtnCopy, BitBtnPlus110, BitBtn10, BitBtnPlus120, BitBtn31})
       b->hide();
     return;

@@ -1434,10 +1434,55 @@ TEST_F(IncomeCalcWindowTest, LineDialogsShowTheirFieldsAndTakeTheirKeys) {
   }
   EXPECT_EQ(walk, "EditDate1 EditDate2 BitBtnCopy BitBtnPlus110 BitBtn10 EditDate3 BitBtnPlus120 "
                   "BitBtn31 EditSum EditTax");
+  // The five date buttons are small ones beside their dates: their captions whole, each far
+  // narrower than "Сохранить", on the line of the date they set.
+  const int bar = dump.Find("BitBtnOK")->Geometry.width();
+  for (auto [button, date] : {std::pair{"BitBtnCopy", "EditDate2"},
+                              {"BitBtnPlus110", "EditDate2"},
+                              {"BitBtn10", "EditDate2"},
+                              {"BitBtnPlus120", "EditDate3"},
+                              {"BitBtn31", "EditDate3"}}) {
+    const auto *b = d.findChild<QPushButton *>(QString::fromLatin1(button));
+    ASSERT_NE(b, nullptr) << button;
+    const QRect at = dump.Find(button)->Geometry;
+    EXPECT_GE(at.width(), b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))))
+        << button;
+    EXPECT_LE(at.width() * 2, bar) << button;
+    EXPECT_EQ(at.center().y(), dump.Find(date)->Geometry.center().y()) << button;
+  }
 }
 
 // The split dialog sets each part beside the line's own value: income = part 1 + part 2 on
 // the income's row, the same for the tax on the tax's row, with no captions of its own.
+// "+" and "-" move an editable date of the line editor a day on and back; the split dialog's
+// dates are read-only and keep the line's dates under the same keys.
+TEST(IncomeCalcSplitDialogTest, PlusAndMinusMoveOnlyTheEditableDates) {
+  TFormRazd2 edit(nullptr);
+  TFormRazd2s split(nullptr);
+  struct TCase {
+    TFormRazd2 *Dialog;
+    char Key;
+    std::string Seen;
+  };
+  const TCase cases[] = {{&edit, '+', "01.02.2016 01.02.2016 02.02.2016"},
+                         {&edit, '-', "30.01.2016 30.01.2016 31.01.2016"},
+                         {&split, '+', "31.01.2016 31.01.2016 01.02.2016"},
+                         {&split, '-', "31.01.2016 31.01.2016 01.02.2016"}};
+  for (const TCase &c : cases) {
+    TFormRazd2 &d = *c.Dialog;
+    d.LineSet({"20160131", "20160131", "20160201", "100.00", "13", ""});
+    d.show();
+    QCoreApplication::processEvents();
+    std::string seen;
+    for (QLineEdit *e : {d.EditDate1, d.EditDate2, d.EditDate3}) {
+      e->setFocus();
+      QTest::keyClick(e, c.Key);
+      seen += (seen.empty() ? "" : " ") + QtToCp(e->text());
+    }
+    EXPECT_EQ(seen, c.Seen) << QtToCp(d.objectName()) << " " << c.Key;
+  }
+}
+
 TEST(IncomeCalcSplitDialogTest, PartsStandBesideTheLinesValuesWithTheirSigns) {
   TFormRazd2s d(nullptr);
   d.show();
