@@ -418,6 +418,8 @@ bool CheckReport(TFarmMain &F) {
   const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
   const TCheckTable table = FarmRulesJoin(
       {{
+           // The document's year is the field's text before the check pads it, trimmed: a blank
+           // pasted around it would otherwise enter the files' "Год" and their period bounds.
            {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
            FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
            FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),

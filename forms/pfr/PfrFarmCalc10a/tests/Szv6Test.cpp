@@ -429,7 +429,8 @@ std::string RowAround(const std::string &Rtf, size_t At) {
 // on the form page the requisites' spacer rows from the second row on (the first two rows
 // together), and the type of information on the page's 57 twips like the rest.
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacedFromTheSecondRowAndTypeOnTheFormsMargin) {
-  // The list's entry takes each part of the name trimmed, one blank after the first two.
+  // The list's entry takes each part of the name trimmed, one blank after the first two; the
+  // heading above it joins them as typed (a blank typed inside the join stays).
   Put({{"EditNamePlatF", " Сидоров "},
        {"EditNamePlatI", "Семен "},
        {"EditNamePlatO", " Семенович"}});
@@ -437,7 +438,7 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacedFromTheSecondRowAndTypeOnThe
   ASSERT_TRUE(RtfFileWrite(
       file, [&](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"), {}); }));
   const std::string rtf = FileBytes(file);
-  const size_t name = rtf.find("Сидоров Семен Семенович\\ulnone");
+  const size_t name = rtf.find("Сидоров  Семен  Семенович\\ulnone");
   ASSERT_NE(name, std::string::npos);
   const std::string gap = rtf.substr(name, rtf.find("\\trowd", name) - name);
   EXPECT_NE(gap.find("\\fs24 \\par }"), std::string::npos) << gap;
@@ -554,6 +555,32 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62MarksItsYearAndKeepsTheNumberWhole
     EXPECT_NE(rtf.find("PFR-700-Y-" + std::string(year) +
                        "-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000\\cell"),
               std::string::npos);
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
+// ADV-6-2 runs no check first, so the names reach it as typed: the patronymic trimmed, then the
+// first name with it, then the surname with that, so a blank typed inside the join stays.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62JoinsTheHeadsNamesAsTyped) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  const struct {
+    const char *Surname, *Name, *Patronymic, *Printed;
+  } cases[] = {{"Сидоров ", " Семен", " Семенович ", "Сидоров  Семен Семенович"},
+               {" Сидоров", "Семен ", "", "Сидоров Семен"},
+               {"Сидоров", "", "Семенович", "Сидоров Семенович"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Printed);
+    Put({{"EditNamePlatF", c.Surname}, {"EditNamePlatI", c.Name}, {"EditNamePlatO", c.Patronymic}});
+    Click("BitBtnADV62");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    const std::string rtf = FileBytes(Job + "ADV62.rtf");
+    const std::string cell = "\r\n" + std::string(c.Printed) + "\\cell }";
+    const size_t requisites = rtf.find(cell);
+    ASSERT_NE(requisites, std::string::npos);
+    // And the signer's name under the signature line.
+    EXPECT_NE(rtf.find(cell, requisites + 1), std::string::npos);
   }
   test::FormHost().Globals().Print.clear();
 }

@@ -10,6 +10,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -159,8 +160,10 @@ void PackRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button, TSetup Setup
 } // namespace
 
 std::string FarmHeadName(const TFarmMain &F) {
-  return StrTrim(F.Text("EditNamePlatF") + " " +
-                 StrTrim(F.Text("EditNamePlatI") + " " + StrTrim(F.Text("EditNamePlatO"))));
+  // The names as typed: the inventory of ADV-6-2 comes without the check that trims them.
+  const auto typed = [&F](const char *Name) { return TextOf(F.Control(Name)); };
+  return StrTrim(typed("EditNamePlatF") + " " +
+                 StrTrim(typed("EditNamePlatI") + " " + StrTrim(typed("EditNamePlatO"))));
 }
 
 void FarmSzv6Accrued(TFarmMain &F, const TFarmSzv6 &S) {
@@ -288,7 +291,9 @@ TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
 
 void TSZV61Xml::BodyBuild() {
   TFarmMain &F = MainForm;
-  // The pack at most five digits, as the name and the inventory both give it.
+  // The pack cut to its last five digits already here, not only in the save dialog: a longer
+  // stored number would otherwise be named in "ИмяФайла" and "Основной" while the file is
+  // saved under another name (the file would not match its own name).
   const std::string pack = FarmPadded(PackNumber, 5);
   FileName = PackFileName(F, pack);
   PackBegin("  ");

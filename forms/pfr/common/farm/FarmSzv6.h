@@ -43,7 +43,8 @@ std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, c
 std::vector<std::pair<std::string, std::string>>
 FarmSzv6PrintPeriods(TFarmMain &F, const TFarmSzv6 &S, const std::string &Year);
 
-// The head's names joined by single blanks, the missing ones leaving none.
+// The head's names as typed: the patronymic trimmed, the first name and a blank before it, that
+// trimmed, the surname and a blank before that, trimmed; the missing ones leave no blank.
 std::string FarmHeadName(const TFarmMain &F);
 
 // "Начислено (110)", ">> Уплачено", "Уплачено (140)".
