@@ -163,6 +163,9 @@ std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod
 std::vector<TServicePeriod> ServicePeriodsOfYear(const std::vector<TServicePeriod> &Card,
                                                  const TYearBounds &Year) {
   const std::string nextYear = YMDPlusDays(Year.End, 1, "");
+  // Only a start on the next 1 January, or a period begun by the year's end that runs past it,
+  // means the person goes on working (fault mended: any later start or later open period counted,
+  // so a person dismissed on 31 December and hired again some months on went out as not dismissed).
   const bool goesOn = std::any_of(Card.begin(), Card.end(), [&](const TServicePeriod &p) {
     const std::string &s = p[spStart], &f = p[spFinish];
     return (!nextYear.empty() && s == nextYear) || (s <= Year.End && (f.empty() || f > Year.End));
