@@ -433,6 +433,7 @@ TEST_F(ServiceRecordsWindowTest, PersonsSortWithoutTheirPeriodsAndTheListsDrawTh
 
 // A person without periods keeps an empty periods text (one blank, as every empty row value) in
 // step with the others' names, and the report read back pairs each person with his own periods.
+// The ODV-1 count as typed is kept and shown again at the opening; deleting a person sets it anew.
 TEST_F(ServiceRecordsWindowTest, APersonWithoutPeriodsStoresAnEmptyPeriodsText) {
   PeriodsModuleAdd();
   ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
@@ -454,21 +455,38 @@ TEST_F(ServiceRecordsWindowTest, APersonWithoutPeriodsStoresAnEmptyPeriodsText) 
     ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
     person("Агеев", "123-456-789 64", 0);
     ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    TypeInto(f, "EditSTJD", "12");
     ClickButton(f, "BitBtnOK");
   });
   ASSERT_TRUE(Form.Execute(values));
   const std::string card = Doc + "Main.LXB";
   const auto stored = [&card] {
-    return std::make_pair(FixtureCardItems(card, "Основные", "R2_И0"),
-                          FixtureCardItems(card, "Основные", "R2_qStag"));
+    return std::make_tuple(FixtureCardItems(card, "Основные", "R2_И0"),
+                           FixtureCardItems(card, "Основные", "R2_qStag"),
+                           FixtureCardItems(card, "Основные", "СТЖД"));
   };
-  const auto expected = std::make_pair(std::vector<std::string>{"Агеев", "Борисов"},
-                                       std::vector<std::string>{" ", "\r\tStart\t20170101"});
-  EXPECT_EQ(stored(), expected);
-  // Read back and saved again unchanged.
-  User().In(Window).Then([](QDialog *f) { ClickButton(f, "BitBtnOK"); });
+  EXPECT_EQ(stored(), std::make_tuple(std::vector<std::string>{"Агеев", "Борисов"},
+                                      std::vector<std::string>{" ", "\r\tStart\t20170101"},
+                                      std::vector<std::string>{"12"}));
+
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    seen["opened"] = Text(f, "EditSTJD");
+    static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))->setCurrentIndex(2);
+    auto *list = static_cast<QAbstractScrollArea *>(
+        ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 6)); // "Агеев"
+    User().In("Внимание!").Answer(mrOK);                                    // "Удалить"
+    ClickButton(f, "PanelPersonsLxMasterBitBtnDel");
+    seen["deleted"] = Text(f, "EditSTJD");
+    ClickButton(f, "BitBtnOK");
+  });
   ASSERT_TRUE(Form.Execute(values));
-  EXPECT_EQ(stored(), expected);
+  EXPECT_EQ(seen["opened"], "12");
+  EXPECT_EQ(seen["deleted"], "1");
+  EXPECT_EQ(stored(), std::make_tuple(std::vector<std::string>{"Борисов"},
+                                      std::vector<std::string>{"\r\tStart\t20170101"},
+                                      std::vector<std::string>{"1"}));
 }
 
 // The window opens in a control of its own, and Tab never stops on the scroll area around the
