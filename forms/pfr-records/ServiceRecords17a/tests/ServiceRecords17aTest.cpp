@@ -431,6 +431,64 @@ TEST_F(ServiceRecordsWindowTest, PersonsSortWithoutTheirPeriodsAndTheListsDrawTh
   EXPECT_EQ(tabAfterSnils, "PanelPeriodsLxMasterPanelMainLxColLiListBox");
 }
 
+// A person without periods keeps an empty periods text (one blank, as every empty row value) in
+// step with the others' names, and the report read back pairs each person with his own periods.
+// The ODV-1 count as typed is kept and shown again at the opening; deleting a person sets it anew.
+TEST_F(ServiceRecordsWindowTest, APersonWithoutPeriodsStoresAnEmptyPeriodsText) {
+  PeriodsModuleAdd();
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  auto person = [this](const char *Surname, const char *Snils, int Periods) {
+    User().In(Editor).Then([=](QDialog *e) {
+      TypeInto(e, "EditF", Surname);
+      TypeInto(e, "EditI", "Иван");
+      TypeInto(e, "EditO", "Иванович");
+      TypeInto(e, "EditSNILS", Snils);
+      for (int k = 0; k < Periods; ++k)
+        ClickButton(e, "PanelPeriodsLxMasterBitBtnAdd");
+      ClickButton(e, "BitBtnOK");
+    });
+  };
+  User().In(Window).Then([&](QDialog *f) {
+    person("Борисов", "112-233-445 95", 1);
+    User().In(PeriodWindow).Then([](QDialog *p) { ClickButton(p, "BitBtnOK"); });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    person("Агеев", "123-456-789 64", 0);
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    TypeInto(f, "EditSTJD", "12");
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  const std::string card = Doc + "Main.LXB";
+  const auto stored = [&card] {
+    return std::make_tuple(FixtureCardItems(card, "Основные", "R2_И0"),
+                           FixtureCardItems(card, "Основные", "R2_qStag"),
+                           FixtureCardItems(card, "Основные", "СТЖД"));
+  };
+  EXPECT_EQ(stored(), std::make_tuple(std::vector<std::string>{"Агеев", "Борисов"},
+                                      std::vector<std::string>{" ", "\r\tStart\t20170101"},
+                                      std::vector<std::string>{"12"}));
+
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    seen["opened"] = Text(f, "EditSTJD");
+    static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"))->setCurrentIndex(2);
+    auto *list = static_cast<QAbstractScrollArea *>(
+        ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, 6)); // "Агеев"
+    User().In("Внимание!").Answer(mrOK);                                    // "Удалить"
+    ClickButton(f, "PanelPersonsLxMasterBitBtnDel");
+    seen["deleted"] = Text(f, "EditSTJD");
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(seen["opened"], "12");
+  EXPECT_EQ(seen["deleted"], "1");
+  EXPECT_EQ(stored(), std::make_tuple(std::vector<std::string>{"Борисов"},
+                                      std::vector<std::string>{"\r\tStart\t20170101"},
+                                      std::vector<std::string>{"1"}));
+}
+
 // The window opens in a control of its own, and Tab never stops on the scroll area around the
 // ODV-1 page's fields.
 TEST_F(ServiceRecordsWindowTest, NoScrollAreaTakesTheFocus) {
