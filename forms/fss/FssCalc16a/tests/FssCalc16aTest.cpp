@@ -347,7 +347,26 @@ protected:
     Renew();
     Form->LoadFields(card);
   }
+  // FSS4.RTF as BitBtnRtf writes it, read once the viewer was started on it; empty when not.
+  std::string Printed() {
+    const std::string viewed = Tmp / "started";
+    ArgsNoterWrite(Tmp.Path(), "viewer");
+    TestHost().Globals().Print = Tmp / "viewer";
+    ClickButton(Form.get(), "BitBtnRtf");
+    if (!QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000))
+      return {};
+    return FileBytes(Job + "FSS4.RTF");
+  }
 };
+
+// The last Cells cells of the row that holds the first Label after After: a row without a
+// declaration of its own reads from the first row of the declaration it shares.
+std::vector<std::string> LastCellsOf(const std::string &Rtf, const std::string &After,
+                                     const std::string &Label, size_t Cells) {
+  const std::vector<std::string> all = fss::CellTextsOf(Rtf, After, Label);
+  return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(Cells, all.size())),
+                                  all.end());
+}
 
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
@@ -1887,20 +1906,10 @@ TEST_F(FssCalc16aWindow, PrintListsOfTables31And43AsTheListsShowThem) {
   r.RowList("R1T31")->Store.Add({"ЮРЬЕВ ", "ЮРИЙ", "", "", "", ""});
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T31ok"))->setChecked(true);
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(true);
-  const std::string viewed = Tmp / "started";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
-  ClickButton(&r, "BitBtnRtf");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
-  const std::string bytes = FileBytes(Job + "FSS4.RTF");
-  // The last cells of the row that holds Label: rows without a declaration of their own share
-  // the one of the numbers row.
-  const auto row = [](const std::string &Rtf, const std::string &After, const std::string &Label,
-                      size_t Cells) {
-    const std::vector<std::string> all = fss::CellTextsOf(Rtf, After, Label);
-    return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(Cells, all.size())),
-                                    all.end());
-  };
+  const std::string bytes = Printed();
+  ASSERT_FALSE(bytes.empty());
+  // Rows without a declaration of their own share the one of the numbers row.
+  const auto row = LastCellsOf;
   const std::string t31 = bytes.substr(bytes.find("Таблица 3.1"));
   EXPECT_EQ(row(t31, "N п/п", "АНТОНОВ", 5),
             (std::vector<std::string>{"1", "АНТОНОВ", "", "", "860"}));
@@ -1949,6 +1958,70 @@ TEST_F(FssCalc16aChange, NewCardWrittenInTheFormsOrder) {
                            "ЧСЛ",    "Upoln",  "УЧН",      "УЛЧ",    "РИ",      "T1s1c3",
                            "T3s1c3", "П3_1_Ф", "T42s1c3",  "П45_н",  "T5s1c3",  "R2OKVED",
                            "T6s1k3", "T6Inv",  "T6Budjet", "T7s1c3", "T10s1k3", "R1T31ok"});
+}
+
+} // namespace
+} // namespace fsscalc16a
+
+namespace fsscalc16a {
+namespace {
+
+// Tables 8 and 9 share a page printed for either tick, table 8 in full; table 10 follows under
+// its merged 7-pt head with its two lines 1701 high and its note after the foot.
+TEST_F(FssCalc16aWindow, PrintSectionTwoLastPagesLaidOutAsTheForm) {
+  fss::TFssReport &r = *Form;
+  static_cast<QCheckBox *>(r.Control("CheckBoxR2T9ok"))->setChecked(true);
+  static_cast<QCheckBox *>(r.Control("CheckBoxR2T10ok"))->setChecked(true);
+  for (const auto &[edit, text] : std::vector<std::pair<const char *, const char *>>{
+           {"EditR2T8s2c3", "5"}, {"EditR2T8s2c4", "500.00"}, {"EditR2T9s1c3", "3"}})
+    static_cast<QLineEdit *>(r.Control(edit))->setText(CpToQt(text));
+  const std::string bytes = Printed();
+  ASSERT_FALSE(bytes.empty());
+  const std::string t8 = bytes.substr(std::min(bytes.find("Таблица 8"), bytes.size()));
+  // The paragraph's opening control words up to its text.
+  const auto par = [](const std::string &Rtf, const std::string &Text) {
+    const size_t at = Rtf.find(Text);
+    if (at == std::string::npos)
+      return std::string("missing");
+    const size_t from = Rtf.rfind("\\pard", at);
+    return Rtf.substr(from, at - from);
+  };
+  EXPECT_EQ(fss::AlignOf(t8, "", "(руб. коп.)"), "\\qr");
+  EXPECT_EQ(fss::SizeOf(t8, "", "(руб. коп.)"), "16");
+  EXPECT_EQ(fss::CellDefsOf(t8, "", "Наименование статей"),
+            "-c4820/tlbr -c5670/tlbr -c7371/tlbr -c9639/tlbr");
+  EXPECT_EQ(fss::RowHeightOf(t8, "", "Наименование статей"), "284");
+  EXPECT_EQ(fss::SizeOf(t8, "", "Сумма (руб., коп.)"), "12");
+  // Every line under the head's declaration; the sub-lines' names indented, the values at 10 pt.
+  EXPECT_EQ(fss::RowDefsBetween(t8, "Наименование статей", "Таблица 9"), 0u);
+  EXPECT_EQ(
+      LastCellsOf(t8, "", "по внешнему совместительству", 4),
+      (std::vector<std::string>{"из них:\\par по внешнему совместительству", "2", "5", "500.00"}));
+  EXPECT_NE(par(t8, "из них:\\par по внешнему").find("\\ql \\li284"), std::string::npos);
+  EXPECT_NE(par(t8, "Пособия по временной").find("\\ql \\li0"), std::string::npos);
+  EXPECT_EQ(fss::SizeOf(t8, "", "из них:\\par по внешнему"), "16");
+  EXPECT_EQ(fss::SizeOf(t8, "по внешнему совместительству", "500.00"), "20");
+  EXPECT_EQ(fss::AlignOf(t8, "по внешнему совместительству", "500.00"), "\\qc");
+  // Table 9 without a units line, its count at 10 pt.
+  const std::string t9 = t8.substr(std::min(t8.find("Таблица 9"), t8.size()));
+  EXPECT_EQ(t9.substr(0, t9.find("\\trowd")).find("(руб."), std::string::npos);
+  EXPECT_NE(par(t9, "из них: со смертельным исходом").find("\\li284"), std::string::npos);
+  EXPECT_EQ(LastCellsOf(t9, "", "По несчастным случаям", 3),
+            (std::vector<std::string>{"По несчастным случаям", "1", "3"}));
+  EXPECT_EQ(fss::SizeOf(t9, "По несчастным случаям", "3\\cell"), "20");
+  const std::string t10 = t9.substr(std::min(t9.find("Таблица 10"), t9.size()));
+  EXPECT_EQ(fss::CellDefsOf(t10, "", "Наименование показателя"),
+            "fc2268/tlbr fc2835/tlbr fc3827/tlbr -c6804/tlbr fc8222/tlbr fc9639/tlbr");
+  EXPECT_EQ(fss::CellDefsOf(t10, "", "всего"),
+            "cc2268/tlbr cc2835/tlbr cc3827/tlbr fc4819/tlbr -c6804/tlbr cc8222/tlbr cc9639/tlbr");
+  EXPECT_EQ(fss::SizeOf(t10, "", "3 класс"), "14");
+  EXPECT_EQ(fss::RowHeightOf(t10, "", "Проведение специальной оценки"), "1701");
+  EXPECT_FALSE(fss::RowDefinedOf(t10, "", "Проведение обязательных"));
+  // The note stands after the foot, at 6 pt on the left.
+  const size_t note = t10.find("* и (или) в соответствии со статьей 27");
+  EXPECT_LT(t10.find("(Дата)"), note);
+  EXPECT_EQ(fss::SizeOf(t10, "(Дата)", "* и (или)"), "12");
+  EXPECT_EQ(fss::AlignOf(t10, "(Дата)", "* и (или)"), "\\ql");
 }
 
 } // namespace
