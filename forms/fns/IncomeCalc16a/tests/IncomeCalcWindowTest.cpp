@@ -831,6 +831,65 @@ TEST_F(IncomeCalcWindowTest, ImportOfFaultyAnswersIsNotDone) {
   EXPECT_EQ(imported, "1 1");
 }
 
+// An OKTMO the module holds no figures for: the question offers going back to the start of the
+// dialogue, which asks again from its first question, or giving up; either way the window keeps
+// what it had.
+TEST_F(IncomeCalcWindowTest, ImportOfAnUnknownOktmoAsksAgainOrGivesUp) {
+  const std::string ref = Headed();
+  TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.PayrollModulesLay());
+  ASSERT_TRUE(root.PayTotalsDataMake("2016", {{"6ЗАГ", "6", "", "", "1", "1", "0", "0"},
+                                              {"6СТ", "13", "1", "0", "0", "1", "0", "0"}}));
+  TDocValues values = NewValues(ref);
+  std::vector<std::string> boxes;
+  std::string kept;
+  const auto box = [&boxes](int Answer) {
+    return [&boxes, Answer](QDialog *d) {
+      boxes.push_back(QtToCp(d->windowTitle()) + "|" +
+                      QtToCp(static_cast<QPushButton *>(ChildNamed(d, "OK2Button"))->text()) + "|" +
+                      QtToCp(static_cast<QPushButton *>(ChildNamed(d, "Cancel2Button"))->text()) +
+                      "|" + BoxText(d));
+      d->done(Answer);
+    };
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        c.Section1Put({{"30", "5.00", "0.00", "0.00", "2", "0", "0"}}, false);
+        c.Modified = false;
+        ClickButton(f, "BitBtnImport");
+        kept = StrOfInt(c.R1->Count()) + " " + c.R1->Value(0, "R1_%") + " " + Text(f, "Edit060") +
+               (c.Modified ? " modified" : "");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK) // "Выполнить"
+      .In("Внимание")
+      .Answer(mrOK) // the OKTMO counts
+      .In("Внимание")
+      .Answer(mrCancel) // the KPP does not
+      .In("Внимание!")
+      .Then(box(mrOK)) // "Вернуться"
+      .In("Внимание!")
+      .Then(box(mrOK)) // asked again from the start
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("Внимание")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Then(box(mrCancel)); // "Отменить"
+  EXPECT_FALSE(Execute(values));
+  const std::string none = "Внимание!|Вернуться|Отменить|НЕТ ИНФОРМАЦИИ\rпо указанным "
+                           "ОКТМО=\"45382000\" и КПП=\"\"!\r";
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{none,
+                                      "Внимание!|Выполнить|Отменить|\rCведений из пакета программ "
+                                      "\"МИРВАН\" подготовлены.\r\rВыполнить Импорт?\r",
+                                      none}));
+  EXPECT_EQ(kept, "1 30 0");
+}
+
 // The sender fills from the card: an organisation signed by its head, a natural person signing
 // himself, the live check of a person's INN on its label and the status line, and the clear
 // button that empties only the name.
