@@ -1254,6 +1254,47 @@ TEST_F(IncomeCalcWindowTest, SectionListsTakeTheirKeysAndShowTheirTotals) {
   EXPECT_EQ(seen["weekdays"], "ДД.ММ.ГГГГ|ДД.ММ.ГГГГ");
 }
 
+// A rate block is checked against line 060's persons whether it is added or edited: the same
+// difference of 3 roubles is within the allowance of 5 persons either way.
+TEST_F(IncomeCalcWindowTest, RateBlockEditAllowsLine060Persons) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> boxes;
+  std::string blocks;
+  const auto typeTax = [](QDialog *d) {
+    TextSet(ChildNamed(d, "EditTaxA"), "12815");
+    ClickButton(d, "BitBtnOK");
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        c.Section1Put({{"13", "100000.00", "0.00", "1400.00", "12818", "0", "0"}}, false);
+        TextSet(c.Edit060, "5");
+        c.PageControl1->setCurrentIndex(2);
+        c.MasterR1->ColLi->RowSelect(0);
+        ClickButton(f, "PanelR1LxMasterBitBtnAdd");
+        ClickButton(f, "PanelR1LxMasterBitBtnEdit");
+        for (const TRateBlock &b : c.Section1())
+          blocks += b.TaxA + ";";
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd1")
+      .Then(typeTax)
+      .In("Внимание")
+      .Then(Note(boxes, mrCancel)) // "Оставить так"
+      .In("FormRazd1")
+      .Then(typeTax)
+      .In("Внимание")
+      .Then(Note(boxes, mrCancel));
+  EXPECT_FALSE(Execute(values));
+  const std::string box = "\r\"Сумма исчисленного налога\"=12815\rотличается от расчетной\r"
+                          "(100000.00-1400.00)*13%=12818!\rРазница (расчетная - исчисленная) = "
+                          "3.\r\rДопустимое расхождение (стр.060 * 1 руб.) = 5\rне превышено.\r";
+  EXPECT_EQ(boxes, (std::vector<std::string>{box, box}));
+  EXPECT_EQ(blocks, "12815;12815;");
+}
+
 // The 2016 calculation's merge of two Section 2 lines: both lists carry the columns of the
 // section's list, sorted by the dates and shown as DD.MM.YYYY, each line's column 0 the row it
 // copies; list 1 starts on the selected line, list 2 holds the others; the line merged into
