@@ -520,6 +520,27 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   test::FormHost().Globals().Print.clear();
 }
 
+// The inventory without the check takes the year as typed: a blank before "2010" marks the
+// calendar year's box, not the 2010 row's, and the INN, the year and the sums keep their blanks.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TakesTheYearAndInnAsTyped) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Put({{"EditYear", " 2010"}, {"EditINN", " 500100732259 "}, {"EditSN", " 1234.5"}});
+  Click("BitBtnADV62");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  const std::string rtf = Job + "ADV62.rtf";
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(rtf)),
+                              {{"9 месяцев", "год:", "X", "Календарного года", "2010",
+                                "Отчетный период 2010 года: I полугодие",
+                                "год:", "Сведения об исходных сведениях:"},
+                               {"ФЛ", "1234.50"}}),
+            "");
+  const std::string bytes = FileBytes(rtf);
+  for (const char *typed : {"\r\n 500100732259 \\cell", "\r\n 2010\\cell"})
+    EXPECT_NE(bytes.find(typed), std::string::npos) << typed;
+  test::FormHost().Globals().Print.clear();
+}
+
 // The pack's prints of the page: the SZV-6-1 and the ADV-6-3 inventory only after the check has
 // passed, the SZV-6-1 file named by its pack in four digits (the last four of five), each shown by
 // the viewer and the editor enabled again.
