@@ -401,6 +401,29 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aInventoriesEscapeTheirTextsTheSzv61Keep
   test::FormHost().Globals().Print.clear();
 }
 
+// The marks are set from the year as typed before the check trims it: a blank before "2010"
+// marks the calendar year's box, not the 2010 row's.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aPrintsMarkTheYearAsTypedBeforeTheCheck) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "1");
+  for (const char *button : {"BitBtnSZV61", "BitBtnADV63"}) {
+    Form->TextPut("EditYear", " 2010");
+    Click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << button;
+    const std::string started = FileBytes(Job + "started");
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+    EXPECT_EQ(
+        OfficeRunsMissing(OfficeLines(TOffice::Text(started.substr(0, started.find('\n')))),
+                          {{"9 месяцев", "год:", "X"},
+                           {"Отчетный период 2010 года: I полугодие", "год:", "Тип сведений:"}}),
+        "")
+        << button;
+  }
+  test::FormHost().Globals().Print.clear();
+}
+
 // The ADV-6-3 as its button writes it, the 2012 form's: in the corner only the date's "от" is
 // justified, the lines around it left-aligned.
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv63CornerJustifiesTheDateLineAlone) {

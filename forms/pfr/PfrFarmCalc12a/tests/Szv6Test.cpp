@@ -520,6 +520,48 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   test::FormHost().Globals().Print.clear();
 }
 
+// The inventory without the check takes the year as typed: a blank before "2010" marks the
+// calendar year's box, not the 2010 row's, and the INN, the year and the sums keep their blanks.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TakesTheYearAndInnAsTyped) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Put({{"EditYear", " 2010"}, {"EditINN", " 500100732259 "}, {"EditSN", " 1234.5"}});
+  Click("BitBtnADV62");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  const std::string rtf = Job + "ADV62.rtf";
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(rtf)),
+                              {{"9 месяцев", "год:", "X", "Календарного года", "2010",
+                                "Отчетный период 2010 года: I полугодие",
+                                "год:", "Сведения об исходных сведениях:"},
+                               {"ФЛ", "1234.50"}}),
+            "");
+  const std::string bytes = FileBytes(rtf);
+  for (const char *typed : {"\r\n 500100732259 \\cell", "\r\n 2010\\cell"})
+    EXPECT_NE(bytes.find(typed), std::string::npos) << typed;
+  test::FormHost().Globals().Print.clear();
+}
+
+// A value holding "{", "}" or "\\" is written with a backslash before each; its Cyrillic letters
+// stay single bytes, in each of the pack's three prints.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsEscapeTheirValues) {
+  Put({{"EditNamePlatF", "Ива{нов}"}, {"EditINN", "5001\\007"}});
+  TSzv61Marks marks = Szv61MarksOf("2013");
+  const std::pair<const char *, std::function<void(TRtfPage &)>> prints[] = {
+      {"0001SZV6.rtf", [&](TRtfPage &Page) { SZV61RtfWrite(*Form, Page, "ФЛ", marks); }},
+      {"ADV62.rtf", [&](TRtfPage &Page) { ADV62RtfWrite(*Form, Page, marks); }},
+      {"ADV63.rtf", [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }}};
+  for (const auto &[file, write] : prints) {
+    ASSERT_TRUE(RtfFileWrite(Job + file, write)) << file;
+    const std::string bytes = FileBytes(Job + file);
+    EXPECT_NE(bytes.find("Ива\\{нов\\} Иван Иванович"), std::string::npos) << file;
+    EXPECT_NE(bytes.find("5001\\\\007"), std::string::npos) << file;
+    EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(Job + file)),
+                                {{"Ива{нов} Иван Иванович"}, {"ИНН", "5001\\007"}}),
+              "")
+        << file;
+  }
+}
+
 // The pack's prints of the page: the SZV-6-1 and the ADV-6-3 inventory only after the check has
 // passed, the SZV-6-1 file named by its pack in four digits (the last four of five), each shown by
 // the viewer and the editor enabled again.

@@ -11,6 +11,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 
 #include <QPushButton>
 #include <functional>
@@ -270,6 +271,11 @@ std::vector<TRtfBlock> PeriodRows(const TSzv61Periods &Periods, std::vector<std:
 
 namespace {
 
+std::string Typed(const TFarmMain &F, const char *Name) { return TextOf(F.Control(Name)); }
+
+// The marks of the year as typed, taken before the check trims it.
+TSzv61Marks TypedYearMarks(const TFarmMain &F) { return Szv61MarksOf(Typed(F, "EditYear")); }
+
 // The values both inventories read first, by index: the requisites, the corner's lines and the
 // head's four sums.
 // The category and the position are values of the inventories, written as bytes.
@@ -288,16 +294,18 @@ enum : int {
   iValues
 };
 
+// The inventories print the INN, the year and the sums as typed, blanks kept: ADV-6-2 comes
+// without the check that trims them.
 std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int Count) {
   std::vector<std::string> v(static_cast<size_t>(Count));
   v[iRegNumber] = F.RegNumber();
   v[iName] = FarmHeadName(F);
-  v[iInn] = F.Text("EditINN");
-  v[iYear] = F.Text("EditYear");
+  v[iInn] = Typed(F, "EditINN");
+  v[iYear] = Typed(F, "EditYear");
   v[iCorner] = Corner;
   const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
   for (int i = 0; i < 4; ++i)
-    v[size_t(iSN + i)] = F.Text(sums[i]);
+    v[size_t(iSN + i)] = Typed(F, sums[i]);
   v[iCategory] = "ФЛ";
   v[iPosition] = "ИП";
   return v;
@@ -824,9 +832,9 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
 }
 
 void FarmSzv61PrintRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
+  const TSzv61Marks marks = TypedYearMarks(F);
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
-  const TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
   const TSzv61Periods periods = FarmSzv6PrintPeriods(F, S, F.Host.Globals().Year);
   PrintRun(F, Button,
            PackPrintFileName(F.Host.Globals().PathJob, F.Text("EditPachSZV61"), "SZV6.rtf"),
@@ -834,17 +842,17 @@ void FarmSzv61PrintRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
 }
 
 void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button) {
+  // The documents' inventory names no corrective or cancelling information.
+  TSzv61Marks marks = TypedYearMarks(F);
+  marks[7] = marks[8] = " ";
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
-  // The documents' inventory names no corrective or cancelling information.
-  TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
-  marks[7] = marks[8] = " ";
   PrintRun(F, Button, F.Host.Globals().PathJob + "ADV63.rtf",
            [&](TRtfPage &Page) { ADV63RtfWrite(F, Page, marks); });
 }
 
 void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button) {
-  const TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
+  const TSzv61Marks marks = TypedYearMarks(F);
   PrintRun(F, Button, F.Host.Globals().PathJob + "ADV62.rtf",
            [&](TRtfPage &Page) { ADV62RtfWrite(F, Page, marks); });
 }
