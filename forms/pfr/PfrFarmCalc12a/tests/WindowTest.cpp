@@ -17,6 +17,7 @@
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
@@ -473,6 +474,31 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMembersSortByTheStartKept) {
   EXPECT_EQ(pfrfarm::test::DatesSortedByClick(Form->List(ListMembers), "П22_Д1", 6,
                                               {"20130401", "20130315", "20130102"}),
             (std::vector<std::string>{"02.01.2013", "15.03.2013", "01.04.2013"}));
+}
+
+// The member dialog's insurance-number note keeps "___" until the number changes: opened
+// empty it stays so, a copied row shows the number's check, typing a short number the format.
+TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMemberNoteUnsetUntilTheNumberChanges) {
+  std::vector<std::string> notes;
+  const auto note = [&notes](QDialog *d) {
+    notes.push_back(QtToCp(static_cast<QLabel *>(ChildNamed(d, "LabelSNILSInfo"))->text()));
+  };
+  User().In("FormSmallRaschet").Then([&](QDialog *d) {
+    note(d);
+    TextSet(ChildNamed(d, "EditSNILS"), "112-233");
+    note(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  Form->List(ListMembers).RowAdd();
+  Form->List(ListMembers).Store().Add(test::Member());
+  Form->List(ListMembers).List().RowSelect(0);
+  User().In("FormSmallRaschet").Then([&](QDialog *d) {
+    note(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  Form->List(ListMembers).RowAdd();
+  EXPECT_EQ(notes, (std::vector<std::string>{"___", "999-999-999 99",
+                                             SNILSCheckMessage("112-233-445 95", 0)}));
 }
 
 // The 2012 form's print and file refused by the check: the focus stays on the field it names.

@@ -856,6 +856,8 @@ void TFarmMain::ButtonARusClick() {
   }
   if (!ok)
     return;
+  // The address chosen or cleared is the user's own step, as a row button's: closing without a
+  // save asks before it is lost.
   MarkModified();
   AddressShow();
   if (QWidget *w = Control(Edition.AddressFocus))

@@ -29,6 +29,8 @@ void FarmRowDateSave(TLxField &Field, TLxBInfo &Record) {
 namespace {
 
 const char *const SnilsPattern = "999-999-999 99";
+// A note's text until its field's change handler first runs.
+const char *const NoteUnset = "___";
 
 // The SNILS note shows the pattern for a number of the wrong length: the notes' column is as
 // wide as it.
@@ -51,6 +53,8 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
   Fields.Place(BitBtnCalc, 0, Edition.CalcLine, 1);
   Fields.TabOrderSet();
   connect(BitBtnCalc, &QPushButton::clicked, this, [this] { BitBtnCalcClick(); });
+  if (auto *snils = findChild<QLabel *>(QStringLiteral("LabelSNILSInfo")))
+    snils->setText(CpToQt(NoteUnset));
   if (Edition.OKAtLeft)
     if (auto *buttons = qobject_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout())) {
       buttons->removeWidget(BitBtnOK);
@@ -73,6 +77,11 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
 }
 
 void TFormSmallRaschet::Prepare() {
+  // The insurance number's note changes only with its text: a dialog opened without a number
+  // keeps the unset note, as loading checked every field.
+  if (auto *snils = findChild<QLabel *>(QStringLiteral("LabelSNILSInfo")))
+    if (QLineEdit *e = Edit("EditSNILS"); e && e->text().isEmpty())
+      snils->setText(CpToQt(NoteUnset));
   // Both notes are shown for the dates loaded.
   for (const auto &[edit, note] : Edition.Dates)
     if (auto *label = findChild<QLabel *>(CpToQt(note)))
