@@ -314,15 +314,15 @@ namespace {
 // clang-format off
 const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
     {.Label = "LabelPension", .Caption = "Начислено страховых взносов на обязательное "
-     "пенсионное страхование, руб.", .Line = 8},
-    {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 9,
+     "пенсионное страхование, руб.", .Line = 9},
+    {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 10,
      .Key = "П22_СЧ"},
     {.Name = "EditNakopCh", .Label = "LabelNakopCh", .Caption = "Накопительная часть",
-     .Line = 10, .Key = "П22_НЧ"},
+     .Line = 11, .Key = "П22_НЧ"},
     {.Label = "LabelMedical", .Caption = "Начислено страховых взносов на обязательное "
-     "медицинское страхование, руб.", .Line = 11},
-    {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "ФФОМС", .Line = 12, .Key = "П22_Ф"},
-    {.Name = "EditTFOMS", .Label = "LabelTFOMS", .Caption = "ТФОМС", .Line = 13, .Key = "П22_Т"},
+     "медицинское страхование, руб.", .Line = 12},
+    {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "ФФОМС", .Line = 13, .Key = "П22_Ф"},
+    {.Name = "EditTFOMS", .Label = "LabelTFOMS", .Caption = "ТФОМС", .Line = 14, .Key = "П22_Т"},
 });
 // clang-format on
 
@@ -337,7 +337,8 @@ const TFarmRaschetEdition &MemberDialog() {
       .SumsNormalized = false,
       .Dates = {{"EditDateBegin", "LabelDateBeginInfo"}, {"EditDateEnd", "LabelDateEndInfo"}},
       .OKAtLeft = false,
-      .CalcLine = 5,
+      // Under the period's dates, over the sums it fills.
+      .CalcLine = 8,
       .Check = MemberCheck,
       .Calc = MemberCalc};
   return e;

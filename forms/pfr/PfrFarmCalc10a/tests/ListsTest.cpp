@@ -146,6 +146,41 @@ TEST_F(PfrFarm10aListsTest, DeletingAsksFirstAndTheTotalsFollowEachChange) {
   EXPECT_EQ(list.TotalGet(8), "7274.40");
 }
 
+// The member dialog of the 2010 form reads from top to bottom: the names, the insurance number,
+// the year of birth, the period's two dates, then "Рас&чет", then the sums it fills; Tab takes
+// the same way.
+TEST_F(PfrFarm10aListsTest, TheMemberDialogsCalculationStandsUnderTheDates) {
+  std::vector<std::string> order, chain;
+  User().In("FormSmallRaschet").Then([&order, &chain](QDialog *d) {
+    d->show();
+    const char *const names[] = {"EditYearBorn", "EditDateBegin", "EditDateEnd",
+                                 "BitBtnCalc",   "LabelPension",  "EditStrahCh"};
+    std::vector<std::pair<int, std::string>> tops;
+    for (const char *name : names) {
+      const QWidget *w = d->findChild<QWidget *>(CpToQt(name));
+      ASSERT_NE(w, nullptr) << name;
+      tops.emplace_back(w->mapTo(d, QPoint(0, 0)).y(), name);
+    }
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[top, name] : tops)
+      order.push_back(name);
+    QWidget *w = d->findChild<QWidget *>(QStringLiteral("EditDateEnd"));
+    for (int i = 0; i < 2; ++i) {
+      w = w->nextInFocusChain();
+      while (w->focusPolicy() == Qt::NoFocus)
+        w = w->nextInFocusChain();
+      chain.push_back(QtToCp(w->objectName()));
+    }
+    d->done(mrCancel);
+  });
+  Press("PanelR22", "BitBtnAdd");
+  EXPECT_EQ(order, (std::vector<std::string>{"EditYearBorn", "EditDateBegin", "EditDateEnd",
+                                             "BitBtnCalc", "LabelPension", "EditStrahCh"}));
+  EXPECT_EQ(chain, (std::vector<std::string>{"BitBtnCalc", "EditStrahCh"}));
+  EXPECT_EQ(Members().Store().Count(), 0);
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
 

@@ -29,7 +29,7 @@ struct TFarmRaschetEdition {
   // both stand at the right.
   bool OKAtLeft;
   // Where "Рас&чет" stands on the field grid.
-  int CalcLine = 0;
+  int CalcLine;
   std::function<bool(TFormSmallRaschet &)> Check;
   std::function<void(TFormSmallRaschet &)> Calc;
 };
