@@ -147,6 +147,7 @@ TFarmEdition MakeEdition() {
       .Height = 580,
       .Width = 700,
       .ClosingLogAlways = true,
+      .SaveOnEnter = true,
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "

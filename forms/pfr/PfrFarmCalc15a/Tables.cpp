@@ -156,6 +156,7 @@ TFarmEdition MakeEdition() {
       .Height = 0,
       .Width = 700,
       .ClosingLogAlways = false,
+      .SaveOnEnter = false,
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "

@@ -290,18 +290,18 @@ TEST_F(PfrFarm10aWindowTest, RegisterNumbersShownAsTheyCameAndAnEmptyPackRefused
   EXPECT_EQ(pack, "");
 }
 
-// The 2010 form's print and file refused by the check: the focus stays on the field it names.
-// None of the window's buttons is its default: Enter typed into a field of the SZV-6 page leaves
-// every field as it was, where Qt had made the first of the page's sums buttons, "Начислено",
-// the dialog's default (with the lists' "Добавить" before it) and Enter pressed it.
-TEST_F(PfrFarm10aWindowTest, EnterInAFieldPressesNoButton) {
+// Сохранить is the 2010 window's one default button: Enter typed into a field of the SZV-6 page
+// runs the check and leaves every field of the page as it was, where Qt had made the first of
+// the page's sums buttons, "Начислено", the dialog's default (with the lists' "Добавить" before
+// it) and Enter pressed it.
+TEST_F(PfrFarm10aWindowTest, EnterInAFieldPressesSaveOnly) {
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   std::string defaults;
   for (QPushButton *b : Form->findChildren<QPushButton *>())
     if (b->isDefault())
       defaults += QtToCp(b->objectName()) + ";";
-  EXPECT_EQ(defaults, "");
+  EXPECT_EQ(defaults, "BitBtnOK;");
   QWidget *accrued = Form->Control("Button1");
   ASSERT_TRUE(accrued);
   Form->PageControl1->setCurrentIndex(5); // СЗВ-6
@@ -314,10 +314,19 @@ TEST_F(PfrFarm10aWindowTest, EnterInAFieldPressesNoButton) {
       all.push_back(QtToCp(e->text()));
     return all;
   };
-  const std::vector<std::string> before = texts();
+  EXPECT_EQ(texts(), std::vector<std::string>(6, ""));
+  std::string box;
+  TScriptedUser::Get().Then([&box](QDialog *b) {
+    box = BoxText(b);
+    b->done(mrOK);
+  });
   field->setFocus();
   QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_EQ(texts(), before);
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  // The check's first refusal, which shows the title page; the sums only as the check tidies.
+  EXPECT_EQ(box, "\rНе указан \"Регистрационный номер в ПФР\"!\r");
+  EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00", "", ""}));
   EXPECT_TRUE(Form->isVisible());
   Form->hide();
 }
@@ -328,6 +337,15 @@ TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aARefusedCheckLeavesTheFocusOnItsField
   pfrfarm::test::RefusalsLeaveTheFocusOn("EditNumPFR", Job + "FSS4.RTF", boxes);
   EXPECT_FALSE(FormHost().Execute(v));
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
+}
+
+// Сохранить is the 2010 window's default button: Enter in a title field runs the check.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aEnterInAFieldSaves) {
+  TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "7"};
+  std::vector<std::string> boxes;
+  pfrfarm::test::EnterInAFieldSaves("EditNumPFR", boxes);
+  EXPECT_FALSE(FormHost().Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Регистрационный номер в ПФР\"!\r"});
 }
 
 // A click on a date column's header sorts the periods and the members by the date kept, not by

@@ -510,6 +510,15 @@ TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedCheckLeavesTheFocusOnItsField
   EXPECT_EQ(boxes, std::vector<std::string>(2, "\rНе указан \"Регистрационный номер в ПФР\"!\r"));
 }
 
+// Сохранить is the 2012 window's default button: Enter in a title field runs the check.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aEnterInAFieldSaves) {
+  TDocValues v = NewValues(Head());
+  std::vector<std::string> boxes;
+  pfrfarm::test::EnterInAFieldSaves("EditNumPFR", boxes);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Регистрационный номер в ПФР\"!\r"});
+}
+
 // Without the address directory the 2012 form says so at every rebuild of the address line (the
 // card's fill and the new document's load as it opens, the clear and the address buttons) and
 // keeps the line as it was.

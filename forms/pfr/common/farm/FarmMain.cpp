@@ -268,6 +268,7 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
   bottom->setSpacing(4);
+  BitBtnOK->setDefault(Edition.SaveOnEnter);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
     BitBtnCancel->setFocus();

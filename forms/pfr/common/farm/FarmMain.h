@@ -193,6 +193,8 @@ struct TFarmEdition {
   int Width;
   // The log's closing block of document values also after Отменить.
   bool ClosingLogAlways;
+  // Сохранить is the window's default button: Enter in a field saves.
+  bool SaveOnEnter;
   TFarmGrid Grid;
   // The personal-record page: its fields (the panel shown by Szv6Shown); amount edits
   // normalised and pack numbers padded when left.

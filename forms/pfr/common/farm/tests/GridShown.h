@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,26 @@ inline void RefusalsLeaveTheFocusOn(const std::string &Field, const std::string 
       Boxes.push_back(BoxText(b));
       b->done(mrOK);
     });
+}
+
+// Enter in a title field of a window whose Сохранить is the default button saves: the check
+// runs and its refusal of the emptied Field is answered into Boxes; Отменить then closes.
+inline void EnterInAFieldSaves(const std::string &Field, std::vector<std::string> &Boxes) {
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormMain").Then([Field](QDialog *d) {
+    auto &f = *static_cast<TFarmMain *>(d);
+    QWidget *field = f.Control(Field);
+    ASSERT_NE(field, nullptr) << Field;
+    TextSet(field, "");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), field);
+    ClickButton(d, "BitBtnCancel");
+  });
+  user.Then([&Boxes](QDialog *b) {
+    Boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  });
 }
 
 // "Прекращение деятельности" opens at the item of the stored code: a new document, whose card
