@@ -904,6 +904,8 @@ bool TFarmMain::RunReport() {
     PadsApply();
   Fields.RulesApply();
   const QScreen *shown = screen();
+  // Measured without the desktop's panels, not the whole screen: a 580-high window on a
+  // 600-pixel screen with a panel would put its bottom bar, Сохранить among it, under the panel.
   const QRect room = shown ? shown->availableGeometry() : QRect();
   if (Edition.Height > 0 && room.height() > Edition.Height) {
     resize(std::min(Edition.Width, room.width()), Edition.Height);
