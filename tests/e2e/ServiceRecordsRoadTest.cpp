@@ -132,6 +132,8 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
     User.In(SzvsWindow).Then([&](QDialog *f) {
       for (const char *name : {"EditBossJob", "EditBossName", "EditSTJD", "EditDate"})
         again[name] = Text(f, name);
+      // A count typed with blanks: the print shows it as it stands, the file trimmed.
+      TypeInto(f, "EditSTJD", " 2 ");
       ClickButton(f, "BitBtnPrint");
       ClickButton(f, "BitBtnFile");
       ClickButton(f, "BitBtnCancel");
@@ -153,6 +155,8 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
           "15.03.2017", "31.03.2017", "РКС", "Смирнова", "МКС"})
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(TextCount(text, "Уволен"), 1u) << "the person taken on again in March left";
+    EXPECT_NE(FileBytes(DocFolder() + "SZVS.RTF").find("\\b\\fs20 \r\n 2 \\cell"),
+              std::string::npos);
     const std::string date = again["EditDate"];
     EXPECT_EQ(xml, DocFolder() + "ПФР_087-001-123456_087001_СЗВ-СТАЖ_" + date.substr(6) +
                        date.substr(3, 2) + date.substr(0, 2) + "_" + Guid + ".XML");

@@ -195,9 +195,11 @@ const TXmlTable &SzvsTable() {
   return table;
 }
 
-std::string TSzvsReport::OdvValue(const std::string &Key) const {
+std::string TSzvsReport::OdvValue(const std::string &Key) const { return StrTrim(OdvShown(Key)); }
+
+std::string TSzvsReport::OdvShown(const std::string &Key) const {
   auto it = Odv.find(Key);
-  return it == Odv.end() ? std::string() : StrTrim(it->second);
+  return it == Odv.end() ? std::string() : it->second;
 }
 
 TXmlData SzvsData(const TSzvsReport &Report, const std::string &Module,

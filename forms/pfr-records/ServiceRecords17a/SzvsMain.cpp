@@ -295,7 +295,7 @@ private:
       r.Manager[i] = Text(ManagerEdits[i]);
     ComboCodeGet(ComboBoxR2TipForm, "", r.SzvsFormType);
     for (const auto &[key, edit] : Odv)
-      r.Odv[key] = TextTrimmedOf(edit);
+      r.Odv[key] = TextOf(edit);
     return r;
   }
 

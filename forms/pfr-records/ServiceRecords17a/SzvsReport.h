@@ -18,9 +18,11 @@ enum TManagerField : int { mgPosition, mgSurname, mgName, mgPatronymic, mgCount 
 struct TSzvsReport : pfrrecords::TSzvmReport {
   std::string Manager[mgCount];
   std::string SzvsFormType; // "0", "1", "2"
-  // The ODV-1 values by their record keys ("СТЖД" the SZV-STAZH count, "НСТХ" ...).
+  // The ODV-1 values by their record keys ("СТЖД" the SZV-STAZH count, "НСТХ" ...), as their
+  // fields show them; OdvValue gives one trimmed, as the file and the print's amounts take it.
   std::map<std::string, std::string> Odv;
   std::string OdvValue(const std::string &Key) const;
+  std::string OdvShown(const std::string &Key) const;
 };
 
 inline constexpr char KeySzvsCount[] = "СТЖД";

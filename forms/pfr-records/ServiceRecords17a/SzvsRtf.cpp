@@ -465,11 +465,12 @@ public:
     V[vManager] =
         ManagerSigned(Rep.Manager[mgSurname], Rep.Manager[mgName], Rep.Manager[mgPatronymic]);
     V[vDate] = Rep.DateText;
-    V[vOther] = "Иные документы: " + Rep.OdvValue("ДКУ");
-    V[vCountSzvs] = Rep.OdvValue(KeySzvsCount);
-    V[vCountIsh] = Rep.OdvValue("ИСХД");
-    V[vCountKorr] = Rep.OdvValue("КОРД");
-    V[vCountOther] = Rep.OdvValue("ДКУК");
+    // The incoming documents as their fields stand; only the amounts below print trimmed.
+    V[vOther] = "Иные документы: " + Rep.OdvShown("ДКУ");
+    V[vCountSzvs] = Rep.OdvShown(KeySzvsCount);
+    V[vCountIsh] = Rep.OdvShown("ИСХД");
+    V[vCountKorr] = Rep.OdvShown("КОРД");
+    V[vCountOther] = Rep.OdvShown("ДКУК");
     const char *const columns[] = {"Н", "П", "У", "К"};
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 4; ++c)
@@ -588,6 +589,8 @@ private:
   int Count = 0, Limit = SzvsFirstPageLines;
 };
 
+// Each name part trimmed before its first letter is taken: a blank typed before a name would
+// otherwise stand as its initial (fault mended).
 std::string Initial(const std::string &Part) {
   const std::string p = StrTrim(Part);
   return p.size() < 2 ? p : p.substr(0, 1) + ".";

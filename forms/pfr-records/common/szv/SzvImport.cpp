@@ -153,8 +153,8 @@ void PersonsImport(const TSzvImportWindow &W, const THeadVarFss &Globals, const 
               [&card](const std::string &Key) { return card.FieldGet(Key, ""); }, notes);
           LogWrite(0, "  + \"" + PersonFullName(p) + "\"");
           rows.push_back(std::move(p));
+          ProgressShow(W.Progress, i, n);
         }
-        ProgressShow(W.Progress, i, n);
       }
       PersonsPut(W, rows);
     }

@@ -40,8 +40,10 @@ void PersonsImportWithPeriods(const TSzvImportWindow &W, const THeadVarFss &Glob
   const size_t n = peop.ImportCodes.size();
   for (size_t i = 0; i < n; ++i) {
     TLxBInfo card;
-    if (peop.CardGet(peop.ImportCodes[i], card))
-      rows.push_back(PersonWithPeriodsOfCard(card, bounds));
+    // A card that cannot be read is skipped without a trace, its progress step too.
+    if (!peop.CardGet(peop.ImportCodes[i], card))
+      continue;
+    rows.push_back(PersonWithPeriodsOfCard(card, bounds));
     ProgressShow(W.Progress, i, n);
   }
   PersonsPut(W, rows);

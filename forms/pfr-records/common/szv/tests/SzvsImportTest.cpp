@@ -1,7 +1,9 @@
 // The SZV-STAZH import: a personnel card as a person with the periods of the year, and the
 // import through the picker of the year's cards into the person list.
 #include "forms/pfr-records/common/szv/SzvsImport.h"
+#include "forms/pfr-records/common/szv/SzvImport.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
@@ -12,6 +14,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -145,6 +148,49 @@ TEST_F(SzvsImportFlowTest, APickerLeftWithoutOkChangesNothing) {
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
   EXPECT_EQ(List->Count(), 0);
   EXPECT_EQ(Modified, 0);
+}
+
+// A card that the import cannot read is skipped without a message and without a progress step
+// of its own, in the SZV-M import and in the SZV-STAZH one.
+TEST_F(SzvsImportFlowTest, ACardThatCannotBeReadGivesNoPersonAndNoProgress) {
+  const TSzvImportWindow window{&Panel, List.get(), &Progress, [this] { ++Modified; }};
+  const struct {
+    const char *Name;
+    std::function<void()> Run;
+    bool Notice;
+  } imports[] = {
+      {"SZV-M", [&] { PersonsImport(window, Globals, "2017", "03"); }, false},
+      {"SZV-STAZH", [&] { PersonsImportWithPeriods(window, Globals, "2017"); }, true},
+  };
+  for (const auto &import : imports) {
+    SCOPED_TRACE(import.Name);
+    if (List->Count() > 0)
+      TScriptedUser::Get().In("Внимание").Answer(mrOK); // "Удалить"
+    TScriptedUser::Get().In("Внимание!").Answer(mrOK).In("FormPeop").Then([](QDialog *d) {
+      ClickButton(d, "BitBtnSelectAll");
+      ClickButton(d, "BitBtnOK");
+      // Between the two marked cards, a code the card file no longer holds.
+      auto &codes = static_cast<TFormPeop_ *>(d)->ImportCodes;
+      ASSERT_EQ(codes.size(), 2u);
+      codes.insert(codes.begin() + 1, "9");
+    });
+    if (import.Notice)
+      TScriptedUser::Get().In("Внимание!").Then([](QDialog *d) { d->done(mrOK); });
+    std::vector<std::string> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      const std::string t = QtToCp(Progress.text());
+      if (!t.empty() && (shown.empty() || shown.back() != t))
+        shown.push_back(t);
+    });
+    watch.start(0);
+    import.Run();
+    watch.stop();
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"0 / 2", "2 / 2"}));
+    EXPECT_EQ(List->Count(), 2);
+    EXPECT_TRUE(Progress.text().isEmpty());
+  }
 }
 
 } // namespace
