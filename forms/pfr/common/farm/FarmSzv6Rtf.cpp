@@ -292,8 +292,9 @@ std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int C
   std::vector<std::string> v(static_cast<size_t>(Count));
   v[iRegNumber] = F.RegNumber();
   v[iName] = FarmHeadName(F);
-  v[iInn] = F.Text("EditINN");
-  v[iYear] = F.Text("EditYear");
+  // As typed: the ADV-6-2 print comes without the check that trims them.
+  v[iInn] = F.TextTyped("EditINN");
+  v[iYear] = F.TextTyped("EditYear");
   v[iCorner] = Corner;
   const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
   for (int i = 0; i < 4; ++i)
@@ -844,6 +845,8 @@ void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button) {
 }
 
 void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button) {
+  // The year trimmed for its marks: a blank typed beside "2010" would otherwise mark the year
+  // box of another year's row (no check runs before this print).
   const TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
   PrintRun(F, Button, F.Host.Globals().PathJob + "ADV62.rtf",
            [&](TRtfPage &Page) { ADV62RtfWrite(F, Page, marks); });
