@@ -142,9 +142,10 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackWindowsCountTheirDocuments) {
     int Maximum, Value;
     const char *Label;
   } cases[] = {{"BitBtnSZV61Xml", "SZV61Xml", 2, 2, "1/1"},
-               {"BitBtnADV62Xml", "ADV62Xml", 0, 1, "Заголовок файла"}};
+               {"BitBtnADV62Xml", "ADV62Xml", 0, 1, ""}};
   for (const auto &c : cases) {
-    // The bar's steps as the build makes them, and the label once the last step's messages run.
+    // The bar's steps as the build makes them, and the label once the last step's messages run:
+    // the ADV-6-2 inventory's step runs none, so nothing is read there.
     std::vector<std::pair<int, int>> steps;
     std::string label;
     User().In(c.Window).Then([&](QDialog *w) {
