@@ -13,10 +13,14 @@
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace pfrfarmcalc10a {
 namespace {
@@ -160,6 +164,67 @@ TEST_F(PfrFarm10aSzv6Test, TheAdv62InventoryInDecimalsAndWholeRoubles) {
        {"EditPachSZV61", "00003"}});
   TADV62Xml xml(*Form, Szv6Of10a());
   Compare(xml, "PFR-700-Y-2010-ORG-087-001-000123-DCK-00002-DPT-000000-DCK-00000.XML");
+}
+
+// The ADV-6-2 inventory comes without the check, so what the head typed reaches it unchanged:
+// INN and date with their blanks, and the pack number as typed in "Основной" while the file's
+// own name takes it trimmed and filled to five digits.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62XmlTakesItsFieldsAsTyped) {
+  Put({{"EditINN", " 500100732259 "}, {"EditDatePlat", "14.02.2011 "}, {"EditPachADV62", "4 "}});
+  TADV62Xml xml(*Form, Szv6Of10a());
+  xml.FileBuild();
+  EXPECT_EQ(xml.FileName, "PFR-700-Y-2010-ORG-087-001-000123-DCK-00004-DPT-000000-DCK-00000.XML");
+  const auto count = [&xml](const std::string &Line) {
+    return std::count(xml.Lines.begin(), xml.Lines.end(), Line);
+  };
+  // In the pack's inventory and again for the insurer.
+  EXPECT_EQ(count("<ИНН> 500100732259 </ИНН>"), 2);
+  EXPECT_EQ(count("<Основной>4 </Основной>"), 1);
+  EXPECT_EQ(count("<ДатаСоставления>14.02.2011 </ДатаСоставления>"), 1);
+  EXPECT_EQ(count("<ДатаЗаполнения>14.02.2011 </ДатаЗаполнения>"), 1);
+}
+
+// Messages run while a pack file is built only where its label changes: after "Заголовок
+// файла" and, for SZV-6-1, after its record ("1/1"); never after the inventory. A message
+// posted while the first run is handled comes in at the next run.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aPackFilesLetMessagesInOnlyAtTheirLabels) {
+  Put({{"EditPachADV62", "00002"}, {"EditPachSZV61", "00003"}});
+  struct TProbe : QObject {
+    TFormEFFile *Xml = nullptr;
+    std::vector<size_t> Seen;
+    bool event(QEvent *E) override {
+      if (E->type() != QEvent::User)
+        return QObject::event(E);
+      Seen.push_back(Xml->Lines.size());
+      if (Seen.size() == 1)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+      return true;
+    }
+  };
+  const auto run = [](TFarmPackXml &Xml) {
+    TProbe probe;
+    probe.Xml = &Xml;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    Xml.FileBuild();
+    const std::vector<size_t> seen = probe.Seen;
+    const size_t built = Xml.Lines.size();
+    QCoreApplication::processEvents();
+    return std::pair{seen, built};
+  };
+  {
+    TADV62Xml xml(*Form, Szv6Of10a());
+    const auto [seen, built] = run(xml);
+    // Only the label's run, before any line.
+    EXPECT_EQ(seen, std::vector<size_t>{0});
+    EXPECT_GT(built, 0u);
+  }
+  {
+    TSZV61Xml xml(*Form, Szv6Of10a());
+    xml.PackNumber = "00003";
+    const auto [seen, built] = run(xml);
+    // The label's run and the record's, the record then standing before the last two lines.
+    EXPECT_EQ(seen, (std::vector<size_t>{0, built - 2}));
+  }
 }
 
 // The printed form's period rows: an end after the year becomes its last day unlogged, one
@@ -401,9 +466,9 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aInventoriesEscapeTheirTextsTheSzv61Keep
   test::FormHost().Globals().Print.clear();
 }
 
-// The marks are set from the year as typed before the check trims it: a blank before "2010"
-// marks the calendar year's box, not the 2010 row's.
-TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aPrintsMarkTheYearAsTypedBeforeTheCheck) {
+// The marks are set from the year before the check runs, its blanks aside: a blank before
+// "2010" still marks the 2010 row's box, not the calendar year's.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aPrintsMarkTheYearWhateverItsBlanks) {
   ArgsNoterWrite(Job, "viewer");
   test::FormHost().Globals().Print = Job + "viewer";
   test::Passing(*Form);
@@ -416,8 +481,8 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aPrintsMarkTheYearAsTypedBeforeTheCheck)
     ASSERT_TRUE(OsFileDelete(Job + "started"));
     EXPECT_EQ(
         OfficeRunsMissing(OfficeLines(TOffice::Text(started.substr(0, started.find('\n')))),
-                          {{"9 месяцев", "год:", "X"},
-                           {"Отчетный период 2010 года: I полугодие", "год:", "Тип сведений:"}}),
+                          {{"9 месяцев", "год:", "Календарного года"},
+                           {"Отчетный период 2010 года: I полугодие", "год:", "X"}}),
         "")
         << button;
   }
@@ -631,6 +696,26 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61ListRowLinedAsItsHead) {
       ++n;
     EXPECT_EQ(n, 2u) << side << ": " << row;
   }
+  test::FormHost().Globals().Print.clear();
+}
+
+// The ADV-6-2 print comes without the check too: INN and year as typed; the year's marks still
+// take "2010" with a blank beside it for 2010, and the SZV-6-1 file it names takes the year
+// trimmed.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62PrintsInnAndYearAsTyped) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Put({{"EditINN", " 500100732259 "}, {"EditYear", "2010 "}, {"EditPachSZV61", "3"}});
+  Click("BitBtnADV62");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  EXPECT_NE(rtf.find("\r\n 500100732259 \\cell }"), std::string::npos);
+  EXPECT_NE(rtf.find("\r\n2010 \\cell }"), std::string::npos);
+  const std::string row2010 = RowAround(rtf, rtf.find(Hex("Отчетный период 2010 года")));
+  EXPECT_NE(row2010.find("\r\nX\\cell }"), std::string::npos);
+  EXPECT_NE(rtf.find("PFR-700-Y-2010-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000\\cell"),
+            std::string::npos);
   test::FormHost().Globals().Print.clear();
 }
 

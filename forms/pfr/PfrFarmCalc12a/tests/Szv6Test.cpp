@@ -142,9 +142,10 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackWindowsCountTheirDocuments) {
     int Maximum, Value;
     const char *Label;
   } cases[] = {{"BitBtnSZV61Xml", "SZV61Xml", 2, 2, "1/1"},
-               {"BitBtnADV62Xml", "ADV62Xml", 0, 1, "Заголовок файла"}};
+               {"BitBtnADV62Xml", "ADV62Xml", 0, 1, ""}};
   for (const auto &c : cases) {
-    // The bar's steps as the build makes them, and the label once the last step's messages run.
+    // The bar's steps as the build makes them, and the label once the last step's messages run:
+    // the ADV-6-2 inventory's step runs none, so nothing is read there.
     std::vector<std::pair<int, int>> steps;
     std::string label;
     User().In(c.Window).Then([&](QDialog *w) {
@@ -520,8 +521,8 @@ TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
   test::FormHost().Globals().Print.clear();
 }
 
-// The inventory without the check takes the year as typed: a blank before "2010" marks the
-// calendar year's box, not the 2010 row's, and the INN, the year and the sums keep their blanks.
+// The inventory without the check prints the INN, the year and the sums as typed, blanks kept;
+// a blank before "2010" still marks the 2010 row's box, not the calendar year's.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TakesTheYearAndInnAsTyped) {
   ArgsNoterWrite(Job, "viewer");
   test::FormHost().Globals().Print = Job + "viewer";
@@ -530,9 +531,9 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TakesTheYearAndInnAsTyped) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
   const std::string rtf = Job + "ADV62.rtf";
   EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(rtf)),
-                              {{"9 месяцев", "год:", "X", "Календарного года", "2010",
-                                "Отчетный период 2010 года: I полугодие",
-                                "год:", "Сведения об исходных сведениях:"},
+                              {{"9 месяцев", "год:", "Календарного года", "2010",
+                                "Отчетный период 2010 года: I полугодие", "год:", "X",
+                                "Сведения об исходных сведениях:"},
                                {"ФЛ", "1234.50"}}),
             "");
   const std::string bytes = FileBytes(rtf);

@@ -581,6 +581,11 @@ std::string TFarmMain::Text(const std::string &Name) const {
   return w ? TextTrimmedOf(w) : std::string();
 }
 
+std::string TFarmMain::TextTyped(const std::string &Name) const {
+  const QWidget *w = Control(Name);
+  return w ? TextOf(w) : std::string();
+}
+
 void TFarmMain::TextPut(const std::string &Name, const std::string &Text) {
   if (QLineEdit *e = Edit(Name))
     TextSet(e, Text);

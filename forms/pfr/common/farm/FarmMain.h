@@ -249,6 +249,8 @@ public:
   QLineEdit *Edit(const std::string &Name) const;
   // The trimmed text of an edit and its new text (nothing for a missing one).
   std::string Text(const std::string &Name) const;
+  // The text of an edit as typed, blanks kept (nothing for a missing one).
+  std::string TextTyped(const std::string &Name) const;
   void TextPut(const std::string &Name, const std::string &Text);
   // The fund's registration number as the print and the files take it: twelve bare digits
   // with their dashes (house decision 10), any other text trimmed.

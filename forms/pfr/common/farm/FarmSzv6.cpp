@@ -38,15 +38,16 @@ std::string FullName(TFarmMain &F) { return StrToUpper(FarmHeadName(F)); }
 // The head as the compiler of a pack and as the insurer.
 void PayerValues(TFarmMain &F, TXmlData &D) {
   const std::string name = FullName(F);
-  D.Values["ИНН"] = F.Text("EditINN");
+  // As typed: the ADV-6-2 inventory comes without the check that trims them.
+  D.Values["ИНН"] = F.TextTyped("EditINN");
   D.Values["КПП"] = "";
   D.Values["Форма"] = "ИП";
   D.Values["НаименованиеОрганизации"] = name;
   D.Values["НаименованиеКраткое"] = name;
   D.Values["РегистрационныйНомер"] = StrToUpper(F.RegNumber());
   D.Values["Количество"] = "1";
-  D.Values["ДатаСоставления"] = F.Text("EditDatePlat");
-  D.Values["ДатаЗаполнения"] = F.Text("EditDatePlat");
+  D.Values["ДатаСоставления"] = F.TextTyped("EditDatePlat");
+  D.Values["ДатаЗаполнения"] = F.TextTyped("EditDatePlat");
   D.Values["Квартал"] = "0";
   // The document's year: as opened, or as the last check took it from the field; the file name
   // takes the field's.
@@ -161,9 +162,9 @@ void PackRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button, TSetup Setup
 
 std::string FarmHeadName(const TFarmMain &F) {
   // The names as typed: the inventory of ADV-6-2 comes without the check that trims them.
-  const auto typed = [&F](const char *Name) { return TextOf(F.Control(Name)); };
-  return StrTrim(typed("EditNamePlatF") + " " +
-                 StrTrim(typed("EditNamePlatI") + " " + StrTrim(typed("EditNamePlatO"))));
+  return StrTrim(
+      F.TextTyped("EditNamePlatF") + " " +
+      StrTrim(F.TextTyped("EditNamePlatI") + " " + StrTrim(F.TextTyped("EditNamePlatO"))));
 }
 
 void FarmSzv6Accrued(TFarmMain &F, const TFarmSzv6 &S) {
@@ -239,8 +240,9 @@ TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *N
 
 void TFarmPackXml::ProgressStep(const char *Label) {
   GaugeProgress->setValue(GaugeProgress->value() + 1);
-  if (Label)
-    LabelProgress->setText(CpToQt(Label));
+  if (!Label)
+    return;
+  LabelProgress->setText(CpToQt(Label));
   QCoreApplication::processEvents();
 }
 
@@ -291,9 +293,9 @@ TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
 
 void TSZV61Xml::BodyBuild() {
   TFarmMain &F = MainForm;
-  // The pack cut to its last five digits already here, not only in the save dialog: a longer
-  // stored number would otherwise be named in "ИмяФайла" and "Основной" while the file is
-  // saved under another name (the file would not match its own name).
+  // The pack trimmed and cut to its last five digits already here, not only in the save dialog:
+  // a longer or blank-padded number would otherwise be named in "ИмяФайла" and "Основной"
+  // while the file is saved under another name (the file would not match its own name).
   const std::string pack = FarmPadded(PackNumber, 5);
   FileName = PackFileName(F, pack);
   PackBegin("  ");
@@ -344,7 +346,7 @@ void TADV62Xml::BodyBuild() {
   PackBegin("  ");
   TXmlData d;
   PayerValues(F, d);
-  d.Values["Основной"] = F.Text("EditPachADV62");
+  d.Values["Основной"] = F.TextTyped("EditPachADV62");
   d.Values["ЧислоИсходныхПачек"] = InitialPacks;
   d.Values["ЧислоКорректирующихПачек"] = CorrectionPacks;
   // The head is the one person of the pack, of the category and of the insurer.

@@ -65,7 +65,8 @@ public:
 
 protected:
   const TFarmSzv6 &Szv6;
-  // One step of the progress bar, and its new label where one is given; pending messages run.
+  // One step of the progress bar; where a new label is given, it shows and pending messages run
+  // (the inventory's step lets no close in).
   void ProgressStep(const char *Label = nullptr);
 };
 

@@ -11,7 +11,6 @@
 #include "framework/output/HeadVar.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxText.h"
 
 #include <QPushButton>
 #include <functional>
@@ -271,10 +270,10 @@ std::vector<TRtfBlock> PeriodRows(const TSzv61Periods &Periods, std::vector<std:
 
 namespace {
 
-std::string Typed(const TFarmMain &F, const char *Name) { return TextOf(F.Control(Name)); }
-
-// The marks of the year as typed, taken before the check trims it.
-TSzv61Marks TypedYearMarks(const TFarmMain &F) { return Szv61MarksOf(Typed(F, "EditYear")); }
+// The marks of the year, taken before the check runs; the year is trimmed for them (a fault
+// mended: a blank beside "2010" marked the calendar year's box on a 2010 report, while the same
+// print showed the year as 2010).
+TSzv61Marks YearMarks(const TFarmMain &F) { return Szv61MarksOf(F.Text("EditYear")); }
 
 // The values both inventories read first, by index: the requisites, the corner's lines and the
 // head's four sums.
@@ -300,12 +299,12 @@ std::vector<std::string> InventoryValues(TFarmMain &F, const char *Corner, int C
   std::vector<std::string> v(static_cast<size_t>(Count));
   v[iRegNumber] = F.RegNumber();
   v[iName] = FarmHeadName(F);
-  v[iInn] = Typed(F, "EditINN");
-  v[iYear] = Typed(F, "EditYear");
+  v[iInn] = F.TextTyped("EditINN");
+  v[iYear] = F.TextTyped("EditYear");
   v[iCorner] = Corner;
   const char *const sums[] = {"EditSN", "EditSU", "EditNN", "EditNU"};
   for (int i = 0; i < 4; ++i)
-    v[size_t(iSN + i)] = Typed(F, sums[i]);
+    v[size_t(iSN + i)] = F.TextTyped(sums[i]);
   v[iCategory] = "ФЛ";
   v[iPosition] = "ИП";
   return v;
@@ -832,7 +831,7 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
 }
 
 void FarmSzv61PrintRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
-  const TSzv61Marks marks = TypedYearMarks(F);
+  const TSzv61Marks marks = YearMarks(F);
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
   const TSzv61Periods periods = FarmSzv6PrintPeriods(F, S, F.Host.Globals().Year);
@@ -843,7 +842,7 @@ void FarmSzv61PrintRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
 
 void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button) {
   // The documents' inventory names no corrective or cancelling information.
-  TSzv61Marks marks = TypedYearMarks(F);
+  TSzv61Marks marks = YearMarks(F);
   marks[7] = marks[8] = " ";
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
@@ -852,7 +851,7 @@ void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button) {
 }
 
 void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button) {
-  const TSzv61Marks marks = TypedYearMarks(F);
+  const TSzv61Marks marks = YearMarks(F);
   PrintRun(F, Button, F.Host.Globals().PathJob + "ADV62.rtf",
            [&](TRtfPage &Page) { ADV62RtfWrite(F, Page, marks); });
 }
