@@ -479,11 +479,10 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aPrintsMarkTheYearWhateverItsBlanks) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << button;
     const std::string started = FileBytes(Job + "started");
     ASSERT_TRUE(OsFileDelete(Job + "started"));
-    EXPECT_EQ(
-        OfficeRunsMissing(OfficeLines(TOffice::Text(started.substr(0, started.find('\n')))),
-                          {{"9 месяцев", "год:", "Календарного года"},
-                           {"Отчетный период 2010 года: I полугодие", "год:", "X"}}),
-        "")
+    EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(started.substr(0, started.find('\n')))),
+                                {{"9 месяцев", "год:", "Календарного года"},
+                                 {"Отчетный период 2010 года: I полугодие", "год:", "X"}}),
+              "")
         << button;
   }
   test::FormHost().Globals().Print.clear();
