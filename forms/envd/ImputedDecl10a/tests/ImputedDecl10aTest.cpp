@@ -442,6 +442,18 @@ TEST_F(TDecl10Test, CheckAndNextPeriod) {
   w->Firm = std::make_unique<kit::TOrgChoice>(Settings.FileFirm, kit::TOrgCounter::Busy, "\\ \\1");
   w->List0->RowSet(d0Date, "20.01.2011");
   EXPECT_TRUE(w->CheckDeclaration());
+  // A person's place code outside 120 and 320: "Вернуться" opens the description on the place's
+  // row.
+  w->List0->RowSet(d0Place, "214");
+  w->List0->RowSelect(0);
+  w->PageControl1->setCurrentIndex(0);
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  EXPECT_FALSE(w->CheckDeclaration());
+  EXPECT_EQ(boxes.back(), "\rДля \"Физического лица\" кодом места,\rпо которому представляется "
+                          "документ,\rможет быть один из [120,320]!\r");
+  EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+  EXPECT_EQ(w->List0->RowSelected(), d0Place);
+  w->List0->RowSet(d0Place, "320");
   w->Sheet2(0).RowSet(s2K1, "1.3");
   User().In("Внимание!").Then(Note(boxes, mrCancel));
   EXPECT_FALSE(w->CheckDeclaration());
