@@ -245,7 +245,7 @@ void TFormD060Of2010::TaxSheetsRebuild() {
 }
 
 bool TFormD060Of2010::Fails(QWidget *Page, TLxColLi *List, int Row, const std::string &Text,
-                            bool Question) {
+                            bool Question, bool Focus) {
   const bool fails =
       Question ? MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так", Text) == mrOK
                : (MsgCancelTextLast("Внимание!", "Вернуться", Text), true);
@@ -254,7 +254,8 @@ bool TFormD060Of2010::Fails(QWidget *Page, TLxColLi *List, int Row, const std::s
   PageControl1->setCurrentWidget(Page);
   if (List) {
     List->RowSelect(Row);
-    List->ListBox->setFocus();
+    if (Focus)
+      List->ListBox->setFocus();
   }
   return true;
 }
@@ -268,6 +269,10 @@ bool TFormD060Of2010::CheckDeclaration() {
   };
   const auto ask = [&](QWidget *Page, TLxColLi *List, int Row, const std::string &Text) {
     return Fails(Page, List, Row, Text, true);
+  };
+  // The place code's questions select its row but leave the focus where it was.
+  const auto askUnfocused = [&](const std::string &Text) {
+    return Fails(page0, List0.get(), d0Place, Text, true, false);
   };
   if (Firm->Code().empty()) {
     MsgCancelTextLast("Внимание!", "Вернуться",
@@ -335,12 +340,11 @@ bool TFormD060Of2010::CheckDeclaration() {
     return false;
   };
   if (type == 1 && !among({214, 245, 310, 331, 332, 333}) &&
-      ask(page0, nullptr, d0Place,
-          "\rДля \"Юридического лица\" кодом места,\rпо которому представляется "
-          "документ,\rможет быть один из [214,245,310,331,332,333]!\r"))
+      askUnfocused("\rДля \"Юридического лица\" кодом места,\rпо которому представляется "
+                   "документ,\rможет быть один из [214,245,310,331,332,333]!\r"))
     return false;
   if (type == 2 && !among({120, 320}) &&
-      ask(page0, nullptr, d0Place,
+      askUnfocused(
           "\rДля \"Физического лица\" кодом места,\rпо которому представляется документ,\rможет "
           "быть один из [120,320]!\r"))
     return false;

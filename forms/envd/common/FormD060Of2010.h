@@ -50,7 +50,8 @@ public:
   TD060Of2010Values FileValues();
 
 private:
-  bool Fails(QWidget *Page, TLxColLi *List, int Row, const std::string &Text, bool Question);
+  bool Fails(QWidget *Page, TLxColLi *List, int Row, const std::string &Text, bool Question,
+             bool Focus = true);
 };
 
 // The window of the 2009 and 2010 forms over the host's opened record.

@@ -364,6 +364,41 @@ TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
   EXPECT_EQ(w->Sheet2(0).Value(s2K1), "1.295");
 }
 
+// A sheet added in the third quarter starts on July to September; saved with April it is kept
+// after the warning. Esc on a sheet window without an edit closes it without a question.
+TEST_F(TDecl10Test, SheetAddFirstMonthWarning) {
+  auto w = Window(Editions[0]);
+  w->List0->RowSet(d0Period, "23");
+  std::string months;
+  std::vector<std::string> boxes;
+  User()
+      .In("FormD060Sheet")
+      .Then([&](QDialog *D) {
+        auto &sheet = static_cast<TFormD060Sheet &>(*D);
+        months = QtToCp(D->windowTitle()) + "|" + sheet.List->Value(s2Month1) + "|" +
+                 sheet.List->Value(s2Month2) + "|" + sheet.List->Value(s2Month3);
+        sheet.List->ValueEditBegin(3, s2Month1);
+        sheet.List->RowSet(s2Month1, "04");
+        sheet.List->ValueEditEnd(3, s2Month1);
+        ClickButton(D, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then(Note(boxes, mrOK));
+  ClickButton(w.get(), "BitBtnPart2Add");
+  EXPECT_EQ(months, "Раздел 2. Добавление листа: 2|07|08|09");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0],
+            "\rПервый месяц отчетного периода = 4\rА для периода (23) должен быть = 7!\r");
+  ASSERT_EQ(w->Part2->Count(), 2);
+  EXPECT_EQ(w->Sheet2(1).Value(s2Month1), "04");
+
+  // Esc without an edit: closed at once (a question would be an unexpected window).
+  w->Part2->RowSelect(1);
+  User().In("FormD060Sheet").Then([](QDialog *D) { D->reject(); });
+  w->Part2->SheetEdit();
+  EXPECT_EQ(w->Part2->Count(), 2);
+}
+
 // The tax-calculation sheet shows its list on the page "Раздел &1" beside an empty "Раздел &3.1";
 // it opens on the first page, whose list starts on its first line again when it comes back.
 // The document button stays disabled; the pages, the sheet lists and the organisation button
@@ -442,6 +477,18 @@ TEST_F(TDecl10Test, CheckAndNextPeriod) {
   w->Firm = std::make_unique<kit::TOrgChoice>(Settings.FileFirm, kit::TOrgCounter::Busy, "\\ \\1");
   w->List0->RowSet(d0Date, "20.01.2011");
   EXPECT_TRUE(w->CheckDeclaration());
+  // A person's place code outside 120 and 320: "Вернуться" opens the description on the place's
+  // row.
+  w->List0->RowSet(d0Place, "214");
+  w->List0->RowSelect(0);
+  w->PageControl1->setCurrentIndex(0);
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  EXPECT_FALSE(w->CheckDeclaration());
+  EXPECT_EQ(boxes.back(), "\rДля \"Физического лица\" кодом места,\rпо которому представляется "
+                          "документ,\rможет быть один из [120,320]!\r");
+  EXPECT_EQ(w->PageControl1->currentIndex(), 1);
+  EXPECT_EQ(w->List0->RowSelected(), d0Place);
+  w->List0->RowSet(d0Place, "320");
   w->Sheet2(0).RowSet(s2K1, "1.3");
   User().In("Внимание!").Then(Note(boxes, mrCancel));
   EXPECT_FALSE(w->CheckDeclaration());
