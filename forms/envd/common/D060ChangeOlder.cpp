@@ -53,7 +53,8 @@ TKindPair D060OlderK1(std::string From, std::string To, std::string K1) {
 
 TKindPair D060OlderRenumber(std::string From, std::string To, std::string K1,
                             const TActivityRenumber &Table) {
-  // The boxes wait until the converted record is written.
+  // The review boxes wait until the converted record is written: shown during the change, a
+  // write that then fails would have asked to review sheets left unconverted (house decision 7).
   auto boxes = std::make_shared<std::vector<TKindBox>>();
   TKindPair p = D060ChangePair(
       std::move(From), std::move(To),
