@@ -83,7 +83,7 @@ void TEFColLi_D043_3::ValueEditEnd(int Col, int Row) {
     }
     case t4Payable:
       if (Section1 && r(t4Payable) > 0)
-        Section1->CellSet(3, 2, Value(t4Payable));
+        Section1->CellSet(3, 2, StrOfInt(r(t4Payable)));
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 #include "forms/envd/common/D060ChangeOlder.h"
 
 #include "forms/envd/common/D060Change.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 
@@ -24,18 +25,36 @@ const TActivityRenumber Activities08To07 = {
     "\"Величина показателя\".\r"};
 // clang-format on
 
+namespace {
+
+// A document folder without its record file gets the file, made empty as opening the
+// declaration makes it, and the change fails for want of a declaration.
+void RecordMake(const std::string &File) {
+  TD060Use use;
+  use.FileNameSet(File);
+  use.BaseControl(true, true, true);
+}
+
+TKindPair Made(TKindPair Pair) {
+  Pair.NoFileMade = RecordMake;
+  return Pair;
+}
+
+} // namespace
+
 TKindPair D060OlderChange(std::string From, std::string To, std::string K1) {
-  return D060ChangePair(std::move(From), std::move(To),
-                        {D060SheetsK1Set(std::move(K1)), D060Section3Of10Remove()});
+  return Made(D060ChangePair(std::move(From), std::move(To),
+                             {D060SheetsK1Set(std::move(K1)), D060Section3Of10Remove()}));
 }
 
 TKindPair D060OlderK1(std::string From, std::string To, std::string K1) {
-  return D060ChangePair(std::move(From), std::move(To), {D060SheetsK1Set(std::move(K1))});
+  return Made(D060ChangePair(std::move(From), std::move(To), {D060SheetsK1Set(std::move(K1))}));
 }
 
 TKindPair D060OlderRenumber(std::string From, std::string To, std::string K1,
                             const TActivityRenumber &Table) {
-  // The boxes wait until the converted record is written.
+  // The review boxes wait until the converted record is written: shown during the change, a
+  // write that then fails would have asked to review sheets left unconverted (house decision 7).
   auto boxes = std::make_shared<std::vector<TKindBox>>();
   TKindPair p = D060ChangePair(
       std::move(From), std::move(To),
@@ -56,11 +75,11 @@ TKindPair D060OlderRenumber(std::string From, std::string To, std::string K1,
        }),
        D060SheetsK1Set(std::move(K1))});
   p.NoticesMade = [boxes] { return std::exchange(*boxes, {}); };
-  return p;
+  return Made(std::move(p));
 }
 
 TKindPair D060OlderUnchanged(std::string From, std::string To) {
-  return {.From = std::move(From), .To = std::move(To)};
+  return Made({.From = std::move(From), .To = std::move(To)});
 }
 
 } // namespace envd

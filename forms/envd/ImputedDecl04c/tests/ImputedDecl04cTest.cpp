@@ -246,6 +246,9 @@ TEST(ImputedDecl04cLists, Section3) {
     EXPECT_EQ(s3.Value(t4Counted) + "|" + s3.Value(t4Payable),
               std::string(r.Counted) + "|" + r.Payable);
     EXPECT_EQ(s1.Value(2), *r.Payable ? r.Payable : "7");
+    // A payable typed by hand reaches Section 1 as its number.
+    s3.RowSet(t4Payable, "0450 руб");
+    EXPECT_EQ(s1.Value(2), "450");
   }
   TPair p;
   TEFColLi_D043_1 s1(p.Window.PanelMain, p.Window);

@@ -19,10 +19,11 @@ TEST_F(TImputedDecl07Test, The2006Form) {
     EXPECT_TRUE(h().VeveChange("ImputedDecl07a", "ImputedDecl06a"));
     EXPECT_EQ(MainCard(), before);
   }
-  // A folder without the record is not converted and gets none.
+  // A folder without the record gets it made empty, as opening it would, and is not converted.
   OsFileDelete(Doc + "Main.LXB");
   EXPECT_FALSE(imputeddecl08a::TestHost().VeveChange("ImputedDecl07a", "ImputedDecl08a"));
-  EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
+  EXPECT_TRUE(OsFileExists(Doc + "Main.LXB"));
+  EXPECT_EQ(MainCard(), TCard());
 }
 
 } // namespace

@@ -584,9 +584,17 @@ TEST_F(TDecl10Test, KindConversions) {
                        "показателя\".\r"}));
   OsFileDelete(Doc + "Main.LXB");
 
-  EXPECT_FALSE(imputeddecl10a::TestHost().VeveChange("ImputedDecl10a", "ImputedDecl09a"));
-  EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
+  // A folder without the record gets it made empty, as opening it would, and is not
+  // converted; a pair the plug-in does not handle opens nothing.
+  for (const auto &r : rows) {
+    SCOPED_TRACE(std::string(r.From) + " " + r.To + " no file");
+    EXPECT_FALSE(r.Host().VeveChange(r.From, r.To));
+    EXPECT_TRUE(OsFileExists(Doc + "Main.LXB"));
+    EXPECT_EQ(MainCard(), TCard());
+    OsFileDelete(Doc + "Main.LXB");
+  }
   EXPECT_FALSE(imputeddecl10a::TestHost().VeveChange("ImputedDecl08a", "ImputedDecl09a"));
+  EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
 }
 
 // The window over the host: the sender from the card through Orgs07a, the card counted busy
