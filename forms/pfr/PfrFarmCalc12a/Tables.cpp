@@ -357,6 +357,9 @@ bool CheckReport(TFarmMain &F) {
                               "17.09.2015 №347п\rутверждена новая форма отчетности.\r";
   const TCheckTable table = FarmRulesJoin(
       {{
+           // The document's year is the field's text before the check pads it, trimmed: a blank
+           // pasted around it would otherwise enter the SZV-6-1's year and its period bounds,
+           // and refuse every member's period against a field the check has just trimmed.
            {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
            FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
            FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),

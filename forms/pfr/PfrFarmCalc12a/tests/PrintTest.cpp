@@ -198,7 +198,8 @@ std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Tex
 }
 
 // The title page of the 2012 form: each row's cells end on the edges the form gives, from the
-// margin (the rows begin 28 twips left of it).
+// margin (the rows begin 28 twips left of it), and each row of boxes, the address's too, is
+// 340 twips high.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   Members(1);
   Printed();
@@ -230,6 +231,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       want += " " + StrOfInt(e);
     const std::string edges = found[0].substr(found[0].find(':') + 1);
     EXPECT_EQ(edges.substr(0, want.size()), want) << r.Text << ": " << found[0];
+    EXPECT_EQ(found[0].substr(0, found[0].find(':')), "340") << r.Text;
   }
 }
 
@@ -271,8 +273,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
 }
 
 // The 2012 title page parts its rows with an empty 6 pt paragraph while the lines under a row
-// follow it at once, and its boxed signer, representative and document stand centred as every
-// box value does.
+// and the address's rows follow at once (the page stays one sheet), and its boxed signer,
+// representative and document stand centred as every box value does.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
   Put({{"EditNamePlat0", "Петров"},
        {"EditNamePlat1", "Петр"},
@@ -290,6 +292,10 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"Прекращение деятельности", "Иванов Иван Иванович", true},
       {"Иванов Иван Иванович",
        "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", false},
+      {"Номер контактного телефона", "почтовый индекс", true},
+      {"почтовый индекс", "регион", false},
+      {"улица", "дом", false},
+      {"дом", "Количество членов крестьянского (фермерского) хозяйства", true},
       {"Количество членов крестьянского (фермерского) хозяйства", "На", true},
       {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},
       {"Петров Петр Петрович", "(фамилия, имя, отчество полностью)", false},

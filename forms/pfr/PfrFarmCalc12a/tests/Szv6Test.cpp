@@ -542,6 +542,23 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TakesTheYearAndInnAsTyped) {
   test::FormHost().Globals().Print.clear();
 }
 
+// A year pasted with blanks around it: the check takes the document's year trimmed, so the
+// SZV-6-1 prints "2013" in its year cell and the member's 2013 period passes.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61PrintsTheYearTheCheckTookTrimmed) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  Form->TextPut("EditPachSZV61", "7");
+  Form->TextPut("EditYear", " 2013 ");
+  Click("BitBtnSZV61");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  test::FormHost().Globals().Print.clear();
+  EXPECT_EQ(test::FormHost().Globals().Year, "2013");
+  const std::string bytes = FileBytes(Job + "0007SZV6.rtf");
+  EXPECT_NE(bytes.find("\r\n2013\\cell"), std::string::npos);
+  EXPECT_EQ(bytes.find(" 2013"), std::string::npos);
+}
+
 // A value holding "{", "}" or "\\" is written with a backslash before each; its Cyrillic letters
 // stay single bytes, in each of the pack's three prints.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackPrintsEscapeTheirValues) {
