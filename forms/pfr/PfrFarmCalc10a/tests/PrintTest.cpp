@@ -222,7 +222,7 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells)
        "\\clvertalt"},
       {"Иванов Иван Иванович \\cell", "\\clvertalt"},
       {Hex("(фамилия, имя, отчество полностью)"), "\\clvertalt"},
-      {Hex("1 - плательщик страховых взносов"), "\\clvertalc"},
+      {"1 - плательщик страховых взносов", "\\clvertalc"},
   };
   for (const auto &c : cells)
     EXPECT_EQ(firstCell(c.Text), c.VAlign) << c.Text;
