@@ -369,8 +369,9 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
-      content = (aligned ? LinesAligned(run.Text, HexText, run.LineAligns, run.Align)
-                         : FixedEscaped(run.Text, HexText, run.Lines)) +
+      const bool hex = HexText && !run.FromForm;
+      content = (aligned ? LinesAligned(run.Text, hex, run.LineAligns, run.Align)
+                         : FixedEscaped(run.Text, hex, run.Lines)) +
                 "\\cell ";
       for (int i = 1; i < run.Count; ++i)
         content += "\\cell ";

@@ -138,6 +138,9 @@ struct TRtfRun {
   std::vector<int> LineAligns{};
   // Of every cell of the run, as TRtfCell has it.
   int Declared = 0;
+  // Of a label taken from the form (a control's item texts): a value, so its letters stay bytes
+  // also where the page writes its own texts as escapes.
+  bool FromForm = false;
 };
 struct TRtfBoxRow {
   int Height = 340;

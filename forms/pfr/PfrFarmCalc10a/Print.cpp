@@ -541,6 +541,7 @@ void WriteTitlePageMiddle(TFarmMain &F, TRtfPage &Page) {
   code.Dashed = RtfTop | RtfSideLines;
   TRtfRun kinds = Merged(Empty(4365, RtfLeft), 1);
   kinds.Text = items;
+  kinds.FromForm = true;
   kinds.Lines = true;
   kinds.Size = 16;
   kinds.Bold = true;

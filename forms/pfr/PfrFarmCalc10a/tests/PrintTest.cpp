@@ -222,7 +222,7 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells)
        "\\clvertalt"},
       {"Иванов Иван Иванович \\cell", "\\clvertalt"},
       {Hex("(фамилия, имя, отчество полностью)"), "\\clvertalt"},
-      {Hex("1 - плательщик страховых взносов"), "\\clvertalc"},
+      {"1 - плательщик страховых взносов", "\\clvertalc"},
   };
   for (const auto &c : cells)
     EXPECT_EQ(firstCell(c.Text), c.VAlign) << c.Text;
@@ -245,7 +245,7 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells)
 }
 
 // The print's own texts hold each Cyrillic letter as the escape of its byte, on every page; the
-// values (the payer's and a member's names, the signer's items aside) stay bytes.
+// values (the payer's and a member's names, the signer combo's two item texts) stay bytes.
 TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aFixedTextsAsEscapesValuesAsBytes) {
   Form->List(ListMembers).Store().Add(test::Member);
   Printed();
@@ -259,7 +259,9 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aFixedTextsAsEscapesValuesAsBytes) {
     EXPECT_NE(rtf.find(Hex(fixed)), std::string::npos) << fixed;
     EXPECT_EQ(rtf.find(fixed), std::string::npos) << fixed;
   }
-  for (const char *value : {"Иванов Иван Иванович", "Петров Петр Петрович", "Химки"})
+  for (const char *value : {"Иванов Иван Иванович", "Петров Петр Петрович", "Химки",
+                            "1 - плательщик страховых взносов\\par ",
+                            "2 - представитель плательщика страховых взносов\\cell"})
     EXPECT_NE(rtf.find(value), std::string::npos) << value;
 }
 
