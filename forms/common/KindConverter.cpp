@@ -266,3 +266,9 @@ TKindHooks KindHooks(TKindTable Table, std::function<std::string()> FileMainGet)
 TKindHooks KindHooks(TKindTable Table, const THeadVar &Head) {
   return KindHooks(std::move(Table), [&Head] { return Head.FileMain; });
 }
+
+void KindRecordMake(const std::string &File) {
+  TD060Use use;
+  use.FileNameSet(File);
+  use.BaseControl(true, true, true);
+}

@@ -105,6 +105,10 @@ struct TKindPair {
   std::function<void(const std::string &File)> NoFileMade{};
 };
 
+// Makes File an empty declaration record file, as opening the declaration makes it: the
+// `NoFileMade` of the declarations kept in a declaration record.
+void KindRecordMake(const std::string &File);
+
 // The kinds a document of Kind may become, offered in this order.
 struct TKindList {
   std::string Kind{};

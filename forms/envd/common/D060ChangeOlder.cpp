@@ -1,7 +1,6 @@
 #include "forms/envd/common/D060ChangeOlder.h"
 
 #include "forms/envd/common/D060Change.h"
-#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 
@@ -29,14 +28,8 @@ namespace {
 
 // A document folder without its record file gets the file, made empty as opening the
 // declaration makes it, and the change fails for want of a declaration.
-void RecordMake(const std::string &File) {
-  TD060Use use;
-  use.FileNameSet(File);
-  use.BaseControl(true, true, true);
-}
-
 TKindPair Made(TKindPair Pair) {
-  Pair.NoFileMade = RecordMake;
+  Pair.NoFileMade = KindRecordMake;
   return Pair;
 }
 

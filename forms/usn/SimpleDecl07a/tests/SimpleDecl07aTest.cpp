@@ -668,4 +668,17 @@ TEST_F(TDecl07Test, HostRow) {
   EXPECT_EQ(EntriesDiffer(entries, EntriesOrgs07aAbsent(true)), "");
 }
 
+// A folder without its record file gets the file, made empty as opening the declaration makes
+// it, and neither change converts anything.
+TEST_F(TDecl07Test, KindChangeOfAFolderWithoutItsRecord) {
+  kit::THost &h = simpledecl07a::TestHost();
+  for (const auto &[from, to] :
+       {std::pair{"SimpleDecl06a", "SimpleDecl07a"}, std::pair{"SimpleDecl07a", "SimpleDecl06a"}}) {
+    OsFileDelete(Doc + "Main.LXB");
+    EXPECT_FALSE(h.VeveChange(from, to)) << from;
+    EXPECT_TRUE(OsFileExists(Doc + "Main.LXB")) << from;
+    EXPECT_EQ(MainCard(), TCard()) << from;
+  }
+}
+
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(TUsnChangeOlderTest, BackTo2006KeepsTheCard) {
   EXPECT_FALSE(Converter.VeveChange("SimpleDecl05b", "SimpleDecl07a"));
 }
 
-// A held record answers false and leaves the file as it was; a folder without one gets none.
+// A held record answers false and leaves the file as it was; a folder without one gets it made
+// empty, as opening the declaration makes it, and answers false.
 TEST_F(TUsnChangeOlderTest, HeldOrMissingRecordAnswersFalse) {
   MainMake({{"Ф_ОГРНЮЛ", "1027700132195"}});
   {
@@ -96,7 +97,8 @@ TEST_F(TUsnChangeOlderTest, HeldOrMissingRecordAnswersFalse) {
   EXPECT_EQ(MainCard().count("Ф_ОГРН"), 0u);
   OsFileDelete(Main);
   EXPECT_FALSE(Converter.VeveChange("SimpleDecl06a", "SimpleDecl07a"));
-  EXPECT_FALSE(OsFileExists(Main));
+  EXPECT_TRUE(OsFileExists(Main));
+  EXPECT_EQ(MainCard(), TCard());
 }
 
 } // namespace
