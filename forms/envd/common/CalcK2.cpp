@@ -4,6 +4,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QCalendarWidget>
@@ -108,6 +109,8 @@ TFormCalcK2::TFormCalcK2(QWidget *Owner, std::string Folder, std::string Viewer)
 
 void TFormCalcK2::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // Centred on the screen at the size it shows in, not over the sheet that opened it.
+  UiScreenCentre(this);
   EditNum[0]->setFocus();
 }
 

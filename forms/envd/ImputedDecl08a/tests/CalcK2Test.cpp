@@ -7,8 +7,10 @@
 #include "testkit/TestKit.h"
 
 #include <QCalendarWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -50,6 +52,7 @@ TEST_F(TCalcK2Test, Ratios) {
 // The sheet's button: the calculator opens on the sheet's OKATO, place and the quarter's months
 // of the year with their lengths and the kept values; cancelled, nothing changes; accepted, line
 // 090 takes the calculated K2, the sheet's bases follow and the values are kept with the sheet.
+// The calculator opens centred on the screen.
 TEST_F(TCalcK2Test, SheetButton) {
   TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
   TD060Use use;
@@ -83,6 +86,10 @@ TEST_F(TCalcK2Test, SheetButton) {
             QtToCp(calc.MonthCalendar[k]->selectedDate().toString(QStringLiteral("dd.MM.yyyy"))) +
             " " + QtToCp(calc.EditNum[k]->text()));
       seen.push_back(QtToCp(calc.EditK2new->text()) + " " + calc.FileSuffix);
+      // Centred on the screen, at the size it shows in.
+      const QRect screen = QGuiApplication::primaryScreen()->geometry();
+      EXPECT_EQ(D->pos(), QPoint(screen.x() + (screen.width() - D->width()) / 2,
+                                 screen.y() + (screen.height() - D->height()) / 2));
       calc.EditNum[2]->setText(QStringLiteral("30"));
       D->done(Answer);
     };
