@@ -469,6 +469,9 @@ void TSzvFormMain::InsurerFill(bool Full) {
   }
   std::string type, rnr, name, inn, kpp;
   if (TDllOrgs08a *o = Host.Orgs08a(); o && !Firm.Ref().empty()) {
+    // The type getter takes a card reference, not the bare code the other getters take (fault
+    // mended: the code handed as a reference is split at its own first character, so code
+    // "123" would name card "23").
     o->FindTypeOfCard(Firm.Ref(), type);
     o->FindRNROfCard(Firm.Code(), rnr);
     o->FindFirmNameCapOfCard(Firm.Code(), name);
