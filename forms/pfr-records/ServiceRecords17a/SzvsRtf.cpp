@@ -465,7 +465,8 @@ public:
     V[vManager] =
         ManagerSigned(Rep.Manager[mgSurname], Rep.Manager[mgName], Rep.Manager[mgPatronymic]);
     V[vDate] = Rep.DateText;
-    // The incoming documents as their fields stand; only the amounts below print trimmed.
+    // The incoming documents and the totals paid in the year as their fields stand; only the
+    // debts, accruals and payments of section 4 print trimmed.
     V[vOther] = "Иные документы: " + Rep.OdvShown("ДКУ");
     V[vCountSzvs] = Rep.OdvShown(KeySzvsCount);
     V[vCountIsh] = Rep.OdvShown("ИСХД");
@@ -475,7 +476,7 @@ public:
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 4; ++c)
         V[vSums + r * 4 + c] = Rep.OdvValue(std::string(columns[c]) + OdvSumSuffixes[r]);
-      V[vPaid + r] = Rep.OdvValue(std::string("В") + OdvSumSuffixes[r]);
+      V[vPaid + r] = Rep.OdvShown(std::string("В") + OdvSumSuffixes[r]);
     }
   }
 
