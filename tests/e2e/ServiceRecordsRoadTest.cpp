@@ -134,6 +134,8 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
         again[name] = Text(f, name);
       // A count typed with blanks: the print shows it as it stands, the file trimmed.
       TypeInto(f, "EditSTJD", " 2 ");
+      // So does a total paid in the year; only section 4's amounts print trimmed.
+      TypeInto(f, "EditVSTH", " 7 ");
       ClickButton(f, "BitBtnPrint");
       ClickButton(f, "BitBtnFile");
       ClickButton(f, "BitBtnCancel");
@@ -156,6 +158,8 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(TextCount(text, "Уволен"), 1u) << "the person taken on again in March left";
     EXPECT_NE(FileBytes(DocFolder() + "SZVS.RTF").find("\\b\\fs20 \r\n 2 \\cell"),
+              std::string::npos);
+    EXPECT_NE(FileBytes(DocFolder() + "SZVS.RTF").find("\\b\\fs20 \r\n 7 \\cell"),
               std::string::npos);
     const std::string date = again["EditDate"];
     EXPECT_EQ(xml, DocFolder() + "ПФР_087-001-123456_087001_СЗВ-СТАЖ_" + date.substr(6) +

@@ -110,8 +110,14 @@ TRtfBoxRow Row(int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
   row.EdgesFrom = 0;
   return row;
 }
-TRtfBoxRow RegNumRow(std::vector<TRtfRun> Before, const std::vector<TRtfRun> &After) {
-  RegNumBoxes(Before);
+// The number in the statement and in the form's page head leaves its dash places open; the
+// form's title block boxes all 14 places.
+TRtfBoxRow RegNumRow(std::vector<TRtfRun> Before, const std::vector<TRtfRun> &After,
+                     bool DashPlaces = true) {
+  if (DashPlaces)
+    RegNumBoxes(Before);
+  else
+    Before.push_back(Boxes(14, vRegNum));
   Before.insert(Before.end(), After.begin(), After.end());
   return Row(340, std::move(Before));
 }
@@ -315,7 +321,8 @@ const std::vector<TPiece> &SzvsTitle() {
           {Lab(10206, RtfRight, "1. Сведения о страхователе"), Lab(3969, T | LR, "Тип сведений:")}),
       RegNumRow({Lab(3402, RtfRight, "Регистрационный номер в ПФР", R)},
                 {Lab(2835, LR), Lab(1417, LR, "Исходная - ", R), Boxes(1, vSzvs0),
-                 Lab(1701, LR, "Дополняющая - ", R), Boxes(1, vSzvs1), Lab(283, LR)}),
+                 Lab(1701, LR, "Дополняющая - ", R), Boxes(1, vSzvs1), Lab(283, LR)},
+                false),
       FrameRow({{10206, RtfRight}, {3969, LR}}),
       Row(340, {Lab(1984, RtfRight, "ИНН"), Boxes(12, vInn), Lab(851, LR, "КПП"), Boxes(9, vKpp),
                 Lab(1418, LR), Lab(2268, LR, "Назначение пенсии -", R), Boxes(1, vSzvs2),
@@ -465,7 +472,8 @@ public:
     V[vManager] =
         ManagerSigned(Rep.Manager[mgSurname], Rep.Manager[mgName], Rep.Manager[mgPatronymic]);
     V[vDate] = Rep.DateText;
-    // The incoming documents as their fields stand; only the amounts below print trimmed.
+    // The incoming documents and the totals paid in the year as their fields stand; only the
+    // debts, accruals and payments of section 4 print trimmed.
     V[vOther] = "Иные документы: " + Rep.OdvShown("ДКУ");
     V[vCountSzvs] = Rep.OdvShown(KeySzvsCount);
     V[vCountIsh] = Rep.OdvShown("ИСХД");
@@ -475,7 +483,7 @@ public:
     for (int r = 0; r < 3; ++r) {
       for (int c = 0; c < 4; ++c)
         V[vSums + r * 4 + c] = Rep.OdvValue(std::string(columns[c]) + OdvSumSuffixes[r]);
-      V[vPaid + r] = Rep.OdvValue(std::string("В") + OdvSumSuffixes[r]);
+      V[vPaid + r] = Rep.OdvShown(std::string("В") + OdvSumSuffixes[r]);
     }
   }
 

@@ -151,6 +151,32 @@ TEST_F(SzvsRtfTest, BothFormsCellEdgesRunFromZero) {
       << "ODV-1's registration number row";
 }
 
+// The registration number's 4th and 8th boxes draw only their sides in the statement and the
+// form's page head, and are whole boxes in the form's title block.
+TEST_F(SzvsRtfTest, TheNumbersDashPlacesOpenOnlyInTheStatementAndThePageHead) {
+  const std::string bytes = FileBytes(Written(Report(1)));
+  const std::string open = "\\clbrdrt\\brdrnone \\clbrdrl\\brdrs\\brdrw10 "
+                           "\\clbrdrb\\brdrnone \\clbrdrr\\brdrs\\brdrw10 ";
+  struct TCase {
+    const char *Label;
+    size_t Open;
+  } cases[] = {{"Регистрационный номер в ПФР\\cell", 2},
+               {"Регистрационный номер ПФР\\cell", 2},
+               {"Регистрационный номер в ПФР\\cell", 0}};
+  size_t from = 0;
+  for (const TCase &c : cases) {
+    const size_t at = bytes.find(c.Label, from);
+    ASSERT_NE(at, std::string::npos) << c.Label;
+    const std::string row =
+        bytes.substr(bytes.rfind("\\trowd", at), at - bytes.rfind("\\trowd", at));
+    EXPECT_EQ(TextCount(row, open + "\\cltxlrtb\\clwWidth283\\cellx4536 ") +
+                  TextCount(row, open + "\\cltxlrtb\\clwWidth283\\cellx5670 "),
+              c.Open)
+        << c.Label << " at " << at;
+    from = at + 1;
+  }
+}
+
 // Page breaks of the SZV-STAZH part: one a full page of lines, and one before a section that
 // finds two lines or fewer left.
 TEST_F(SzvsRtfTest, SevenLinesOnTheFirstPageSixteenOnTheOthers) {
