@@ -108,7 +108,11 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
       return;
     for (int i = 0; i < Tax->Count(); ++i)
       SheetT3(i).ValueEditEnd(3, t31AllBase);
+    // The lines are refreshed in place: the sheet the user had selected stays selected.
+    const int line = Tax->LineSelected();
     Tax->LinesRebuild();
+    if (line >= 0)
+      Tax->LineSelectInRange(line);
   };
   // These editions keep the sheet buttons on a bar right of their lists.
   SheetButtonsRight = true;
@@ -315,7 +319,8 @@ void TFormD060Of2008::K2Calculate(TFormD060Sheet &W) {
   sheet.Hidden[3] = QtToCp(calc.EditK2->text());
   sheet.CellSet(3, s8K2, QtToCp(calc.EditK2new->text()));
   sheet.ValueEditEnd(3, s8K2);
-  // The calculator's K2 is an edit of the sheet: closing it with Esc asks, not drops it.
+  // The calculator's K2 is an edit of the sheet: without the flag, Esc closed the sheet
+  // without its question and the new K2 was dropped silently (fault mended).
   W.Changed = true;
 }
 

@@ -272,6 +272,47 @@ TEST_F(TDecl08Test, Section3AndShares) {
             "45000000000 30");
 }
 
+// Line 050 of Section 3 changed in the editor: every tax sheet's Section 3.1 line 040 and its
+// Section 1 tax follow, its line in the list shows the new tax, and the sheet the user had
+// selected stays selected.
+TEST_F(TDecl08Test, PayableSharedOverEveryTaxSheet) {
+  using namespace envd;
+  const struct {
+    const TD060Of2008Edition &Edition;
+    THostOf Host;
+    const char *Year;
+  } rows[] = {{imputeddecl08a::Declaration, imputeddecl08a::TestHost, "2008"},
+              {imputeddecl07a::Declaration, imputeddecl07a::TestHost, "2007"}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Year);
+    TDocValues values = {"ЕНВД", "", r.Year, "3: 03", "1", "20081015", "1"};
+    TD060Use use;
+    TFormD060Of2008 w(r.Host(), use, values, r.Edition);
+    TLxBase record;
+    w.ListsLoad(record);
+    w.OnValuesIn(values);
+    while (w.Tax->Count() < 3)
+      w.Tax->SheetAppend();
+    const char *const bases[] = {"200", "300", "500"};
+    for (int i = 0; i < 3; ++i) {
+      w.SheetT1(i).RowSet(0, StrOfInt(45 + i));
+      w.SheetT3(i).RowSet(t31AllBase, "1000");
+      w.SheetT3(i).RowSet(t31Base, bases[i]);
+    }
+    w.Tax->LinesRebuild();
+    w.Tax->LineSelect(1);
+    w.List3->RowSet(t3Tax, "10000");
+    std::vector<std::string> got;
+    for (int i = 0; i < 3; ++i) {
+      std::string cell;
+      w.Tax->CellTextGet(3, i, cell, "");
+      got.push_back(w.SheetT3(i).Value(t31Tax) + " " + w.SheetT1(i).Value(1) + " " + cell);
+    }
+    EXPECT_EQ(got, (TList{"2000 2000 2000", "3000 3000 3000", "5000 5000 5000"}));
+    EXPECT_EQ(w.Tax->LineSelected(), 1);
+  }
+}
+
 // The editor of each year over the host: a new declaration with one sheet of each and 32
 // indicators, the card claimed while open, a second Section 2 sheet added through its window
 // (the tax sheets rebuilt, one an OKATO code, line 050 shared by base), the check of the year,
