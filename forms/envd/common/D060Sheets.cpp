@@ -7,6 +7,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -95,6 +96,14 @@ void TFormD060Sheet::done(int Result) {
 
 void TFormD060Sheet::reject() {
   if (!FEditGoing)
+    done(mrCancel);
+}
+
+// Only Esc is left to a value's open editor: the title bar's close went through reject too and
+// was dropped while a value was being edited, leaving the window without its close question.
+void TFormD060Sheet::closeEvent(QCloseEvent *Event) {
+  Event->ignore();
+  if (isVisible())
     done(mrCancel);
 }
 

@@ -43,6 +43,7 @@ public:
 protected:
   void done(int Result) override;
   void reject() override;
+  void closeEvent(QCloseEvent *Event) override;
 
 private:
   std::string FQuestion;

@@ -399,6 +399,42 @@ TEST_F(TDecl10Test, SheetAddFirstMonthWarning) {
   EXPECT_EQ(w->Part2->Count(), 2);
 }
 
+// The title bar's close asks the close question also while a value is being edited (only Esc is
+// left to the editor then): "Вернуться" keeps the window with Сохранить focused, "Отменить"
+// closes it with the edit undone.
+TEST_F(TDecl10Test, SheetWindowClosedDuringEdit) {
+  auto w = Window(Editions[0]);
+  w->Part2->RowSelect(0);
+  w->Sheet2(0).RowSet(s2K2, "0.9");
+  std::vector<std::string> boxes;
+  std::string seen;
+  User()
+      .In("FormD060Sheet")
+      .Then([&](QDialog *D) {
+        auto &sheet = static_cast<TFormD060Sheet &>(*D);
+        // The value typed, its editor still open.
+        sheet.List->ValueEditBegin(3, s2K2);
+        sheet.List->CellSet(3, s2K2, "2");
+        for (int round = 0; round < 2 && D->isVisible(); ++round) {
+          D->close();
+          seen += std::string(D->isVisible() ? "open" : "closed") +
+                  (D->isVisible() && sheet.focusWidget() == sheet.BitBtnOK ? "+OK" : "") + "|";
+        }
+        if (D->isVisible())
+          ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(Note(boxes, mrOK))
+      .In("Внимание!")
+      .Then(Note(boxes, mrCancel));
+  w->Part2->SheetEdit();
+  EXPECT_EQ(seen, "open+OK|closed|");
+  const std::string question =
+      "\rВ Раздел 2 были внесены изменения!\rОтменить их или вернуться для сохранения?\r";
+  EXPECT_EQ(boxes, std::vector<std::string>({question, question}));
+  EXPECT_EQ(w->Sheet2(0).Value(s2K2), "0.9");
+}
+
 // The tax-calculation sheet shows its list on the page "Раздел &1" beside an empty "Раздел &3.1";
 // it opens on the first page, whose list starts on its first line again when it comes back.
 // The document button stays disabled; the pages, the sheet lists and the organisation button
