@@ -409,7 +409,7 @@ void TLxFieldRows::RulesApply() {
 
 void TLxFieldRows::ChecksRun() {
   for (TLxField &f : FFields)
-    if (f.Row->Check && Holds(f.Row->Shown))
+    if (f.Row->Check && Holds(f.Row->Shown) && !(CheckedOnChangeOnly && CheckedOnChangeOnly(f)))
       f.Row->Check(f);
 }
 

@@ -156,6 +156,9 @@ public:
   std::function<bool(TLxFieldRule Rule)> RuleHolds;
   // Runs after RulesApply, for what the editor enables itself.
   std::function<void()> OnRules;
+  // Fields whose live check runs only as their text changes, never from ChecksRun (loads and
+  // rule changes leave their information label as it was); none: every check runs there.
+  std::function<bool(const TLxField &Field)> CheckedOnChangeOnly;
   // The text of information labels before their first check.
   std::string InfoText;
   // The longest text an information label shows, when longer than the check texts: the

@@ -142,6 +142,7 @@ TFarmEdition MakeEdition() {
       .Width = 700,
       .ClosingLogAlways = true,
       .SaveOnEnter = true,
+      .SnilsLoadChecked = false,
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "

@@ -157,6 +157,7 @@ TFarmEdition MakeEdition() {
       .Width = 700,
       .ClosingLogAlways = false,
       .SaveOnEnter = false,
+      .SnilsLoadChecked = true,
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "

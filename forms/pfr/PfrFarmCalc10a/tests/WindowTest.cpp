@@ -6,12 +6,16 @@
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 
 namespace pfrfarmcalc10a::test {
@@ -346,6 +350,32 @@ TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aEnterInAFieldSaves) {
   pfrfarm::test::EnterInAFieldSaves("EditNumPFR", boxes);
   EXPECT_FALSE(FormHost().Execute(v));
   EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Регистрационный номер в ПФР\"!\r"});
+}
+
+// A new document without an insurance number: the load refreshes seven notes, not the SNILS one,
+// which keeps "___" (the signer's change leaves it too) until the number is typed.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aSnilsNoteUnsetUntilTheNumberChanges) {
+  TDocValues v = {"РСВ-2", "", "2010", "", "0", "20110210", "7"};
+  std::vector<std::string> notes;
+  User().In("FormMain").Then([&notes](QDialog *d) {
+    auto &f = static_cast<TFarmMain &>(*d);
+    const auto note = [&](const char *Name) {
+      notes.push_back(QtToCp(static_cast<QLabel *>(f.Control(Name))->text()));
+    };
+    for (const char *name : {"LabelNumTFOMSInfo", "LabelOGRNIPInfo", "LabelSNILSInfo",
+                             "LabelINNInfo", "LabelD_DateInfo", "LabelDatePlatInfo"})
+      note(name);
+    static_cast<QComboBox *>(f.Control("ComboBoxPlat"))->setCurrentIndex(1);
+    note("LabelSNILSInfo");
+    TextSet(f.Edit("EditSNILS"), "112-233-445 95");
+    note("LabelSNILSInfo");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(FormHost().Execute(v));
+  ASSERT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(notes, (std::vector<std::string>{"0", "0", "___", "Ошибка", "ДД.ММ.ГГГГ",
+                                             WeekdayNameOfDate("10.02.2011", ""), "___",
+                                             SNILSCheckMessage("112-233-445 95", 0)}));
 }
 
 // A click on a date column's header sorts the periods and the members by the date kept, not by

@@ -264,6 +264,27 @@ TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRunLogClosesWithTheDocumentAlsoAfterC
   EXPECT_EQ(after.find("PathJob="), std::string::npos) << after;
 }
 
+// The 2012 form loads as the 2010 one: a new document without an insurance number keeps the
+// SNILS note "___" (the signer's change leaves it too) until the number is typed.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aSnilsNoteUnsetUntilTheNumberChanges) {
+  TDocValues v = NewValues("");
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc12a"));
+  std::vector<std::string> notes;
+  User().In(Window).Then([&notes](QDialog *d) {
+    const auto note = [&] { notes.push_back(Text(d, "LabelSNILSInfo")); };
+    note();
+    static_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->setCurrentIndex(1);
+    note();
+    TextSet(ChildNamed(d, "EditSNILS"), "112-233-445 95");
+    note();
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(v));
+  ASSERT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"___", "___", SNILSCheckMessage("112-233-445 95", 0)}));
+}
+
 TEST_F(PfrFarm12aWindowTest,
        SectionOneShowsTheFormsHeadsBesideItsCellsAndTheCessationListIsYellow) {
   TDocValues v = NewValues(Head());

@@ -348,6 +348,12 @@ QWidget *TFarmMain::TitlePageMake() {
       ComboCodeGet(c, "", code);
     return IntOfStr(code) == IntOfStr(Edition.RepresentativeCode);
   };
+  // The title's notes read "___" until their checks first run.
+  Fields.InfoText = "___";
+  if (!Edition.SnilsLoadChecked)
+    Fields.CheckedOnChangeOnly = [](const TLxField &F) {
+      return F.Control && F.Control->objectName() == QStringLiteral("EditSNILS");
+    };
   Fields.Build(Edition.Title, {host});
   Fields.TabOrderSet();
   for (const auto &[name, text] : Edition.Defaults)

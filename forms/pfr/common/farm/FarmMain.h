@@ -195,6 +195,9 @@ struct TFarmEdition {
   bool ClosingLogAlways;
   // Сохранить is the window's default button: Enter in a field saves.
   bool SaveOnEnter;
+  // The payer's insurance number checked also as the card loads and the signer changes, as
+  // every other title check; else only as the number changes, its note "___" till then.
+  bool SnilsLoadChecked;
   TFarmGrid Grid;
   // The personal-record page: its fields (the panel shown by Szv6Shown); amount edits
   // normalised and pack numbers padded when left.
