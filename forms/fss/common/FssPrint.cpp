@@ -48,7 +48,7 @@ TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed, int ParSize, int Hei
   TRtfPageHead head;
   const TRtfRun separator = SeparateBoxed
                                 ? TRtfRun{.Sides = RtfSideLines, .Text = "/", .Bold = false}
-                                : TRtfRun{.Sides = RtfLeft, .Text = ""};
+                                : TRtfRun{.Sides = RtfLeft, .Text = "", .Bold = false};
   head.Rows = {
       {Height,
        {Label(2296, "Регистрационный номер страхователя", RtfRight), Boxes(10, 0), separator,

@@ -158,5 +158,37 @@ TEST(FssCalc16bPrint, Table6LinesEachUnderADefinitionOfItsOwn) {
   EXPECT_EQ(fss::RowsDefinedAfter(FileBytes(rtf), "Таблица 6"), "++++++++++++");
 }
 
+// Every page head: the insurer's number boxed as the field shows it (not trimmed, filled with
+// "0" or cut to ten), then the empty cell before the subdivision's number, plain 10 pt.
+TEST(FssCalc16bPrint, PageHeadBoxesTheNumberAsShown) {
+  const struct {
+    const char *Typed, *Boxed;
+  } cases[] = {{"", "0000000000"}, {"770123456789", "7701234567"}, {" 77012", " 770120000"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Typed);
+    TTempFolder folder;
+    const std::string rtf = DocumentRtf(folder, {{"StrNum", c.Typed}, {"ОБСП", "12"}});
+    const size_t from = rtf.find("Регистрационный номер страхователя\\cell }");
+    ASSERT_NE(from, std::string::npos);
+    const std::string head = rtf.substr(from, rtf.find("Стр.", from) - from);
+    // The paragraphs of the row after its label: the boxes, the empty cell, the subdivision's.
+    std::vector<std::string> pars;
+    for (size_t at = head.find("\\pard"); at != std::string::npos;) {
+      const size_t next = head.find("\\pard", at + 1);
+      pars.push_back(head.substr(at, next == std::string::npos ? next : next - at));
+      at = next;
+    }
+    ASSERT_GE(pars.size(), 3u);
+    // One character a box: "c\\cell c\\cell ... c\\cell }".
+    const size_t body = pars[0].find("\\b\\fs20 \r\n") + 10;
+    std::string boxed = pars[0].substr(body, pars[0].find('}', body) - body);
+    for (size_t at; (at = boxed.find("\\cell ")) != std::string::npos;)
+      boxed.erase(at, 6);
+    EXPECT_EQ(boxed, c.Boxed);
+    EXPECT_NE(pars[1].find("{\r\n\\fs20 \r\n\\cell }"), std::string::npos) << pars[1];
+    EXPECT_NE(pars[2].find("\\b\\fs20 \r\n1\\cell 2\\cell "), std::string::npos) << pars[2];
+  }
+}
+
 } // namespace
 } // namespace fsscalc16b
