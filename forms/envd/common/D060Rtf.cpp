@@ -21,16 +21,16 @@ const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 // the barcode down all of them; one marker square or two, the form's text cell, the spacer above
 // it and the foot's middle cell, as the edition has them.
 fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
-  return {.Foot = {256, 256 + E.FootMiddle, 256 + E.FootMiddle + 284},
+  return {.Foot = {256, 256 + E.Layout.FootMiddle, 256 + E.Layout.FootMiddle + 284},
           .Markers = true,
-          .SecondMarker = E.HeadSecondMarker,
+          .SecondMarker = E.Layout.HeadSecondMarker,
           .KppSpacer = true,
           .BarcodeRows = 4,
           .BarcodeWide = false,
-          .HeadLabelSize = E.HeadLabelSize,
+          .HeadLabelSize = E.Layout.HeadLabelSize,
           .FormTextBold = true,
-          .FormRow = {E.FormTextLeft, 9611},
-          .FormSpacer = E.HeadFormSpacer,
+          .FormRow = {E.Layout.FormTextLeft, 9611},
+          .FormSpacer = E.Layout.HeadFormSpacer,
           .SpacerSize = 10,
           .NoteSize = 10,
           .ExactEmpty = true};
@@ -65,7 +65,7 @@ private:
   void TitlePage();
   void Section1Page(int K);
   void SignBlock(const std::string &Caption, const std::string &Date) {
-    P.SignBlockWrite(Caption, Date, E.SignDateFill, E.SignCaptionEmpty);
+    P.SignBlockWrite(Caption, Date, E.Layout.SignDateFill, E.Layout.SignCaptionEmpty);
   }
   void LineHead() { P.IndicatorHeadWrite(); }
   void LineRow(const std::string &Caption, const std::string &Code, const std::string &Value) {
@@ -115,8 +115,9 @@ void TPrint::Run() {
   for (int j = 0; j < t; ++j) {
     P.BreakWrite();
     PageHead(Barcode31, "Раздел 00031");
-    Section31Page(*In.Sheets31[size_t(j)],
-                  E.Section31OkatoOfPart1 ? *In.Sheets1[size_t(j)] : *In.Sheets31[size_t(j)]);
+    Section31Page(*In.Sheets31[size_t(j)], E.Layout.Section31OkatoOfPart1
+                                               ? *In.Sheets1[size_t(j)]
+                                               : *In.Sheets31[size_t(j)]);
     P.EmptyWrite(3);
     P.FootWrite();
   }
@@ -129,7 +130,7 @@ void TPrint::TitlePage() {
   Heading("01", In.Year);
   Taxpayer();
   P.EmptyWrite(1, Label);
-  if (E.AccountantSigns) {
+  if (E.Layout.AccountantSigns) {
     Numbers();
     P.EmptyWrite(1, Label);
     P.RowWrite({Text(4792, "Код города и номер контактного телефона налогоплательщика"),
@@ -150,8 +151,8 @@ void TPrint::TitlePage() {
                      int(In.Sheets31.size()),
                  true);
   P.EmptyWrite(1, Label);
-  if (E.AccountantSigns) {
-    Signers({.CaptionsLeft = E.CaptionsLeft,
+  if (E.Layout.AccountantSigns) {
+    Signers({.CaptionsLeft = E.Layout.CaptionsLeft,
              .AccountantTitle = "Главный\nбухгалтер",
              .AccountantNote = true,
              .CopiesOneText = false,
@@ -197,14 +198,14 @@ void TPrint::TitlePage() {
   TRow authority = {Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
                          Legend, RtfAlignCentre),
                     {.Edge = 4951}};
-  if (E.CaptionsLeft)
+  if (E.Layout.CaptionsLeft)
     authority.insert(authority.end(), {{.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
   else
     authority.insert(
         authority.end(),
         {Text(7503, "Фамилия И.О.", Legend), {.Edge = 7667}, Text(9625, "Подпись", Legend)});
   P.RowWrite(authority);
-  if (E.CaptionsLeft)
+  if (E.Layout.CaptionsLeft)
     P.RowWrite(NameSignCaptions(false, {{.Edge = 9625}}));
   P.EmptyWrite(1);
 }
@@ -231,7 +232,7 @@ void TPrint::Section1Page(int K) {
               "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
   P.EmptyWrite(1);
   const std::string date = Key("Д_Д");
-  if (E.AccountantSigns) {
+  if (E.Layout.AccountantSigns) {
     for (const char *signer :
          {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
       SignBlock(signer, date);
@@ -252,7 +253,7 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
   P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого налога на вмененный доход");
   P.TextWrite(RtfAlignCentre, true, Value, "для отдельных видов деятельности");
   P.SpacerWrite();
-  D060CodeRowWrite(P, L, 0, E.ActivityBoxWidth);
+  D060CodeRowWrite(P, L, 0, E.Layout.ActivityBoxWidth);
   P.EmptyWrite(2, 10);
   D060AddressWrite(P, L, 3,
                    "Адрес места осуществления предпринимательской деятельности (код строки 020)",
@@ -280,7 +281,7 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
 void TPrint::Section3Page() {
   P.TextWrite(RtfAlignCentre, true, Value,
               "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
-  if (E.Section3TitleLine)
+  if (E.Layout.Section3TitleLine)
     P.EmptyWrite(1);
   else
     P.SpacerWrite();

@@ -14,16 +14,8 @@ class TEFColLi_Rows;
 
 namespace envd {
 
-// What the two years' prints differ in.
-struct TD060RtfEdition {
-  // The colour table's 17th colour, white once more after the sixteen standard ones (2006).
-  bool ColoursWhiteAgain;
-  std::string OrderText; // the form's order, on the title page
-  std::string Section1Title;
-  std::string Section1Line030;
-  int Section1Empty;       // empty paragraphs after a Section 1 page
-  int MonthBaseCaptionRow; // the sheet row whose caption follows a month of line 110-130
-  std::string Section31Title;
+// Where the 2006 form and the 2007 and 2008 forms lay their pages out apart.
+struct TD060RtfLayout {
   // The empty paragraph under the Section 3 title: a 10-pt line (2006) or a 5-pt spacer (2007 and
   // 2008).
   bool Section3TitleLine;
@@ -58,6 +50,34 @@ struct TD060RtfEdition {
   // every box of the 2006 form, 567 as the 2007 and 2008 forms lay them (edges 8505, 9072).
   int ActivityBoxWidth;
 };
+
+// What the two years' prints differ in.
+struct TD060RtfEdition {
+  // The colour table's 17th colour, white once more after the sixteen standard ones (2006).
+  bool ColoursWhiteAgain;
+  std::string OrderText; // the form's order, on the title page
+  std::string Section1Title;
+  std::string Section1Line030;
+  int Section1Empty;       // empty paragraphs after a Section 1 page
+  int MonthBaseCaptionRow; // the sheet row whose caption follows a month of line 110-130
+  std::string Section31Title;
+  // How the form lays its pages out: the 2006 form's own, or the 2007 and 2008 forms' one layout.
+  TD060RtfLayout Layout;
+};
+
+// The 2007 and 2008 forms' layout, which both editions' print follows.
+inline constexpr TD060RtfLayout D060Layout0708 = {.Section3TitleLine = false,
+                                                  .AccountantSigns = false,
+                                                  .SignCaptionEmpty = 2,
+                                                  .SignDateFill = '-',
+                                                  .HeadSecondMarker = false,
+                                                  .FormTextLeft = 6778,
+                                                  .FootMiddle = 9071,
+                                                  .Section31OkatoOfPart1 = false,
+                                                  .CaptionsLeft = false,
+                                                  .HeadLabelSize = 20,
+                                                  .HeadFormSpacer = true,
+                                                  .ActivityBoxWidth = 567};
 
 // What the print reads: the record the editor's lists were saved into, the year, and the
 // lists of the sheets and of Section 3 (caption, code and value columns).
