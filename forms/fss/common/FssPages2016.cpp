@@ -546,15 +546,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
                   cell(S.Code, Code, Merge ? 1 : 0, 5),
                   cell(S.Sum, val("T1s" + Code + "c3"), Merge ? 1 : 0, 5)};
   };
-  // A code, sum or sub-value cell continuing a merge stands at the foot like the cell it
-  // continues.
-  const auto onFoot = [](int Width) {
-    TPrintCell c = On(Width);
-    c.VAlign = 5;
-    return c;
-  };
   const auto merged = [&](const THalf &S) {
-    return TCells{On(S.Name), onFoot(S.Code), onFoot(S.Sum)};
+    return TCells{On(S.Name), OnFoot(S.Code), OnFoot(S.Sum)};
   };
   // A sub-line of a line: its sub-name and sub-value beside the merged code and sum; the values
   // of the left half stand at the foot of their cells but line 6's.
@@ -565,7 +558,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
     TPrintCell value = cell(S.Part, val(Key), Merge, foot ? 5 : 2);
     if (line6 && F.Line6Declared1162)
       value.Declared = 1162;
-    return TCells{cell(S.Label, Label, Merge), value, onFoot(S.Code), onFoot(S.Sum)};
+    return TCells{cell(S.Label, Label, Merge), value, OnFoot(S.Code), OnFoot(S.Sum)};
   };
   const std::string start = "на начало отчетного периода",
                     last = "за последние три месяца отчетного периода";
@@ -581,7 +574,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   const auto order = [&](int N) {
     const std::string n = StrOfInt(N);
     return TCells{cell(1134, val("T1s16c1pd" + n)), cell(851, val("T1s16c1pn" + n)),
-                  cell(1134, val("T1s16c1Sym" + n)), onFoot(right.Code), onFoot(right.Sum)};
+                  cell(1134, val("T1s16c1Sym" + n)), OnFoot(right.Code), OnFoot(right.Sum)};
   };
   const auto head = [&](int Width, const std::string &A, const std::string &B,
                         const std::string &C) {
@@ -611,8 +604,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   lines.push_back({sub(left, start, "T1s3c1d1"), sub(right, start, "T1s16c1d1")});
   lines.push_back({sub(left, last, "T1s3c1d2", 1), sub(right, last, "T1s16c1d2")});
   lines.push_back(
-      {{On(left.Label), onFoot(left.Part), onFoot(left.Code), onFoot(left.Sum)},
-       {cell(1134, "дата"), cell(1985, "№ платеж. поруч"), onFoot(right.Code), onFoot(right.Sum)}});
+      {{On(left.Label), OnFoot(left.Part), OnFoot(left.Code), OnFoot(left.Sum)},
+       {cell(1134, "дата"), cell(1985, "№ платеж. поруч"), OnFoot(right.Code), OnFoot(right.Sum)}});
   for (int m = 1; m <= 3; ++m)
     lines.push_back({sub(left, months[m - 1], "T1s3c1Sym" + StrOfInt(m)), order(m), m > 1});
   lines.push_back({line(left, "4", F.Line4Merged ? 3 : 0), line(right, "17")});

@@ -315,12 +315,16 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
                   code(S.Code, Code, Merge ? 1 : 0),
                   code(S.Sum, val(Key), Merge ? 1 : 0)};
   };
-  // The three cells of a whole row merged with the one above.
-  const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
+  // The three cells of a whole row merged with the one above; code and sum at the foot as the
+  // cells they continue.
+  const auto merged = [](const THalf &S) {
+    return TCells{On(S.Name), OnFoot(S.Code), OnFoot(S.Sum)};
+  };
   // A sub-line: its label and value beside the merged code and sum.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
                        int Indent = 0) {
-    return TCells{Name(S.Label, Label, 16, Indent), Mid(S.Part, val(Key)), On(S.Code), On(S.Sum)};
+    return TCells{Name(S.Label, Label, 16, Indent), Mid(S.Part, val(Key)), OnFoot(S.Code),
+                  OnFoot(S.Sum)};
   };
   // "в том числе" beside the first of two rows and merged down to the second.
   const auto among = [&](const THalf &S, int Lead, int Merge, const std::string &Caption,
@@ -335,7 +339,7 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   // The payment orders: date, number and sum in the right name column.
   const auto order = [&](const std::string &K) {
     return TCells{Mid(1134, val("T7s16c1pd" + K)), Mid(851, val("T7s16c1pn" + K)),
-                  Mid(1134, val("T7s16c1Sym" + K)), On(right.Code), On(right.Sum)};
+                  Mid(1134, val("T7s16c1Sym" + K)), OnFoot(right.Code), OnFoot(right.Sum)};
   };
   const TCells none = {
       {right.Name, "", RtfAlignLeft, 16, false, RtfNoSides},
@@ -376,8 +380,8 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       {merged(left),
        {{1134, "дата", E.Table2OrderHeadAlign},
         {1985, "№ плат. поруч.", E.Table2OrderHeadAlign},
-        On(right.Code),
-        On(right.Sum)}},
+        OnFoot(right.Code),
+        OnFoot(right.Sum)}},
       {merged(left), order("1")},
       {row(left, T2("6"), "6", "T7s6c3", 1), order("2")},
       {merged(left), order("3")},

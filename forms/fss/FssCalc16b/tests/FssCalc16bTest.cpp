@@ -1451,6 +1451,17 @@ TEST_F(FssCalc16bWindow, PrintTablesFourToSixOneLinesUnderOneDefinition) {
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 6.1", "0201234568").substr(0, 9), "284: 397 ");
 }
 
+// Table 7 as Печать writes it: each code and sum at the foot of its cell, the cells that
+// continue a merge too.
+TEST_F(FssCalc16bWindow, PrintTableSevenCodesAndSumsAtTheirCellsFoot) {
+  for (const auto &[key, text] : fss::Table7FootValues)
+    Form->CellTextSet(key, text);
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { RunEdition().PrintWrite(Page, *Form); }));
+  fss::Table7CodesAtFootExpect(FileBytes(rtf), "Таблица 7");
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);

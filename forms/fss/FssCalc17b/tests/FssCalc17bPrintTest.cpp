@@ -289,6 +289,16 @@ TEST(FssCalc17bPrintRows, Table2LinesEachUnderADefinitionOfItsOwn) {
       "Таблица 2", std::string(std::string(fss::Table7LinesOfSameLayoutWithRows11).size(), '+'));
 }
 
+// The 2017.07 form's table 2: each code and sum at the foot of its cell, the cells that continue
+// a merge too.
+TEST(FssCalc17bPrintRows, Table2CodesAndSumsAtTheirCellsFoot) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(
+      RtfFileWrite(rtf, [](TRtfPage &Page) { Fss4Write(Page, fss::Table7FootValues, {}); }));
+  fss::Table7CodesAtFootExpect(FileBytes(rtf), "Таблица 2");
+}
+
 TEST_F(FssCalc17bPrint, TablesThreeToFiveWithTheirNumbersAndFootnote) {
   const std::string t3 = PageOf("Таблица 3");
   EXPECT_EQ(Follow(t3, {"\nНаименование статей\nКод строки\nКоличество дней\n"

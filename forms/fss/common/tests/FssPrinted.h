@@ -586,4 +586,28 @@ inline std::vector<std::vector<std::string>> PatentRows(int Count) {
   return rows;
 }
 
+// The settlements' table of section II (Page its number caption) on its cells' vertical
+// alignment: every code and sum stands at the foot of its cell, also where it continues a merge
+// down over sub-lines, payment orders or the rows beside a merged line. Its cells hold the texts
+// that Table7FootValues gives.
+inline const std::map<std::string, std::string> Table7FootValues = {
+    {"T7s13c3", "13.13"}, {"T7s2c1d1", "2.21"}, {"T7s16c1pd1", "01.10.2016"}, {"T7s17c3", "17.17"}};
+inline void Table7CodesAtFootExpect(const std::string &Rtf, const std::string &Page) {
+  const struct {
+    const char *Text, *Cells;
+  } rows[] = {
+      // Beside line 1 merged down: "в том числе" and line 13.
+      {"13.13", "c3119 b3544 b4678 c4961 c5812 c8080 b8505 b9639"},
+      // A sub-line of lines 2 and 15.
+      {"2.21", "c1985 c3119 b3544 b4678 c4961 c6946 c8080 b8505 b9639"},
+      // The payment orders' head and the first order, beside line 5 merged down.
+      {"№ плат. поруч.", "c3119 b3544 b4678 c4961 c6095 c8080 b8505 b9639"},
+      {"01.10.2016", "c3119 b3544 b4678 c4961 c6095 c6946 c8080 b8505 b9639"},
+      // Line 17 beside line 6 merged down.
+      {"17.17", "c3119 b3544 b4678 c4961 c8080 b8505 b9639"},
+  };
+  for (const auto &r : rows)
+    EXPECT_EQ(CellsOf(Rtf, Page, r.Text), r.Cells) << r.Text;
+}
+
 } // namespace fss
