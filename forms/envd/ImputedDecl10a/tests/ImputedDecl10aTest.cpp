@@ -533,6 +533,14 @@ TEST_F(TDecl10Test, CheckAndNextPeriod) {
                           "документ,\rможет быть один из [120,320]!\r");
   EXPECT_EQ(w->PageControl1->currentIndex(), 1);
   EXPECT_EQ(w->List0->RowSelected(), d0Place);
+  // An emptied place code is none of them either; "Оставить так" lets it pass.
+  w->List0->RowSet(d0Place, "");
+  User().In("Внимание!").Then(Note(boxes, mrCancel));
+  boxes.clear();
+  EXPECT_TRUE(w->CheckDeclaration());
+  EXPECT_EQ(boxes, std::vector<std::string>({"\rДля \"Физического лица\" кодом места,\rпо "
+                                             "которому представляется документ,\rможет быть "
+                                             "один из [120,320]!\r"}));
   w->List0->RowSet(d0Place, "320");
   w->Sheet2(0).RowSet(s2K1, "1.3");
   User().In("Внимание!").Then(Note(boxes, mrCancel));
