@@ -107,6 +107,12 @@ void TFormD060Sheet::closeEvent(QCloseEvent *Event) {
     done(mrCancel);
 }
 
+// Centred on the screen as it is designed, not over the editor wherever the user moved it.
+void TFormD060Sheet::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  UiScreenCentre(this);
+}
+
 // ---- sheet lists ---------------------------------------------------------------------------
 
 TD060Sheets::TD060Sheets(QWidget *Panel, fns::TOlderDeclEdit &Form, TD060SheetsKind Kind)

@@ -331,8 +331,8 @@ bool TFormD060Of2010::CheckDeclaration() {
   if (d.Value(d0Correction).empty() &&
       box(page0, List0.get(), d0Correction, "\rНе указан \"Номер корректировки\"!\r"))
     return false;
-  const std::string placeText = d.Value(d0Place);
-  const int place = IntOfStr(placeText.empty() ? std::string("120") : placeText);
+  // The row is always there (a record without it loads "120"): an emptied row reads as 0.
+  const int place = d.IntOf(d0Place);
   const auto among = [place](std::initializer_list<int> Codes) {
     for (int c : Codes)
       if (c == place)
@@ -358,6 +358,7 @@ bool TFormD060Of2010::CheckDeclaration() {
                          "\r\"Код бюджетной классификации\" для " + StrOfInt(year) +
                              " года\rдолжен быть \"" + want + "\"!\r"))
     return false;
+  // The list's lines stand in sheet order (none of its columns sorts), so sheet i is line i.
   for (int i = 0; i < Part2->Count(); ++i) {
     TEFColLi_D060_2 &s = Sheet2(i);
     const std::string tail = "\rРаздел 2. Лист: " + StrOfInt(i + 1) + "!\r";

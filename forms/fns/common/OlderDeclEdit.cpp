@@ -148,11 +148,12 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
   };
   const bool agent = !ask(FirmTable.AgentProbe).empty();
   // A card without an answer to its type is neither, where an empty answer would read as 0: with
-  // the organisations module gone or the card missing, filling it as an organisation would turn a
-  // person's declaration into an organisation's. Its type rows stay as they are.
+  // the organisations module gone, the card missing or its type never set, filling it as an
+  // organisation would turn a person's declaration into an organisation's. Its type rows stay as
+  // they are.
   std::string typeText;
   int type = -1;
-  if (orgs && orgs->FindTypeOfCard(ref, typeText))
+  if (orgs && orgs->FindTypeOfCard(ref, typeText) && !typeText.empty())
     type = IntOfStr(typeText);
   LoadingBegin();
   for (const TFirmRow &r : FirmTable.Rows) {

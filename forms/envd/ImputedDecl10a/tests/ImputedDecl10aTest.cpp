@@ -16,9 +16,11 @@
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -365,16 +367,23 @@ TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
 }
 
 // A sheet added in the third quarter starts on July to September; saved with April it is kept
-// after the warning. Esc on a sheet window without an edit closes it without a question.
+// after the warning. Esc on a sheet window without an edit closes it without a question. The
+// sheet window opens centred on the screen, not over the editor.
 TEST_F(TDecl10Test, SheetAddFirstMonthWarning) {
   auto w = Window(Editions[0]);
   w->List0->RowSet(d0Period, "23");
+  // The editor moved aside: the sheet still opens in the middle of the screen.
+  w->show();
+  w->move(0, 0);
   std::string months;
   std::vector<std::string> boxes;
   User()
       .In("FormD060Sheet")
       .Then([&](QDialog *D) {
         auto &sheet = static_cast<TFormD060Sheet &>(*D);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(D->pos(), QPoint(screen.x() + (screen.width() - D->width()) / 2,
+                                   screen.y() + (screen.height() - D->height()) / 2));
         months = QtToCp(D->windowTitle()) + "|" + sheet.List->Value(s2Month1) + "|" +
                  sheet.List->Value(s2Month2) + "|" + sheet.List->Value(s2Month3);
         sheet.List->ValueEditBegin(3, s2Month1);
@@ -524,6 +533,14 @@ TEST_F(TDecl10Test, CheckAndNextPeriod) {
                           "документ,\rможет быть один из [120,320]!\r");
   EXPECT_EQ(w->PageControl1->currentIndex(), 1);
   EXPECT_EQ(w->List0->RowSelected(), d0Place);
+  // An emptied place code is none of them either; "Оставить так" lets it pass.
+  w->List0->RowSet(d0Place, "");
+  User().In("Внимание!").Then(Note(boxes, mrCancel));
+  boxes.clear();
+  EXPECT_TRUE(w->CheckDeclaration());
+  EXPECT_EQ(boxes, std::vector<std::string>({"\rДля \"Физического лица\" кодом места,\rпо "
+                                             "которому представляется документ,\rможет быть "
+                                             "один из [120,320]!\r"}));
   w->List0->RowSet(d0Place, "320");
   w->Sheet2(0).RowSet(s2K1, "1.3");
   User().In("Внимание!").Then(Note(boxes, mrCancel));
