@@ -15,8 +15,10 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -506,6 +508,29 @@ TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
   w.ListF->RowSet(fns::f7KPP, "770701001");
   EXPECT_EQ(w.List0->Value(fns::d7FileId), "7707083893**77070100120080715103000");
   StampNowFix({});
+}
+
+// The 2006 to 2008 sheet windows open centred on the screen, not over a declaration window
+// the user moved off the centre.
+TEST_F(TDecl08Test, SheetWindowCentredOnScreen) {
+  using namespace envd;
+  TDocValues values = {"ЕНВД", "", "2008", "3: 01", "1", "20080415", "1"};
+  TD060Use use;
+  TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, imputeddecl08a::Declaration);
+  TLxBase record;
+  w.ListsLoad(record);
+  w.show();
+  w.setGeometry(0, 0, 900, 700);
+  QPoint at;
+  User().In("FormD060Sheet").Then([&at](QDialog *D) {
+    at = D->pos();
+    ClickButton(D, "BitBtnCancel");
+  });
+  w.Part2->RowSelect(0);
+  ClickButton(&w, "BitBtnPart2Edit");
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(at, QPoint(screen.x() + (screen.width() - 600) / 2,
+                       screen.y() + (screen.height() - 480) / 2));
 }
 
 } // namespace

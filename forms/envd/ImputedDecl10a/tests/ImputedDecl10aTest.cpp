@@ -444,6 +444,31 @@ TEST_F(TDecl10Test, SheetWindowClosedDuringEdit) {
   EXPECT_EQ(w->Sheet2(0).Value(s2K2), "0.9");
 }
 
+// Both kinds of sheet window open centred on the screen, also when the declaration window was
+// moved off the centre and made larger.
+TEST_F(TDecl10Test, SheetWindowsCentredOnScreen) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e);
+    w->show();
+    w->setGeometry(0, 0, 900, 700);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::vector<QPoint> at;
+    const auto seen = [&at](QDialog *D) {
+      at.push_back(D->pos());
+      ClickButton(D, "BitBtnCancel");
+    };
+    User().In("FormD060Sheet").Then(seen).In("FormD060Sheet").Then(seen);
+    w->Part2->RowSelect(0);
+    ClickButton(w.get(), "BitBtnPart2Edit");
+    w->Tax->RowSelect(0);
+    ClickButton(w.get(), "BitBtnTaxEdit");
+    const QPoint centred(screen.x() + (screen.width() - 600) / 2,
+                         screen.y() + (screen.height() - 480) / 2);
+    EXPECT_EQ(at, std::vector<QPoint>({centred, centred}));
+  }
+}
+
 // The tax-calculation sheet shows its list on the page "Раздел &1" beside an empty "Раздел &3.1";
 // it opens on the first page, whose list starts on its first line again when it comes back.
 // The document button stays disabled; the pages, the sheet lists and the organisation button
