@@ -75,9 +75,6 @@ int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
   if (List)
     List->ListBox->setFocus();
   Changed = false;
-  // Centred on the screen as the declaration window is, not over that window where the user
-  // moved or restored it.
-  UiScreenCentre(this);
   return UiModalShow(this);
 }
 
