@@ -733,8 +733,8 @@ void WriteSection1Page(TFarmMain &F, TRtfPage &Page) {
   std::vector<TRtfCell> body;
   for (int w : {397, 2268, 907, 907, 907, 1024, 737, 737, 737, 737})
     body.push_back({.Width = w, .Sides = RtfSides});
-  // The member rows take this definition: a member's lines on one sheet.
-  Page.RowDefWrite(0, body, At28, RowProps(At28) + "\\trkeep");
+  // The numbering row and the member rows take this definition.
+  Page.RowDefWrite(0, body, At28, RowProps(At28));
 }
 
 void WriteMembersAndSection3(TFarmMain &F, TRtfPage &Page) {

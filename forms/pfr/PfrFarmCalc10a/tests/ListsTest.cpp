@@ -89,6 +89,15 @@ TEST_F(PfrFarm10aListsTest, PeriodsAddedFromTheYearOrAfterTheSelectedRowAndCount
   ASSERT_EQ(Periods().Store().Count(), 2);
   EXPECT_EQ(Periods().Store().Row(1), (TRowStore::TRow{"20100701", "20100930"}));
   EXPECT_EQ(list.TotalGet(1), "2");
+
+  // A selected row without an end (a card written so) proposes no start: the day after an end
+  // that is no date is that end itself, shown as nothing.
+  Periods().Store().Add({"20101001", ""});
+  list.RowSelect(2);
+  proposed.clear();
+  Period(proposed, nullptr, nullptr, "BitBtnCancel");
+  Press("PanelR21", "BitBtnAdd");
+  EXPECT_EQ(proposed, (std::vector<std::string>{"", "31.12.2010"}));
 }
 
 TEST_F(PfrFarm10aListsTest, DeletingAsksFirstAndTheTotalsFollowEachChange) {

@@ -339,8 +339,10 @@ TEST_F(PfrFarm10aPrintTest, TheRepresentativesDocumentLineKeepsThePartsBlanks) {
 }
 
 // Seventy members: the member table flows from page 3 onto further sheets without its header,
-// each member's row whole on one sheet in the list's order, every sheet of the table but its
-// last filled; page 3's attestation after the table, page 4 (section 3) on a sheet of its own.
+// the members in the list's order, every sheet of the table but its last filled; page 3's
+// attestation after the table, page 4 (section 3) on a sheet of its own. The member rows take
+// the body's row definition as the form gives it, with no keep mark: a row may break at a
+// sheet's end like any row of the table.
 TEST_F(PfrFarm10aPrintTest, ALongMemberTableFlowsAndPageFourStartsItsOwnSheet) {
   TRowStore &members = Form->List(ListMembers).Store();
   members.Clear();
@@ -349,10 +351,14 @@ TEST_F(PfrFarm10aPrintTest, ALongMemberTableFlowsAndPageFourStartsItsOwnSheet) {
     const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
     members.Add({"Член" + three, "Имя", "Отчество", "100-200-" + three + " 00", "1970", "20100101",
                  "20101231", "100", "50", "", ""});
-    // The insurance number wraps at its blank in its cell: the row takes two lines.
-    rows.push_back({"Член" + three + " Имя Отчество", three + " 00"});
+    rows.push_back({"Член" + three + " Имя Отчество"});
   }
   Printed();
+  const std::string bytes = FileBytes(Job + "FSS4.RTF");
+  const size_t numbers = bytes.rfind("\\trowd", bytes.find("Член001"));
+  ASSERT_NE(numbers, std::string::npos);
+  EXPECT_EQ(bytes.substr(numbers, bytes.find("\\pard", numbers) - numbers).find("\\trkeep"),
+            std::string::npos);
   const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Job + "FSS4.RTF");
   ASSERT_GE(sheets.size(), 5u);
   size_t last = 2;

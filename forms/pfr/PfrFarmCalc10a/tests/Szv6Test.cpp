@@ -54,6 +54,15 @@ protected:
     ASSERT_NE(b, nullptr) << Button;
     b->click();
   }
+  // Line and column of a control on the page's grid; -1, -1 when it is not there.
+  std::pair<int, int> Place(const char *Name) {
+    QWidget *w = Form->Control(Name);
+    auto *grid = qobject_cast<QGridLayout *>(Form->Control("EditSN")->parentWidget()->layout());
+    int row = -1, column = -1, rows = 0, columns = 0;
+    if (w && grid && grid->indexOf(w) >= 0)
+      grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return {row, column};
+  }
   void Compare(pfr::TFormPfrXml &Xml, const std::string &Name) {
     Xml.FileBuild();
     EXPECT_EQ(Xml.FileName, Name);
@@ -88,16 +97,7 @@ TEST_F(PfrFarm10aSzv6Test, ThePageIsShownAndItsCommandsTakeRow110) {
 // line with "Начислено (110)" on its left and ">> Уплачено" on its right, the paid one under it
 // with "Уплачено (140)".
 TEST_F(PfrFarm10aSzv6Test, TheSumsOf2010StandUnderTheirColumnCaptions) {
-  QWidget *host = Form->Control("EditSN")->parentWidget();
-  auto *grid = qobject_cast<QGridLayout *>(host->layout());
-  ASSERT_NE(grid, nullptr);
-  const auto place = [&](const char *Name) {
-    QWidget *w = Form->Control(Name);
-    int row = -1, column = -1, rows = 0, columns = 0;
-    if (w && grid->indexOf(w) >= 0)
-      grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
-    return std::pair{row, column};
-  };
+  const auto place = [this](const char *Name) { return Place(Name); };
   for (const auto &[name, caption] :
        {std::pair{"LabelSZV6S", "Страховая"}, std::pair{"LabelSZV6N", "Накопительная"}}) {
     auto *label = qobject_cast<QLabel *>(Form->Control(name));
@@ -130,6 +130,26 @@ TEST_F(PfrFarm10aSzv6Test, TheSumsOf2010StandUnderTheirColumnCaptions) {
   // No sum carries a caption of its own.
   for (const char *label : {"LabelSN", "LabelNN", "LabelSU", "LabelNU"})
     EXPECT_EQ(Form->Control(label), nullptr) << label;
+}
+
+// Each pack number's line holds its own commands: "Пачка АДВ-6-2", the print "АДВ-6-2" and
+// "Файл (АДВ-6-2)" beside EditPachADV62; "Пачка СЗВ-6-1", the prints "АДВ-6-3" and "СЗВ-6-1" and
+// "Файл (СЗВ-6-1)" beside EditPachSZV61, each after the one before.
+TEST_F(PfrFarm10aSzv6Test, EachPackNumbersCommandsStandOnItsLine) {
+  const std::vector<std::vector<const char *>> lines = {
+      {"EditPachADV62", "ButtonPachADV62", "BitBtnADV62", "BitBtnADV62Xml"},
+      {"EditPachSZV61", "ButtonPachSZV61", "BitBtnADV63", "BitBtnSZV61", "BitBtnSZV61Xml"}};
+  for (const std::vector<const char *> &line : lines) {
+    const auto [row, first] = Place(line[0]);
+    ASSERT_GE(row, 0) << line[0];
+    int column = first;
+    for (size_t i = 1; i < line.size(); ++i) {
+      const auto [at, next] = Place(line[i]);
+      EXPECT_EQ(at, row) << line[i];
+      EXPECT_GT(next, column) << line[i];
+      column = next;
+    }
+  }
 }
 
 TEST_F(PfrFarm10aSzv6Test, TheSzv61PackWithTheHeadsPeriodsOf2010) {

@@ -371,7 +371,8 @@ QWidget *TFarmMain::TitlePageMake() {
               [](QWidget *E) { TextSet(E, pfr::PfrRegNumDashed(TextOf(E))); });
   // House decision 11: a date the calendar does not have (31.02.2016) is refused as its field
   // is left, told with the field's name and cleared, so that it reaches neither the card nor
-  // the print or the file.
+  // the print or the file. The date of filling is named as the report check names it, "Дата
+  // заполнения": its label reads only "Дата", beside the signer's names.
   for (const auto &[name, field] : {std::pair{"EditDatePlat", "Дата заполнения"},
                                     {"EditD_Date", "Дата выдачи"},
                                     {"EditD_DMY1", "Действует с"},

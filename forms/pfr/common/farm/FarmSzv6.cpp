@@ -190,19 +190,19 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
   auto *grid = qobject_cast<QGridLayout *>(Host->layout());
   if (!grid)
     return;
-  // The sums' and packs' commands beside their lines (FarmSzv6Rows), the files and prints in a
-  // column of their own.
-  int commands = 0;
+  // The sums' and packs' commands beside their lines (FarmSzv6Rows); each pack number's line
+  // holds its button, then the forms it prints and, last, its file.
   const auto add = [&](const char *Name, const char *Caption, const char *Hint, auto Click,
-                       int Line = -1, int Column = 5) {
+                       int Line, int Column) {
     // No default button: Qt would make the first the window's, and Enter in a field would
     // fill the accrued sums.
     QPushButton *b = LxButtonMake(Host, Name, Caption, {});
     if (*Hint)
       b->setToolTip(CpToQt(Hint));
-    grid->addWidget(b, Line < 0 ? commands++ : Line, Column);
+    grid->addWidget(b, Line, Column);
     QObject::connect(b, &QPushButton::clicked, &F, [&F, b, Click] { Click(F, b); });
   };
+  const char *const printHint = "Формирование, просмотр и печать документа";
   add(
       "Button1", ("Начислено (" + S.AccruedRow + ")").c_str(), "",
       [&S](TFarmMain &M, QPushButton *) { FarmSzv6Accrued(M, S); }, 1, 0);
@@ -215,21 +215,27 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
   add(
       "ButtonPachADV62", "Пачка АДВ-6-2", "",
       [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); }, 3, 2);
+  if (S.Prints)
+    add(
+        "BitBtnADV62", "АДВ-6-2", printHint,
+        [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); }, 3, 3);
+  add(
+      "BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
+      [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); }, 3, 5);
   add(
       "ButtonPachSZV61", "Пачка СЗВ-6-1", "",
       [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); }, 4, 2);
-  add("BitBtnSZV61Xml", "Файл (СЗВ-6-1)", "Формирование XML-файла (СЗВ-6-1)",
-      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); });
-  add("BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
-      [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); });
-  if (!S.Prints)
-    return;
-  add("BitBtnADV63", "АДВ-6-3", "Формирование, просмотр и печать документа",
-      [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); });
-  add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",
-      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, S, B); });
-  add("BitBtnADV62", "АДВ-6-2", "Формирование, просмотр и печать документа",
-      [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); });
+  if (S.Prints) {
+    add(
+        "BitBtnADV63", "АДВ-6-3", printHint,
+        [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); }, 4, 3);
+    add(
+        "BitBtnSZV61", "СЗВ-6-1", printHint,
+        [&S](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, S, B); }, 4, 4);
+  }
+  add(
+      "BitBtnSZV61Xml", "Файл (СЗВ-6-1)", "Формирование XML-файла (СЗВ-6-1)",
+      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); }, 4, 5);
 }
 
 TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *Name)
