@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrFarmCalc10a/Periods.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrFarmCalc10a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmRaschet.h"
 #include "framework/output/HeadVar.h"
@@ -95,8 +96,11 @@ std::string ReportYearOf(TFarmMain &F) {
 
 void PeriodPropose(TFarmMain &F, TLxBInfo &Row) {
   const std::string year = ReportYearOf(F);
+  // With a row selected the day after its end, that end itself when it is no date (an empty one
+  // included): only an unselected list starts at the year's first day.
   const std::string end = Row.FieldGet(EndKey, "");
-  Row.FieldSet(StartKey, end.empty() ? year + "0101" : YMDPlusDays(end, 1, end));
+  const bool selected = F.List(ListPeriods).Selected() >= 0;
+  Row.FieldSet(StartKey, selected ? YMDPlusDays(end, 1, end) : year + "0101");
   Row.FieldSet(EndKey, year + "1231");
 }
 

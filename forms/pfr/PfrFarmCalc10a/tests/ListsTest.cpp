@@ -89,6 +89,16 @@ TEST_F(PfrFarm10aListsTest, PeriodsAddedFromTheYearOrAfterTheSelectedRowAndCount
   ASSERT_EQ(Periods().Store().Count(), 2);
   EXPECT_EQ(Periods().Store().Row(1), (TRowStore::TRow{"20100701", "20100930"}));
   EXPECT_EQ(list.TotalGet(1), "2");
+
+  // A selected row whose end is no date (a card's row without one) proposes that end, empty,
+  // not the year's first day.
+  Periods().Store().Clear();
+  Periods().Store().Add({"20100301", ""});
+  list.RowSelect(0);
+  proposed.clear();
+  Period(proposed, nullptr, nullptr, "BitBtnCancel");
+  Press("PanelR21", "BitBtnAdd");
+  EXPECT_EQ(proposed, (std::vector<std::string>{"", "31.12.2010"}));
 }
 
 TEST_F(PfrFarm10aListsTest, DeletingAsksFirstAndTheTotalsFollowEachChange) {
