@@ -296,7 +296,7 @@ void AttestationWrite(TFarmMain &F, TRtfPage &Page, int HeadWidth, const std::ve
           {{{.Width = HeadWidth},
             {{.Text = "Достоверность и полноту сведений, указанных на данной странице, подтверждаю",
               .Bold = true}}}});
-  TextRow(Page, 284, At57,
+  TextRow(Page, 0, At57,
           {{{.Width = Widths[0], .Sides = RtfBottom}},
            {{.Width = Widths[1]}},
            {{.Width = Widths[2], .Sides = RtfBottom},
@@ -733,8 +733,8 @@ void WriteSection1Page(TFarmMain &F, TRtfPage &Page) {
   std::vector<TRtfCell> body;
   for (int w : {397, 2268, 907, 907, 907, 1024, 737, 737, 737, 737})
     body.push_back({.Width = w, .Sides = RtfSides});
-  // The member rows take this definition: a member's lines on one sheet.
-  Page.RowDefWrite(0, body, At28, RowProps(At28) + "\\trkeep");
+  // The numbering row and the member rows take this definition.
+  Page.RowDefWrite(0, body, At28, RowProps(At28));
 }
 
 void WriteMembersAndSection3(TFarmMain &F, TRtfPage &Page) {

@@ -201,6 +201,21 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aRowsFirstCellsTakeTheirWidthsFromTheRo
   EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx8332"), std::string::npos);
 }
 
+// The attestations of pages 2, 3 and 4: the row of the date over its line takes the height its
+// text needs, no fixed one.
+TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aAttestationDateRowsTakeTheirTextsHeight) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  std::vector<std::string> heights;
+  for (size_t at = rtf.find("10.02.2011"); at != std::string::npos;
+       at = rtf.find("10.02.2011", at + 1)) {
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t h = rtf.find("\\trrh", row);
+    heights.push_back(rtf.substr(h, rtf.find_first_not_of("0123456789", h + 5) - h));
+  }
+  EXPECT_EQ(heights, std::vector<std::string>(3, "\\trrh0"));
+}
+
 // The confirmation block's text cells stand at their top, the signer's name in its two-row
 // cell among them; its boxes (the signer's code) are centred.
 TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells) {
@@ -339,8 +354,9 @@ TEST_F(PfrFarm10aPrintTest, TheRepresentativesDocumentLineKeepsThePartsBlanks) {
 }
 
 // Seventy members: the member table flows from page 3 onto further sheets without its header,
-// each member's row whole on one sheet in the list's order, every sheet of the table but its
-// last filled; page 3's attestation after the table, page 4 (section 3) on a sheet of its own.
+// the members in the list's order, every sheet of the table but its last filled (its rows carry
+// no keep mark, so a row may break at a sheet's foot); page 3's attestation after the table,
+// page 4 (section 3) on a sheet of its own.
 TEST_F(PfrFarm10aPrintTest, ALongMemberTableFlowsAndPageFourStartsItsOwnSheet) {
   TRowStore &members = Form->List(ListMembers).Store();
   members.Clear();
@@ -349,10 +365,11 @@ TEST_F(PfrFarm10aPrintTest, ALongMemberTableFlowsAndPageFourStartsItsOwnSheet) {
     const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
     members.Add({"Член" + three, "Имя", "Отчество", "100-200-" + three + " 00", "1970", "20100101",
                  "20101231", "100", "50", "", ""});
-    // The insurance number wraps at its blank in its cell: the row takes two lines.
-    rows.push_back({"Член" + three + " Имя Отчество", three + " 00"});
+    // The insurance number wraps at its blank in its cell: the row's first line names it.
+    rows.push_back({"Член" + three + " Имя Отчество"});
   }
   Printed();
+  EXPECT_EQ(FileBytes(Job + "FSS4.RTF").find("\\trkeep"), std::string::npos);
   const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Job + "FSS4.RTF");
   ASSERT_GE(sheets.size(), 5u);
   size_t last = 2;
