@@ -136,6 +136,7 @@ TFarmEdition MakeEdition() {
       .Szv61ListRowBoxed = true,
       .Adv62FirstRowsSpaced = true,
       .Adv62ValuesBold = true,
+      .Adv62TitleSpaced = false,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,
