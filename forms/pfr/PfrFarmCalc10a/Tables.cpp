@@ -137,6 +137,7 @@ TFarmEdition MakeEdition() {
       .Adv62FirstRowsSpaced = true,
       .Adv62ValuesBold = true,
       .Adv62TitleSpaced = false,
+      .Adv62FormRuled = false,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,

@@ -143,6 +143,7 @@ TFarmEdition MakeEdition() {
       .Adv62FirstRowsSpaced = false,
       .Adv62ValuesBold = false,
       .Adv62TitleSpaced = true,
+      .Adv62FormRuled = true,
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 580,

@@ -191,6 +191,9 @@ TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {
   PeriodPropose(*Form, row);
   EXPECT_EQ(row.FieldGet("П21_Д1", ""), "20100101");
   EXPECT_EQ(row.FieldGet("П21_Д2", ""), "20101231");
+  // With the row selected, after its end.
+  Form->List(ListPeriods).Store().Add({"20100101", "20100630"});
+  Form->List(ListPeriods).List().RowSelect(0);
   TLxBase after;
   after.FieldSet("П21_Д1", "20100101");
   after.FieldSet("П21_Д2", "20100630");

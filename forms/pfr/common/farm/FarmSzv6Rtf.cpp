@@ -352,8 +352,8 @@ std::string Fixed(const TRtfPage &Page, const char *Text) {
 constexpr size_t InventoryTitleAt = 4;
 
 // A 2 pt spacer between the requisites' first two rows when FirstSpaced; the counts of packs and
-// the signer's name bold when ValuesBold.
-std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold) {
+// the signer's name bold when ValuesBold; the form's name over a line when FormRuled.
+std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold, bool FormRuled) {
   // A count of packs on its line.
   const auto count = [ValuesBold](const char *Text) {
     TRtfCellOf c = CellText(14626, Text, RtfAlignLeft, RtfBottom);
@@ -364,7 +364,7 @@ std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold) {
   std::vector<TRtfBlock> top = {
       BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
       BlockGap(8),
-      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
+      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, FormRuled ? RtfBottom : RtfNoSides),
                 CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
                 CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                 CellEmpty(14691, RtfSides)}),
@@ -811,9 +811,11 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
     v[aMarks + i] = Marks[i];
 
   Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567, 709, 709}, 708, ""));
-  InventoryBlocksWrite(
-      Page, Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold), v,
-      "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true, F.Edition.Adv62TitleSpaced);
+  InventoryBlocksWrite(Page,
+                       Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold,
+                                     F.Edition.Adv62FormRuled),
+                       v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true,
+                       F.Edition.Adv62TitleSpaced);
   DateLineWrite(Page);
   Page.EndWrite();
 }
