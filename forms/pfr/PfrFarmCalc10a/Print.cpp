@@ -296,7 +296,7 @@ void AttestationWrite(TFarmMain &F, TRtfPage &Page, int HeadWidth, const std::ve
           {{{.Width = HeadWidth},
             {{.Text = "Достоверность и полноту сведений, указанных на данной странице, подтверждаю",
               .Bold = true}}}});
-  TextRow(Page, 284, At57,
+  TextRow(Page, 0, At57,
           {{{.Width = Widths[0], .Sides = RtfBottom}},
            {{.Width = Widths[1]}},
            {{.Width = Widths[2], .Sides = RtfBottom},
@@ -439,7 +439,9 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
         "страхование в Федеральный фонд обязательного медицинского страхования* и территориальные",
         "фонды обязательного медицинского страхования ** плательщиками страховых взносов,",
         "не производящими выплаты и иные вознаграждения физическим лицам"}) {
-    // The long lines reach into the margins, slightly condensed, to stay one line each.
+    // The long lines reach into the margins, slightly condensed, to stay one line each: a
+    // wrapped one, with the wider face the machine may have for Arial, pushes the full title
+    // page's footnotes onto a sheet of their own (the form prints on four).
     std::string par;
     RtfParBegin(true, RtfAlignCentre, -567, -567, false, par);
     Page.Put(par + "\\expnd-1\\expndtw-4" + Format(false, 20) + Fixed(line) + "\\par }");

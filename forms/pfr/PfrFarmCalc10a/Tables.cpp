@@ -136,6 +136,8 @@ TFarmEdition MakeEdition() {
       .Szv61ListRowBoxed = true,
       .Adv62FirstRowsSpaced = true,
       .Adv62ValuesBold = true,
+      .Adv62TitleSpaced = false,
+      .Adv62FormRuled = false,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,

@@ -142,6 +142,8 @@ TFarmEdition MakeEdition() {
       .Szv61ListRowBoxed = false,
       .Adv62FirstRowsSpaced = false,
       .Adv62ValuesBold = false,
+      .Adv62TitleSpaced = true,
+      .Adv62FormRuled = true,
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 580,

@@ -201,6 +201,21 @@ TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aRowsFirstCellsTakeTheirWidthsFromTheRo
   EXPECT_NE(rtf.substr(reg, 4000).find("\\cellx8332"), std::string::npos);
 }
 
+// The attestations of pages 2, 3 and 4: the row of the date over its line takes the height its
+// text needs, no fixed one.
+TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aAttestationDateRowsTakeTheirTextsHeight) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  std::vector<std::string> heights;
+  for (size_t at = rtf.find("10.02.2011"); at != std::string::npos;
+       at = rtf.find("10.02.2011", at + 1)) {
+    const size_t row = rtf.rfind("\\trowd", at);
+    const size_t h = rtf.find("\\trrh", row);
+    heights.push_back(rtf.substr(h, rtf.find_first_not_of("0123456789", h + 5) - h));
+  }
+  EXPECT_EQ(heights, std::vector<std::string>(3, "\\trrh0"));
+}
+
 // The confirmation block's text cells stand at their top, the signer's name in its two-row
 // cell among them; its boxes (the signer's code) are centred.
 TEST_F(PfrFarm10aPrintTest, PfrFarmCalc10aConfirmationTextsAtTheTopOfTheirCells) {

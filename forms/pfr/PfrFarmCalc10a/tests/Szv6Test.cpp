@@ -343,6 +343,18 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
   const std::string sum = words("1235", row);
   EXPECT_NE(sum.find("\\qc"), std::string::npos) << sum;
   EXPECT_NE(sum.find("\\fs18"), std::string::npos) << sum;
+  // The form's name without a line under it; its code boxes lined on their four sides.
+  const size_t form = rtf.rfind("\\trowd", rtf.find(Hex("Форма АДВ-6-2")));
+  const std::string first = rtf.substr(form, rtf.find("\\cellx", form) - form);
+  EXPECT_EQ(first.find("\\clbrdrb\\brdrs"), std::string::npos) << first;
+  const std::string box = rtf.substr(form, rtf.find("\\cellx5423", form) - form);
+  EXPECT_NE(box.rfind("\\clbrdrb\\brdrs"), std::string::npos) << box;
+  // The title centred, bold 12 pt, its letters at their usual spacing.
+  const std::string title = words(Hex("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР"), 0);
+  for (const char *word : {"\\qc", "\\b\\", "\\fs24"})
+    EXPECT_NE(title.find(word), std::string::npos) << word << " " << title;
+  for (const char *word : {"\\expndtw", "\\s1"})
+    EXPECT_EQ(title.find(word), std::string::npos) << word << " " << title;
 }
 
 // The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row

@@ -184,6 +184,11 @@ struct TFarmEdition {
   // The ADV-6-2 inventory's counts of packs ("1", "0") and its signer's name in bold, as its
   // other values.
   bool Adv62ValuesBold;
+  // The ADV-6-2 inventory's title in the "heading 1" style, its letters 1 pt apart; else a plain
+  // centred paragraph, bold 12 pt.
+  bool Adv62TitleSpaced;
+  // The ADV-6-2 inventory's "Форма АДВ-6-2" over a line, as the SZV-6-1 form's name.
+  bool Adv62FormRuled;
   // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
   bool CellsAsTyped;
   TLxNumRules Rules;

@@ -352,8 +352,8 @@ std::string Fixed(const TRtfPage &Page, const char *Text) {
 constexpr size_t InventoryTitleAt = 4;
 
 // A 2 pt spacer between the requisites' first two rows when FirstSpaced; the counts of packs and
-// the signer's name bold when ValuesBold.
-std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold) {
+// the signer's name bold when ValuesBold; the form's name over a line when FormRuled.
+std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold, bool FormRuled) {
   // A count of packs on its line.
   const auto count = [ValuesBold](const char *Text) {
     TRtfCellOf c = CellText(14626, Text, RtfAlignLeft, RtfBottom);
@@ -364,7 +364,7 @@ std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold) {
   std::vector<TRtfBlock> top = {
       BlockRow({CellEmpty(7293), {14695, RtfNoSides, "", aCorner, RtfAlignRight, false, 12}}),
       BlockGap(8),
-      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, RtfBottom),
+      BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre, FormRuled ? RtfBottom : RtfNoSides),
                 CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight), CellEmpty(5423, RtfSides),
                 CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines),
                 CellEmpty(14691, RtfSides)}),
@@ -646,13 +646,20 @@ TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::stri
           .XmlNamespaces = ""};
 }
 
-// An inventory's blocks from the margin's 57 twips with its title in "heading 1", bold or not,
-// before the block at InventoryTitleAt.
+// An inventory's blocks from the margin's 57 twips with its title, bold or not, before the block
+// at InventoryTitleAt: in "heading 1", letter-spaced, when Spaced; else a plain centred paragraph.
 void InventoryBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
-                          const std::vector<std::string> &Values, const char *Title, bool Bold) {
+                          const std::vector<std::string> &Values, const char *Title, bool Bold,
+                          bool Spaced) {
   BlocksAt(Page, {Blocks.begin(), Blocks.begin() + InventoryTitleAt}, Values, -57);
-  Page.Put(std::string("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {") +
-           (Bold ? "\\b" : "\\b0") + "\\f1\\fs24\\expndtw20 " + Fixed(Page, Title) + "\\par}");
+  if (Spaced) {
+    Page.Put(std::string("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {") +
+             (Bold ? "\\b" : "\\b0") + "\\f1\\fs24\\expndtw20 " + Fixed(Page, Title) + "\\par}");
+  } else {
+    std::string par;
+    RtfParBegin(true, RtfAlignCentre, 0, 0, false, par);
+    Page.Put(par + (Bold ? "\\b" : "\\b0") + "\\f1\\fs24 " + Fixed(Page, Title) + "\\par }");
+  }
   BlocksAt(Page, {Blocks.begin() + InventoryTitleAt, Blocks.end()}, Values, -57);
 }
 
@@ -805,8 +812,10 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
 
   Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567, 709, 709}, 708, ""));
   InventoryBlocksWrite(Page,
-                       Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold), v,
-                       "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true);
+                       Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold,
+                                     F.Edition.Adv62FormRuled),
+                       v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true,
+                       F.Edition.Adv62TitleSpaced);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -823,7 +832,7 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
                                "{\\s17\\ql \\tqc\\tx4153\\tqr\\tx8306\\fs20 \\sbasedon0 "
                                "\\snext17 footer;}"));
   InventoryBlocksWrite(Page, Adv63Blocks(), v, "ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР",
-                       false);
+                       false, true);
   BlocksAt(Page, Adv63Sums(), v, -108);
   BlocksAt(Page, Adv63Signature(), v, -57);
   DateLineWrite(Page);
