@@ -1335,6 +1335,13 @@ protected:
     Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
                                              static_cast<TLxIni &>(*Record), Values);
   }
+  // A print's viewer that notes its start in Tmp / "started", and the title the check asks for.
+  void PrintReady() {
+    ArgsNoterWrite(Tmp.Path(), "viewer");
+    TestHost().Globals().Print = Tmp / "viewer";
+    Form->TitleSet("StrNum", "0101234567");
+    Form->TitleSet("ГОД", "2016");
+  }
   TDocValues Values = {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"};
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
@@ -1875,10 +1882,7 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
 TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   fss::TFssReport &r = *Form;
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
-  r.TitleSet("StrNum", "0101234567");
-  r.TitleSet("ГОД", "2016");
+  PrintReady();
   r.TitleSet("ПЕР", "06");
   User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
   ClickButton(&r, "BitBtnRtf");
@@ -2708,10 +2712,7 @@ TEST_F(FssCalc16bWindow, PrintTable7HeadCentredAndLine10sTextDeclared) {
 TEST_F(FssCalc16bWindow, PrintRefusedOrUnwrittenTellsItsLogAndLeavesTheOldFile) {
   fss::TFssReport &r = *Form;
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
-  r.TitleSet("StrNum", "0101234567");
-  r.TitleSet("ГОД", "2016");
+  PrintReady();
   // The print's own log lines of one press of the button.
   const auto printed = [&] {
     TestHost().LogDefine();
