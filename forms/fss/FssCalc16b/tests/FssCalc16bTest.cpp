@@ -1335,6 +1335,13 @@ protected:
     Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
                                              static_cast<TLxIni &>(*Record), Values);
   }
+  // A print's viewer that notes its start in Tmp / "started", and the title the check asks for.
+  void PrintReady() {
+    ArgsNoterWrite(Tmp.Path(), "viewer");
+    TestHost().Globals().Print = Tmp / "viewer";
+    Form->TitleSet("StrNum", "0101234567");
+    Form->TitleSet("ГОД", "2016");
+  }
   TDocValues Values = {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"};
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
@@ -1875,10 +1882,7 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
 TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   fss::TFssReport &r = *Form;
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
-  r.TitleSet("StrNum", "0101234567");
-  r.TitleSet("ГОД", "2016");
+  PrintReady();
   r.TitleSet("ПЕР", "06");
   User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
   ClickButton(&r, "BitBtnRtf");
@@ -2700,6 +2704,53 @@ TEST_F(FssCalc16bWindow, PrintTable7HeadCentredAndLine10sTextDeclared) {
   EXPECT_EQ(fss::CellsOf(bytes, "Таблица 7", "Код строки"),
             "c3119 c3544 c4678 c4961 c8080 c8505 c9639");
   EXPECT_NE(bytes.find("\\clwWidth2296\\cellx3119", bytes.find("Таблица 7")), std::string::npos);
+}
+
+// A print the check refuses writes nothing and leaves the old FSS4.RTF; one whose file cannot be
+// made says so in its box and starts no viewer. Either way the button is enabled again, and the
+// log frames the run: "Печать завершена" after a refusal, "Печать не выполнена" after a failure.
+TEST_F(FssCalc16bWindow, PrintRefusedOrUnwrittenTellsItsLogAndLeavesTheOldFile) {
+  fss::TFssReport &r = *Form;
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  PrintReady();
+  // The print's own log lines of one press of the button.
+  const auto printed = [&] {
+    TestHost().LogDefine();
+    TestHost().LogEnable();
+    const size_t before = LogText().size();
+    ClickButton(&r, "BitBtnRtf");
+    TestHost().LogDisable();
+    std::vector<std::string> lines;
+    for (std::string line : LxSplit(LogText().substr(before), '\n'))
+      if (const size_t at = line.find("FssCalc16b: (0) Печать"); at != std::string::npos) {
+        if (line.back() == '\r')
+          line.pop_back();
+        lines.push_back(line.substr(at + 16));
+      }
+    return lines;
+  };
+  FileBytesWrite(rtf, "old");
+  r.TitleSet("ПЕР", "06");
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
+  EXPECT_EQ(printed(), (std::vector<std::string>{"Печать...", "Печать завершена"}));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(FileBytes(rtf), "old");
+  EXPECT_TRUE(r.Control("BitBtnRtf")->isEnabled());
+
+  ASSERT_TRUE(OsFileDelete(rtf));
+  ASSERT_TRUE(OsFolderCreate(rtf));
+  r.TitleSet("ПЕР", "09");
+  std::string told;
+  User().In("Ошибки").Answer(mrOK).In("Внимание!").Then([&](QDialog *b) {
+    told = BoxText(b);
+    b->done(mrCancel);
+  });
+  EXPECT_EQ(printed(), (std::vector<std::string>{"Печать...", "Печать не выполнена"}));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(told.rfind("\rОшибка создания файла:\r" + rtf + "\r", 0), 0u) << told;
+  EXPECT_FALSE(OsFileExists(viewed));
+  EXPECT_TRUE(r.Control("BitBtnRtf")->isEnabled());
+  OsFolderDelete(rtf);
 }
 
 } // namespace
