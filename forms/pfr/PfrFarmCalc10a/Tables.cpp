@@ -143,6 +143,12 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = true,
       .SaveOnEnter = true,
       .SnilsLoadChecked = false,
+      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",   "NamePlatF",
+                         "NamePlatI", "NamePlatO", "NumTFOMS",   "OGRNIP", "SNILS",
+                         "NumTel",    "INN",       "OKATO",      "OKVED",  "YearBorn",
+                         "Number",    "Page",      "List",       "Plat",   "NamePlat0",
+                         "NamePlat1", "NamePlat2", "DatePlat",   "Doc",    "D_Ser1",
+                         "D_Ser2",    "D_Num",     "D_Date",     "D_Vidan"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "

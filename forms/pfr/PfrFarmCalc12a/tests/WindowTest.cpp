@@ -12,6 +12,7 @@
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/CardOrder.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -229,6 +230,31 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
   });
   User().In("FormLxMsg").Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
+}
+
+// A new card holds the title's keys in the order the form writes them, not in the order the
+// title shows its fields.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aANewCardHoldsTheTitleKeysInTheFormsOrder) {
+  TDocValues v = NewValues(Head("0"));
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    test::Passing(f);
+    static_cast<QComboBox *>(f.Control("ComboBoxLikvid"))->setCurrentIndex(1);
+    f.TextPut("EditUpolnDoc", "Доверенность 1");
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  const std::vector<std::string> order = {
+      "Pach",      "NumPFR",    "NumKorrect", "Year",   "Likvid", "NamePlatF", "NamePlatI",
+      "NamePlatO", "OGRNIP",    "SNILS",      "NumTel", "INN",    "OKATO",     "OKVED",
+      "YearBorn",  "Number",    "Page",       "List",   "Plat",   "NamePlat0", "NamePlat1",
+      "NamePlat2", "DatePlat",  "Doc",        "D_Ser1", "D_Ser2", "D_Num",     "D_Date",
+      "D_Vidan",   "UpolnUL",   "UpolnDoc",   "РИ",     "РРН",    "R1s100k3",  "П22_И0",
+      "SN",        "PachADV62", "PachSZV61"};
+  std::vector<std::string> want = order;
+  // The personal-record page's pack numbers are empty, so not stored.
+  want.resize(want.size() - 2);
+  EXPECT_EQ(pfrfarm::test::CardKeysInOrder(Job + "Main.LXB", "Основные", order), want);
 }
 
 // Section 1 of the 2012 form reads as the form: its title, the pension head over columns 3

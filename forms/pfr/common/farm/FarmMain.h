@@ -198,6 +198,9 @@ struct TFarmEdition {
   // The payer's insurance number checked also as the card loads and the signer changes, as
   // every other title check; else only as the number changes, its note "___" till then.
   bool SnilsLoadChecked;
+  // The title's keys in the order the card is written (a new card holds its items so); keys
+  // of the title left out follow in the title's order.
+  std::vector<std::string> TitleSaveOrder;
   TFarmGrid Grid;
   // The personal-record page: its fields (the panel shown by Szv6Shown); amount edits
   // normalised and pack numbers padded when left.
