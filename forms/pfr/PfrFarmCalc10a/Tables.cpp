@@ -125,6 +125,7 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = false,
       .Address = true,
       .AddressFocus = "EditNumber",
+      .AddressLine = -1,
       .Szv6Shown = true,
       // The SZV-6-1 print holds its fixed texts as bytes; the ADV-6-2 inventory, and the ADV-6-3
       // that is the 2012 form's, as escapes.

@@ -142,6 +142,7 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = true,
       .Address = false,
       .AddressFocus = "",
+      .AddressLine = -1,
       .Szv6Shown = false,
       .Szv6PrintsHex = false, // no personal-record page
       .InventoriesPrintHex = false,

@@ -26,6 +26,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -584,6 +585,24 @@ TEST_F(PfrFarm12aAddressTest, PfrFarmCalc12aWithoutTheAddressDirectoryTheAddress
 // The SNILS label carries the field's hint, which the field shows again once the number is right;
 // a wrong one puts its finding into the field's hint and the note.
 class PfrFarm12aTitleTest : public test::TFormFixture {};
+
+// The address row stands in the title where the form lists it, between the birth year and the
+// number of members, and Tab goes through it in that order.
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aAddressRowStandsBetweenTheBirthYearAndTheMembers) {
+  Form->show();
+  const TWindowDump dump = WindowDump(Form.get());
+  const auto top = [this](const char *Name) {
+    return ChildNamed(Form.get(), Name)->mapTo(Form.get(), QPoint()).y();
+  };
+  EXPECT_LT(top("EditYearBorn"), top("ButtonARus"));
+  EXPECT_EQ(top("ButtonARus"), top("EditARus"));
+  EXPECT_LT(top("EditARus"), top("EditNumber"));
+  std::vector<std::string> chain = {"EditYearBorn"};
+  for (int i = 0; i < 4; ++i)
+    chain.push_back(dump.TabNext(chain.back()));
+  EXPECT_EQ(chain, (std::vector<std::string>{"EditYearBorn", "ButtonARus", "EditARus",
+                                             "BitBtnARusClear", "EditNumber"}));
+}
 
 TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
   const std::string hint = "Cтраховой номер индивидуального лицевого счета";

@@ -164,6 +164,9 @@ struct TFarmEdition {
   // chosen through the address directory; the edit focused after a choice.
   bool Address;
   std::string AddressFocus;
+  // The title line the address row stands on, the fields' lines from it on below it; -1: above
+  // the fields, under the payer.
+  int AddressLine;
   // The personal-record page's panel shown.
   bool Szv6Shown;
   // The page's SZV-6-1 print holds its fixed Cyrillic texts as hexadecimal escapes (values
@@ -301,6 +304,9 @@ private:
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
+  // The address row on the title's grid at its line, and its place in the tab order.
+  void AddressRowPlace(QWidget *Host);
+  void AddressTabOrderSet();
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
 };
