@@ -125,6 +125,7 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = false,
       .Address = true,
       .AddressFocus = "EditNumber",
+      .AddressLine = -1,
       .Szv6Shown = true,
       // The SZV-6-1 print holds its fixed texts as bytes; the ADV-6-2 inventory, and the ADV-6-3
       // that is the 2012 form's, as escapes.
@@ -145,6 +146,12 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = true,
       .SaveOnEnter = true,
       .SnilsLoadChecked = false,
+      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",   "NamePlatF",
+                         "NamePlatI", "NamePlatO", "NumTFOMS",   "OGRNIP", "SNILS",
+                         "NumTel",    "INN",       "OKATO",      "OKVED",  "YearBorn",
+                         "Number",    "Page",      "List",       "Plat",   "NamePlat0",
+                         "NamePlat1", "NamePlat2", "DatePlat",   "Doc",    "D_Ser1",
+                         "D_Ser2",    "D_Num",     "D_Date",     "D_Vidan"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "

@@ -76,19 +76,19 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 13,
      .Keys = EditKeyDigits, .Key = "YearBorn", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditNumber", .Label = "LabelNumber",
-     .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 14,
+     .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 15,
      .Keys = EditKeyDigits, .Key = "Number", .Flags = T, .Load = FarmKeptLoad},
-    }, FarmPagesRows(15), {
+    }, FarmPagesRows(16), {
     {.Name = "ComboBoxPlat", .Label = "LabelPlat",
      .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-     .Line = 17, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
+     .Line = 18, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
      .Save = FarmIndexSave},
-    }, FarmSignerNameRows(18), {
-    }, FarmAgentDocumentRows(19), {
+    }, FarmSignerNameRows(19), {
+    }, FarmAgentDocumentRows(20), {
     {.Name = "EditUpolnUL", .Label = "LabelUpolnUL", .Caption = "Организация-представитель",
-     .Line = 24, .Key = "UpolnUL", .Flags = T, .Load = FarmKeptLoad},
+     .Line = 25, .Key = "UpolnUL", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditUpolnDoc", .Label = "LabelUpolnDoc",
-     .Caption = "Документ, подтверждающий полномочия представителя", .Line = 25,
+     .Caption = "Документ, подтверждающий полномочия представителя", .Line = 26,
      .Key = "UpolnDoc", .Flags = T, .Load = FarmKeptLoad},
     }});
 
@@ -133,6 +133,8 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = false,
       .Address = true,
       .AddressFocus = "EditNumber",
+      // Between the birth year and the number of members, as the form lists it.
+      .AddressLine = 14,
       .Szv6Shown = false,
       .Szv6PrintsHex = true,
       .InventoriesPrintHex = true,
@@ -151,6 +153,13 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = true,
       .SaveOnEnter = true,
       .SnilsLoadChecked = false,
+      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",    "Likvid",
+                         "NamePlatF", "NamePlatI", "NamePlatO",  "OGRNIP",  "SNILS",
+                         "NumTel",    "INN",       "OKATO",      "OKVED",   "YearBorn",
+                         "Number",    "Page",      "List",       "Plat",    "NamePlat0",
+                         "NamePlat1", "NamePlat2", "DatePlat",   "Doc",     "D_Ser1",
+                         "D_Ser2",    "D_Num",     "D_Date",     "D_Vidan", "UpolnUL",
+                         "UpolnDoc"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
@@ -360,9 +369,9 @@ bool CheckReport(TFarmMain &F) {
                               "17.09.2015 №347п\rутверждена новая форма отчетности.\r";
   const TCheckTable table = FarmRulesJoin(
       {{
-           // The document's year is the field's text before the check pads it, trimmed: a blank
-           // pasted around it would otherwise enter the SZV-6-1's year and its period bounds,
-           // and refuse every member's period against a field the check has just trimmed.
+           // Fault mended: the document's year is the field's text before the check pads it, but
+           // trimmed; a blank pasted around it entered the SZV-6-1's year and its period bounds,
+           // and refused every member's period against a field the check had just trimmed.
            {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
            FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
            FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),

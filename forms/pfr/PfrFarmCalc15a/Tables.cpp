@@ -142,6 +142,7 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = true,
       .Address = false,
       .AddressFocus = "",
+      .AddressLine = -1,
       .Szv6Shown = false,
       .Szv6PrintsHex = false, // no personal-record page
       .InventoriesPrintHex = false,
@@ -160,6 +161,11 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = false,
       .SaveOnEnter = false,
       .SnilsLoadChecked = true,
+      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",  "Likvid",    "NamePlatF",
+                         "NamePlatI", "NamePlatO", "NumTel",     "INN",   "SNILS",     "OKVED",
+                         "Number",    "Page",      "List",       "Plat",  "NamePlat0", "NamePlat1",
+                         "NamePlat2", "DatePlat",  "D_Ser1",     "D_Num", "D_Date",    "D_Vidan",
+                         "UpolnUL",   "UpolnDoc",  "D_DMY1",     "D_DMY2"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "

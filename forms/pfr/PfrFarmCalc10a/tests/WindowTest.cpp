@@ -3,6 +3,7 @@
 // dialog's proposals and checks, and the yearly step.
 #include "forms/pfr/PfrFarmCalc10a/Periods.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/CardOrder.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBInfo.h"
@@ -100,6 +101,30 @@ TEST_F(PfrFarm10aWindowTest, CardKeysWrittenAndReadBack) {
   ASSERT_EQ(Form->List(ListPeriods).Store().Count(), 2);
   EXPECT_EQ(Form->List(ListPeriods).Value(1, "П21_Д1"), "20100901");
   EXPECT_EQ(Form->List(ListMembers).Total(11), "1039.20");
+}
+
+// A new card holds the title's keys in the order the 2010 form writes them, not in the order
+// the title shows its fields.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aANewCardHoldsTheTitleKeysInTheFormsOrder) {
+  test::Passing(*Form);
+  static_cast<QComboBox *>(Form->Control("ComboBoxPlat"))->setCurrentIndex(1);
+  Put({{"EditDoc", "ПАСПОРТ"},
+       {"EditD_Ser1", "45"},
+       {"EditD_Ser2", "01"},
+       {"EditD_Num", "123456"},
+       {"EditD_Date", "01.03.2005"},
+       {"EditD_Vidan", "ОВД Химки"}});
+  KhimkiPut();
+  Form->CellPut("100", "3", "1.00");
+  const std::vector<std::string> order = {
+      "Pach",      "NumPFR",   "NumKorrect", "Year",   "NamePlatF", "NamePlatI", "NamePlatO",
+      "NumTFOMS",  "OGRNIP",   "SNILS",      "NumTel", "INN",       "OKATO",     "OKVED",
+      "YearBorn",  "Number",   "Page",       "List",   "Plat",      "NamePlat0", "NamePlat1",
+      "NamePlat2", "DatePlat", "Doc",        "D_Ser1", "D_Ser2",    "D_Num",     "D_Date",
+      "D_Vidan",   "РИ",       "100_3",      "П22_И0"};
+  TLxBase card;
+  Form->ValuesSave(card);
+  EXPECT_EQ(pfrfarm::test::KeysInOrder(card, order), order);
 }
 
 TEST_F(PfrFarm10aWindowTest, Row110OfMembersOrOfTheHead) {

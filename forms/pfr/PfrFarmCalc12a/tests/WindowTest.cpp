@@ -12,6 +12,7 @@
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/CardOrder.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -229,6 +231,31 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
   });
   User().In("FormLxMsg").Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
+}
+
+// A new card holds the title's keys in the order the form writes them, not in the order the
+// title shows its fields.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aANewCardHoldsTheTitleKeysInTheFormsOrder) {
+  TDocValues v = NewValues(Head("0"));
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    test::Passing(f);
+    static_cast<QComboBox *>(f.Control("ComboBoxLikvid"))->setCurrentIndex(1);
+    f.TextPut("EditUpolnDoc", "Доверенность 1");
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  const std::vector<std::string> order = {
+      "Pach",      "NumPFR",    "NumKorrect", "Year",   "Likvid", "NamePlatF", "NamePlatI",
+      "NamePlatO", "OGRNIP",    "SNILS",      "NumTel", "INN",    "OKATO",     "OKVED",
+      "YearBorn",  "Number",    "Page",       "List",   "Plat",   "NamePlat0", "NamePlat1",
+      "NamePlat2", "DatePlat",  "Doc",        "D_Ser1", "D_Ser2", "D_Num",     "D_Date",
+      "D_Vidan",   "UpolnUL",   "UpolnDoc",   "РИ",     "РРН",    "R1s100k3",  "П22_И0",
+      "SN",        "PachADV62", "PachSZV61"};
+  std::vector<std::string> want = order;
+  // The personal-record page's pack numbers are empty, so not stored.
+  want.resize(want.size() - 2);
+  EXPECT_EQ(pfrfarm::test::CardKeysInOrder(Job + "Main.LXB", "Основные", order), want);
 }
 
 // Section 1 of the 2012 form reads as the form: its title, the pension head over columns 3
@@ -558,6 +585,24 @@ TEST_F(PfrFarm12aAddressTest, PfrFarmCalc12aWithoutTheAddressDirectoryTheAddress
 // The SNILS label carries the field's hint, which the field shows again once the number is right;
 // a wrong one puts its finding into the field's hint and the note.
 class PfrFarm12aTitleTest : public test::TFormFixture {};
+
+// The address row stands in the title where the form lists it, between the birth year and the
+// number of members, and Tab goes through it in that order.
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aAddressRowStandsBetweenTheBirthYearAndTheMembers) {
+  Form->show();
+  const TWindowDump dump = WindowDump(Form.get());
+  const auto top = [this](const char *Name) {
+    return ChildNamed(Form.get(), Name)->mapTo(Form.get(), QPoint()).y();
+  };
+  EXPECT_LT(top("EditYearBorn"), top("ButtonARus"));
+  EXPECT_EQ(top("ButtonARus"), top("EditARus"));
+  EXPECT_LT(top("EditARus"), top("EditNumber"));
+  std::vector<std::string> chain = {"EditYearBorn"};
+  for (int i = 0; i < 4; ++i)
+    chain.push_back(dump.TabNext(chain.back()));
+  EXPECT_EQ(chain, (std::vector<std::string>{"EditYearBorn", "ButtonARus", "EditARus",
+                                             "BitBtnARusClear", "EditNumber"}));
+}
 
 TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
   const std::string hint = "Cтраховой номер индивидуального лицевого счета";

@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrFarmCalc15a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/CardOrder.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -122,6 +123,35 @@ protected:
   TDocValues Values = {"РСВ-2", "", "2015", "", "0", "20160210", "1"};
   std::unique_ptr<TFarmMain> Form;
 };
+
+// A new card holds the title's keys in the order the 2015 form writes them, not in the order
+// the title shows its fields.
+TEST_F(PfrFarmXmlTest, PfrFarmCalc15aANewCardHoldsTheTitleKeysInTheFormsOrder) {
+  Title();
+  static_cast<QComboBox *>(Form->Control("ComboBoxPlat"))->setCurrentIndex(1);
+  static_cast<QComboBox *>(Form->Control("ComboBoxLikvid"))->setCurrentIndex(1);
+  Put({{"EditTel", "495-1234567"},
+       {"EditNumber", "1"},
+       {"EditPage", "4"},
+       {"EditList", "0"},
+       {"EditD_Ser1", "45 01"},
+       {"EditD_Num", "123456"},
+       {"EditD_Date", "01.03.2005"},
+       {"EditD_Vidan", "ОВД Химки"},
+       {"EditUpolnUL", "ООО Нива"},
+       {"EditUpolnDoc", "Доверенность 1"},
+       {"EditD_DMY1", "01.01.2015"},
+       {"EditD_DMY2", "31.12.2015"}});
+  const std::vector<std::string> order = {
+      "Pach",      "NumPFR",    "NumKorrect", "Year",   "Likvid",    "NamePlatF",
+      "NamePlatI", "NamePlatO", "NumTel",     "INN",    "SNILS",     "OKVED",
+      "Number",    "Page",      "List",       "Plat",   "NamePlat0", "NamePlat1",
+      "NamePlat2", "DatePlat",  "D_Ser1",     "D_Num",  "D_Date",    "D_Vidan",
+      "UpolnUL",   "UpolnDoc",  "D_DMY1",     "D_DMY2", "R1s100k3"};
+  TLxBase card;
+  Form->ValuesSave(card);
+  EXPECT_EQ(pfrfarm::test::KeysInOrder(card, order), order);
+}
 
 TEST_F(PfrFarmXmlTest, TheHeadSigningWithMembersOfWholeAndPartYears) {
   Title();

@@ -333,7 +333,7 @@ QWidget *TFarmMain::TitlePageMake() {
   EditFirm = bar.Edit;
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
-  if (Edition.Address)
+  if (Edition.Address && Edition.AddressLine < 0)
     AddressBarMake(page, lay);
   auto *scroll = LxFieldsScroll(page);
   lay->addWidget(scroll, 1);
@@ -355,7 +355,11 @@ QWidget *TFarmMain::TitlePageMake() {
       return F.Control && F.Control->objectName() == QStringLiteral("EditSNILS");
     };
   Fields.Build(Edition.Title, {host});
+  if (Edition.Address && Edition.AddressLine >= 0)
+    AddressRowPlace(host);
   Fields.TabOrderSet();
+  if (Edition.Address && Edition.AddressLine >= 0)
+    AddressTabOrderSet();
   for (const auto &[name, text] : Edition.Defaults)
     if (TLxField *f = Fields.Find(name))
       f->TextSet(text);
@@ -402,6 +406,34 @@ void TFarmMain::AddressBarMake(QWidget *Page, QVBoxLayout *Layout) {
   bar->addWidget(clear);
   connect(choose, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
+}
+
+void TFarmMain::AddressRowPlace(QWidget *Host) {
+  auto *row = new QWidget(Host);
+  row->setObjectName(QStringLiteral("PanelARus"));
+  auto *lay = new QVBoxLayout(row);
+  lay->setContentsMargins(0, 0, 0, 0);
+  AddressBarMake(row, lay);
+  Fields.Place(row, 0, Edition.AddressLine, 0, 4);
+}
+
+void TFarmMain::AddressTabOrderSet() {
+  // The row's three controls follow the field on the line above it.
+  const TLxField *before = nullptr;
+  for (const TLxField &f : Fields.Fields())
+    if (f.Control && f.Control->focusPolicy() != Qt::NoFocus && f.Row->Host == 0 &&
+        f.Row->Line < Edition.AddressLine &&
+        (!before ||
+         std::tie(f.Row->Line, f.Row->Column) > std::tie(before->Row->Line, before->Row->Column)))
+      before = &f;
+  QWidget *row = EditARus->parentWidget();
+  QWidget *prev = before ? before->Control : EditFirm;
+  for (QWidget *w :
+       {row->findChild<QWidget *>(QStringLiteral("ButtonARus")), static_cast<QWidget *>(EditARus),
+        row->findChild<QWidget *>(QStringLiteral("BitBtnARusClear"))}) {
+    QWidget::setTabOrder(prev, w);
+    prev = w;
+  }
 }
 
 QWidget *TFarmMain::Szv6PageMake() {
@@ -772,7 +804,18 @@ void TFarmMain::ValuesLoad(TLxBInfo &Record) {
 }
 
 void TFarmMain::ValuesSave(TLxBInfo &Record) {
-  Fields.Save(Record);
+  // The title is saved aside over the card's own values (what a field does not save stays as
+  // stored), then written into the card key by key in the edition's order.
+  std::vector<std::string> keys = Edition.TitleSaveOrder;
+  for (const TLxField &f : Fields.Fields())
+    if (!f.Key().empty() && std::find(keys.begin(), keys.end(), f.Key()) == keys.end())
+      keys.push_back(f.Key());
+  TLxBase title;
+  for (const std::string &key : keys)
+    title.FieldSet(key, Record.FieldGet(key, ""));
+  Fields.Save(title);
+  for (const std::string &key : keys)
+    Record.FieldSet(key, title.FieldGet(key, ""));
   if (Edition.Address)
     for (size_t i = 0; i < Address.size(); ++i)
       Record.FieldSet(AddressPartKeys[i], StrTrim(Address[i]));

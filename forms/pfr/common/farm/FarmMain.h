@@ -164,6 +164,9 @@ struct TFarmEdition {
   // chosen through the address directory; the edit focused after a choice.
   bool Address;
   std::string AddressFocus;
+  // The title line the address row stands on, the fields' lines from it on below it; -1: above
+  // the fields, under the payer.
+  int AddressLine;
   // The personal-record page's panel shown.
   bool Szv6Shown;
   // The page's SZV-6-1 print holds its fixed Cyrillic texts as hexadecimal escapes (values
@@ -203,6 +206,9 @@ struct TFarmEdition {
   // The payer's insurance number checked also as the card loads and the signer changes, as
   // every other title check; else only as the number changes, its note "___" till then.
   bool SnilsLoadChecked;
+  // The title's keys in the order the card is written (a new card holds its items so); keys
+  // of the title left out follow in the title's order.
+  std::vector<std::string> TitleSaveOrder;
   TFarmGrid Grid;
   // The personal-record page: its fields (the panel shown by Szv6Shown); amount edits
   // normalised and pack numbers padded when left.
@@ -303,6 +309,9 @@ private:
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
+  // The address row on the title's grid at its line, and its place in the tab order.
+  void AddressRowPlace(QWidget *Host);
+  void AddressTabOrderSet();
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
 };
