@@ -123,6 +123,8 @@ TFarmEdition MakeEdition() {
       .RepresentativeCode = "2",
       .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
       .PadsOnOpen = false,
+      // The 2010 form saves its title in the order of its table.
+      .TitleSaveOrder = {},
       .Address = true,
       .AddressFocus = "EditNumber",
       .Szv6Shown = true,

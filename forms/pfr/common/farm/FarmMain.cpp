@@ -771,7 +771,7 @@ void TFarmMain::ValuesLoad(TLxBInfo &Record) {
 }
 
 void TFarmMain::ValuesSave(TLxBInfo &Record) {
-  Fields.Save(Record);
+  Fields.Save(Record, Edition.TitleSaveOrder);
   if (Edition.Address)
     for (size_t i = 0; i < Address.size(); ++i)
       Record.FieldSet(AddressPartKeys[i], StrTrim(Address[i]));

@@ -160,6 +160,9 @@ struct TFarmEdition {
   // loaded and the window opens (else only when left, a value never left shown as it came).
   std::vector<std::pair<std::string, int>> Pads;
   bool PadsOnOpen;
+  // The title's keys in the order a save writes them, the table's others after them; empty:
+  // the table's order. A new card holds its items as they were written.
+  std::vector<std::string> TitleSaveOrder;
   // The address block on the title page: the 21 parts of the organisation card's address,
   // chosen through the address directory; the edit focused after a choice.
   bool Address;
