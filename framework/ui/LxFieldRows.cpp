@@ -341,42 +341,55 @@ void TLxFieldRows::Load(TLxBInfo &Record) {
   RulesApply();
 }
 
-void TLxFieldRows::Save(TLxBInfo &Record) {
+void TLxFieldRows::Save(TLxBInfo &Record) { Save(Record, {}); }
+
+void TLxFieldRows::Save(TLxBInfo &Record, const std::vector<std::string> &Order) {
   for (const TLxField &f : FFields)
     if (f.Row->Key && (f.Row->Flags & LxUnique) && Holds(f.Row->Shown))
       Record.FieldUnique(f.Key());
-  for (TLxField &f : FFields) {
-    const TLxFieldRow &row = *f.Row;
-    if (!Holds(row.Shown) || (!row.Key && !row.Save))
-      continue;
-    if (!f.Enabled()) {
-      if (row.Off == TLxFieldOff::Kept)
-        continue;
-      if (row.Off == TLxFieldOff::Removed) {
-        Record.FieldLimit(f.Key(), 0);
-        continue;
-      }
+  std::vector<TLxField *> fields;
+  for (const std::string &key : Order)
+    for (TLxField &f : FFields)
+      if (f.Row->Key && f.Key() == key)
+        fields.push_back(&f);
+  for (TLxField &f : FFields)
+    if (std::find(fields.begin(), fields.end(), &f) == fields.end())
+      fields.push_back(&f);
+  for (TLxField *f : fields)
+    FieldSave(*f, Record);
+}
+
+void TLxFieldRows::FieldSave(TLxField &f, TLxBInfo &Record) {
+  const TLxFieldRow &row = *f.Row;
+  if (!Holds(row.Shown) || (!row.Key && !row.Save))
+    return;
+  if (!f.Enabled()) {
+    if (row.Off == TLxFieldOff::Kept)
+      return;
+    if (row.Off == TLxFieldOff::Removed) {
+      Record.FieldLimit(f.Key(), 0);
+      return;
     }
-    if (row.Save) {
-      row.Save(f, Record);
-      continue;
-    }
-    std::string value;
-    switch (row.Kind) {
-    case TLxFieldKind::Edit:
-    case TLxFieldKind::Combo:
-      value = StrTrim(f.Text());
-      break;
-    case TLxFieldKind::Check:
-      value = f.Index() == 0 ? "" : "1";
-      break;
-    case TLxFieldKind::Tristate:
-    case TLxFieldKind::Radios:
-      value = StrOfInt(f.Index());
-      break;
-    }
-    Record.FieldSet(f.Key(), value);
   }
+  if (row.Save) {
+    row.Save(f, Record);
+    return;
+  }
+  std::string value;
+  switch (row.Kind) {
+  case TLxFieldKind::Edit:
+  case TLxFieldKind::Combo:
+    value = StrTrim(f.Text());
+    break;
+  case TLxFieldKind::Check:
+    value = f.Index() == 0 ? "" : "1";
+    break;
+  case TLxFieldKind::Tristate:
+  case TLxFieldKind::Radios:
+    value = StrOfInt(f.Index());
+    break;
+  }
+  Record.FieldSet(f.Key(), value);
 }
 
 void TLxFieldRows::RulesApply() {

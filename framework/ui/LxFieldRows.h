@@ -193,6 +193,9 @@ public:
   void Load(TLxBInfo &Record);
   // Drops the duplicates of LxUnique keys, then writes the shown fields in row order.
   void Save(TLxBInfo &Record);
+  // The same, writing the fields of Order's keys first, in that order, then the others in row
+  // order: a new card holds its items in the order they are written.
+  void Save(TLxBInfo &Record, const std::vector<std::string> &Order);
   // Enables and shows every field as its rules say, runs every live check, then OnRules.
   void RulesApply();
   void ChecksRun();
@@ -200,6 +203,7 @@ public:
   void Trim(unsigned Flags = LxTrimmed);
 
 private:
+  void FieldSave(TLxField &Field, TLxBInfo &Record);
   std::vector<QWidget *> FHosts;
   std::vector<TLxField> FFields;
   struct TPlaced {

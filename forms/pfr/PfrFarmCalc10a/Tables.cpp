@@ -123,6 +123,8 @@ TFarmEdition MakeEdition() {
       .RepresentativeCode = "2",
       .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
       .PadsOnOpen = false,
+      // The 2010 form saves its title in the order of its table.
+      .TitleSaveOrder = {},
       .Address = true,
       .AddressFocus = "EditNumber",
       .AddressLine = -1,
@@ -146,12 +148,6 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = true,
       .SaveOnEnter = true,
       .SnilsLoadChecked = false,
-      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",   "NamePlatF",
-                         "NamePlatI", "NamePlatO", "NumTFOMS",   "OGRNIP", "SNILS",
-                         "NumTel",    "INN",       "OKATO",      "OKVED",  "YearBorn",
-                         "Number",    "Page",      "List",       "Plat",   "NamePlat0",
-                         "NamePlat1", "NamePlat2", "DatePlat",   "Doc",    "D_Ser1",
-                         "D_Ser2",    "D_Num",     "D_Date",     "D_Vidan"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "

@@ -131,6 +131,13 @@ TFarmEdition MakeEdition() {
       .RepresentativeCode = "2",
       .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
       .PadsOnOpen = false,
+      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",    "Likvid",
+                         "NamePlatF", "NamePlatI", "NamePlatO",  "OGRNIP",  "SNILS",
+                         "NumTel",    "INN",       "OKATO",      "OKVED",   "YearBorn",
+                         "Number",    "Page",      "List",       "Plat",    "NamePlat0",
+                         "NamePlat1", "NamePlat2", "DatePlat",   "Doc",     "D_Ser1",
+                         "D_Ser2",    "D_Num",     "D_Date",     "D_Vidan", "UpolnUL",
+                         "UpolnDoc"},
       .Address = true,
       .AddressFocus = "EditNumber",
       // Between the birth year and the number of members, as the form lists it.
@@ -153,13 +160,6 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = true,
       .SaveOnEnter = true,
       .SnilsLoadChecked = false,
-      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",    "Likvid",
-                         "NamePlatF", "NamePlatI", "NamePlatO",  "OGRNIP",  "SNILS",
-                         "NumTel",    "INN",       "OKATO",      "OKVED",   "YearBorn",
-                         "Number",    "Page",      "List",       "Plat",    "NamePlat0",
-                         "NamePlat1", "NamePlat2", "DatePlat",   "Doc",     "D_Ser1",
-                         "D_Ser2",    "D_Num",     "D_Date",     "D_Vidan", "UpolnUL",
-                         "UpolnDoc"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "

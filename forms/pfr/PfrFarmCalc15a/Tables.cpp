@@ -140,6 +140,11 @@ TFarmEdition MakeEdition() {
       .RepresentativeCode = "2",
       .Pads = {{"EditPach", 5}, {"EditNumKorrect", 3}, {"EditYear", 4}},
       .PadsOnOpen = true,
+      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",  "Likvid",    "NamePlatF",
+                         "NamePlatI", "NamePlatO", "NumTel",     "INN",   "SNILS",     "OKVED",
+                         "Number",    "Page",      "List",       "Plat",  "NamePlat0", "NamePlat1",
+                         "NamePlat2", "DatePlat",  "D_Ser1",     "D_Num", "D_Date",    "D_Vidan",
+                         "UpolnUL",   "UpolnDoc",  "D_DMY1",     "D_DMY2"},
       .Address = false,
       .AddressFocus = "",
       .AddressLine = -1,
@@ -161,11 +166,6 @@ TFarmEdition MakeEdition() {
       .ClosingLogAlways = false,
       .SaveOnEnter = false,
       .SnilsLoadChecked = true,
-      .TitleSaveOrder = {"Pach",      "NumPFR",    "NumKorrect", "Year",  "Likvid",    "NamePlatF",
-                         "NamePlatI", "NamePlatO", "NumTel",     "INN",   "SNILS",     "OKVED",
-                         "Number",    "Page",      "List",       "Plat",  "NamePlat0", "NamePlat1",
-                         "NamePlat2", "DatePlat",  "D_Ser1",     "D_Num", "D_Date",    "D_Vidan",
-                         "UpolnUL",   "UpolnDoc",  "D_DMY1",     "D_DMY2"},
       .Grid = {
           .Rows = {{"100",
                     "Остаток задолженности на начало расчетного периода (+) за плательщиком, "

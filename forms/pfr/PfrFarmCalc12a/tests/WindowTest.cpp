@@ -209,6 +209,17 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
       {"РИ", "141400"}, {"РРН", "Московская"}, {"РГН", "Химки"}, {"РУС", "ул"}, {"РД", "5"}};
   for (const auto &[key, value] : address)
     EXPECT_EQ(card[key], value) << key;
+  // The new card holds the title's keys in the order the form saves them.
+  const std::vector<std::string> saveOrder = {
+      "Pach",      "NumPFR",   "NumKorrect", "Year",   "Likvid", "NamePlatF", "NamePlatI",
+      "NamePlatO", "OGRNIP",   "SNILS",      "NumTel", "INN",    "OKATO",     "OKVED",
+      "YearBorn",  "Number",   "Page",       "List",   "Plat",   "NamePlat0", "NamePlat1",
+      "NamePlat2", "DatePlat", "Doc",        "D_Ser1", "D_Ser2", "D_Num",     "D_Date",
+      "D_Vidan",   "UpolnUL",  "UpolnDoc"};
+  const std::vector<std::string> held = pfrfarm::test::CardTitleOrder(Job + "Main.LXB", saveOrder);
+  // The keys stored empty are removed (Likvid and the document's).
+  EXPECT_EQ(held, pfrfarm::test::HeldInOrder(saveOrder, held));
+  EXPECT_EQ(held.size(), 23u);
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "П22_НЧ"),
             (std::vector<std::string>{"7495.20", "2498.40"}));
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "R3_Г"),

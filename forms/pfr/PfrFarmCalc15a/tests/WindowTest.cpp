@@ -10,6 +10,7 @@
 #include "forms/pfr/PfrFarmCalc15a/Edition.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/CardOrder.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
@@ -177,6 +178,15 @@ TEST_F(PfrFarmWindowTest, ANewCalculationIsFilledSavedAndReadBack) {
   EXPECT_EQ(card["Plat"], "0");
   for (const char *absent : {"R1s110k4", "R1s110k5", "D_Date", "Likvid"})
     EXPECT_EQ(card.count(absent), 0u) << absent;
+  // The new card holds the title's keys in the order the form saves them.
+  const std::vector<std::string> saveOrder = {
+      "Pach",      "NumPFR", "NumKorrect", "Year",      "Likvid",    "NamePlatF", "NamePlatI",
+      "NamePlatO", "NumTel", "INN",        "SNILS",     "OKVED",     "Number",    "Page",
+      "List",      "Plat",   "NamePlat0",  "NamePlat1", "NamePlat2", "DatePlat",  "D_Ser1",
+      "D_Num",     "D_Date", "D_Vidan",    "UpolnUL",   "UpolnDoc",  "D_DMY1",    "D_DMY2"};
+  const std::vector<std::string> held = pfrfarm::test::CardTitleOrder(Job + "Main.LXB", saveOrder);
+  EXPECT_EQ(held, pfrfarm::test::HeldInOrder(saveOrder, held));
+  EXPECT_GE(held.size(), 15u);
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "П22_И0"),
             (std::vector<std::string>{"Иванов", "Петрова"}));
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "П22_Д1"),

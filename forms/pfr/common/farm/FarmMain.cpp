@@ -804,18 +804,7 @@ void TFarmMain::ValuesLoad(TLxBInfo &Record) {
 }
 
 void TFarmMain::ValuesSave(TLxBInfo &Record) {
-  // The title is saved aside over the card's own values (what a field does not save stays as
-  // stored), then written into the card key by key in the edition's order.
-  std::vector<std::string> keys = Edition.TitleSaveOrder;
-  for (const TLxField &f : Fields.Fields())
-    if (!f.Key().empty() && std::find(keys.begin(), keys.end(), f.Key()) == keys.end())
-      keys.push_back(f.Key());
-  TLxBase title;
-  for (const std::string &key : keys)
-    title.FieldSet(key, Record.FieldGet(key, ""));
-  Fields.Save(title);
-  for (const std::string &key : keys)
-    Record.FieldSet(key, title.FieldGet(key, ""));
+  Fields.Save(Record, Edition.TitleSaveOrder);
   if (Edition.Address)
     for (size_t i = 0; i < Address.size(); ++i)
       Record.FieldSet(AddressPartKeys[i], StrTrim(Address[i]));

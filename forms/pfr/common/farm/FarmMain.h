@@ -160,6 +160,9 @@ struct TFarmEdition {
   // loaded and the window opens (else only when left, a value never left shown as it came).
   std::vector<std::pair<std::string, int>> Pads;
   bool PadsOnOpen;
+  // The title's keys in the order a save writes them, the table's others after them; empty:
+  // the table's order. A new card holds its items as they were written.
+  std::vector<std::string> TitleSaveOrder;
   // The address block on the title page: the 21 parts of the organisation card's address,
   // chosen through the address directory; the edit focused after a choice.
   bool Address;
@@ -206,9 +209,6 @@ struct TFarmEdition {
   // The payer's insurance number checked also as the card loads and the signer changes, as
   // every other title check; else only as the number changes, its note "___" till then.
   bool SnilsLoadChecked;
-  // The title's keys in the order the card is written (a new card holds its items so); keys
-  // of the title left out follow in the title's order.
-  std::vector<std::string> TitleSaveOrder;
   TFarmGrid Grid;
   // The personal-record page: its fields (the panel shown by Szv6Shown); amount edits
   // normalised and pack numbers padded when left.
