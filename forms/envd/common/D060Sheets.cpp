@@ -107,6 +107,13 @@ void TFormD060Sheet::closeEvent(QCloseEvent *Event) {
     done(mrCancel);
 }
 
+// Centred on the screen at the size it shows in, as the editor is, not over the editor that owns
+// it: a moved editor took its sheets along.
+void TFormD060Sheet::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  UiScreenCentre(this);
+}
+
 // ---- sheet lists ---------------------------------------------------------------------------
 
 TD060Sheets::TD060Sheets(QWidget *Panel, fns::TOlderDeclEdit &Form, TD060SheetsKind Kind)

@@ -44,6 +44,7 @@ protected:
   void done(int Result) override;
   void reject() override;
   void closeEvent(QCloseEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
 
 private:
   std::string FQuestion;

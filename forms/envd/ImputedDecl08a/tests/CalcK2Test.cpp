@@ -52,7 +52,7 @@ TEST_F(TCalcK2Test, Ratios) {
 // The sheet's button: the calculator opens on the sheet's OKATO, place and the quarter's months
 // of the year with their lengths and the kept values; cancelled, nothing changes; accepted, line
 // 090 takes the calculated K2, the sheet's bases follow and the values are kept with the sheet.
-// The calculator opens centred on the screen.
+// The calculator opens 520 x 400, centred on the screen.
 TEST_F(TCalcK2Test, SheetButton) {
   TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
   TD060Use use;
@@ -86,7 +86,8 @@ TEST_F(TCalcK2Test, SheetButton) {
             QtToCp(calc.MonthCalendar[k]->selectedDate().toString(QStringLiteral("dd.MM.yyyy"))) +
             " " + QtToCp(calc.EditNum[k]->text()));
       seen.push_back(QtToCp(calc.EditK2new->text()) + " " + calc.FileSuffix);
-      // Centred on the screen, at the size it shows in.
+      // Centred on the screen, at its size of 520 x 400 with the three months side by side.
+      EXPECT_EQ(D->size(), QSize(520, 400));
       const QRect screen = QGuiApplication::primaryScreen()->geometry();
       EXPECT_EQ(D->pos(), QPoint(screen.x() + (screen.width() - D->width()) / 2,
                                  screen.y() + (screen.height() - D->height()) / 2));
@@ -154,8 +155,8 @@ TEST_F(TCalcK2Test, SheetPrint) {
       << testing::PrintToString(rows);
   EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 5083 6743"), 1);
   for (const char *part :
-       {"\\deff1", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567",
-        "\\trqc", "\\qr", "{\\b\\fs20 0.71429\\cell }", "{\\fs16 Соотношение (3)/(2)\\cell }",
+       {"\\deff1", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567", "\\trqc",
+        "\\qr", "{\\b\\fs20 0.71429\\cell }", "{\\fs16 Соотношение (3)/(2)\\cell }",
         "{\\b\\fs20 Квсего\\cell }"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part;
 }
