@@ -348,7 +348,8 @@ TEST_F(TFlatFileTest, SaveButtonByEdition) {
   }
 }
 
-// "Доку&мент" and "Ф&айл" hold their button while they run in 2008; the 2007 editor leaves it.
+// "Доку&мент" and "Ф&айл" hold their button while they run in 2008, the print the whole window
+// too; the 2007 editor leaves them.
 TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
   for (const TEditionOf *e : {&Y08, &Y07}) {
     SCOPED_TRACE(e->Name);
@@ -365,12 +366,16 @@ TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
     OsFolderCreate(Doc + "ENVD.rtf");
     User().In("Внимание!").Then([&](QDialog *D) {
       seen += w->BitBtnRtf->isEnabled() ? "print open|" : "print held|";
+      seen += w->isEnabled() ? "window open|" : "window held|";
+      // The box itself answers.
+      EXPECT_TRUE(D->isEnabled());
       D->reject();
     });
     w->BitBtnRtf->click();
     OsFolderDelete(Doc + "ENVD.rtf");
-    EXPECT_EQ(seen, y08 ? "file held|print held|" : "file open|print open|");
-    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled());
+    EXPECT_EQ(seen,
+              y08 ? "file held|print held|window held|" : "file open|print open|window open|");
+    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled() && w->isEnabled());
     EXPECT_EQ(User().Pending(), 0u);
   }
 }
