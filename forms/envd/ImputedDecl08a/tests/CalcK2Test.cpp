@@ -162,3 +162,41 @@ TEST_F(TCalcK2Test, SheetPrint) {
 }
 
 } // namespace
+
+namespace {
+
+// Back from the calculator the sheet's window is active again and its list takes the keys, as on
+// its opening; back from its close question, "Вернуться" leaves the focus on "Сохранить".
+TEST_F(TCalcK2Test, SheetActiveAgainAfterCalculator) {
+  TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
+  TD060Use use;
+  TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, imputeddecl08a::Declaration);
+  TLxBase record;
+  w.ListsLoad(record);
+  std::vector<std::string> focus;
+  const auto focused = [&focus](QDialog *D) {
+    QWidget *f = D->focusWidget();
+    focus.push_back(f ? QtToCp(f->objectName()) : std::string());
+  };
+  User().In("FormD060Sheet").Then([&](QDialog *D) {
+    focused(D);
+    QWidget *k2 = ChildNamed(D, "BitBtnK2");
+    k2->setFocus();
+    ClickButton(D, "BitBtnK2");
+    focused(D);
+    auto &sheet = static_cast<TFormD060Sheet &>(*D);
+    sheet.Changed = true;
+    D->reject();
+    focused(D);
+    sheet.Changed = false;
+    D->reject();
+  });
+  User().In("FormCalcK2").Answer(mrCancel);
+  User().In("Внимание!").Answer(mrOK);
+  w.Part2->LineSelect(0);
+  w.Part2->SheetEdit();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(focus, (TList{"PanelMainLxColLiListBox", "PanelMainLxColLiListBox", "BitBtnOK"}));
+}
+
+} // namespace
