@@ -39,7 +39,8 @@ const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
                                    .FormSpacer = true,
                                    .SpacerSize = 10,
                                    .NoteSize = 10,
-                                   .ExactEmpty = false};
+                                   .ExactEmpty = false,
+                                   .HeadKept = false};
 
 const char *const Sections[6] = {
     "", "Раздел 00001", "Раздел 00002", "Раздел 00002", "Раздел 00021", "Раздел 00003"};

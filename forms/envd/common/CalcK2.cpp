@@ -38,7 +38,9 @@ QLabel *LabelMake(QWidget *Owner, const char *Name, const std::string &Caption) 
   return label;
 }
 
-// A month's ratio of days of activity to its length; a month of no length counts 0.
+// A month's ratio of days of activity to its length. A sheet's month row without a month from
+// "01" to "12" gives a length of 0: dividing by it printed an infinite ratio and K2, so such a
+// month counts 0 (fault mended).
 long double Ratio(int Days, int Length) {
   return Length > 0 ? static_cast<long double>(Days) / Length : 0.0L;
 }
@@ -90,6 +92,11 @@ TFormCalcK2::TFormCalcK2(QWidget *Owner, std::string Folder, std::string Viewer)
     MonthCalendar[k]->setObjectName(QString::fromLatin1(CalendarNames[k]));
     MonthCalendar[k]->setEnabled(false);
     MonthCalendar[k]->setNavigationBarVisible(false);
+    // The three months side by side within the window's 520 pixels: no column of week numbers,
+    // and no calendar wider than its share.
+    MonthCalendar[k]->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    MonthCalendar[k]->setMinimumWidth(0);
+    MonthCalendar[k]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     calendars->addWidget(MonthCalendar[k]);
   }
   auto *bar = new QHBoxLayout;

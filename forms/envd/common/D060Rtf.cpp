@@ -33,7 +33,8 @@ fns::TDeclPageFrame FrameOf(const TD060RtfEdition &E) {
           .FormSpacer = E.Layout.HeadFormSpacer,
           .SpacerSize = 10,
           .NoteSize = 10,
-          .ExactEmpty = true};
+          .ExactEmpty = true,
+          .HeadKept = E.Layout.HeadKept};
 }
 
 // The page frame outlives the title writer that keeps a reference to it.

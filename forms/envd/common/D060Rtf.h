@@ -49,6 +49,9 @@ struct TD060RtfLayout {
   // The width of the two boxes of a Section 2 sheet's activity code, which end at 9639: 284 as
   // every box of the 2006 form, 567 as the 2007 and 2008 forms lay them (edges 8505, 9072).
   int ActivityBoxWidth;
+  // The page head's four rows kept together on one sheet (2007 and 2008; the 2006 form does not
+  // keep them).
+  bool HeadKept;
 };
 
 // What the two years' prints differ in.
@@ -77,7 +80,8 @@ inline constexpr TD060RtfLayout D060Layout0708 = {.Section3TitleLine = false,
                                                   .CaptionsLeft = false,
                                                   .HeadLabelSize = 20,
                                                   .HeadFormSpacer = true,
-                                                  .ActivityBoxWidth = 567};
+                                                  .ActivityBoxWidth = 567,
+                                                  .HeadKept = true};
 
 // What the print reads: the record the editor's lists were saved into, the year, and the
 // lists of the sheets and of Section 3 (caption, code and value columns).

@@ -70,12 +70,26 @@ int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
       list->RowSelect(0);
       list->SelectionChangeCall();
     }
+  FormActivate();
+  Changed = false;
+  return UiModalShow(this);
+}
+
+void TFormD060Sheet::FormActivate() {
   if (PageControl1)
     PageControl1->setCurrentIndex(0);
   if (List)
     List->ListBox->setFocus();
-  Changed = false;
-  return UiModalShow(this);
+}
+
+// A window this one opened has closed (the K2 calculator, a box): the window is active again and
+// its activation runs, before the step that opened that window goes on, so that step's own focus
+// still wins.
+bool TFormD060Sheet::event(QEvent *Event) {
+  const bool done = TLxFormMain::event(Event);
+  if (Event->type() == QEvent::WindowUnblocked && isVisible())
+    FormActivate();
+  return done;
 }
 
 void TFormD060Sheet::EditBegun() {
@@ -107,7 +121,8 @@ void TFormD060Sheet::closeEvent(QCloseEvent *Event) {
     done(mrCancel);
 }
 
-// Centred on the screen as it is designed, not over the editor wherever the user moved it.
+// Centred on the screen at the size it shows in, as the editor is, not over the editor that owns
+// it: a moved editor took its sheets along.
 void TFormD060Sheet::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
   UiScreenCentre(this);

@@ -45,8 +45,11 @@ protected:
   void reject() override;
   void closeEvent(QCloseEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
+  bool event(QEvent *Event) override;
 
 private:
+  // The window's activation: the first tab shown and its first list focused.
+  void FormActivate();
   std::string FQuestion;
   bool FEditGoing = false;
 };

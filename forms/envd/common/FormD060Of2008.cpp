@@ -325,19 +325,24 @@ void TFormD060Of2008::K2Calculate(TFormD060Sheet &W) {
 }
 
 bool TFormD060Of2008::DocumentPrint() {
-  // The 2008 editor prints only a declaration that passed its check, the button disabled
-  // meanwhile; the 2007 one checks nothing.
+  // The 2008 editor prints only a declaration that passed its check, the window and the button
+  // disabled meanwhile; the 2007 one checks nothing and disables nothing.
   if (Edition.KbkChecked && !CheckDeclaration())
     return false;
   struct TButtonBack {
+    QWidget *Window;
     QPushButton *Button;
     ~TButtonBack() {
-      if (Button)
-        Button->setEnabled(true);
+      if (!Window)
+        return;
+      Window->setEnabled(true);
+      Button->setEnabled(true);
     }
-  } back{Edition.ButtonsHeld ? BitBtnRtf : nullptr};
-  if (Edition.ButtonsHeld)
+  } back{Edition.ButtonsHeld ? this : nullptr, BitBtnRtf};
+  if (Edition.ButtonsHeld) {
     BitBtnRtf->setEnabled(false);
+    setEnabled(false);
+  }
   TLxBase record;
   ListsSave(record);
   TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};

@@ -142,10 +142,13 @@ void TDeclPageRtf::RowWrite(const std::vector<TDeclCell> &Cells, int Height, boo
                     .Shaded = c.Shaded});
     edge = c.Edge;
   }
-  Page.RowDefWrite(Height, defs, -28, Centred ? "\\trqc" : "");
+  Page.RowDefWrite(Height, defs, -28,
+                   std::string(Centred ? "\\trqc" : "") + (FRowKept ? "\\trkeep" : ""));
   for (const TDeclCell &c : Cells) {
     std::string par, format;
     RtfParBegin(true, c.Align, 0, 0, true, par);
+    if (FRowKeptNext && !par.empty() && par.back() == '{')
+      par.insert(par.size() - 1, "\\keepn");
     RtfCharFormat(c.Bold, c.Bold, c.Font >= 0, c.Font, true, c.Size, format);
     const std::vector<std::string> pieces = DeclPieces(RtfLinesEscaped(c.Text));
     if (pieces.size() == 1) {
@@ -187,6 +190,7 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   orderBelow.Text.clear();
   orderBelow.Merge = 2;
 
+  FRowKept = FRowKeptNext = Frame.HeadKept;
   std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = Frame.Markers}, merged()};
   row1.push_back({.Edge = e[2], .Shaded = Frame.Markers && Frame.SecondMarker});
   if (Frame.BarcodeWide)
@@ -227,7 +231,9 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
       {.Edge = 6785, .Text = "Стр.", .Align = RtfAlignRight, .Size = Frame.HeadLabelSize});
   DeclBoxesAt(row4, {7068, 7352, e[3]}, StrPadLeft(StrOfInt(H.Page), '0', 3));
   row4.push_back(orderBelow);
+  FRowKeptNext = false;
   RowWrite(row4, -284);
+  FRowKept = false;
 
   if (Frame.FormSpacer)
     SpacerWrite();

@@ -92,6 +92,9 @@ struct TDeclPageFrame {
   // Empty paragraphs exactly their size tall: a page whose Part fills it to the foot keeps to its
   // sheet with the page break's paragraph at the next one's top.
   bool ExactEmpty;
+  // The head's rows kept together on one sheet, each row unbroken and kept with the next (the
+  // 2007 and 2008 imputed-tax forms).
+  bool HeadKept;
 };
 
 // The page head's values.
@@ -103,6 +106,10 @@ struct TDeclPageHead {
 };
 
 class TDeclPageRtf {
+  // While the head is written with Frame.HeadKept: its rows unbroken, and kept with the next row
+  // until its last.
+  bool FRowKept = false, FRowKeptNext = false;
+
 public:
   TDeclPageRtf(TRtfPage &Page, const TDeclPageFrame &Frame);
   TRtfPage &Page;

@@ -25,7 +25,8 @@ const usn::TOlderPrintEdition Print = {
               .FormSpacer = true,
               .SpacerSize = 10,
               .NoteSize = 14,
-              .ExactEmpty = false},
+              .ExactEmpty = false,
+              .HeadKept = false},
     .Barcodes = {"!5201!7018!", "!5201!7032!", "!5201!7049!", "!5201!7056!", "!5201!7063!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
                  "03.03.2005 г. № 30н",

@@ -47,7 +47,8 @@ const usn::TOlderPrintEdition Print = {
               .FormSpacer = false,
               .SpacerSize = 10,
               .NoteSize = 10,
-              .ExactEmpty = false},
+              .ExactEmpty = false,
+              .HeadKept = false},
     .Barcodes = {"!5201!7011!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
                  "17.01.2006 г. № 7н",

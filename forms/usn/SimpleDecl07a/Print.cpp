@@ -18,7 +18,8 @@ const usn::TOlderPrintEdition Print = {
               .FormSpacer = true,
               .SpacerSize = 14,
               .NoteSize = 10,
-              .ExactEmpty = false},
+              .ExactEmpty = false,
+              .HeadKept = false},
     .Barcodes = {"!5201!7018!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №7н (в ред. приказа "
                  "Минфина России от 19.12.2006 г. №176н)",

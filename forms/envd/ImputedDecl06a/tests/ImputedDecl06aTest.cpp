@@ -561,6 +561,8 @@ TEST_F(TDecl06Outputs, PrintedHeadMarkersAndTaxpayerCaptions) {
   // Two squares a head, two a foot, on each of the seven pages.
   EXPECT_EQ(fns::ShadedCells(raw), 7 * 4);
   EXPECT_EQ(RtfRowPlaces(raw).at(2), "-56 28: 264 1965 7636 9621");
+  // Its head's rows are not kept together, as the 2007 and 2008 ones are.
+  EXPECT_EQ(raw.find("\\trkeep"), std::string::npos);
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!6011!", true), "4");
   EXPECT_EQ(fns::CellsAhead(raw, "Фамилия И.О."), 0);
   EXPECT_EQ(fns::RowEdges(raw, "Фамилия И.О.").front(), 2552);

@@ -52,7 +52,7 @@ TEST_F(TCalcK2Test, Ratios) {
 // The sheet's button: the calculator opens on the sheet's OKATO, place and the quarter's months
 // of the year with their lengths and the kept values; cancelled, nothing changes; accepted, line
 // 090 takes the calculated K2, the sheet's bases follow and the values are kept with the sheet.
-// The calculator opens centred on the screen.
+// The calculator opens 520 x 400, centred on the screen.
 TEST_F(TCalcK2Test, SheetButton) {
   TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
   TD060Use use;
@@ -86,7 +86,8 @@ TEST_F(TCalcK2Test, SheetButton) {
             QtToCp(calc.MonthCalendar[k]->selectedDate().toString(QStringLiteral("dd.MM.yyyy"))) +
             " " + QtToCp(calc.EditNum[k]->text()));
       seen.push_back(QtToCp(calc.EditK2new->text()) + " " + calc.FileSuffix);
-      // Centred on the screen, at the size it shows in.
+      // Centred on the screen, at its size of 520 x 400 with the three months side by side.
+      EXPECT_EQ(D->size(), QSize(520, 400));
       const QRect screen = QGuiApplication::primaryScreen()->geometry();
       EXPECT_EQ(D->pos(), QPoint(screen.x() + (screen.width() - D->width()) / 2,
                                  screen.y() + (screen.height() - D->height()) / 2));
@@ -154,10 +155,48 @@ TEST_F(TCalcK2Test, SheetPrint) {
       << testing::PrintToString(rows);
   EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 5083 6743"), 1);
   for (const char *part :
-       {"\\deff1", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567",
-        "\\trqc", "\\qr", "{\\b\\fs20 0.71429\\cell }", "{\\fs16 Соотношение (3)/(2)\\cell }",
+       {"\\deff1", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567", "\\trqc",
+        "\\qr", "{\\b\\fs20 0.71429\\cell }", "{\\fs16 Соотношение (3)/(2)\\cell }",
         "{\\b\\fs20 Квсего\\cell }"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part;
+}
+
+} // namespace
+
+namespace {
+
+// Back from the calculator the sheet's window is active again and its list takes the keys, as on
+// its opening; back from its close question, "Вернуться" leaves the focus on "Сохранить".
+TEST_F(TCalcK2Test, SheetActiveAgainAfterCalculator) {
+  TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
+  TD060Use use;
+  TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, imputeddecl08a::Declaration);
+  TLxBase record;
+  w.ListsLoad(record);
+  std::vector<std::string> focus;
+  const auto focused = [&focus](QDialog *D) {
+    QWidget *f = D->focusWidget();
+    focus.push_back(f ? QtToCp(f->objectName()) : std::string());
+  };
+  User().In("FormD060Sheet").Then([&](QDialog *D) {
+    focused(D);
+    QWidget *k2 = ChildNamed(D, "BitBtnK2");
+    k2->setFocus();
+    ClickButton(D, "BitBtnK2");
+    focused(D);
+    auto &sheet = static_cast<TFormD060Sheet &>(*D);
+    sheet.Changed = true;
+    D->reject();
+    focused(D);
+    sheet.Changed = false;
+    D->reject();
+  });
+  User().In("FormCalcK2").Answer(mrCancel);
+  User().In("Внимание!").Answer(mrOK);
+  w.Part2->LineSelect(0);
+  w.Part2->SheetEdit();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(focus, (TList{"PanelMainLxColLiListBox", "PanelMainLxColLiListBox", "BitBtnOK"}));
 }
 
 } // namespace

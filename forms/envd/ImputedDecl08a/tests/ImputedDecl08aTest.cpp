@@ -600,3 +600,38 @@ TEST_F(TDecl08Test, CardWithoutTypeFillsNeitherGroup) {
 }
 
 } // namespace
+
+namespace {
+
+// A sheet's window opens centred on the screen, as the editor does, also when the editor stands
+// elsewhere: the Section 2 sheet and the tax-calculation sheet of each edition.
+TEST_F(TDecl08Test, SheetWindowsCentredOnTheScreen) {
+  for (THostOf host : {imputeddecl08a::TestHost, imputeddecl07a::TestHost}) {
+    TDocValues values = {"ЕНВД", "", "2008", "3: 02", "1", "20080715", "7"};
+    std::vector<QPoint> seen;
+    QPoint centre;
+    const auto sheetSeen = [&seen, &centre](QDialog *D) {
+      const QRect screen = QGuiApplication::primaryScreen()->geometry();
+      centre = QPoint(screen.x() + (screen.width() - D->width()) / 2,
+                      screen.y() + (screen.height() - D->height()) / 2);
+      seen.push_back(D->pos());
+      ClickButton(D, "BitBtnCancel");
+    };
+    User().In("FormD060").Then([](QDialog *D) {
+      D->move(0, 0);
+      auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+      w.Part2->LineSelect(0);
+      ClickButton(D, "BitBtnPart2Edit");
+      w.Tax->LineSelect(0);
+      ClickButton(D, "BitBtnTaxEdit");
+      w.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    User().In("FormD060Sheet").Then(sheetSeen).In("FormD060Sheet").Then(sheetSeen);
+    EXPECT_FALSE(host().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(seen, (std::vector<QPoint>{centre, centre}));
+  }
+}
+
+} // namespace

@@ -348,7 +348,8 @@ TEST_F(TFlatFileTest, SaveButtonByEdition) {
   }
 }
 
-// "Доку&мент" and "Ф&айл" hold their button while they run in 2008; the 2007 editor leaves it.
+// "Доку&мент" and "Ф&айл" hold their button while they run in 2008, the print the whole window
+// too; the 2007 editor leaves them.
 TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
   for (const TEditionOf *e : {&Y08, &Y07}) {
     SCOPED_TRACE(e->Name);
@@ -365,12 +366,16 @@ TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
     OsFolderCreate(Doc + "ENVD.rtf");
     User().In("Внимание!").Then([&](QDialog *D) {
       seen += w->BitBtnRtf->isEnabled() ? "print open|" : "print held|";
+      seen += w->isEnabled() ? "window open|" : "window held|";
+      // The box itself answers.
+      EXPECT_TRUE(D->isEnabled());
       D->reject();
     });
     w->BitBtnRtf->click();
     OsFolderDelete(Doc + "ENVD.rtf");
-    EXPECT_EQ(seen, y08 ? "file held|print held|" : "file open|print open|");
-    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled());
+    EXPECT_EQ(seen,
+              y08 ? "file held|print held|window held|" : "file open|print open|window open|");
+    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled() && w->isEnabled());
     EXPECT_EQ(User().Pending(), 0u);
   }
 }
@@ -491,6 +496,14 @@ TEST_F(TFlatFileTest, PrintLayout) {
                                  "6785 7068 7352 7636 9621"),
               pages);
     EXPECT_EQ(count(rows, head + " 256 9327 9611"), pages);
+    // The head's four rows kept together: each unbroken, the first three kept with the next.
+    const auto times = [&rtf](const std::string &Part) {
+      int n = 0;
+      for (size_t at = rtf.find(Part); at != std::string::npos; at = rtf.find(Part, at + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(times("\\trkeep"), 4 * pages);
     // One marker square in the head (the 2006 form has two); the title's "Фамилия И.О." and
     // "Подпись" the tax officer's, beside the note under the representative's authority.
     EXPECT_EQ(fns::ShadedInRow(rtf, "!5201!6011!"), 1);
@@ -506,7 +519,7 @@ TEST_F(TFlatFileTest, PrintLayout) {
     EXPECT_TRUE(has("\\clvmgf \\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrnone "
                     "\\clbrdrb\\brdrnone \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth1985\\cellx9621"));
     EXPECT_TRUE(has("\\qc \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
-                    "\\rin0\\lin0{\\f87\\fs72 !5201!6011!\\cell }"));
+                    "\\rin0\\lin0\\keepn{\\f87\\fs72 !5201!6011!\\cell }"));
     EXPECT_TRUE(has("\\qr \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
                     "\\rin0\\lin0{\\fs20 Стр.\\cell }"));
     EXPECT_TRUE(has("\\qc \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0"
