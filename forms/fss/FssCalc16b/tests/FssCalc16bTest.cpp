@@ -2517,6 +2517,23 @@ TEST_F(FssCalc16bXml, OgrnPhoneAndAddressLeftOutOnlyWhenEmpty) {
   }
 }
 
+// A report with every field empty, no period, no representative and every box clear: the
+// title keeps only its always-written attributes, section I has none and section II only the
+// tariff.
+TEST_F(FssCalc16bXml, EmptyReportWritesOnlyTheAlwaysWrittenAttributes) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "x.xml", Job);
+  file.FileBuild();
+  EXPECT_EQ(file.Lines,
+            (std::vector<std::string>{
+                "<?xml version=\"1.0\" encoding=\"windows-1251\"?>", "<?F4FORM version=\"0.9\"?>",
+                "<F4REPORT xmlns=\"http://fz122.fss.ru\" "
+                "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                "xsd:schemaLocation=\"http://fz122.fss.ru/doc/f4form_2016.xsd\">",
+                "  <TITLE REG_NUM=\"\" KPS_NUM=\"\" YEAR_NUM=\"0\" QUART_NUM=\"00\" NAME=\"\" "
+                "INN=\"\" TaxType=\"\" T1R1C2=\"0\" CEO=\"\" CRE_DATE=\"2016-10-14\"/>",
+                "  <F4INF1/>", "  <F4INFO RATE_MIS=\"0.0\"/>", "</F4REPORT>"}));
+}
+
 // The accreditation and surcharge dates: read trimmed, so a blank before the date does not
 // shift its parts; a field of blanks writes no date.
 TEST_F(FssCalc16bXml, DatesReadTrimmedAndLeftOutWhenBlank) {
