@@ -14,9 +14,14 @@
 namespace imputeddecl04c {
 
 TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
-    : fns::TOlderDeclEdit(
-          Host, Use, Values, kit::TOrgCounter::Busy,
-          {.FirmRefreshAsked = true, .ExtraAfterFile = false, .Maximised = false}) {
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy,
+                          // At the first showing the selection changes of Sections 1, 2, 2.1, 3,
+                          // the sender and the description, in this order.
+                          {.FirmRefreshAsked = true,
+                           .ExtraAfterFile = false,
+                           .Maximised = false,
+                           .FirmTypeExact = false,
+                           .ActivateOrder = {2, 3, 4, 5, 0, 1}}) {
   setObjectName(QStringLiteral("FormD043"));
   setMinimumSize(480, 400);
   QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);

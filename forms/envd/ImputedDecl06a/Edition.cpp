@@ -40,8 +40,8 @@ const envd::TD060SenderEdition Sender = {
     .Rows = fns::f6OfficeTo + 1,
 };
 
-// The 2006 editor checks nothing, asks nothing when a card is chosen again, leaves the
-// conversion mark as it is and writes 3.00004.
+// The 2006 editor checks nothing, asks as the later ones whether a card chosen again refreshes
+// the sender, leaves the conversion mark as it is and writes 3.00004.
 const envd::TD060Of2008Edition Declaration = {
     .Sheet2 = Sheet2,
     .Description = Description,
@@ -49,7 +49,7 @@ const envd::TD060Of2008Edition Declaration = {
     .Lists = envd::D060ListsOf2008(envd::D060Kbk0607()),
     .KbkChecked = false,
     .ButtonsHeld = false,
-    .FirmRefreshAsked = false,
+    .FirmRefreshAsked = true,
     .File = {.Window = File, .AgentCommasKept = false, .QuarterAsNumber = false},
     .Print = {.ColoursWhiteAgain = true,
               .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "

@@ -36,6 +36,30 @@ std::pair<std::string, std::string> Halves(const std::string &Text) {
   return {Text.substr(0, at), Text.substr(at + 2)};
 }
 
+// The window and one of its buttons disabled while a step of the bar runs, given back after
+// it; no window, nothing held.
+class TWindowHeld {
+public:
+  TWindowHeld(QWidget *Window, QPushButton *Button) : Window(Window), Button(Button) {
+    if (!Window)
+      return;
+    Button->setEnabled(false);
+    Window->setEnabled(false);
+  }
+  ~TWindowHeld() {
+    if (!Window)
+      return;
+    Window->setEnabled(true);
+    Button->setEnabled(true);
+  }
+  TWindowHeld(const TWindowHeld &) = delete;
+  TWindowHeld &operator=(const TWindowHeld &) = delete;
+
+private:
+  QWidget *Window;
+  QPushButton *Button;
+};
+
 void Firm0708(TFormD060Of2008 &Form) {
   Form.FirmTable = {.Rows = fns::Sender0708FirmRows(*Form.List0, fns::d7Number)};
 }
@@ -61,9 +85,13 @@ const TD060SenderEdition D060Sender0708 = {
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
     : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim,
+                      // The card's type is "0" or "1" as text; the lists' selection changes
+                      // run in page order at the first showing.
                       {.FirmRefreshAsked = Edition.FirmRefreshAsked,
                        .ExtraAfterFile = false,
-                       .Maximised = false}),
+                       .Maximised = false,
+                       .FirmTypeExact = true,
+                       .ActivateOrder = {0, 1, 2, 3, 4, 5}}),
       Edition(Edition) {
   // These forms' window narrows to 480 (the 2009 and 2010 one stops at 600).
   setMinimumSize(480, 400);
@@ -329,20 +357,7 @@ bool TFormD060Of2008::DocumentPrint() {
   // disabled meanwhile; the 2007 one checks nothing and disables nothing.
   if (Edition.KbkChecked && !CheckDeclaration())
     return false;
-  struct TButtonBack {
-    QWidget *Window;
-    QPushButton *Button;
-    ~TButtonBack() {
-      if (!Window)
-        return;
-      Window->setEnabled(true);
-      Button->setEnabled(true);
-    }
-  } back{Edition.ButtonsHeld ? this : nullptr, BitBtnRtf};
-  if (Edition.ButtonsHeld) {
-    BitBtnRtf->setEnabled(false);
-    setEnabled(false);
-  }
+  const TWindowHeld held(Edition.ButtonsHeld ? this : nullptr, BitBtnRtf);
   TLxBase record;
   ListsSave(record);
   TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};
@@ -358,13 +373,17 @@ bool TFormD060Of2008::DocumentPrint() {
 }
 
 void TFormD060Of2008::FileRun() {
-  // The run of the bar has disabled the button; the forms that hold nothing give it back.
+  // The run of the bar has disabled the button; the forms that hold nothing give it back, the
+  // 2008 one holds the window too.
   if (!Edition.ButtonsHeld)
     BitBtnFile->setEnabled(true);
+  const TWindowHeld held(Edition.ButtonsHeld ? this : nullptr, BitBtnFile);
   fns::TTaxFlatFile file(
       this, Host.Globals(), Edition.File.Window,
       [this] { return Edition.FileContent(Edition.File, FileValues()); },
       ListF->Value(fns::f7OfficeName));
+  // A window of a disabled owner is disabled with it; the file window answers the user.
+  file.setEnabled(true);
   file.ModalShow();
 }
 

@@ -28,11 +28,15 @@ bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(
 
 TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2010Edition &Edition)
-    // "След. период" after "Ф&айл" in both years' bars.
+    // "След. период" after "Ф&айл" in both years' bars; the card's type read as an integer; at
+    // the first showing the selection changes of Sections 1, 2, 3, the tax sheets, the sender
+    // and the description, in this order.
     : TD060SheetsEdit(Host, Use, Values, Edition.Counter,
                       {.FirmRefreshAsked = Edition.FirmRefreshAsked,
                        .ExtraAfterFile = true,
-                       .Maximised = Edition.Maximised}),
+                       .Maximised = Edition.Maximised,
+                       .FirmTypeExact = false,
+                       .ActivateOrder = {2, 3, 4, 5, 0, 1}}),
       Edition(Edition), Guid(StampGuid()) {
   ListF = std::make_unique<TEFColLi_D060_F>(PanelF, *this);
   List0 = std::make_unique<TEFColLi_D060_0>(Panel0, *this);

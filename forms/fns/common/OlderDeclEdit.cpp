@@ -154,7 +154,10 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
   std::string typeText;
   int type = -1;
   if (orgs && orgs->FindTypeOfCard(ref, typeText) && !typeText.empty())
-    type = IntOfStr(typeText);
+    type = !Rules.FirmTypeExact ? IntOfStr(typeText)
+           : typeText == "0"    ? 0
+           : typeText == "1"    ? 1
+                                : -1;
   LoadingBegin();
   for (const TFirmRow &r : FirmTable.Rows) {
     bool applies = false;
@@ -264,8 +267,9 @@ bool TOlderDeclEdit::Run(bool FillAll) {
   const std::function<void()> first = OnFirstActivate;
   OnFirstActivate = [this, first] {
     // Every list's notes show its selected row before the sender tab opens on its first one.
-    for (TLxColLi *list : PageLists)
-      list->SelectionChangeCall();
+    for (int page : this->Rules.ActivateOrder)
+      if (page >= 0 && size_t(page) < PageLists.size() && PageLists[size_t(page)])
+        PageLists[size_t(page)]->SelectionChangeCall();
     if (first)
       first();
     PageFirstLine(PageControl1->currentIndex());

@@ -95,6 +95,12 @@ struct TOlderDeclRules {
   bool ExtraAfterFile;
   // The window is maximised when it shows.
   bool Maximised;
+  // The card's type is its text "0" (organisation) or "1" (person), any other text neither;
+  // else it is read as an integer ("00" an organisation).
+  bool FirmTypeExact;
+  // The pages, by their index in PageLists, whose lists run their selection change as the
+  // window first shows, in this order.
+  std::vector<int> ActivateOrder;
 };
 
 class TOlderDeclEdit : public TTaxDeclEdit, public TD060Form {

@@ -25,9 +25,14 @@ const usn::TOlderListsEdition Lists = {
     .CountOfObject2 = "49"};
 
 TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
-    // A card chosen again asks whether the sender is refreshed.
+    // A card chosen again asks whether the sender is refreshed. At the first showing the
+    // selection changes of Sections 1, 2, 2.1, the sender and the description, in this order.
     : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005,
-                    {.FirmRefreshAsked = true, .ExtraAfterFile = true, .Maximised = false}) {
+                    {.FirmRefreshAsked = true,
+                     .ExtraAfterFile = true,
+                     .Maximised = false,
+                     .FirmTypeExact = false,
+                     .ActivateOrder = {2, 3, 4, 0, 1}}) {
   setObjectName(QStringLiteral("FormD051"));
   // The 2005 window shrinks to 480 x 400.
   setMinimumSize(480, 400);

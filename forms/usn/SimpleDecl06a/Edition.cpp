@@ -29,7 +29,13 @@ const usn::TFormD060Of2007Edition Declaration = {
     .Section1 = usn::Section1Of2006,
     .Sender = usn::SenderOf2006,
     .FirmRows = usn::FirmRowsOf2005,
-    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true, .Maximised = false},
+    // At the first showing the selection changes of Sections 1, 2, the sender and the
+    // description, in this order.
+    .Rules = {.FirmRefreshAsked = true,
+              .ExtraAfterFile = true,
+              .Maximised = false,
+              .FirmTypeExact = false,
+              .ActivateOrder = {2, 3, 0, 1}},
     .KbkChecked = false,
     .NextPeriod = false,
     .Narrow = true,

@@ -292,6 +292,50 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
   EXPECT_EQ(card.count("Ф_ПФ") + card.count("Д_ИФ"), 0u);
 }
 
+// The same organisation chosen again asks in the 2006, 2007 and 2008 editors: "Не обновлять"
+// fills only the rows left empty, "Обновить" every row.
+TEST_F(TImputedDecl06Test, SameOrganisationChosenAgainAsks) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}});
+  for (THostOf host :
+       {imputeddecl06a::TestHost, imputeddecl07a::TestHost, imputeddecl08a::TestHost}) {
+    SCOPED_TRACE(host().Globals().PathJob);
+    TDocValues values = {"ЕНВД", ref, "2006", "3: 02", "1", "20060720", "1"};
+    std::vector<std::string> seen, boxes;
+    User()
+        .In("FormD060")
+        .Then([&](QDialog *D) {
+          auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+          for (int pass = 0; pass < 2; ++pass) {
+            w.ListF->RowSet(4, "");
+            w.ListF->RowSet(7, "123456789012");
+            ClickButton(D, "BitBtnFirm");
+            seen.push_back(w.ListF->Value(4) + "|" + w.ListF->Value(7));
+          }
+          w.Modified = false;
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK")
+        .In("Внимание")
+        .Then([&](QDialog *D) {
+          boxes.push_back(BoxText(D));
+          D->done(mrCancel); // "Не обновлять"
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK")
+        .In("Внимание")
+        .Answer(mrOK); // "Обновить"
+    EXPECT_FALSE(host().Execute(values));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Иванов|123456789012", "Иванов|500100732259"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "\rОбновить информацию об организации в документе?\r(Отсутствующая "
+                         "информация будет обновлена\rнезависимо от ответа на данный вопрос!)\r"}));
+    EXPECT_EQ(User().Pending(), 0u);
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
 // The file identifier's notes follow the payer's INN and the clock while it is selected.
 TEST_F(TImputedDecl06Test, FileIdentifierNotesFollow) {
   TDocValues values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", "1"};

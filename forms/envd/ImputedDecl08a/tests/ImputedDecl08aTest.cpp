@@ -575,27 +575,37 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
   }
 }
 
-// A card whose type holds nothing is neither an organisation nor a person: a person's sender
-// keeps its kind and gets no organisation's name or KPP, in both editions.
-TEST_F(TDecl08Test, CardWithoutTypeFillsNeitherGroup) {
+// A card is an organisation for the type "0" and a person for "1", as texts: any other answer
+// ("", "00", "01", "2") is neither, and a person's sender keeps its kind, its surname and gets
+// no organisation's KPP, in both editions.
+TEST_F(TDecl08Test, CardTypeTakenAsItsText) {
   const std::string ref = CardAdd("Ромашка");
-  CardFieldsSet(ref, {{"Тип", ""}});
-  for (THostOf host : {imputeddecl08a::TestHost, imputeddecl07a::TestHost}) {
-    TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
-    std::string seen;
-    User().In("FormD060").Then([&](QDialog *D) {
-      auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
-      w.ListF->RowSet(fns::f7Type, "2");
-      w.ListF->RowSet(fns::f7Surname, "Иванов");
-      w.FirmFill(true);
-      seen = w.ListF->Value(fns::f7Type) + "|" + w.ListF->Value(fns::f7OrgName) + "|" +
-             w.ListF->Value(fns::f7KPP) + "|" + w.ListF->Value(fns::f7Surname) + "|" +
-             w.ListF->Value(fns::f7INN);
-      w.Modified = false;
-      ClickButton(D, "BitBtnCancel");
-    });
-    EXPECT_FALSE(host().Execute(values));
-    EXPECT_EQ(seen, "2|||Иванов|7701234567");
+  const struct {
+    const char *Type, *Seen;
+  } cases[] = {{"0", "1|770101001|"}, {"1", "2||"},        {"", "2||Иванов"},
+               {"00", "2||Иванов"},   {"01", "2||Иванов"}, {"2", "2||Иванов"}};
+  for (const auto &c : cases) {
+    CardFieldsSet(ref, {{"Тип", c.Type}});
+    for (THostOf host : {imputeddecl08a::TestHost, imputeddecl07a::TestHost}) {
+      SCOPED_TRACE(std::string(c.Type) + (host == imputeddecl08a::TestHost ? " 08a" : " 07a"));
+      TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
+      std::string seen;
+      User().In("FormD060").Then([&](QDialog *D) {
+        auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+        w.ListF->RowSet(fns::f7Type, "2");
+        w.ListF->RowSet(fns::f7KPP, "");
+        w.ListF->RowSet(fns::f7Surname, "Иванов");
+        w.FirmFill(true);
+        seen = w.ListF->Value(fns::f7Type) + "|" + w.ListF->Value(fns::f7KPP) + "|" +
+               w.ListF->Value(fns::f7Surname);
+        EXPECT_EQ(w.ListF->Value(fns::f7INN), "7701234567");
+        w.Modified = false;
+        ClickButton(D, "BitBtnCancel");
+      });
+      EXPECT_FALSE(host().Execute(values));
+      EXPECT_EQ(seen, c.Seen);
+      OsFileDelete(Doc + "Main.LXB");
+    }
   }
 }
 

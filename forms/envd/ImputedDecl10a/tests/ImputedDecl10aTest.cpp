@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -607,6 +609,74 @@ TEST_F(TDecl10Test, SenderFilledWholeByEdition) {
     });
     EXPECT_FALSE(e.Host().Execute(values));
     EXPECT_EQ(okved, &e == &Editions[0] ? "52.11" : "01.01");
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+// The card's type is read as an integer in both years: "00" is an organisation's, with its KPP
+// and the type "1".
+TEST_F(TDecl10Test, CardTypeReadAsInteger) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"Тип", "00"}});
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    TDocValues values = {"ЕНВД", ref, "2010", "21", "0", "20100415", "1"};
+    std::string seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2010 &>(*D);
+      seen = w.ListF->Value(sType) + "|" + w.ListF->Value(sKPP);
+      w.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(seen, "1|770101001");
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+// Runs Seen when Watched receives an event of Type, before the widget handles it.
+class TEventSpy : public QObject {
+public:
+  TEventSpy(QObject *Watched, QEvent::Type Type, std::function<void()> Seen)
+      : Type(Type), Seen(std::move(Seen)) {
+    Watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == Type)
+      Seen();
+    return false;
+  }
+
+private:
+  QEvent::Type Type;
+  std::function<void()> Seen;
+};
+
+// At its first showing the window runs the selection change of Sections 1, 2, 3, the tax
+// sheets, the sender and the description, in this order; then the sender tab's list starts on
+// its first line.
+TEST_F(TDecl10Test, FirstShowingSelectionOrder) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    Values = {"ЕНВД", "", "2010", "21", "0", "20100415", "1"};
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    TFormD060Of2010 w(e.Host(), use, Values, e.Edition);
+    // What the loading selects is left out: the order counts from the showing on.
+    std::vector<std::string> order;
+    TEventSpy shown(&w, QEvent::Show, [&order] { order.clear(); });
+    const std::pair<TLxColLi *, const char *> lists[] = {
+        {w.ListF.get(), "sender"}, {w.List0.get(), "description"}, {w.List1.get(), "1"},
+        {w.Part2.get(), "2"},      {w.List3.get(), "3"},           {w.Tax.get(), "tax"}};
+    for (const auto &[list, name] : lists)
+      list->OnSelectionChange = [&order, name = name](TLxColLi *) { order.push_back(name); };
+    User().In("FormD060").Then([&](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
+    EXPECT_FALSE(w.Run(true));
+    ASSERT_GE(order.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + 6),
+              (std::vector<std::string>{"1", "2", "3", "tax", "sender", "description"}));
+    EXPECT_TRUE(std::all_of(order.begin() + 6, order.end(),
+                            [](const std::string &Name) { return Name == "sender"; }));
     OsFileDelete(Doc + "Main.LXB");
   }
 }
