@@ -142,6 +142,7 @@ TFarmEdition MakeEdition() {
       .AddressFocus = "EditNumber",
       // Between the birth year and the number of members, as the form lists it.
       .AddressLine = 14,
+      .CountsOneLine = false,
       .Szv6Shown = false,
       .Szv6PrintsHex = true,
       .InventoriesPrintHex = true,

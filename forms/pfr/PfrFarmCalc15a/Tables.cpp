@@ -148,6 +148,7 @@ TFarmEdition MakeEdition() {
       .Address = false,
       .AddressFocus = "",
       .AddressLine = -1,
+      .CountsOneLine = false,
       .Szv6Shown = false,
       .Szv6PrintsHex = false, // no personal-record page
       .InventoriesPrintHex = false,

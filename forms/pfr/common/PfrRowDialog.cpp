@@ -54,6 +54,12 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   PanelMain = new QWidget(this);
   PanelMain->setObjectName(QStringLiteral("PanelMain"));
   lay->addWidget(PanelMain, 1);
+  if (Edition.InfoLongest)
+    Fields.InfoLongest = Edition.InfoLongest;
+  Fields.Build(Edition.Rows, {PanelMain});
+  Fields.TabOrderSet();
+  // Made after the fields, so that the tab order and the first focus begin at the fields and
+  // end at the buttons (fault mended: Tab began at "Сохранить" and "Отменить").
   auto *panelDown = new QWidget(this);
   panelDown->setObjectName(QStringLiteral("PanelDown"));
   auto *buttons = new QHBoxLayout(panelDown);
@@ -64,10 +70,6 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
                              "Завершить с отменой всех изменений");
   BitBtnOK->setDefault(true);
   lay->addWidget(panelDown);
-  if (Edition.InfoLongest)
-    Fields.InfoLongest = Edition.InfoLongest;
-  Fields.Build(Edition.Rows, {PanelMain});
-  Fields.TabOrderSet();
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {
     if (ValuesCheck())
       done(mrOK);

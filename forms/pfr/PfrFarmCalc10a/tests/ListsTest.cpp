@@ -190,6 +190,26 @@ TEST_F(PfrFarm10aListsTest, TheMemberDialogsCalculationStandsUnderTheDates) {
   EXPECT_EQ(Members().Store().Count(), 0);
 }
 
+// Both row dialogs begin Tab at their first field and end it at "Сохранить" and "Отменить".
+TEST_F(PfrFarm10aListsTest, PfrFarmCalc10aRowDialogsTabFromTheFieldsToTheButtons) {
+  std::vector<std::vector<std::string>> orders;
+  for (const char *dialog : {"FormSmallPeriod", "FormSmallRaschet"})
+    User().In(dialog).Then([&orders](QDialog *d) {
+      d->show();
+      orders.push_back(WindowDump(d).TabOrder);
+      d->done(mrCancel);
+    });
+  Press("PanelR21", "BitBtnAdd");
+  Press("PanelR22", "BitBtnAdd");
+  ASSERT_EQ(orders.size(), 2u);
+  EXPECT_EQ(orders[0],
+            (std::vector<std::string>{"EditDateBegin", "EditDateEnd", "BitBtnOK", "BitBtnCancel"}));
+  EXPECT_EQ(orders[1], (std::vector<std::string>{
+                           "EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn",
+                           "EditDateBegin", "EditDateEnd", "BitBtnCalc", "EditStrahCh",
+                           "EditNakopCh", "EditFFOMS", "EditTFOMS", "BitBtnOK", "BitBtnCancel"}));
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
 

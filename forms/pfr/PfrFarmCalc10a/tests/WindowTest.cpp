@@ -10,6 +10,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
+#include "testkit/WindowDump.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +43,47 @@ TEST_F(PfrFarm10aWindowTest, TabsAndButtonsOfThe2010Form) {
   EXPECT_EQ(Form->Cell("100", "3"), "");
   EXPECT_EQ(Form->Text("EditPage"), "4");
   EXPECT_EQ(Form->Text("EditDoc"), "ПАСПОРТ РОССИИ");
+}
+
+// The title page as the form lays it out: the address line inside the scroll box with the
+// key fields, between the year of birth and the members' count (which a chosen address
+// focuses), and the counts of pages and sheets on one line, in the form's words.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aTitleHoldsTheAddressAndOneLineOfCounts) {
+  Form->resize(700, 580);
+  Form->show();
+  const TWindowDump d = WindowDump(Form.get());
+  auto *panel = Form->findChild<QWidget *>(QStringLiteral("PanelTitle"));
+  ASSERT_NE(panel, nullptr);
+  for (const char *name : {"ButtonARus", "EditARus", "BitBtnARusClear"}) {
+    auto *w = Form->findChild<QWidget *>(CpToQt(name));
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_TRUE(panel->isAncestorOf(w)) << name;
+  }
+  EXPECT_EQ(d.TabNext("EditYearBorn"), "ButtonARus");
+  EXPECT_EQ(d.TabNext("ButtonARus"), "EditARus");
+  EXPECT_EQ(d.TabNext("EditARus"), "BitBtnARusClear");
+  EXPECT_EQ(d.TabNext("BitBtnARusClear"), "EditNumber");
+  const auto top = [panel](const char *Name) {
+    auto *w = panel->findChild<QWidget *>(CpToQt(Name));
+    return w ? w->mapTo(panel, QPoint(0, 0)) : QPoint(-1, -1);
+  };
+  EXPECT_LT(top("EditYearBorn").y(), top("EditARus").y());
+  EXPECT_LT(top("EditARus").y(), top("EditNumber").y());
+
+  // "На" [EditPage] "страницах" "с приложением ..." [EditList] "листах", left to right.
+  const char *line[] = {"LabelPage", "EditPage", "LabelPageAfter",
+                        "LabelList", "EditList", "LabelListAfter"};
+  for (size_t i = 1; i < std::size(line); ++i) {
+    EXPECT_EQ(top(line[i]).y(), top(line[0]).y()) << line[i];
+    EXPECT_LT(top(line[i - 1]).x(), top(line[i]).x()) << line[i];
+  }
+  EXPECT_EQ(d.Find("LabelPage")->Text, "На");
+  EXPECT_EQ(d.Find("LabelPageAfter")->Text, "страницах");
+  EXPECT_EQ(d.Find("LabelList")->Text, "с приложением подтверждающих документов или их копий на");
+  EXPECT_EQ(d.Find("LabelListAfter")->Text, "листах");
+  EXPECT_EQ(d.TabNext("EditNumber"), "EditPage");
+  EXPECT_EQ(d.TabNext("EditPage"), "EditList");
+  EXPECT_EQ(d.TabNext("EditList"), "ComboBoxPlat");
 }
 
 // Sections 1 and 3 of the 2010 form read as the form: their titles, the heads over the columns,

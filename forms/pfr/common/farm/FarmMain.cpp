@@ -355,6 +355,8 @@ QWidget *TFarmMain::TitlePageMake() {
       return F.Control && F.Control->objectName() == QStringLiteral("EditSNILS");
     };
   Fields.Build(Edition.Title, {host});
+  if (Edition.CountsOneLine)
+    CountsLineJoin();
   if (Edition.Address && Edition.AddressLine >= 0)
     AddressRowPlace(host);
   Fields.TabOrderSet();
@@ -406,6 +408,28 @@ void TFarmMain::AddressBarMake(QWidget *Page, QVBoxLayout *Layout) {
   bar->addWidget(clear);
   connect(choose, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
+}
+
+void TFarmMain::CountsLineJoin() {
+  TLxField *page = Fields.Find("EditPage");
+  QGridLayout *grid = Fields.Grid(0);
+  if (!page || !grid)
+    return;
+  auto *row = new QWidget(page->Control->parentWidget());
+  row->setObjectName(QStringLiteral("PanelPages"));
+  auto *lay = new QHBoxLayout(row);
+  lay->setContentsMargins(0, 0, 0, 0);
+  for (const char *name : {"EditPage", "LabelPageAfter", "EditList", "LabelListAfter"})
+    if (TLxField *f = Fields.Find(name))
+      for (QWidget *w : {static_cast<QWidget *>(f->Label), f->Control})
+        if (w) {
+          grid->removeWidget(w);
+          lay->addWidget(w);
+          if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral(" 0000 ")) + 12);
+        }
+  lay->addStretch(1);
+  grid->addWidget(row, page->Row->Line, 0, 1, std::max(grid->columnCount(), 4));
 }
 
 void TFarmMain::AddressRowPlace(QWidget *Host) {

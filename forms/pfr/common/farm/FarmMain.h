@@ -170,6 +170,9 @@ struct TFarmEdition {
   // The title line the address row stands on, the fields' lines from it on below it; -1: above
   // the fields, under the payer.
   int AddressLine;
+  // The counts of pages and of attached sheets on one line of the title ("На" ... "листах");
+  // else each count on its own line.
+  bool CountsOneLine;
   // The personal-record page's panel shown.
   bool Szv6Shown;
   // The page's SZV-6-1 print holds its fixed Cyrillic texts as hexadecimal escapes (values
@@ -309,6 +312,8 @@ private:
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
+  // The counts' two lines of the title made one.
+  void CountsLineJoin();
   // The address row on the title's grid at its line, and its place in the tab order.
   void AddressRowPlace(QWidget *Host);
   void AddressTabOrderSet();
