@@ -138,6 +138,7 @@ TFarmEdition MakeEdition() {
       .Adv62ValuesBold = true,
       .Adv62TitleSpaced = false,
       .Adv62FormRuled = false,
+      .Adv62FarEastFace = false,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,

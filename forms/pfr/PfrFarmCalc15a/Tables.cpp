@@ -153,6 +153,7 @@ TFarmEdition MakeEdition() {
       .Adv62ValuesBold = false,
       .Adv62TitleSpaced = true,
       .Adv62FormRuled = true,
+      .Adv62FarEastFace = true,
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 0,

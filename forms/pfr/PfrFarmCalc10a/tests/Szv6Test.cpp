@@ -678,6 +678,25 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62MarksItsYearAndKeepsTheNumberWhole
   test::FormHost().Globals().Print.clear();
 }
 
+// The 2010 form's ADV-6-2 head declares Times New Roman, Arial and Courier New in Cyrillic with
+// their script variants, and no Japanese face (the 2012 form's head has one).
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62HeadDeclaresTheThreeLatinFacesAlone) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Click("BitBtnADV62");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  test::FormHost().Globals().Print.clear();
+  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string table = rtf.substr(0, rtf.find("{\\colortbl"));
+  for (const char *font :
+       {"{\\f0\\froman\\fcharset204", "Times New Roman;", "{\\f1\\fswiss\\fcharset204",
+        "{\\f2\\fmodern\\fcharset204", "Courier New;", "Arial CE;", "Courier New (Vietnamese);"})
+    EXPECT_NE(table.find(font), std::string::npos) << font;
+  EXPECT_EQ(table.find("Mincho"), std::string::npos);
+  EXPECT_EQ(table.find("\\fcharset128"), std::string::npos);
+}
+
 // ADV-6-2 runs no check first, so the names reach it as typed: the patronymic trimmed, then the
 // first name with it, then the surname with that, so a blank typed inside the join stays.
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62JoinsTheHeadsNamesAsTyped) {

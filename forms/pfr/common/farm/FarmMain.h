@@ -189,6 +189,9 @@ struct TFarmEdition {
   bool Adv62TitleSpaced;
   // The ADV-6-2 inventory's "Форма АДВ-6-2" over a line, as the SZV-6-1 form's name.
   bool Adv62FormRuled;
+  // The ADV-6-2 inventory's font table also declares the Japanese face (MS Mincho, upright and
+  // vertical) beside Times New Roman, Arial and Courier New; else the three Latin faces alone.
+  bool Adv62FarEastFace;
   // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
   bool CellsAsTyped;
   TLxNumRules Rules;

@@ -620,11 +620,15 @@ void BlocksAt(TRtfPage &Page, std::vector<TRtfBlock> Blocks, const std::vector<s
   RtfBlocksWriteAt(Page, Blocks, Values, Left, Arial);
 }
 
-// The inventories' head: the far-east face beside the three Latin ones, and the title's style
-// "heading 1" beside the plain-text ones and More.
-TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::string &More) {
+// The inventories' head: the far-east face beside the three Latin ones when FarEast, and the
+// title's style "heading 1" beside the plain-text ones and More.
+TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::string &More,
+                              bool FarEast = true) {
+  std::vector<TRtfFont> fonts = pfr::PfrRtfFontsMincho();
+  if (!FarEast)
+    std::erase_if(fonts, [](const TRtfFont &Font) { return Font.Charset == 128; });
   return {.DefaultFont = 0,
-          .Fonts = pfr::PfrRtfFontsMincho(),
+          .Fonts = std::move(fonts),
           .Page = Size,
           .NormalSize = 24,
           .ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
@@ -810,7 +814,8 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
 
-  Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567, 709, 709}, 708, ""));
+  Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567, 709, 709}, 708, "",
+                               F.Edition.Adv62FarEastFace));
   InventoryBlocksWrite(Page,
                        Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold,
                                      F.Edition.Adv62FormRuled),
