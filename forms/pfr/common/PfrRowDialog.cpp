@@ -54,6 +54,12 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   PanelMain = new QWidget(this);
   PanelMain->setObjectName(QStringLiteral("PanelMain"));
   lay->addWidget(PanelMain, 1);
+  if (Edition.InfoLongest)
+    Fields.InfoLongest = Edition.InfoLongest;
+  // The fields before the buttons, so that the focus chain, which follows the order of making,
+  // starts at the first field and ends at "Сохранить" and "Отменить".
+  Fields.Build(Edition.Rows, {PanelMain});
+  Fields.TabOrderSet();
   auto *panelDown = new QWidget(this);
   panelDown->setObjectName(QStringLiteral("PanelDown"));
   auto *buttons = new QHBoxLayout(panelDown);
@@ -64,10 +70,6 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
                              "Завершить с отменой всех изменений");
   BitBtnOK->setDefault(true);
   lay->addWidget(panelDown);
-  if (Edition.InfoLongest)
-    Fields.InfoLongest = Edition.InfoLongest;
-  Fields.Build(Edition.Rows, {PanelMain});
-  Fields.TabOrderSet();
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {
     if (ValuesCheck())
       done(mrOK);

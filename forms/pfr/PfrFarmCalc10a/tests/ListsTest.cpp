@@ -190,6 +190,30 @@ TEST_F(PfrFarm10aListsTest, TheMemberDialogsCalculationStandsUnderTheDates) {
   EXPECT_EQ(Members().Store().Count(), 0);
 }
 
+// Both row dialogs take Tab from their first field through their fields to "Сохранить" and
+// "Отменить" last, not from the buttons.
+TEST_F(PfrFarm10aListsTest, TheRowDialogsTabFromTheirFieldsToTheirButtons) {
+  const struct {
+    const char *Panel, *Dialog, *First;
+  } cases[] = {{"PanelR21", "FormSmallPeriod", "EditDateBegin"},
+               {"PanelR22", "FormSmallRaschet", "EditName0"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Dialog);
+    std::vector<std::string> chain;
+    User().In(c.Dialog).Then([&chain](QDialog *d) {
+      for (QWidget *w = d->nextInFocusChain(); w != d; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && w->isEnabled())
+          chain.push_back(QtToCp(w->objectName()));
+      d->done(mrCancel);
+    });
+    Press(c.Panel, "BitBtnAdd");
+    ASSERT_GE(chain.size(), 3u);
+    EXPECT_EQ(chain.front(), c.First);
+    EXPECT_EQ(std::vector<std::string>(chain.end() - 2, chain.end()),
+              (std::vector<std::string>{"BitBtnOK", "BitBtnCancel"}));
+  }
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
 
