@@ -71,19 +71,20 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
      .Load = FarmKeptLoad},
     {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 12,
      .Keys = EditKeyDigits, .Key = "YearBorn", .Flags = T, .Load = FarmKeptLoad},
+    // Line 13: the address line (AddressLine).
     {.Name = "EditNumber", .Label = "LabelNumber",
-     .Caption = "Количество членов крестьянских (фермерских) хозяйств", .Line = 13,
+     .Caption = "Количество членов крестьянских (фермерских) хозяйств", .Line = 14,
      .Keys = EditKeyDigits, .Key = "Number", .Flags = T, .Load = FarmKeptLoad},
-    }, FarmPagesRows(14), {
+    }, FarmPagesRows(15), {
     {.Name = "ComboBoxPlat", .Label = "LabelPlat",
      .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-     .Hint = "Выбрать лицо", .Line = 16, .Kind = K::Combo, .Items = Signers, .Key = "Plat",
+     .Hint = "Выбрать лицо", .Line = 17, .Kind = K::Combo, .Items = Signers, .Key = "Plat",
      .Load = FarmIndexLoad, .Save = FarmIndexSave},
-    }, FarmSignerNameRows(17), {
+    }, FarmSignerNameRows(18), {
     {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
-     .Info = "LabelDatePlatInfo", .Line = 18, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
+     .Info = "LabelDatePlatInfo", .Line = 19, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
      .Key = "DatePlat", .Flags = T, .Load = FarmKeptLoad},
-    }, FarmAgentDocumentRows(19)});
+    }, FarmAgentDocumentRows(20)});
 
 const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(true);
 
@@ -125,6 +126,8 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = false,
       .Address = true,
       .AddressFocus = "EditNumber",
+      .AddressLine = 13,
+      .PagesOneLine = true,
       .Szv6Shown = true,
       // The SZV-6-1 print holds its fixed texts as bytes; the ADV-6-2 inventory, and the ADV-6-3
       // that is the 2012 form's, as escapes.

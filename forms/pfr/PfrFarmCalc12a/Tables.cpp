@@ -133,6 +133,8 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = false,
       .Address = true,
       .AddressFocus = "EditNumber",
+      .AddressLine = -1,
+      .PagesOneLine = false,
       .Szv6Shown = false,
       .Szv6PrintsHex = true,
       .InventoriesPrintHex = true,

@@ -142,6 +142,8 @@ TFarmEdition MakeEdition() {
       .PadsOnOpen = true,
       .Address = false,
       .AddressFocus = "",
+      .AddressLine = -1,
+      .PagesOneLine = false,
       .Szv6Shown = false,
       .Szv6PrintsHex = false, // no personal-record page
       .InventoriesPrintHex = false,

@@ -392,6 +392,45 @@ TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aDateColumnsSortByTheDateKept) {
                                               {"20101130", "20100305"}),
             (V{"05.03.2010", "30.11.2010"}));
 }
+// The title page's scroll box holds the address line, between the year of birth and the number
+// of members, where Tab takes it too; the counts of pages and sheets stand on one line:
+// "На" EditPage "страницах" "с приложением ..." EditList "листах".
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aAddressInTheScrollBoxAndTheCountsOnOneLine) {
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  QWidget *title = Form->Control("EditNumPFR")->parentWidget();
+  const auto top = [title](const char *Name) {
+    const QWidget *w = title->findChild<QWidget *>(CpToQt(Name));
+    return w ? w->mapTo(title, QPoint(0, 0)).y() + w->height() / 2 : -1;
+  };
+  for (const char *name : {"ButtonARus", "EditARus", "BitBtnARusClear"}) {
+    SCOPED_TRACE(name);
+    ASSERT_GE(top(name), 0);
+    EXPECT_GT(top(name), top("EditYearBorn"));
+    EXPECT_LT(top(name), top("EditNumber"));
+  }
+  std::vector<std::string> chain;
+  for (QWidget *w = Form->Control("EditYearBorn"); chain.size() < 4;) {
+    w = w->nextInFocusChain();
+    if (w->focusPolicy() & Qt::TabFocus)
+      chain.push_back(QtToCp(w->objectName()));
+  }
+  EXPECT_EQ(chain,
+            (std::vector<std::string>{"ButtonARus", "EditARus", "BitBtnARusClear", "EditNumber"}));
+  const char *const line[] = {"LabelPage", "EditPage", "LabelPageAfter",
+                              "LabelList", "EditList", "LabelListAfter"};
+  int left = -1;
+  for (const char *name : line) {
+    SCOPED_TRACE(name);
+    const QWidget *w = title->findChild<QWidget *>(CpToQt(name));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(top(name), top("EditPage"));
+    EXPECT_GT(w->mapTo(title, QPoint(0, 0)).x(), left);
+    left = w->mapTo(title, QPoint(0, 0)).x();
+  }
+  Form->hide();
+}
 
 // Without the address directory the 2010 form says so at every rebuild of the address line (the
 // card's fill and the new document's load as it opens, the clear and the address buttons) and

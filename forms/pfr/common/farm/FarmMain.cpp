@@ -333,13 +333,15 @@ QWidget *TFarmMain::TitlePageMake() {
   EditFirm = bar.Edit;
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
-  if (Edition.Address)
-    AddressBarMake(page, lay);
   auto *scroll = LxFieldsScroll(page);
-  lay->addWidget(scroll, 1);
   auto *host = new QWidget;
   host->setObjectName(QStringLiteral("PanelTitle"));
   scroll->setWidget(host);
+  // Above the scroll box the address line is made before the fields, so that Tab reaches it
+  // first; inside, it is a line of their grid.
+  if (Edition.Address && Edition.AddressLine < 0)
+    AddressBarMake(page, lay, host);
+  lay->addWidget(scroll, 1);
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     if (Rule != 1)
       return true;
@@ -355,7 +357,13 @@ QWidget *TFarmMain::TitlePageMake() {
       return F.Control && F.Control->objectName() == QStringLiteral("EditSNILS");
     };
   Fields.Build(Edition.Title, {host});
+  if (Edition.Address && Edition.AddressLine >= 0)
+    AddressBarMake(page, lay, host);
+  if (Edition.PagesOneLine)
+    PagesLineJoin(host);
   Fields.TabOrderSet();
+  if (Edition.Address && Edition.AddressLine >= 0)
+    AddressTabOrderSet();
   for (const auto &[name, text] : Edition.Defaults)
     if (TLxField *f = Fields.Find(name))
       f->TextSet(text);
@@ -387,21 +395,76 @@ QWidget *TFarmMain::TitlePageMake() {
   return page;
 }
 
-void TFarmMain::AddressBarMake(QWidget *Page, QVBoxLayout *Layout) {
+void TFarmMain::AddressBarMake(QWidget *Page, QVBoxLayout *Layout, QWidget *Host) {
+  auto *grid = qobject_cast<QGridLayout *>(Host->layout());
+  const bool inside = Edition.AddressLine >= 0 && grid;
+  // Inside the scroll box a line of the fields' grid across all its columns.
+  QWidget *parent = Page;
   auto *bar = new QHBoxLayout;
-  Layout->addLayout(bar);
+  if (inside) {
+    parent = new QWidget(Host);
+    parent->setObjectName(QStringLiteral("PanelARus"));
+    parent->setLayout(bar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(parent, Edition.AddressLine, 0, 1, -1);
+  } else {
+    Layout->addLayout(bar);
+  }
   // Neither is a default button, which Enter in any field of the window would press.
-  QPushButton *choose = LxButtonMake(Page, "ButtonARus", "Адрес по КЛАДР", {});
+  QPushButton *choose = LxButtonMake(parent, "ButtonARus", "Адрес по КЛАДР", {});
   bar->addWidget(choose);
-  EditARus = new QLineEdit(Page);
+  EditARus = new QLineEdit(parent);
   EditARus->setObjectName(QStringLiteral("EditARus"));
   EditARus->setReadOnly(true);
   EditUpperCaseSet(EditARus);
   bar->addWidget(EditARus, 1);
-  QPushButton *clear = LxButtonMake(Page, "BitBtnARusClear", "Очистить", {});
+  QPushButton *clear = LxButtonMake(parent, "BitBtnARusClear", "Очистить", {});
   bar->addWidget(clear);
   connect(choose, &QPushButton::clicked, this, [this] { ButtonARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
+}
+
+void TFarmMain::AddressTabOrderSet() {
+  // Inside the fields the line stands just before the edit a choice focuses, and Tab takes it
+  // there too.
+  QWidget *next = Fields.Edit(Edition.AddressFocus);
+  // The title page is not yet the window's: its line is found beside EditARus.
+  QWidget *line = EditARus ? EditARus->parentWidget() : nullptr;
+  auto *choose = line ? line->findChild<QWidget *>(QStringLiteral("ButtonARus")) : nullptr;
+  auto *clear = line ? line->findChild<QWidget *>(QStringLiteral("BitBtnARusClear")) : nullptr;
+  if (!next || !choose || !clear)
+    return;
+  QWidget *before = next->previousInFocusChain();
+  while (before != next && before->focusPolicy() == Qt::NoFocus)
+    before = before->previousInFocusChain();
+  QWidget::setTabOrder(before, choose);
+  QWidget::setTabOrder(choose, EditARus);
+  QWidget::setTabOrder(EditARus, clear);
+  QWidget::setTabOrder(clear, next);
+}
+
+void TFarmMain::PagesLineJoin(QWidget *Host) {
+  auto *grid = qobject_cast<QGridLayout *>(Host->layout());
+  QLineEdit *pages = Fields.Edit("EditPage");
+  if (!grid || !pages || grid->indexOf(pages) < 0)
+    return;
+  int line = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(pages), &line, &column, &rows, &columns);
+  auto *row = new QWidget(Host);
+  row->setObjectName(QStringLiteral("PanelPages"));
+  auto *bar = new QHBoxLayout(row);
+  bar->setContentsMargins(0, 0, 0, 0);
+  for (const char *name :
+       {"LabelPage", "EditPage", "LabelPageAfter", "LabelList", "EditList", "LabelListAfter"})
+    if (auto *w = Host->findChild<QWidget *>(QString::fromLatin1(name))) {
+      grid->removeWidget(w);
+      // The counts take three digits.
+      if (qobject_cast<QLineEdit *>(w))
+        w->setFixedWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+      bar->addWidget(w);
+    }
+  bar->addStretch(1);
+  grid->addWidget(row, line, 0, 1, -1);
 }
 
 QWidget *TFarmMain::Szv6PageMake() {

@@ -164,6 +164,13 @@ struct TFarmEdition {
   // chosen through the address directory; the edit focused after a choice.
   bool Address;
   std::string AddressFocus;
+  // The title grid's line at which the address line ("Адрес по КЛАДР", EditARus, its clear
+  // button) stands inside the scroll box among the fields; -1: above the scroll box, under the
+  // organisation line.
+  int AddressLine;
+  // The counts of pages and sheets on one line ("На" EditPage "страницах" "с приложением ..."
+  // EditList "листах"); else each count on a line of its own.
+  bool PagesOneLine;
   // The personal-record page's panel shown.
   bool Szv6Shown;
   // The page's SZV-6-1 print holds its fixed Cyrillic texts as hexadecimal escapes (values
@@ -305,7 +312,9 @@ private:
   QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page);
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
-  void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
+  void AddressBarMake(QWidget *Page, QVBoxLayout *Layout, QWidget *Host);
+  void AddressTabOrderSet();
+  void PagesLineJoin(QWidget *Host);
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
 };
