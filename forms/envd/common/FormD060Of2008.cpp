@@ -36,8 +36,32 @@ std::pair<std::string, std::string> Halves(const std::string &Text) {
   return {Text.substr(0, at), Text.substr(at + 2)};
 }
 
+// The window (and a button) disabled for a run and given back at its end, also on an early
+// return; none held without a window.
+class TWindowHeld {
+public:
+  TWindowHeld(QWidget *Held, QWidget *HeldButton)
+      : Window(Held), Button(Held ? HeldButton : nullptr) {
+    if (Button)
+      Button->setEnabled(false);
+    if (Window)
+      Window->setEnabled(false);
+  }
+  ~TWindowHeld() {
+    if (Window)
+      Window->setEnabled(true);
+    if (Button)
+      Button->setEnabled(true);
+  }
+  TWindowHeld(const TWindowHeld &) = delete;
+  TWindowHeld &operator=(const TWindowHeld &) = delete;
+
+private:
+  QWidget *Window, *Button;
+};
+
 void Firm0708(TFormD060Of2008 &Form) {
-  Form.FirmTable = {.Rows = fns::Sender0708FirmRows(*Form.List0, fns::d7Number)};
+  Form.FirmTable = {.Rows = fns::Sender0708FirmRows(*Form.List0, fns::d7Number), .TypeExact = true};
 }
 
 } // namespace
@@ -145,6 +169,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
            .Changed = [this] { IndicatorCountUpdate(); }});
 
   PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
+  ActivateLists = {List1.get(), Part2.get(), List3.get(), Tax.get(), ListF.get(), List0.get()};
   // The payer's numbers head both identifiers.
   ListF->OnPayerChanged = [this] {
     List0->ValueEditEnd(3, fns::d7Number);
@@ -329,20 +354,7 @@ bool TFormD060Of2008::DocumentPrint() {
   // disabled meanwhile; the 2007 one checks nothing and disables nothing.
   if (Edition.KbkChecked && !CheckDeclaration())
     return false;
-  struct TButtonBack {
-    QWidget *Window;
-    QPushButton *Button;
-    ~TButtonBack() {
-      if (!Window)
-        return;
-      Window->setEnabled(true);
-      Button->setEnabled(true);
-    }
-  } back{Edition.ButtonsHeld ? this : nullptr, BitBtnRtf};
-  if (Edition.ButtonsHeld) {
-    BitBtnRtf->setEnabled(false);
-    setEnabled(false);
-  }
+  const TWindowHeld held(Edition.ButtonsHeld ? this : nullptr, BitBtnRtf);
   TLxBase record;
   ListsSave(record);
   TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};
@@ -365,6 +377,12 @@ void TFormD060Of2008::FileRun() {
       this, Host.Globals(), Edition.File.Window,
       [this] { return Edition.FileContent(Edition.File, FileValues()); },
       ListF->Value(fns::f7OfficeName));
+  // The 2008 editor holds its whole window while the file runs (the bar holds the button). The
+  // file window is its own: a disabled owner disables the windows it owns on Qt, so it is
+  // enabled again explicitly.
+  const TWindowHeld held(Edition.ButtonsHeld ? this : nullptr, nullptr);
+  if (Edition.ButtonsHeld)
+    file.setEnabled(true);
   file.ModalShow();
 }
 

@@ -153,7 +153,8 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
   // they are.
   std::string typeText;
   int type = -1;
-  if (orgs && orgs->FindTypeOfCard(ref, typeText) && !typeText.empty())
+  if (orgs && orgs->FindTypeOfCard(ref, typeText) && !typeText.empty() &&
+      (!FirmTable.TypeExact || typeText == "0" || typeText == "1"))
     type = IntOfStr(typeText);
   LoadingBegin();
   for (const TFirmRow &r : FirmTable.Rows) {
@@ -206,6 +207,11 @@ void TOlderDeclEdit::PageFirstLine(int Page) {
     return;
   PageLists[size_t(Page)]->LineSelectInRange(0);
   PageLists[size_t(Page)]->SelectionChangeCall();
+}
+
+void TOlderDeclEdit::SelectionsRun() {
+  for (TLxColLi *list : ActivateLists)
+    list->SelectionChangeCall();
 }
 
 void TOlderDeclEdit::FirmChoose() {
@@ -264,8 +270,7 @@ bool TOlderDeclEdit::Run(bool FillAll) {
   const std::function<void()> first = OnFirstActivate;
   OnFirstActivate = [this, first] {
     // Every list's notes show its selected row before the sender tab opens on its first one.
-    for (TLxColLi *list : PageLists)
-      list->SelectionChangeCall();
+    SelectionsRun();
     if (first)
       first();
     PageFirstLine(PageControl1->currentIndex());

@@ -85,6 +85,9 @@ struct TFirmRow {
 struct TFirmTable {
   TOrgs07aGetter AgentProbe = nullptr;
   std::vector<TFirmRow> Rows;
+  // The card's type counts only as the texts "0" and "1" (so "00" is neither); else it is read
+  // as a number.
+  bool TypeExact;
 };
 
 // What the editions of these windows decide.
@@ -125,7 +128,7 @@ public:
   std::function<void(TDocValues &Values)> OnValuesOut;
   // The sender list the getter table fills, and the table.
   kit::TEFColLi_Rows *Sender = nullptr;
-  TFirmTable FirmTable;
+  TFirmTable FirmTable{};
   // The identifier's tick, every 500 ms from the first activation until the window closes.
   std::function<void()> OnIdTick;
   // The tick of the older forms: Desc's row Row := the payer's INN (Sender row 7) filled with "*"
@@ -134,6 +137,10 @@ public:
   // The list of each tab, in tab order: the shown tab's list starts on its first line, also
   // when the window first shows; none given, tabs change nothing.
   std::vector<TLxColLi *> PageLists;
+  // The lists whose selection reaction runs as the window first shows, in this order: the
+  // sections' lists first, then the sender and the description.
+  std::vector<TLxColLi *> ActivateLists;
+  void SelectionsRun();
 
   // The whole cycle: the record read (an unreadable one said, the window not opened), the
   // lists loaded, the sender filled (all of it when FillAll), the document values in, the

@@ -469,6 +469,23 @@ TEST_F(TDecl10Test, SheetWindowsCentredOnScreen) {
   }
 }
 
+// As the window first shows, the lists' selection reactions run in the order Section 1,
+// Section 2, Section 3, tax calculation, sender, description (not the order of the tabs).
+TEST_F(TDecl10Test, ActivationReactionsInSectionOrder) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e);
+    std::string order;
+    const std::pair<TLxColLi *, const char *> lists[] = {
+        {w->ListF.get(), "F"}, {w->List0.get(), "0"}, {w->List1.get(), "1"},
+        {w->Part2.get(), "2"}, {w->List3.get(), "3"}, {w->Tax.get(), "T"}};
+    for (const auto &[list, name] : lists)
+      list->OnLineChange = [&order, name](TLxColLi *, int) { order += name; };
+    w->SelectionsRun();
+    EXPECT_EQ(order, "123TF0");
+  }
+}
+
 // The tax-calculation sheet shows its list on the page "Раздел &1" beside an empty "Раздел &3.1";
 // it opens on the first page, whose list starts on its first line again when it comes back.
 // The document button stays disabled; the pages, the sheet lists and the organisation button
