@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,6 +120,15 @@ void TFormCalcK2::showEvent(QShowEvent *Event) {
   // Centred on the screen at the size it shows in, not over the sheet that opened it.
   UiScreenCentre(this);
   EditNum[0]->setFocus();
+}
+
+// Active again after a window it opened (the print's box) closed: its activation gives the first
+// month's days the focus, as when it opened.
+bool TFormCalcK2::event(QEvent *Event) {
+  const bool done = TLxFormMain::event(Event);
+  if (Event->type() == QEvent::WindowUnblocked && isVisible())
+    EditNum[0]->setFocus();
+  return done;
 }
 
 void TFormCalcK2::EditK2Change() {

@@ -38,6 +38,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *Event) override;
+  bool event(QEvent *Event) override;
 
 private:
   std::string FFolder, FViewer;

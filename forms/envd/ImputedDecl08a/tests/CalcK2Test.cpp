@@ -3,6 +3,7 @@
 // back; the calculation's sheet printed into the document folder.
 #include "forms/envd/common/CalcK2.h"
 #include "forms/envd/common/tests/Decl0708Fixture.h"
+#include "platform/ui/UiModal.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -197,6 +198,36 @@ TEST_F(TCalcK2Test, SheetActiveAgainAfterCalculator) {
   w.Part2->SheetEdit();
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(focus, (TList{"PanelMainLxColLiListBox", "PanelMainLxColLiListBox", "BitBtnOK"}));
+}
+
+// Back from the box of a print that could not be made, the calculator is active again with the
+// first month's days focused, as when it opened, and its values stay.
+TEST_F(TCalcK2Test, CalculatorActiveAgainAfterPrintBox) {
+  TFormCalcK2 calc(nullptr, Doc, "");
+  OsFolderCreate(calc.SheetFileName());
+  std::string focus, box;
+  User()
+      .In("FormCalcK2")
+      .Then([&](QDialog *D) {
+        auto &c = static_cast<TFormCalcK2 &>(*D);
+        c.EditK2->setText(QStringLiteral("0.8"));
+        c.EditK2->setFocus();
+        ClickButton(D, "BitBtnRtf");
+        QWidget *f = D->focusWidget();
+        focus = f ? QtToCp(f->objectName()) : std::string();
+        focus += " " + QtToCp(c.EditK2->text());
+        D->done(mrCancel);
+      })
+      .In("Внимание!")
+      .Then([&box](QDialog *D) {
+        box = BoxText(D);
+        D->done(mrCancel);
+      });
+  UiModalShow(&calc);
+  OsFolderDelete(calc.SheetFileName());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(box.find("Ошибка создания файла:"), std::string::npos) << box;
+  EXPECT_EQ(focus, "EditNum1 0.8");
 }
 
 } // namespace
