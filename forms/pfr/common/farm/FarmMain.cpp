@@ -367,6 +367,12 @@ QWidget *TFarmMain::TitlePageMake() {
     signer->setCurrentIndex(0);
     connect(signer, &QComboBox::currentIndexChanged, this, [this] { Fields.RulesApply(); });
   }
+  // The names' second and third edits share their columns with the notes and nothing; a
+  // column left at its edit's least width showed a patronymic a letter or two wide.
+  for (const std::vector<std::string> *names : {&Edition.HeadNames, &Edition.SignerNames})
+    for (const std::string &name : *names)
+      if (QLineEdit *e = Fields.Edit(name))
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(CpToQt("Александровна")) + 12);
   for (const auto &[name, width] : Edition.Pads)
     if (QLineEdit *e = Fields.Edit(name))
       EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
