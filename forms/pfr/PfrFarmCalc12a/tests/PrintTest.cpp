@@ -326,5 +326,32 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
   }
 }
 
+// The two spacer rows of the confirmation block draw only the line between its halves: bold
+// 8 pt over empty cells, without a font of their own.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSpacerRowsAsTheFormWritesThem) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const std::string cells =
+      "\\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrnone \\clbrdrb\\brdrnone "
+      "\\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth5131\\cellx5103 \r\n"
+      "\\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrnone "
+      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth4536\\cellx9639 \r\n";
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find(cells); at != std::string::npos; at = rtf.find(cells, at + 1)) {
+    const size_t begin = rtf.rfind("\\trowd ", at), end = rtf.find("\\row }", at);
+    ASSERT_NE(end, std::string::npos);
+    rows.push_back(rtf.substr(begin, end + 6 - begin));
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string head = "\\trowd \\trgaph28\\trrh0\\trleft-56\\trftsWidth3\\trpaddl28"
+                           "\\trpaddr28\\trpaddfl3\\trpaddfr3 \r\n\\trbrdrt",
+                    tail = "{\r\n\\b\\fs16 \r\n\\cell \\cell \\row }";
+  for (const std::string &row : rows) {
+    EXPECT_EQ(row.substr(0, head.size()), head) << row;
+    EXPECT_NE(row.find("\\qc "), std::string::npos) << row;
+    EXPECT_EQ(row.substr(row.size() - tail.size()), tail) << row;
+  }
+}
+
 } // namespace
 } // namespace pfrfarmcalc12a
