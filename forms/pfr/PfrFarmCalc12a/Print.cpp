@@ -321,7 +321,8 @@ const TFarmListPrint Section3 = {
               {C::Sum, {"R3_ПФс"}, RtfAlignRight, 20},
               {C::Sum, {"R3_ПФн"}, RtfAlignRight, 20},
               {C::Sum, {"R3_ОМС"}, RtfAlignRight, 20}},
-    .RowHeight = 284,
+    // The rows of years take no height of their own, as high as their text.
+    .RowHeight = 0,
     .TotalSpan = 2,
     .TotalText = "Итого доначислено",
     .TotalSides = RtfTop | RtfRight,

@@ -238,7 +238,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
 
 // The heads of the section tables take the heights of the form: section 1's two rows 284 and
 // its numbering row as high as its text, section 2's 284 and 170 with a numbering row of 170,
-// section 3's rows all 284.
+// section 3's head and numbering rows 284 and its rows of years, which the form gives no
+// height, as high as their text.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSectionHeadsTakeTheirHeights) {
   Members(1);
   static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
@@ -256,7 +257,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSectionHeadsTakeTheirHeights) {
   EXPECT_EQ(heights("Ф.И.О. члена крестьянского (фермерского) хозяйства", 4),
             (V{"284", "170", "170", "567"}));
   EXPECT_EQ(heights("Период, за который выявлены и доначислены страховые взносы", 5),
-            (V{"284", "284", "284", "284", "284"}));
+            (V{"284", "284", "284", "284", "0"}));
 }
 
 // The fund worker's "(Ф.И.О.)" and "(Подпись)" of the 2012 title page stand under its two
