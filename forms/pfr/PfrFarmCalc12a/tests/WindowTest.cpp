@@ -629,6 +629,13 @@ TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aNameFieldsShowALongNameWhole) {
   }
 }
 
+// The representative's authority document is captioned on two lines, as the form words it.
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aAuthorityDocumentCaptionedOnTwoLines) {
+  auto *label = static_cast<QLabel *>(Form->Control("LabelUpolnDoc"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(QtToCp(label->text()), "Документ, подтверждающий\nполномочия представителя");
+}
+
 TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
   const std::string hint = "Cтраховой номер индивидуального лицевого счета";
   QWidget *label = Form->Control("LabelSNILS");
