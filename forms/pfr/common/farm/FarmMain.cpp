@@ -295,8 +295,9 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
     if (!w->objectName().isEmpty())
       FControls.emplace(QtToCp(w->objectName()), w);
 
-  // The user's own edits mark the document changed too, not only the organisation and the rows
-  // (fault mended: Отменить dropped typed values without asking).
+  // The user's own edits mark the document changed too, not only the organisation and the rows,
+  // as the house's change mark has it (fault mended: Отменить and the window's close dropped
+  // typed values without asking).
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
