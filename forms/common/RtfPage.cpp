@@ -291,7 +291,8 @@ void TRtfPage::LandscapeEndWrite() {
 void TRtfPage::SpacerRowWrite(int Split, int Right) {
   RowDefWrite(0, {{Split + 28, RtfRight}, {Right - Split, RtfLeft}});
   Put(ParBegin(RtfAlignCentre, true));
-  Put(CharFormat(true, TextFont(-1), 16));
+  // Bold 8 pt and no font of its own: the row holds no text.
+  Put(CharFormat(true, -1, 16));
   Put("\\cell \\cell \\row }");
 }
 

@@ -170,17 +170,17 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
   row({.Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
                 Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
-  // 12: the address, each value whole in its box, as high as the other rows; its rows stand
-  // as one block without the 6 pt paragraphs between them, or the title page would run onto
-  // a second sheet.
-  row({.Runs = {Label(1418 + 28, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
-                Label(6520, "Адрес ", RtfAlignCentre)}},
-      false);
+  // 12: the address, each value whole in its box; its rows take no height of their own, as
+  // high as their text, and are parted as the other rows.
+  row({.Height = 0,
+       .Runs = {Label(1418 + 28, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
+                Label(6520, "Адрес ", RtfAlignCentre)}});
   const char *const places[] = {"регион", "район", "город", "населенный пункт", "улица"};
   for (int i = 0; i < 5; ++i)
-    row({.Runs = {Label(1418 + 28, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}},
-        false);
-  row({.Runs = {Label(1418 + 28, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
+    row({.Height = 0,
+         .Runs = {Label(1418 + 28, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}});
+  row({.Height = 0,
+       .Runs = {Label(1418 + 28, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
                 Label(1701, "корпус (строение)"), FarmWhole(1701, VBlock, RtfAlignCentre),
                 Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
   // 13-14: members, pages and sheets.
@@ -321,7 +321,8 @@ const TFarmListPrint Section3 = {
               {C::Sum, {"R3_ПФс"}, RtfAlignRight, 20},
               {C::Sum, {"R3_ПФн"}, RtfAlignRight, 20},
               {C::Sum, {"R3_ОМС"}, RtfAlignRight, 20}},
-    .RowHeight = 284,
+    // The rows of years take no height of their own, as high as their text.
+    .RowHeight = 0,
     .TotalSpan = 2,
     .TotalText = "Итого доначислено",
     .TotalSides = RtfTop | RtfRight,

@@ -88,7 +88,7 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditUpolnUL", .Label = "LabelUpolnUL", .Caption = "Организация-представитель",
      .Line = 25, .Key = "UpolnUL", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditUpolnDoc", .Label = "LabelUpolnDoc",
-     .Caption = "Документ, подтверждающий полномочия представителя", .Line = 26,
+     .Caption = "Документ, подтверждающий\nполномочия представителя", .Line = 26,
      .Key = "UpolnDoc", .Flags = T, .Load = FarmKeptLoad},
     }});
 

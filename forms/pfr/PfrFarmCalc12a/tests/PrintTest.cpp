@@ -198,8 +198,8 @@ std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Tex
 }
 
 // The title page of the 2012 form: each row's cells end on the edges the form gives, from the
-// margin (the rows begin 28 twips left of it), and each row of boxes, the address's too, is
-// 340 twips high.
+// margin (the rows begin 28 twips left of it); each row of boxes is 340 twips high, the
+// address's rows, which the form gives no height, as high as their text.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   Members(1);
   Printed();
@@ -207,6 +207,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   const struct {
     const char *Text;
     std::vector<int> Edges; // the first edges of the row, in order
+    const char *Height = "340";
   } rows[] = {
       {"Номер корректировки", {1985, 2269, 2552, 2836, 5671}},
       {"Прекращение деятельности", {9355, 9639}},
@@ -214,9 +215,9 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       {"Код по ОКАТО", {1134}},
       {"СНИЛС (страховой номер индивидуального лицевого счета)", {2835}},
       {"Номер контактного телефона", {2835}},
-      {"почтовый индекс", {1418, 3119, 9639}},
-      {"регион", {1418, 9639}},
-      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}},
+      {"почтовый индекс", {1418, 3119, 9639}, "0"},
+      {"регион", {1418, 9639}, "0"},
+      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}, "0"},
       {"Количество членов крестьянского (фермерского) хозяйства", {5103}},
       {"На", {567, 851, 1134, 1418, 2268, 8221, 8505, 8788, 9072, 9639}},
       {"Данный расчет представлен (код)", {256, 5103}},
@@ -231,13 +232,14 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       want += " " + StrOfInt(e);
     const std::string edges = found[0].substr(found[0].find(':') + 1);
     EXPECT_EQ(edges.substr(0, want.size()), want) << r.Text << ": " << found[0];
-    EXPECT_EQ(found[0].substr(0, found[0].find(':')), "340") << r.Text;
+    EXPECT_EQ(found[0].substr(0, found[0].find(':')), r.Height) << r.Text;
   }
 }
 
 // The heads of the section tables take the heights of the form: section 1's two rows 284 and
 // its numbering row as high as its text, section 2's 284 and 170 with a numbering row of 170,
-// section 3's rows all 284.
+// section 3's head and numbering rows 284 and its rows of years, which the form gives no
+// height, as high as their text.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSectionHeadsTakeTheirHeights) {
   Members(1);
   static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
@@ -255,7 +257,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSectionHeadsTakeTheirHeights) {
   EXPECT_EQ(heights("Ф.И.О. члена крестьянского (фермерского) хозяйства", 4),
             (V{"284", "170", "170", "567"}));
   EXPECT_EQ(heights("Период, за который выявлены и доначислены страховые взносы", 5),
-            (V{"284", "284", "284", "284", "284"}));
+            (V{"284", "284", "284", "284", "0"}));
 }
 
 // The fund worker's "(Ф.И.О.)" and "(Подпись)" of the 2012 title page stand under its two
@@ -272,8 +274,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
   EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
 }
 
-// The 2012 title page parts its rows with an empty 6 pt paragraph while the lines under a row
-// and the address's rows follow at once (the page stays one sheet), and its boxed signer,
+// The 2012 title page parts its rows with an empty 6 pt paragraph, the address's rows too (the
+// page stays one sheet), while the lines under a row follow at once, and its boxed signer,
 // representative and document stand centred as every box value does.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
   Put({{"EditNamePlat0", "Петров"},
@@ -293,8 +295,9 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"Иванов Иван Иванович",
        "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", false},
       {"Номер контактного телефона", "почтовый индекс", true},
-      {"почтовый индекс", "регион", false},
-      {"улица", "дом", false},
+      {"почтовый индекс", "регион", true},
+      {"регион", "район", true},
+      {"улица", "дом", true},
       {"дом", "Количество членов крестьянского (фермерского) хозяйства", true},
       {"Количество членов крестьянского (фермерского) хозяйства", "На", true},
       {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},
@@ -321,6 +324,33 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
     ASSERT_NE(at, std::string::npos) << boxed;
     const size_t par = rtf.rfind("\\pard", at);
     EXPECT_NE(rtf.substr(par, at - par).find("\\qc "), std::string::npos) << boxed;
+  }
+}
+
+// The two spacer rows of the confirmation block draw only the line between its halves: bold
+// 8 pt over empty cells, without a font of their own.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSpacerRowsAsTheFormWritesThem) {
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const std::string cells =
+      "\\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrnone \\clbrdrb\\brdrnone "
+      "\\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth5131\\cellx5103 \r\n"
+      "\\clvertalc \\clbrdrt\\brdrnone \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrnone "
+      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth4536\\cellx9639 \r\n";
+  std::vector<std::string> rows;
+  for (size_t at = rtf.find(cells); at != std::string::npos; at = rtf.find(cells, at + 1)) {
+    const size_t begin = rtf.rfind("\\trowd ", at), end = rtf.find("\\row }", at);
+    ASSERT_NE(end, std::string::npos);
+    rows.push_back(rtf.substr(begin, end + 6 - begin));
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string head = "\\trowd \\trgaph28\\trrh0\\trleft-56\\trftsWidth3\\trpaddl28"
+                           "\\trpaddr28\\trpaddfl3\\trpaddfr3 \r\n\\trbrdrt",
+                    tail = "{\r\n\\b\\fs16 \r\n\\cell \\cell \\row }";
+  for (const std::string &row : rows) {
+    EXPECT_EQ(row.substr(0, head.size()), head) << row;
+    EXPECT_NE(row.find("\\qc "), std::string::npos) << row;
+    EXPECT_EQ(row.substr(row.size() - tail.size()), tail) << row;
   }
 }
 

@@ -615,6 +615,27 @@ TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aAddressRowStandsBetweenTheBirthYearAnd
                                              "BitBtnARusClear", "EditNumber"}));
 }
 
+// Each of the head's and the signer's three names shows a long name whole as it is typed.
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aNameFieldsShowALongNameWhole) {
+  Form->show();
+  const std::string name = "Александровна";
+  for (const char *edit : {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO", "EditNamePlat0",
+                           "EditNamePlat1", "EditNamePlat2"}) {
+    QLineEdit *e = Form->Edit(edit);
+    ASSERT_NE(e, nullptr) << edit;
+    e->setText(CpToQt(name));
+    EXPECT_GE(e->width() - 8, e->fontMetrics().horizontalAdvance(e->text()))
+        << edit << " " << e->width();
+  }
+}
+
+// The representative's authority document is captioned on two lines, as the form words it.
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aAuthorityDocumentCaptionedOnTwoLines) {
+  auto *label = static_cast<QLabel *>(Form->Control("LabelUpolnDoc"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(QtToCp(label->text()), "Документ, подтверждающий\nполномочия представителя");
+}
+
 TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
   const std::string hint = "Cтраховой номер индивидуального лицевого счета";
   QWidget *label = Form->Control("LabelSNILS");

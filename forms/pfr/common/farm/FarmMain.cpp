@@ -295,8 +295,9 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
     if (!w->objectName().isEmpty())
       FControls.emplace(QtToCp(w->objectName()), w);
 
-  // The user's own edits mark the document changed too, not only the organisation and the rows
-  // (fault mended: Отменить dropped typed values without asking).
+  // The user's own edits mark the document changed too, not only the organisation and the rows,
+  // as the house's change mark has it (fault mended: Отменить and the window's close dropped
+  // typed values without asking).
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
@@ -369,6 +370,12 @@ QWidget *TFarmMain::TitlePageMake() {
     signer->setCurrentIndex(0);
     connect(signer, &QComboBox::currentIndexChanged, this, [this] { Fields.RulesApply(); });
   }
+  // The names' second and third edits share their columns with the notes and nothing; a
+  // column left at its edit's least width showed a patronymic a letter or two wide.
+  for (const std::vector<std::string> *names : {&Edition.HeadNames, &Edition.SignerNames})
+    for (const std::string &name : *names)
+      if (QLineEdit *e = Fields.Edit(name))
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(CpToQt("Александровна")) + 12);
   for (const auto &[name, width] : Edition.Pads)
     if (QLineEdit *e = Fields.Edit(name))
       EditExitSet(e, [w = width](QWidget *E) { TextSet(E, FarmPadded(TextOf(E), w)); });
