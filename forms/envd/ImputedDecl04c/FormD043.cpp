@@ -36,6 +36,7 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   List3->Section1 = List1.get();
   List2->OnTax = [this](const std::string &Tax) { List3->RowSet(t4Tax, Tax); };
   PageLists = {ListF.get(), List0.get(), List1.get(), List2.get(), List21.get(), List3.get()};
+  ActivationLists = {List1.get(), List2.get(), List21.get(), List3.get(), ListF.get(), List0.get()};
   // The payer's numbers head both identifiers.
   ListF->OnPayerChanged = [this] {
     List0->ValueEditEnd(3, fns::d7Number);
@@ -43,7 +44,8 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   };
 
   Sender = ListF.get();
-  FirmTable = {.Rows = fns::Sender05FirmRows(*List0, fns::d7Number)};
+  FirmTable = {.Rows = fns::Sender05FirmRows(*List0, fns::d7Number),
+               .Type = fns::TFirmType::Integer};
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
   OnValuesIn = [this](const TDocValues &V) { envd::D060DescValuesIn(*List0, V); };

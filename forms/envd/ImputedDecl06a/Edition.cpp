@@ -35,7 +35,8 @@ const envd::TD060SenderEdition Sender = {
     },
     .FirmSet =
         [](envd::TFormD060Of2008 &Form) {
-          Form.FirmTable = {.Rows = fns::Sender05FirmRows(*Form.List0, fns::d7Number)};
+          Form.FirmTable = {.Rows = fns::Sender05FirmRows(*Form.List0, fns::d7Number),
+                            .Type = fns::TFirmType::Text};
         },
     .Rows = fns::f6OfficeTo + 1,
 };

@@ -37,7 +37,8 @@ std::pair<std::string, std::string> Halves(const std::string &Text) {
 }
 
 void Firm0708(TFormD060Of2008 &Form) {
-  Form.FirmTable = {.Rows = fns::Sender0708FirmRows(*Form.List0, fns::d7Number)};
+  Form.FirmTable = {.Rows = fns::Sender0708FirmRows(*Form.List0, fns::d7Number),
+                    .Type = fns::TFirmType::Text};
 }
 
 } // namespace
@@ -145,6 +146,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
            .Changed = [this] { IndicatorCountUpdate(); }});
 
   PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
+  ActivationLists = PageLists;
   // The payer's numbers head both identifiers.
   ListF->OnPayerChanged = [this] {
     List0->ValueEditEnd(3, fns::d7Number);

@@ -82,6 +82,7 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
        .Save = [](TFormD060Sheet &W, int Sheet,
                   TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); }});
   PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
+  ActivationLists = {List1.get(), Part2.get(), List3.get(), Tax.get(), ListF.get(), List0.get()};
   // The pages', the sheet lists' and the organisation button's hints.
   const char *const pageHints[] = {"Отправитель", "Описание формы", "Раздел 1",
                                    "Раздел 2",    "Раздел 3",       "Расчет налога"};
@@ -117,7 +118,8 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
                         {sPatronymic, &O::FindFName2OfCard, TFirmWhen::Person},
                         {sType, nullptr, TFirmWhen::Person, "2"},
                         {sOKVED, &O::FindOKVEDOfCard},
-                        {sTel, &O::FindSenderTelOfCard}}};
+                        {sTel, &O::FindSenderTelOfCard}},
+               .Type = fns::TFirmType::Integer};
 
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };

@@ -153,8 +153,12 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
   // they are.
   std::string typeText;
   int type = -1;
-  if (orgs && orgs->FindTypeOfCard(ref, typeText) && !typeText.empty())
-    type = IntOfStr(typeText);
+  if (orgs && orgs->FindTypeOfCard(ref, typeText) && !typeText.empty()) {
+    if (FirmTable.Type == TFirmType::Integer)
+      type = IntOfStr(typeText);
+    else if (typeText == "0" || typeText == "1")
+      type = typeText == "0" ? 0 : 1;
+  }
   LoadingBegin();
   for (const TFirmRow &r : FirmTable.Rows) {
     bool applies = false;
@@ -264,7 +268,7 @@ bool TOlderDeclEdit::Run(bool FillAll) {
   const std::function<void()> first = OnFirstActivate;
   OnFirstActivate = [this, first] {
     // Every list's notes show its selected row before the sender tab opens on its first one.
-    for (TLxColLi *list : PageLists)
+    for (TLxColLi *list : ActivationLists)
       list->SelectionChangeCall();
     if (first)
       first();

@@ -80,11 +80,16 @@ struct TFirmRow {
   kit::TEFColLi_Rows *List = nullptr;
 };
 
+// How the card's answer to its type is read: as an integer (0 an organisation, 1 a person), or
+// as the text itself ("0", "1"; "00" or " 1" is neither).
+enum class TFirmType { Integer, Text };
+
 // How the sender learns whether a representative signs: a getter whose non-empty answer says
-// so; none, never.
+// so; none, never. Type: set by every window, the forms read the card's type apart.
 struct TFirmTable {
   TOrgs07aGetter AgentProbe = nullptr;
   std::vector<TFirmRow> Rows;
+  TFirmType Type;
 };
 
 // What the editions of these windows decide.
@@ -134,6 +139,9 @@ public:
   // The list of each tab, in tab order: the shown tab's list starts on its first line, also
   // when the window first shows; none given, tabs change nothing.
   std::vector<TLxColLi *> PageLists;
+  // The lists whose selection reaction the first activation runs, in the form's own order (the
+  // sections before the sender and the description); every window sets it.
+  std::vector<TLxColLi *> ActivationLists;
 
   // The whole cycle: the record read (an unreadable one said, the window not opened), the
   // lists loaded, the sender filled (all of it when FillAll), the document values in, the

@@ -42,6 +42,7 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   List0->FollowerAdd(*List21);
   DescriptionSet(*List0, usn::FirmRowsOf2005(*List0, *List1));
   PageLists = {ListF.get(), List0.get(), List1.get(), List2.get(), List21.get()};
+  ActivationLists = {List1.get(), List2.get(), List21.get(), ListF.get(), List0.get()};
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
   OnFile = [this] {

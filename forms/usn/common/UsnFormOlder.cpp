@@ -92,7 +92,7 @@ void TFormOlderUsn::BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra) 
 void TFormOlderUsn::DescriptionSet(kit::TEFColLi_Rows &Description,
                                    std::vector<fns::TFirmRow> FirmRows) {
   FDescription = &Description;
-  FirmTable = {.Rows = std::move(FirmRows)};
+  FirmTable = {.Rows = std::move(FirmRows), .Type = fns::TFirmType::Integer};
   ListF->OnPayerChanged = [this] {
     IdTick();
     FDescription->ValueEditEnd(3, u0Number);
@@ -140,6 +140,7 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
   List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this, Edition.Lists, *ListF, *List2);
   DescriptionSet(*List0, Edition.FirmRows(*List0, *List1));
   PageLists = {ListF.get(), List0.get(), List1.get(), List2.get()};
+  ActivationLists = {List1.get(), List2.get(), ListF.get(), List0.get()};
 
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };

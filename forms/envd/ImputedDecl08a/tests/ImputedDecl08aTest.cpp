@@ -575,28 +575,31 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
   }
 }
 
-// A card whose type holds nothing is neither an organisation nor a person: a person's sender
-// keeps its kind and gets no organisation's name or KPP, in both editions.
+// A card whose type is neither the text "0" nor "1" (empty, "00", "01") is neither an
+// organisation nor a person: a person's sender keeps its kind and gets no organisation's name or
+// KPP and no card names, in both editions.
 TEST_F(TDecl08Test, CardWithoutTypeFillsNeitherGroup) {
   const std::string ref = CardAdd("Ромашка");
-  CardFieldsSet(ref, {{"Тип", ""}});
-  for (THostOf host : {imputeddecl08a::TestHost, imputeddecl07a::TestHost}) {
-    TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
-    std::string seen;
-    User().In("FormD060").Then([&](QDialog *D) {
-      auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
-      w.ListF->RowSet(fns::f7Type, "2");
-      w.ListF->RowSet(fns::f7Surname, "Иванов");
-      w.FirmFill(true);
-      seen = w.ListF->Value(fns::f7Type) + "|" + w.ListF->Value(fns::f7OrgName) + "|" +
-             w.ListF->Value(fns::f7KPP) + "|" + w.ListF->Value(fns::f7Surname) + "|" +
-             w.ListF->Value(fns::f7INN);
-      w.Modified = false;
-      ClickButton(D, "BitBtnCancel");
-    });
-    EXPECT_FALSE(host().Execute(values));
-    EXPECT_EQ(seen, "2|||Иванов|7701234567");
-  }
+  for (const char *type : {"", "00", "01"})
+    for (THostOf host : {imputeddecl08a::TestHost, imputeddecl07a::TestHost}) {
+      SCOPED_TRACE(std::string("type \"") + type + "\"");
+      CardFieldsSet(ref, {{"Тип", type}});
+      TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
+      std::string seen;
+      User().In("FormD060").Then([&](QDialog *D) {
+        auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+        w.ListF->RowSet(fns::f7Type, "2");
+        w.ListF->RowSet(fns::f7Surname, "Иванов");
+        w.FirmFill(true);
+        seen = w.ListF->Value(fns::f7Type) + "|" + w.ListF->Value(fns::f7OrgName) + "|" +
+               w.ListF->Value(fns::f7KPP) + "|" + w.ListF->Value(fns::f7Surname) + "|" +
+               w.ListF->Value(fns::f7INN);
+        w.Modified = false;
+        ClickButton(D, "BitBtnCancel");
+      });
+      EXPECT_FALSE(host().Execute(values));
+      EXPECT_EQ(seen, "2|||Иванов|7701234567");
+    }
 }
 
 } // namespace

@@ -739,6 +739,54 @@ TEST_F(TDecl10Test, WindowOverHost) {
   }
 }
 
+// The first activation runs the lists' selection reactions of Section 1, Section 2, Section 3,
+// the tax calculation, the sender and the description in this order, then the sender tab's
+// list starts on its first line; and the card's type is read as an integer, so "00" is an
+// organisation's card.
+TEST_F(TDecl10Test, ActivationOrderAndCardType) {
+  const std::string ref = CardAdd("Ромашка");
+  CardFieldsSet(ref, {{"Тип", "00"}, {"ЮН", "ООО Ромашка"}, {"КПП", "770201001"}});
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    Values = {"ЕНВД", "", "2010", "21", "0", "20110120", "7"};
+    Use = std::make_unique<TD060Use>();
+    Use->FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(Use->BaseControl(true, true, true));
+    std::string order;
+    {
+      TFormD060Of2010 w(e.Host(), *Use, Values, e.Edition);
+      const std::pair<TLxColLi *, char> lists[] = {{w.ListF.get(), 'F'}, {w.List0.get(), '0'},
+                                                   {w.List1.get(), '1'}, {w.Part2.get(), '2'},
+                                                   {w.List3.get(), '3'}, {w.Tax.get(), 'T'}};
+      // Counted from the document values in: what the load runs comes before.
+      const auto in = w.OnValuesIn;
+      w.OnValuesIn = [&](const TDocValues &V) {
+        in(V);
+        for (const auto &[list, name] : lists)
+          list->OnSelectionChange = [&order, name = name](TLxColLi *) { order += name; };
+      };
+      User().In("FormD060").Then([&](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
+      EXPECT_FALSE(w.Run(true));
+    }
+    // Then only the sender tab's list (selecting its first line runs its reaction too).
+    EXPECT_EQ(order.substr(0, 7), "123TF0F");
+    EXPECT_EQ(order.find_first_not_of('F', 6), std::string::npos) << order;
+    Use.reset();
+    OsFileDelete(Doc + "Main.LXB");
+
+    TDocValues values = {"ЕНВД", ref, "2010", "21", "0", "20110120", "7"};
+    std::string sender;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2010 &>(*D);
+      sender = w.ListF->Value(sType) + "|" + w.ListF->Value(sOrgName) + "|" + w.ListF->Value(sKPP);
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(sender, "1|ООО Ромашка|770201001");
+    OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
 } // namespace
 } // namespace envd
 
