@@ -283,6 +283,8 @@ bool THost::Execute(TDocValues &Values) {
     orgs = g.DllOrgs08a();
   } else {
     orgs = DllOrgs07aAlarm();
+    // Given back also when the module does not load (fault mended: kept raised, the shared
+    // wrapper outlived every call that had ended).
     undo.Add([] { DllOrgs07aRetreat(); });
   }
   undo.Add([this] { FOrgs = nullptr; });

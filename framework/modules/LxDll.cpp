@@ -75,6 +75,8 @@ TLxDll::~TLxDll() {
 
 void TLxDll::CandidatesAppAdd(const std::string &AppFolder, const std::string &FileName) {
   MsgText = LxDllMissingText(FileName);
+  // A name from a setting must be bare (house decision 2): one with a separator or ".." gets
+  // no candidate, so it is missing.
   if (!LxDllNameBare(FileName))
     return;
   // The module's own folder is named by the file name up to its first point.

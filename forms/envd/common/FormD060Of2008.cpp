@@ -363,6 +363,21 @@ void TFormD060Of2008::FileRun() {
   // The run of the bar has disabled the button; the forms that hold nothing give it back.
   if (!Edition.ButtonsHeld)
     BitBtnFile->setEnabled(true);
+  // The 2008 window is disabled while its file window runs: its face, not the window itself,
+  // which on Qt would disable the file window it owns too. Each part gets its state back.
+  struct THeld {
+    std::vector<std::pair<QWidget *, bool>> Parts;
+    ~THeld() {
+      for (const auto &[part, enabled] : Parts)
+        part->setEnabled(enabled);
+    }
+  } held;
+  if (Edition.ButtonsHeld)
+    for (QWidget *part : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (!part->isWindow()) {
+        held.Parts.emplace_back(part, part->isEnabled());
+        part->setEnabled(false);
+      }
   fns::TTaxFlatFile file(
       this, Host.Globals(), Edition.File.Window,
       [this] { return Edition.FileContent(Edition.File, FileValues()); },

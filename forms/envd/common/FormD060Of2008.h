@@ -45,9 +45,8 @@ struct TD060Of2008Edition {
   TD060Of2010Edition Lists;
   // The check asks for the budget code (2008); without it every check passes (2007).
   bool KbkChecked;
-  // "Доку&мент" and "Ф&айл" disable their button while they run (2008); else they leave it.
-  // The window itself stays enabled: on Qt a disabled window disables the boxes and the file
-  // window it owns, so the user could not answer them.
+  // "Доку&мент" and "Ф&айл" disable their button and the window while they run (2008); else
+  // they leave them.
   bool ButtonsHeld;
   bool FirmRefreshAsked;
   TD060File0708Edition File;

@@ -348,8 +348,8 @@ TEST_F(TFlatFileTest, SaveButtonByEdition) {
   }
 }
 
-// "Доку&мент" and "Ф&айл" hold their button while they run in 2008, the print the whole window
-// too; the 2007 editor leaves them.
+// "Доку&мент" and "Ф&айл" hold their button and the window while they run in 2008 (the file
+// window itself answering); the 2007 editor leaves them.
 TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
   for (const TEditionOf *e : {&Y08, &Y07}) {
     SCOPED_TRACE(e->Name);
@@ -359,6 +359,9 @@ TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
     std::string seen;
     User().In("FormEFFile").Then([&](QDialog *D) {
       seen += w->BitBtnFile->isEnabled() ? "file open|" : "file held|";
+      seen += w->PageControl1->isEnabled() && w->BitBtnOK->isEnabled() ? "window open|"
+                                                                       : "window held|";
+      EXPECT_TRUE(D->isEnabled());
       D->reject();
     });
     w->BitBtnFile->click();
@@ -373,9 +376,10 @@ TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
     });
     w->BitBtnRtf->click();
     OsFolderDelete(Doc + "ENVD.rtf");
-    EXPECT_EQ(seen,
-              y08 ? "file held|print held|window held|" : "file open|print open|window open|");
-    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled() && w->isEnabled());
+    EXPECT_EQ(seen, y08 ? "file held|window held|print held|window held|"
+                        : "file open|window open|print open|window open|");
+    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled() && w->isEnabled() &&
+                w->PageControl1->isEnabled() && w->BitBtnOK->isEnabled());
     EXPECT_EQ(User().Pending(), 0u);
   }
 }
