@@ -3,6 +3,7 @@
 // cascade from either list through the monthly bases, the total and the tax into Section 3, the
 // codes and months.
 #include "forms/common/Host.h"
+#include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -737,6 +738,25 @@ TEST_F(TDecl04Filled, SectionCodesInBoxesOfTheForm) {
   EXPECT_EQ(OfficeRunsMissing(
                 lines, {{"Код вида предпринимательской деятельности (код строки 020)", "0", "5"}}),
             "");
+}
+
+} // namespace
+
+namespace {
+
+// The first activation runs the selection reactions of Section 1, Section 2, Section 2.1,
+// Section 3, the sender and the description, in this order; the sender tab's list ends it.
+TEST_F(TDecl04Filled, ActivationOrder) {
+  Use.FileNameSet(Doc + "Main.LXB");
+  ASSERT_TRUE(Use.BaseControl(true, true, true));
+  W.Modified = false;
+  EXPECT_EQ(fns::ActivationOrder(W, {{W.ListF.get(), 'F'},
+                                     {W.List0.get(), '0'},
+                                     {W.List1.get(), '1'},
+                                     {W.List2.get(), '2'},
+                                     {W.List21.get(), 'L'},
+                                     {W.List3.get(), '3'}}),
+            "12L3F0F");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/envd/ImputedDecl09a/Edition.h"
 #include "forms/envd/ImputedDecl10a/Edition.h"
 #include "forms/envd/common/FormD060Of2010.h"
+#include "forms/fns/common/tests/ActivationOrder.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -752,25 +753,16 @@ TEST_F(TDecl10Test, ActivationOrderAndCardType) {
     Use = std::make_unique<TD060Use>();
     Use->FileNameSet(Doc + "Main.LXB");
     ASSERT_TRUE(Use->BaseControl(true, true, true));
-    std::string order;
     {
       TFormD060Of2010 w(e.Host(), *Use, Values, e.Edition);
-      const std::pair<TLxColLi *, char> lists[] = {{w.ListF.get(), 'F'}, {w.List0.get(), '0'},
-                                                   {w.List1.get(), '1'}, {w.Part2.get(), '2'},
-                                                   {w.List3.get(), '3'}, {w.Tax.get(), 'T'}};
-      // Counted from the document values in: what the load runs comes before.
-      const auto in = w.OnValuesIn;
-      w.OnValuesIn = [&](const TDocValues &V) {
-        in(V);
-        for (const auto &[list, name] : lists)
-          list->OnSelectionChange = [&order, name = name](TLxColLi *) { order += name; };
-      };
-      User().In("FormD060").Then([&](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
-      EXPECT_FALSE(w.Run(true));
+      EXPECT_EQ(fns::ActivationOrder(w, {{w.ListF.get(), 'F'},
+                                         {w.List0.get(), '0'},
+                                         {w.List1.get(), '1'},
+                                         {w.Part2.get(), '2'},
+                                         {w.List3.get(), '3'},
+                                         {w.Tax.get(), 'T'}}),
+                "123TF0F");
     }
-    // Then only the sender tab's list (selecting its first line runs its reaction too).
-    EXPECT_EQ(order.substr(0, 7), "123TF0F");
-    EXPECT_EQ(order.find_first_not_of('F', 6), std::string::npos) << order;
     Use.reset();
     OsFileDelete(Doc + "Main.LXB");
 

@@ -2,6 +2,7 @@
 // under object 1 and of an entrepreneur's year under object 2 with a loss carried forward; the
 // lines' conditions) and the five printed pages.
 #include "forms/usn/SimpleDecl05b/FlatFile.h"
+#include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
@@ -300,6 +301,24 @@ TEST_F(TFlat05Test, PrintedHeadAndSignerLines) {
   EXPECT_EQ(notes, 1);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_TRUE(LinesHold(lines, {"Зарегистрирована за №", "Фамилия И.О.", "Подпись"}));
+}
+
+} // namespace
+
+namespace {
+
+// The first activation runs the selection reactions of Section 1, Section 2, Section 2.1, the
+// sender and the description, in this order; the sender tab's list ends it.
+TEST_F(TFlat05Test, ActivationOrder) {
+  auto w = Window({"УСН 2005", "", "2005", "9", "1", "20051020", "12"}, "1");
+  Use.FileNameSet(Doc + "Main.LXB");
+  ASSERT_TRUE(Use.BaseControl(true, true, true));
+  EXPECT_EQ(ActivationOrder(*w, {{w->ListF.get(), 'F'},
+                                 {w->List0.get(), '0'},
+                                 {w->List1.get(), '1'},
+                                 {w->List2.get(), '2'},
+                                 {w->List21.get(), 'L'}}),
+            "12LF0F");
 }
 
 } // namespace

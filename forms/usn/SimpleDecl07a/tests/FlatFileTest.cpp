@@ -2,6 +2,7 @@
 // incomes less expenses as its golden file (upper-cased, the sender organisation under
 // "НаимОтпрЮл:"); the lines' conditions by sender and object.
 #include "forms/usn/SimpleDecl07a/FlatFile.h"
+#include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
@@ -245,6 +246,23 @@ TEST_F(TFlat07Test, PrintedHeadAndSignerLines) {
             3);
   EXPECT_EQ(RtfRowPlaces(raw).at(2), "-56 28: 264 1965 7636 9621");
   EXPECT_EQ(OfficeCellSpan(TOffice::Flat(rtf), "!5201!7018!", true), "4");
+}
+
+} // namespace
+
+namespace {
+
+// The first activation runs the selection reactions of Section 1, Section 2, the sender and the
+// description, in this order; the sender tab's list ends it.
+TEST_F(TFlat07Test, ActivationOrder) {
+  auto w = Organisation("1");
+  Use.FileNameSet(Doc + "Main.LXB");
+  ASSERT_TRUE(Use.BaseControl(true, true, true));
+  EXPECT_EQ(ActivationOrder(*w, {{w->ListF.get(), 'F'},
+                                 {w->List0.get(), '0'},
+                                 {w->List1.get(), '1'},
+                                 {w->List2.get(), '2'}}),
+            "12F0F");
 }
 
 } // namespace
