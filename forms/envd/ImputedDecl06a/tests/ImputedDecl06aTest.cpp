@@ -292,6 +292,22 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
   EXPECT_EQ(card.count("Ф_ПФ") + card.count("Д_ИФ"), 0u);
 }
 
+// A card whose type is not the text "1" or "0" ("01") fills neither the person's nor the
+// organisation's rows; the INN is filled all the same.
+TEST_F(TImputedDecl06Test, CardTypeReadAsText) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"Тип", "01"}, {"ИНН", "500100732259"}});
+  TDocValues values = {"ЕНВД", ref, "2006", "3: 02", "1", "20060720", ""};
+  std::string seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+    seen = w.ListF->Value(fns::f5Surname) + "|" + w.ListF->Value(fns::f5INN);
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(imputeddecl06a::TestHost().Execute(values));
+  EXPECT_EQ(seen, "|500100732259");
+}
+
 // The file identifier's notes follow the payer's INN and the clock while it is selected.
 TEST_F(TImputedDecl06Test, FileIdentifierNotesFollow) {
   TDocValues values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", "1"};
