@@ -288,10 +288,10 @@ void TRtfPage::LandscapeEndWrite() {
   Put("\\fs2 \\par }");
 }
 
-void TRtfPage::SpacerRowWrite(int Split, int Right) {
+void TRtfPage::SpacerRowWrite(int Split, int Right, bool Font) {
   RowDefWrite(0, {{Split + 28, RtfRight}, {Right - Split, RtfLeft}});
   Put(ParBegin(RtfAlignCentre, true));
-  Put(CharFormat(true, TextFont(-1), 16));
+  Put(CharFormat(true, Font ? TextFont(-1) : -1, 16));
   Put("\\cell \\cell \\row }");
 }
 

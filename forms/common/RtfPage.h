@@ -289,8 +289,9 @@ public:
   // LandscapeEndWrite returns to the page of the head.
   void LandscapeBeginWrite(const TRtfPageSize &Page = RtfA4Landscape);
   void LandscapeEndWrite();
-  // An empty row whose two cells show only the line between them at Split.
-  void SpacerRowWrite(int Split = 5103, int Right = 9639);
+  // An empty row whose two cells show only the line between them at Split; its character
+  // format names the page's text font unless Font is false (the head's default font holds).
+  void SpacerRowWrite(int Split = 5103, int Right = 9639, bool Font = true);
 
   // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders (unless
   // RowBorders is false), then the cells, their right edges running on from EdgesFrom (none:

@@ -23,6 +23,8 @@ TRtfRun Sided(TRtfRun Run) {
 }
 TRtfRun Separator(int Value) { return FarmBoxes(1, Value, RtfSideLines); }
 TRtfRun Line(int Width, int Sides) { return {.Width = Width, .Sides = Sides}; }
+// The empty row between the two halves: bold 8 pt in the head's default font, named no font.
+void SplitRowWrite(TRtfPage &Page) { Page.SpacerRowWrite(5103, 9639, false); }
 
 // The value indexes of the title page's rows.
 enum : int {
@@ -192,7 +194,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   // 15-20: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
              "Заполняется работником ПФР\nСведения о представлении расчета", 5103);
-  pfr::RtfDividerRowWrite(Page);
+  SplitRowWrite(Page);
   row({.Runs = {FarmBoxes(1, VSigner),
                 {.Width = 4819 + 28,
                  .Sides = RtfRight,
@@ -205,7 +207,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 Label(2835, "Данный расчет представлен (код)"),
                 FarmBoxes(2, VEmpty)}},
       false);
-  pfr::RtfDividerRowWrite(Page);
+  SplitRowWrite(Page);
   row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName, RtfAlignCentre),
                 Line(283, RtfRight), Label(567, "на"), FarmBoxes(3, VEmpty),
                 Label(1134, "страницах", RtfAlignLeft)}},

@@ -6,9 +6,12 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/PfrRtf.h"
+#include "platform/os/OsFile.h"
 #include "testkit/Office.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <regex>
 
@@ -322,6 +325,32 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
     const size_t par = rtf.rfind("\\pard", at);
     EXPECT_NE(rtf.substr(par, at - par).find("\\qc "), std::string::npos) << boxed;
   }
+}
+
+// The print as its button writes it: the two empty rows between the payer's and the fund's
+// halves format bold 8 pt and name no font, so the head's default holds.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSplitRowsNameNoFont) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  test::Passing(*Form);
+  auto *button = qobject_cast<QPushButton *>(Form->Control("BitBtnPrint"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  test::FormHost().Globals().Print.clear();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const std::string empty = "\\cell \\cell \\row }";
+  size_t rows = 0;
+  for (size_t at = rtf.find(empty); at != std::string::npos; at = rtf.find(empty, at + 1)) {
+    const size_t begin = rtf.rfind("\\trowd", at);
+    const std::string row = rtf.substr(begin, at - begin);
+    if (row.find("\\clwWidth5131\\cellx5103 ") == std::string::npos ||
+        row.find("\\clwWidth4536\\cellx9639 ") == std::string::npos)
+      continue;
+    ++rows;
+    EXPECT_EQ(row.substr(row.rfind('{')), "{\r\n\\b\\fs16 \r\n") << row;
+  }
+  EXPECT_EQ(rows, 2u);
 }
 
 } // namespace

@@ -746,5 +746,28 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale
   EXPECT_EQ(head.find("{\\f192"), std::string::npos);
 }
 
+// The ADV-6-2 inventory as its button writes it: both tables' totals captioned on the left,
+// 8 pt under the initial information and 10 pt under the corrective.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TotalsCaptionedOnTheLeft) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Click("BitBtnADV62");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  test::FormHost().Globals().Print.clear();
+  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string caption = Hex("Итого по страхователю");
+  const char *const formats[] = {"\\fs16 ", "\\fs20 "};
+  size_t at = 0;
+  for (const char *format : formats) {
+    at = rtf.find(caption, at + 1);
+    ASSERT_NE(at, std::string::npos) << format;
+    const size_t par = rtf.rfind("\\pard", at);
+    const std::string start = rtf.substr(par, at - par);
+    EXPECT_EQ(start.find("\\qc "), std::string::npos) << start;
+    EXPECT_NE(start.find("\\ql "), std::string::npos) << start;
+    EXPECT_NE(start.find(format), std::string::npos) << start;
+  }
+  EXPECT_EQ(rtf.find(caption, at + 1), std::string::npos);
+}
 } // namespace
 } // namespace pfrfarmcalc12a

@@ -439,8 +439,12 @@ std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold, bool For
                    Head(14589, "Имя файла (номер реестра)")}),
               BlockRow({Box9(374, -1), Box9(1738, -1), Box9(4114, -1), Box9(6495, -1),
                         Box9(7906, -1), Box9(14589, -1)}),
-              BlockRow({Head(1738, "Итого по страхователю", 0, 10), Box9(4114, -1), Box9(6495, -1),
-                        Box9(7906, -1), Box9(14589, -1)}),
+              // Its total's caption on the left, as the initial information's.
+              BlockRow({{1738, RtfSides, "Итого по страхователю", -1, RtfAlignLeft, false, 20},
+                        Box9(4114, -1),
+                        Box9(6495, -1),
+                        Box9(7906, -1),
+                        Box9(14589, -1)}),
               BlockGap(8),
           }),
       Signature({3062, 3196, 8327, 8461, 9595}, aName, ValuesBold, iPosition));
