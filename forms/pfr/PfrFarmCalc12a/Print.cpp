@@ -172,17 +172,17 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
   row({.Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
                 Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
-  // 12: the address, each value whole in its box, as high as the other rows; its rows stand
-  // as one block without the 6 pt paragraphs between them, or the title page would run onto
-  // a second sheet.
-  row({.Runs = {Label(1418 + 28, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
-                Label(6520, "Адрес ", RtfAlignCentre)}},
-      false);
+  // 12: the address, each value whole in its box; its rows as high as their text, so that with
+  // the 6 pt paragraphs between them the title page stays one sheet.
+  row({.Height = 0,
+       .Runs = {Label(1418 + 28, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
+                Label(6520, "Адрес ", RtfAlignCentre)}});
   const char *const places[] = {"регион", "район", "город", "населенный пункт", "улица"};
   for (int i = 0; i < 5; ++i)
-    row({.Runs = {Label(1418 + 28, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}},
-        false);
-  row({.Runs = {Label(1418 + 28, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
+    row({.Height = 0,
+         .Runs = {Label(1418 + 28, places[i]), FarmWhole(8221, VPlaces + i, RtfAlignCentre)}});
+  row({.Height = 0,
+       .Runs = {Label(1418 + 28, "дом"), FarmWhole(1701, VHouse, RtfAlignCentre),
                 Label(1701, "корпус (строение)"), FarmWhole(1701, VBlock, RtfAlignCentre),
                 Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
   // 13-14: members, pages and sheets.

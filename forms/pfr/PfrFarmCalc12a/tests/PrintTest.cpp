@@ -201,8 +201,8 @@ std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Tex
 }
 
 // The title page of the 2012 form: each row's cells end on the edges the form gives, from the
-// margin (the rows begin 28 twips left of it), and each row of boxes, the address's too, is
-// 340 twips high.
+// margin (the rows begin 28 twips left of it); each row of boxes is 340 twips high, the
+// address's rows as high as their text.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   Members(1);
   Printed();
@@ -210,6 +210,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   const struct {
     const char *Text;
     std::vector<int> Edges; // the first edges of the row, in order
+    const char *Height = "340";
   } rows[] = {
       {"Номер корректировки", {1985, 2269, 2552, 2836, 5671}},
       {"Прекращение деятельности", {9355, 9639}},
@@ -217,9 +218,9 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       {"Код по ОКАТО", {1134}},
       {"СНИЛС (страховой номер индивидуального лицевого счета)", {2835}},
       {"Номер контактного телефона", {2835}},
-      {"почтовый индекс", {1418, 3119, 9639}},
-      {"регион", {1418, 9639}},
-      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}},
+      {"почтовый индекс", {1418, 3119, 9639}, "0"},
+      {"регион", {1418, 9639}, "0"},
+      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}, "0"},
       {"Количество членов крестьянского (фермерского) хозяйства", {5103}},
       {"На", {567, 851, 1134, 1418, 2268, 8221, 8505, 8788, 9072, 9639}},
       {"Данный расчет представлен (код)", {256, 5103}},
@@ -234,7 +235,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       want += " " + StrOfInt(e);
     const std::string edges = found[0].substr(found[0].find(':') + 1);
     EXPECT_EQ(edges.substr(0, want.size()), want) << r.Text << ": " << found[0];
-    EXPECT_EQ(found[0].substr(0, found[0].find(':')), "340") << r.Text;
+    EXPECT_EQ(found[0].substr(0, found[0].find(':')), r.Height) << r.Text;
   }
 }
 
@@ -275,9 +276,9 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
   EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
 }
 
-// The 2012 title page parts its rows with an empty 6 pt paragraph while the lines under a row
-// and the address's rows follow at once (the page stays one sheet), and its boxed signer,
-// representative and document stand centred as every box value does.
+// The 2012 title page parts its rows, the address's too, with an empty 6 pt paragraph while the
+// lines under a row follow at once, and its boxed signer, representative and document stand
+// centred as every box value does.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
   Put({{"EditNamePlat0", "Петров"},
        {"EditNamePlat1", "Петр"},
@@ -296,8 +297,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"Иванов Иван Иванович",
        "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", false},
       {"Номер контактного телефона", "почтовый индекс", true},
-      {"почтовый индекс", "регион", false},
-      {"улица", "дом", false},
+      {"почтовый индекс", "регион", true},
+      {"улица", "дом", true},
       {"дом", "Количество членов крестьянского (фермерского) хозяйства", true},
       {"Количество членов крестьянского (фермерского) хозяйства", "На", true},
       {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},

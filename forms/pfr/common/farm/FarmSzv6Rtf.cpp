@@ -273,6 +273,8 @@ namespace {
 // The marks of the year, taken before the check runs; the year is trimmed for them (a fault
 // mended: a blank beside "2010" marked the calendar year's box on a 2010 report, while the same
 // print showed the year as 2010).
+// The year trimmed before it is compared with "2010" (fault mended: a pasted blank around 2010
+// would mark the calendar year's box of a form that has a row of its own for 2010).
 TSzv61Marks YearMarks(const TFarmMain &F) { return Szv61MarksOf(F.Text("EditYear")); }
 
 // The values both inventories read first, by index: the requisites, the corner's lines and the
