@@ -615,6 +615,22 @@ TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aAddressRowStandsBetweenTheBirthYearAnd
                                              "BitBtnARusClear", "EditNumber"}));
 }
 
+// The head's and the signer's patronymics get room for a name beside the first names, not the
+// two letters' width the grid would leave them.
+TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aPatronymicsShowAWholeName) {
+  Form->TextPut("EditNamePlatO", "Александрович");
+  Form->show();
+  const TWindowDump dump = WindowDump(Form.get());
+  for (const char *name : {"EditNamePlatO", "EditNamePlat2"}) {
+    const TWidgetFacts *e = dump.Find(name);
+    ASSERT_NE(e, nullptr) << name;
+    const auto *edit = qobject_cast<QLineEdit *>(ChildNamed(Form.get(), name));
+    ASSERT_NE(edit, nullptr) << name;
+    EXPECT_GE(e->Geometry.width(), edit->fontMetrics().horizontalAdvance(CpToQt("Александрович")))
+        << name;
+  }
+}
+
 TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aSnilsLabelKeepsTheFieldsHint) {
   const std::string hint = "Cтраховой номер индивидуального лицевого счета";
   QWidget *label = Form->Control("LabelSNILS");

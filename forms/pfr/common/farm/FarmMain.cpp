@@ -295,8 +295,9 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
     if (!w->objectName().isEmpty())
       FControls.emplace(QtToCp(w->objectName()), w);
 
-  // The user's own edits mark the document changed too, not only the organisation and the rows
-  // (fault mended: Отменить dropped typed values without asking).
+  // The user's own edits mark the document changed too, not only the organisation and the rows:
+  // the families' rule of the change mark (the user's edits mark a document changed, loads and
+  // the program's own fills do not), so closing asks before typed values are dropped.
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
@@ -355,6 +356,10 @@ QWidget *TFarmMain::TitlePageMake() {
       return F.Control && F.Control->objectName() == QStringLiteral("EditSNILS");
     };
   Fields.Build(Edition.Title, {host});
+  // The patronymics stand in the grid's last column, which would get only what the others
+  // leave (a field two letters wide): room for a whole name.
+  if (QGridLayout *grid = Fields.Grid(0))
+    grid->setColumnMinimumWidth(3, host->fontMetrics().averageCharWidth() * 16);
   if (Edition.Address && Edition.AddressLine >= 0)
     AddressRowPlace(host);
   Fields.TabOrderSet();
