@@ -164,6 +164,10 @@ void TD060Editor::PageListBind(TPageList &List) {
 }
 
 void TD060Editor::DeclBarBind(std::function<void()> File) {
+  // The tabs scroll only down: their lists keep to the window's width, each item whole when
+  // dropped down, so no field or weekday stands past the window's right edge.
+  if (PagesScroll)
+    fns::TaxCombosNarrow(*PageControl1);
   BitBtnFile = DeclBarMake(BottomBar, std::move(File));
   BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
   BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);

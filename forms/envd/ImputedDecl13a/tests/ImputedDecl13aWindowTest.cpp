@@ -7,6 +7,7 @@
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -613,6 +614,26 @@ TEST_F(ImputedDecl13aWindowTest, HintMemosAndTheSection1SumButton) {
                                                               {"budget code left", "|"},
                                                               {"rows after cancel", "0"}}));
   EXPECT_EQ(button, "030 stays 100");
+}
+
+// At its opening size every caption, list and value of the window, the page editor and the
+// Section 1 line dialog reads whole: the description's period and place lists keep to the
+// window's width, each entry whole when dropped down, and the weekday beside the date stays on
+// the screen.
+TEST_F(ImputedDecl13aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  TFitWatch watch;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    PageEditorStep13("01", "012345", "45382000");
+    f.R2->AddClick();
+    User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
+    f.Section1Add();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
 }
 
 } // namespace

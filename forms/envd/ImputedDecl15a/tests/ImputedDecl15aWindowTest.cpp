@@ -9,6 +9,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -451,6 +452,20 @@ TEST_F(ImputedDecl15aWindowTest, HintMemosOfTheDescriptionAndSection3) {
                 {"place entered", "|120 - По месту жительства индивидуального предпринимателя"},
                 {"place left", "|"}}));
   EXPECT_EQ(sumCode, "label");
+}
+
+// At its opening size every caption, list and value of the window reads whole: the tabs scroll
+// only down, so their lists keep to the window's width, each entry whole when dropped down.
+TEST_F(ImputedDecl15aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  const std::string ref = CardAdd("Ромашка");
+  TFitWatch watch;
+  User().In(Window).Then([&](QDialog *D) {
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
 }
 
 } // namespace
