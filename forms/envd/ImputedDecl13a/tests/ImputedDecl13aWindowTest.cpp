@@ -10,6 +10,7 @@
 #include "testkit/WindowFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -634,6 +635,42 @@ TEST_F(ImputedDecl13aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
   TDocValues values = Values13(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+}
+
+// Every list of the window is drawn yellow while it is enabled: the sender's, the form
+// description's and the budget code's; the reorganisation's takes the button face when the
+// taxpayer becomes a person.
+TEST_F(ImputedDecl13aWindowTest, ListsAreYellowWhileEnabled) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    const auto colours = [&](const char *Step) {
+      std::string line = Step;
+      for (const char *name : {"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant",
+                               "ComboBoxPeriod", "ComboBoxKodPlace", "ComboBoxR1s010k3"}) {
+        auto *c = D->findChild<QComboBox *>(QString::fromLatin1(name));
+        const bool yellow = c->palette().color(QPalette::Button) == QColor(Qt::yellow) &&
+                            c->palette().color(QPalette::Base) == QColor(Qt::yellow);
+        line += std::string(" ") + name + (c->isEnabled() ? " open" : " closed") +
+                (yellow ? " yellow" : " plain");
+      }
+      seen.push_back(line);
+    };
+    colours("organisation:");
+    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+    colours("person:");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "organisation: ComboBoxType open yellow ComboBoxReorg open yellow "
+                      "ComboBoxPodpisant open yellow ComboBoxPeriod open yellow ComboBoxKodPlace "
+                      "open yellow ComboBoxR1s010k3 open yellow",
+                      "person: ComboBoxType open yellow ComboBoxReorg closed plain "
+                      "ComboBoxPodpisant open yellow ComboBoxPeriod open yellow ComboBoxKodPlace "
+                      "open yellow ComboBoxR1s010k3 open yellow"}));
 }
 
 } // namespace

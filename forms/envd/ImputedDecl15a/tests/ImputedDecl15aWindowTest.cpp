@@ -11,6 +11,7 @@
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -466,6 +467,28 @@ TEST_F(ImputedDecl15aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
   TDocValues values = ValuesOf(ref);
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+}
+
+// Every list of the window is yellow while it is enabled and takes the button face while it is
+// not, for an organisation and for a person.
+TEST_F(ImputedDecl15aWindowTest, ListsAreYellowWhileEnabled) {
+  std::vector<std::string> odd;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (int type : {0, 1}) {
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(type);
+      for (QComboBox *c : D->findChildren<QComboBox *>()) {
+        const bool yellow = c->palette().color(QPalette::Button) == QColor(Qt::yellow);
+        if (yellow != c->isEnabled())
+          odd.push_back(StrOfInt(type) + " " + QtToCp(c->objectName()));
+      }
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(odd, std::vector<std::string>{});
 }
 
 } // namespace
