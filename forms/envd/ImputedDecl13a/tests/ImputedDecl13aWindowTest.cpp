@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -620,12 +622,18 @@ TEST_F(ImputedDecl13aWindowTest, HintMemosAndTheSection1SumButton) {
 // At its opening size every caption, list and value of the window, the page editor and the
 // Section 1 line dialog reads whole: the description's period and place lists keep to the
 // window's width, each entry whole when dropped down, and the weekday beside the date stays on
-// the screen.
+// the screen; the page editor's lines keep to its width, the help button and the indicators of
+// the months included.
 TEST_F(ImputedDecl13aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
   TFitWatch watch;
+  int beyond = -1;
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060Of2013 &f = Form13(D);
-    PageEditorStep13("01", "012345", "45382000");
+    User().In("FormStranica").Then([&](QDialog *S) {
+      auto *box = S->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+      beyond = box ? box->horizontalScrollBar()->maximum() : -1;
+      S->reject();
+    });
     f.R2->AddClick();
     User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
     f.Section1Add();
@@ -635,6 +643,7 @@ TEST_F(ImputedDecl13aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
   TDocValues values = Values13(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+  EXPECT_EQ(beyond, 0);
 }
 
 // Every list of the window is drawn yellow while it is enabled: the sender's, the form
