@@ -313,7 +313,9 @@ bool THost::Execute(TDocValues &Values) {
     return false;
 
   // The organisations module gets the document's parameter in place of its own; it gets its
-  // own back once it was activated, before it is let go (a refused activation leaves it).
+  // own back once it was activated, before it is let go (a refused activation leaves it). It
+  // gets it back also when a later module refuses its activation, which would otherwise leave
+  // the organisations module working with the document's parameter.
   g.DllFirmParamSaved.clear();
   if (current) {
     orgs->CloneParamGet(g.DllFirmParamSaved, 1024);

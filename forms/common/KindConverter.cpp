@@ -196,7 +196,9 @@ bool TKindConverter::VeveChange(const std::string &OldKind, const std::string &N
   } catch (...) {
     return false;
   }
-  // The change is made: a notice that cannot be shown does not undo it.
+  // The change is made: a notice that cannot be shown does not undo it. The notices come only
+  // now: after a failed change they would tell the user to save a document that was not
+  // converted (house decision 7).
   try {
     for (const TKindBox &box : pair.Notices)
       MsgOKTextLast(box.Caption, box.Button, box.Text);

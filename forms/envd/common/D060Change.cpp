@@ -40,7 +40,8 @@ std::string Names(const std::vector<std::string> &Keys) {
 }
 
 // A code of one form's list mapped to the other's; an absent or empty code, or one the map
-// does not hold, leaves the new key out.
+// does not hold, leaves the new key out (an absent code read as 0 would turn a declaration
+// without a reorganisation into a liquidation).
 TKindStep CodeMap(std::string From, std::string To, std::map<int, std::string> Map) {
   return KindEdit([From, To, Map](TLxBInfo &R) {
     const std::string code = StrTrim(R.FieldGet(From, ""));

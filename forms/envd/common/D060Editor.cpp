@@ -11,6 +11,7 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -164,6 +165,15 @@ void TD060Editor::PageListBind(TPageList &List) {
 }
 
 void TD060Editor::DeclBarBind(std::function<void()> File) {
+  // The tabs scroll only down: their lists keep to the window's width, each item whole when
+  // dropped down, so no field or weekday stands past the window's right edge.
+  if (PagesScroll)
+    fns::TaxCombosNarrow(*PageControl1);
+  // Every list of the tabs stands out yellow while it is enabled; one with an enabling rule
+  // changes its colour with it.
+  for (QComboBox *c : PageControl1->findChildren<QComboBox *>())
+    if (c->isEnabled())
+      LxFieldEnable(c, true);
   BitBtnFile = DeclBarMake(BottomBar, std::move(File));
   BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
   BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);

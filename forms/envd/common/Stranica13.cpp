@@ -74,7 +74,10 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
   MemoR2s015k3->setObjectName(QStringLiteral("MemoR2s015k3"));
   MemoR2s015k3->setMaximumHeight(80);
   grid->addWidget(MemoR2s015k3, row, 2);
-  ButtonOKUN = g.Button("ButtonOKUN", "Справочная информация по кодам ОКУН", row, 3);
+  // The help button under the codes, so that the lines keep to the window's width.
+  ButtonOKUN = LxButtonMake(this, "ButtonOKUN", "Справочная информация по кодам ОКУН", "");
+  ButtonOKUN->setAutoDefault(false);
+  grid->addWidget(ButtonOKUN, ++row, 2, 1, 2);
   g.Label("Адрес места осуществления предпринимательской деятельности (код стр.020)", ++row, 0);
   AddressButtonsMake(g, row, 2);
   EditARus = g.Edit("EditARus", ++row, 0, {});
@@ -118,6 +121,9 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
       EditUpperCaseSet(e);
       EditKeyPressSet(e, EditKeyDigits);
     }
+    // Days hold two digits: narrow, they leave the indicator on the screen.
+    for (QLineEdit *e : {EditDay[m], EditLen[m]})
+      e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     line->addWidget(EditDay[m], r, 1);
     line->addWidget(new QLabel(CpToQt("из"), this), r, 2);
     line->addWidget(EditLen[m], r, 3);

@@ -7,9 +7,13 @@
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -613,6 +617,69 @@ TEST_F(ImputedDecl13aWindowTest, HintMemosAndTheSection1SumButton) {
                                                               {"budget code left", "|"},
                                                               {"rows after cancel", "0"}}));
   EXPECT_EQ(button, "030 stays 100");
+}
+
+// At its opening size every caption, list and value of the window, the page editor and the
+// Section 1 line dialog reads whole: the description's period and place lists keep to the
+// window's width, each entry whole when dropped down, and the weekday beside the date stays on
+// the screen; the page editor's lines keep to its width, the help button and the indicators of
+// the months included.
+TEST_F(ImputedDecl13aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  TFitWatch watch;
+  int beyond = -1;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    User().In("FormStranica").Then([&](QDialog *S) {
+      auto *box = S->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+      beyond = box ? box->horizontalScrollBar()->maximum() : -1;
+      S->reject();
+    });
+    f.R2->AddClick();
+    User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
+    f.Section1Add();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+  EXPECT_EQ(beyond, 0);
+}
+
+// Every list of the window is drawn yellow while it is enabled: the sender's, the form
+// description's and the budget code's; the reorganisation's takes the button face when the
+// taxpayer becomes a person.
+TEST_F(ImputedDecl13aWindowTest, ListsAreYellowWhileEnabled) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    const auto colours = [&](const char *Step) {
+      std::string line = Step;
+      for (const char *name : {"ComboBoxType", "ComboBoxReorg", "ComboBoxPodpisant",
+                               "ComboBoxPeriod", "ComboBoxKodPlace", "ComboBoxR1s010k3"}) {
+        auto *c = D->findChild<QComboBox *>(QString::fromLatin1(name));
+        const bool yellow = c->palette().color(QPalette::Button) == QColor(Qt::yellow) &&
+                            c->palette().color(QPalette::Base) == QColor(Qt::yellow);
+        line += std::string(" ") + name + (c->isEnabled() ? " open" : " closed") +
+                (yellow ? " yellow" : " plain");
+      }
+      seen.push_back(line);
+    };
+    colours("organisation:");
+    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+    colours("person:");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "organisation: ComboBoxType open yellow ComboBoxReorg open yellow "
+                      "ComboBoxPodpisant open yellow ComboBoxPeriod open yellow ComboBoxKodPlace "
+                      "open yellow ComboBoxR1s010k3 open yellow",
+                      "person: ComboBoxType open yellow ComboBoxReorg closed plain "
+                      "ComboBoxPodpisant open yellow ComboBoxPeriod open yellow ComboBoxKodPlace "
+                      "open yellow ComboBoxR1s010k3 open yellow"}));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -451,6 +453,42 @@ TEST_F(ImputedDecl15aWindowTest, HintMemosOfTheDescriptionAndSection3) {
                 {"place entered", "|120 - По месту жительства индивидуального предпринимателя"},
                 {"place left", "|"}}));
   EXPECT_EQ(sumCode, "label");
+}
+
+// At its opening size every caption, list and value of the window reads whole: the tabs scroll
+// only down, so their lists keep to the window's width, each entry whole when dropped down.
+TEST_F(ImputedDecl15aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  const std::string ref = CardAdd("Ромашка");
+  TFitWatch watch;
+  User().In(Window).Then([&](QDialog *D) {
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+}
+
+// Every list of the window is yellow while it is enabled and takes the button face while it is
+// not, for an organisation and for a person.
+TEST_F(ImputedDecl15aWindowTest, ListsAreYellowWhileEnabled) {
+  std::vector<std::string> odd;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (int type : {0, 1}) {
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(type);
+      for (QComboBox *c : D->findChildren<QComboBox *>()) {
+        const bool yellow = c->palette().color(QPalette::Button) == QColor(Qt::yellow);
+        if (yellow != c->isEnabled())
+          odd.push_back(StrOfInt(type) + " " + QtToCp(c->objectName()));
+      }
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(CardAdd("Ромашка"));
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(odd, std::vector<std::string>{});
 }
 
 } // namespace
