@@ -14,6 +14,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -407,6 +408,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   FeatureApply();
   if (Edition.Section4)
     KktChoiceShow();
+  // Every list of the tabs is drawn yellow while open; those that a rule opens and closes
+  // change their ground with it, the others stay open.
+  for (QComboBox *c : PageControl1->findChildren<QComboBox *>())
+    if (!c->isEditable())
+      LxFieldEnable(c, c->isEnabled());
   // Entering line 005 shows its entry in full; leaving a field of the description tab or of
   // Section 3 empties both memos.
   fns::TaxMemoShownOnEntering(ComboBoxR3s005k3, MemoR3, [this] { return Loading(); });
