@@ -17,9 +17,9 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <vector>
