@@ -148,6 +148,7 @@ void TD060Editor::Section1Spread(const std::vector<TPageTax> &Pages, QLineEdit *
     MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
   if (split == TSplit::NoDivisor)
     return;
+  // New lines mark the declaration: Cancel would otherwise drop them without its question.
   if (Section1Put(*R1, lines))
     ModifiedSet();
 }

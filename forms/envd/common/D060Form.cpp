@@ -14,6 +14,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -204,6 +205,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   BitBtnR2Calc =
       LxButtonMake(r2, "BitBtnR2Calc", "Рас&чет всех разделов 2", "Перерасчет всех разделов 2");
   r2Layout->insertWidget(1, BitBtnR2Calc, 0, Qt::AlignLeft);
+  // A recalculation that changed a page marks the declaration: Cancel would otherwise drop the
+  // new values without its question.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] {
     if (R2->Recalculate())
       ModifiedSet();
@@ -225,7 +228,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     BitBtnR3Calc = LxButtonMake(r3, "BitBtnR3Calc", "Рас&чет всего раздела", "");
     lines.Grid->addWidget(BitBtnR3Calc, lines.Grid->rowCount(), 2, Qt::AlignLeft);
   }
-  // Free text: a wrong amount is the check's finding.
+  // Free text: a wrong amount is the check's finding. Typing a line, or a button computing one,
+  // marks the declaration, so that Cancel does not drop the sums shown without its question.
   const auto line = [this, &lines](const char *Name, const char *Caption, const char *Button,
                                    const char *ButtonCaption, QPushButton **Made) {
     QLineEdit *e = Button ? lines.Line(Name, Caption, {{Button, ButtonCaption, Made}})
@@ -407,6 +411,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   FeatureApply();
   if (Edition.Section4)
     KktChoiceShow();
+  // Every list of the tabs is drawn yellow while open; those that a rule opens and closes
+  // change their ground with it, the others stay open.
+  for (QComboBox *c : PageControl1->findChildren<QComboBox *>())
+    if (!c->isEditable())
+      LxFieldEnable(c, c->isEnabled());
   // Entering line 005 shows its entry in full; leaving a field of the description tab or of
   // Section 3 empties both memos.
   fns::TaxMemoShownOnEntering(ComboBoxR3s005k3, MemoR3, [this] { return Loading(); });

@@ -240,6 +240,13 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
 
 // Section 3's colours: 010 and 040 money green; 020 and 030 white while open and button face
 // while closed, by line 005 and the taxpayer's kind.
+// Every list of the window stands out yellow while it is open and takes the button face when
+// closed: the taxpayer, signer, period, place and line 005 lists as the window opens, the
+// representative's kind once a representative signs.
+TEST_F(ImputedDecl15aWindowTest, ListsYellowWhileOpen) {
+  EXPECT_EQ(ListsOffYellow(ValuesOf(CardAdd("Ромашка"))), std::vector<std::string>());
+}
+
 TEST_F(ImputedDecl15aWindowTest, Section3LinesColouredByLine005) {
   EXPECT_EQ(Section3Colours(ValuesOf(Person())),
             (std::vector<std::string>{

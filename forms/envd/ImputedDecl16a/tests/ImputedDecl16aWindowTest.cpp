@@ -191,6 +191,13 @@ TEST_F(ImputedDecl16aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
 }
 
 // Section 3 coloured as the 2015 form: 010 and 040 green, 020 and 030 by whether they are open.
+// Every list of the window stands out yellow while it is open and takes the button face when
+// closed: the taxpayer, signer, period, place and line 005 lists as the window opens, the
+// representative's kind once a representative signs.
+TEST_F(ImputedDecl16aWindowTest, ListsYellowWhileOpen) {
+  EXPECT_EQ(ListsOffYellow(ValuesOf(CardAdd("Ромашка"))), std::vector<std::string>());
+}
+
 TEST_F(ImputedDecl16aWindowTest, Section3LinesColouredByLine005) {
   EXPECT_EQ(Section3Colours(ValuesOf(Person())),
             (std::vector<std::string>{"none: green face face green",

@@ -254,6 +254,11 @@ TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
   EXPECT_EQ(seen.size(), 7u);
 }
 
+// Every list of the window is yellow while open, button face while closed.
+TEST_F(ImputedDeclWindowTest, ListsYellowWhileOpen) {
+  EXPECT_EQ(ListsOffYellow(NewValues(CardAdd("Ромашка"))), std::vector<std::string>());
+}
+
 // The 2017 form leaves Section 3's colours to the style: no line is green, a closed one is
 // greyed as every closed field.
 TEST_F(ImputedDeclWindowTest, Section3LinesKeepTheStylesColours) {

@@ -78,6 +78,11 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
   EXPECT_EQ(seen, expected);
 }
 
+// Every list of the window is yellow while open, button face while closed.
+TEST_F(ImputedDecl18aWindowTest, ListsYellowWhileOpen) {
+  EXPECT_EQ(ListsOffYellow(NewValues(CardAdd("Ромашка"))), std::vector<std::string>());
+}
+
 // The Section 3 fields' backgrounds read back from their palettes, one letter each for lines
 // 010, 020, 030, the tax before the expenses, 040 and 050: G money green, W window, B button
 // face; then the line codes 020, 030, 040 and the remark: + enabled, - greyed.

@@ -17,11 +17,12 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace envd {
 
@@ -166,6 +167,33 @@ protected:
     });
     EXPECT_FALSE(Execute(Values));
     return seen;
+  }
+  // The lists of the window's tabs whose ground does not follow the form's rule, yellow while
+  // enabled and button face while not: looked at as the window opens and once more with a
+  // representative signing, which opens the representative's kind.
+  std::vector<std::string> ListsOffYellow(TDocValues Values) {
+    std::vector<std::string> off = {"not shown"};
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      off.clear();
+      const auto look = [&](const char *Step) {
+        for (QComboBox *c : f.PageControl1->findChildren<QComboBox *>()) {
+          const bool yellow = c->palette().color(QPalette::Base) == QColor(Qt::yellow);
+          if (!c->isEditable() && yellow != c->isEnabled())
+            off.push_back(std::string(Step) + " " + QtToCp(c->objectName()) +
+                          (c->isEnabled() ? " enabled" : " disabled"));
+        }
+      };
+      look("opened:");
+      f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+      if (!f.Sender->Fields.Combo("ComboBoxAgentType")->isEnabled())
+        off.push_back("representative's kind not opened");
+      look("representative:");
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return off;
   }
   static std::string Text(QWidget *W, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
