@@ -411,11 +411,6 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   FeatureApply();
   if (Edition.Section4)
     KktChoiceShow();
-  // Every list of the tabs is drawn yellow while open; those that a rule opens and closes
-  // change their ground with it, the others stay open.
-  for (QComboBox *c : PageControl1->findChildren<QComboBox *>())
-    if (!c->isEditable())
-      LxFieldEnable(c, c->isEnabled());
   // Entering line 005 shows its entry in full; leaving a field of the description tab or of
   // Section 3 empties both memos.
   fns::TaxMemoShownOnEntering(ComboBoxR3s005k3, MemoR3, [this] { return Loading(); });
