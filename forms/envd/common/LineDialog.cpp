@@ -96,6 +96,8 @@ bool RowDeleteAsked() {
 
 void ListButtonsFollow(TLxMaster &M) {
   MasterPicturesSet(M);
+  M.ColLi->HeaderDown->show();
+  M.ColLi->HeaderDown->setEnabled(true);
   M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
     const bool selected = M.ColLi->RowSelected() >= 0;
     M.BitBtnEdit->setEnabled(selected);

@@ -373,6 +373,15 @@ TEST_F(ImputedDeclWindowTest, ListColumnsMeasuredByTheirSamples) {
                       "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|10px|"}));
 }
 
+// Under each of the three lists its totals line: the count of rows under the first column and
+// the sums of the tax base, the tax and the registers' expenses.
+TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
+  EXPECT_EQ(TotalsLines(NewValues(Person()), "П2_БУ", "П2_ЕН"),
+            (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
+                                                {"PanelR2", "shown|2|12000|1800"},
+                                                {"PanelKKT", "shown|2|20500"}}));
+}
+
 // Each of the 2017 lists draws the card picture in the first column of its rows, and its
 // Добавить, Исправить and Удалить carry their pictures.
 TEST_F(ImputedDeclWindowTest, ListsCarryTheirRowAndButtonPictures) {

@@ -15,11 +15,13 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <map>
 
@@ -162,6 +164,48 @@ protected:
       click(*f.MasterR1->ColLi, " ОКТМО ");
       for (int row : f.R1->Order())
         seen["R1"] += f.R1->Value(row, "П1_030") + " ";
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
+  // The totals line under each list of the window as the user sees it: per list panel
+  // ("PanelR1", "PanelR2", "PanelKKT" where the form has it) "shown" or "hidden", then the
+  // totals it shows, each after "|". Two Section 1 lines of 600 and 400, two pages whose tax
+  // base (BaseKey) is 8226 and 3774 and whose tax (TaxKey) is 1234 and 566, two cash registers
+  // of 18000 and 2500.
+  std::map<std::string, std::string> TotalsLines(TDocValues Values, const char *BaseKey,
+                                                 const char *TaxKey) {
+    MainWrite({{"П1_020", "45382000"},
+               {"П1_030", "600"},
+               {"П1_020", "45382001"},
+               {"П1_030", "400"},
+               {BaseKey, "8226"},
+               {TaxKey, "1234"},
+               {BaseKey, "3774"},
+               {TaxKey, "566"},
+               {"ПККТ_М", "А"},
+               {"ПККТ_У", "18000"},
+               {"ПККТ_М", "Б"},
+               {"ПККТ_У", "2500"}});
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      for (int k = 0; k < tabs->count(); ++k) {
+        tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        for (const char *panel : {"PanelR1", "PanelR2", "PanelKKT"}) {
+          auto *down = D->findChild<TLxHeader *>(
+              QString::fromLatin1(panel) + QStringLiteral("LxMasterPanelMainLxColLiHeaderDown"));
+          if (!down || !tabs->widget(k)->isAncestorOf(down))
+            continue;
+          std::string line = down->isVisible() && down->isEnabled() ? "shown" : "hidden";
+          for (const std::string &t : down->Texts)
+            if (!t.empty())
+              line += "|" + t;
+          seen[panel] = line;
+        }
+      }
       ClickButton(D, "BitBtnCancel");
     });
     EXPECT_FALSE(Execute(Values));
