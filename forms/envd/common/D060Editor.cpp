@@ -147,6 +147,7 @@ void TD060Editor::Section1Spread(const std::vector<TPageTax> &Pages, QLineEdit *
     MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
   if (split == TSplit::NoDivisor)
     return;
+  // New lines mark the declaration changed, so that closing asks before it drops them.
   if (Section1Put(*R1, lines))
     ModifiedSet();
 }

@@ -204,6 +204,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   BitBtnR2Calc =
       LxButtonMake(r2, "BitBtnR2Calc", "Рас&чет всех разделов 2", "Перерасчет всех разделов 2");
   r2Layout->insertWidget(1, BitBtnR2Calc, 0, Qt::AlignLeft);
+  // A recalculation that changed a page marks the declaration changed, so that closing asks
+  // before it drops the new figures.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] {
     if (R2->Recalculate())
       ModifiedSet();
@@ -225,7 +227,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     BitBtnR3Calc = LxButtonMake(r3, "BitBtnR3Calc", "Рас&чет всего раздела", "");
     lines.Grid->addWidget(BitBtnR3Calc, lines.Grid->rowCount(), 2, Qt::AlignLeft);
   }
-  // Free text: a wrong amount is the check's finding.
+  // Free text: a wrong amount is the check's finding. A figure the buttons put in marks the
+  // declaration changed as a typed one does, so that closing asks before it drops it.
   const auto line = [this, &lines](const char *Name, const char *Caption, const char *Button,
                                    const char *ButtonCaption, QPushButton **Made) {
     QLineEdit *e = Button ? lines.Line(Name, Caption, {{Button, ButtonCaption, Made}})
