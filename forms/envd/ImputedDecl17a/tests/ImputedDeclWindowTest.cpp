@@ -382,6 +382,16 @@ TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
                                                 {"PanelKKT", "shown|2|20500"}}));
 }
 
+// Insert adds, Space edits and Delete deletes on each of the three lists, each through its
+// window; with Ctrl, Shift or Alt held the keys do nothing.
+TEST_F(ImputedDeclWindowTest, ListKeysAddEditAndDelete) {
+  EXPECT_EQ(ListKeys(NewValues(Person()), "П2_ЕН"),
+            (std::map<std::string, std::string>{
+                {"PanelR1", "Раздел 1;Раздел 1;Внимание!;|1"},
+                {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"},
+                {"PanelKKT", "Запись об экземпляре ККТ;Запись об экземпляре ККТ;Внимание!;|1"}}));
+}
+
 // Each of the 2017 lists draws the card picture in the first column of its rows, and its
 // Добавить, Исправить and Удалить carry their pictures.
 TEST_F(ImputedDeclWindowTest, ListsCarryTheirRowAndButtonPictures) {
