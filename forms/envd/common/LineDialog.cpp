@@ -96,6 +96,9 @@ bool RowDeleteAsked() {
 
 void ListButtonsFollow(TLxMaster &M) {
   MasterPicturesSet(M);
+  M.ColLi->HeaderDown->show();
+  M.ColLi->HeaderDown->setEnabled(true);
+  MasterKeysBind(M);
   M.ColLi->OnSelectionChange = [&M](TLxColLi *) {
     const bool selected = M.ColLi->RowSelected() >= 0;
     M.BitBtnEdit->setEnabled(selected);

@@ -50,8 +50,9 @@ inline constexpr char Amount9[] = " 999999999 ";
 TLxColLiColumn ListColumn(const char *Header, TListWidth Width, TLxAlign Align, int ValueType,
                           TLxTotalMode Total = TLxTotalMode::None);
 
-// A list's pictures (its sort marks, its rows' card and its buttons') and its edit and delete
-// buttons enabled only while a row is selected.
+// A list's pictures (its sort marks, its rows' card and its buttons'), its totals line shown
+// under it, its keys (Insert adds, Space edits, Delete deletes, none with Shift, Ctrl or Alt)
+// and its edit and delete buttons enabled only while a row is selected.
 void ListButtonsFollow(TLxMaster &Master);
 
 // "Удалить запись?" answered "Удалить".

@@ -26,6 +26,21 @@ protected:
   ImputedDecl13aWindowTest() : TD060Fixture13(TestHost, "ENVD13/", "2013") {}
 };
 
+// Insert adds, Space edits and Delete deletes on each list, each through its window; with
+// Ctrl, Shift or Alt held the keys do nothing.
+TEST_F(ImputedDecl13aWindowTest, ListKeysAddEditAndDelete) {
+  EXPECT_EQ(ListKeys(Values13(Person()), "П2_110"),
+            (std::map<std::string, std::string>{{"PanelR1", "Раздел 1;Раздел 1;Внимание!;|1"},
+                                                {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"}}));
+}
+
+// Under each list its totals line: the count of rows under the first column and the sums.
+TEST_F(ImputedDecl13aWindowTest, ListsShowTheirTotalsLines) {
+  EXPECT_EQ(TotalsLines(Values13(Person()), "П2_100", "П2_110"),
+            (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
+                                                {"PanelR2", "shown|2|12000|1800"}}));
+}
+
 TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
   TDocValues values = Values13(Person());
   std::map<std::string, std::string> seen;

@@ -24,6 +24,21 @@ protected:
   }
 };
 
+// Insert adds, Space edits and Delete deletes on each list, each through its window; with
+// Ctrl, Shift or Alt held the keys do nothing.
+TEST_F(ImputedDecl16aWindowTest, ListKeysAddEditAndDelete) {
+  EXPECT_EQ(ListKeys(ValuesOf(Person()), "П2_ЕН"),
+            (std::map<std::string, std::string>{{"PanelR1", "Раздел 1;Раздел 1;Внимание!;|1"},
+                                                {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"}}));
+}
+
+// Under each list its totals line: the count of rows under the first column and the sums.
+TEST_F(ImputedDecl16aWindowTest, ListsShowTheirTotalsLines) {
+  EXPECT_EQ(TotalsLines(ValuesOf(Person()), "П2_БУ", "П2_ЕН"),
+            (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
+                                                {"PanelR2", "shown|2|12000|1800"}}));
+}
+
 TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
   const std::string ref = Person();
   TDocValues values = ValuesOf(ref);

@@ -378,6 +378,25 @@ TEST_F(ImputedDeclWindowTest, ListColumnsMeasuredByTheirSamples) {
                       "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|10px|"}));
 }
 
+// Under each of the three lists its totals line: the count of rows under the first column and
+// the sums of the tax base, the tax and the registers' expenses.
+TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
+  EXPECT_EQ(TotalsLines(NewValues(Person()), "П2_БУ", "П2_ЕН"),
+            (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
+                                                {"PanelR2", "shown|2|12000|1800"},
+                                                {"PanelKKT", "shown|2|20500"}}));
+}
+
+// Insert adds, Space edits and Delete deletes on each of the three lists, each through its
+// window; with Ctrl, Shift or Alt held the keys do nothing.
+TEST_F(ImputedDeclWindowTest, ListKeysAddEditAndDelete) {
+  EXPECT_EQ(ListKeys(NewValues(Person()), "П2_ЕН"),
+            (std::map<std::string, std::string>{
+                {"PanelR1", "Раздел 1;Раздел 1;Внимание!;|1"},
+                {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"},
+                {"PanelKKT", "Запись об экземпляре ККТ;Запись об экземпляре ККТ;Внимание!;|1"}}));
+}
+
 // Each of the 2017 lists draws the card picture in the first column of its rows, and its
 // Добавить, Исправить and Удалить carry their pictures.
 TEST_F(ImputedDeclWindowTest, ListsCarryTheirRowAndButtonPictures) {

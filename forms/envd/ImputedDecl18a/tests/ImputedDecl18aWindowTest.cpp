@@ -37,6 +37,24 @@ protected:
   static std::string Caption(QRadioButton *B) { return QtToCp(B->text()); }
 };
 
+// Insert adds, Space edits and Delete deletes on each list, each through its window; with
+// Ctrl, Shift or Alt held the keys do nothing.
+TEST_F(ImputedDecl18aWindowTest, ListKeysAddEditAndDelete) {
+  EXPECT_EQ(ListKeys(NewValues(Person()), "П2_ЕН"),
+            (std::map<std::string, std::string>{
+                {"PanelR1", "Раздел 1;Раздел 1;Внимание!;|1"},
+                {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"},
+                {"PanelKKT", "Запись об экземпляре ККТ;Запись об экземпляре ККТ;Внимание!;|1"}}));
+}
+
+// Under each list its totals line: the count of rows under the first column and the sums.
+TEST_F(ImputedDecl18aWindowTest, ListsShowTheirTotalsLines) {
+  EXPECT_EQ(TotalsLines(NewValues(Person()), "П2_БУ", "П2_ЕН"),
+            (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
+                                                {"PanelR2", "shown|2|12000|1800"},
+                                                {"PanelKKT", "shown|2|20500|0|0"}}));
+}
+
 TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
   struct TCase {
     const char *Type, *Feature, *L010, *L020, *L030, *L040;

@@ -15,10 +15,12 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -194,6 +196,92 @@ protected:
     });
     EXPECT_FALSE(Execute(Values));
     return off;
+  }
+  // The totals line under each list of the window as the user sees it: per list panel
+  // ("PanelR1", "PanelR2", "PanelKKT" where the form has it) "shown" or "hidden", then the
+  // totals it shows, each after "|". Two Section 1 lines of 600 and 400, two pages whose tax
+  // base (BaseKey) is 8226 and 3774 and whose tax (TaxKey) is 1234 and 566, two cash registers
+  // of 18000 and 2500.
+  std::map<std::string, std::string> TotalsLines(TDocValues Values, const char *BaseKey,
+                                                 const char *TaxKey) {
+    MainWrite({{"П1_020", "45382000"},
+               {"П1_030", "600"},
+               {"П1_020", "45382001"},
+               {"П1_030", "400"},
+               {BaseKey, "8226"},
+               {TaxKey, "1234"},
+               {BaseKey, "3774"},
+               {TaxKey, "566"},
+               {"ПККТ_М", "А"},
+               {"ПККТ_У", "18000"},
+               {"ПККТ_М", "Б"},
+               {"ПККТ_У", "2500"}});
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      for (int k = 0; k < tabs->count(); ++k) {
+        tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        for (const char *panel : {"PanelR1", "PanelR2", "PanelKKT"}) {
+          auto *down = D->findChild<TLxHeader *>(
+              QString::fromLatin1(panel) + QStringLiteral("LxMasterPanelMainLxColLiHeaderDown"));
+          if (!down || !tabs->widget(k)->isAncestorOf(down))
+            continue;
+          std::string line = down->isVisible() && down->isEnabled() ? "shown" : "hidden";
+          for (const std::string &t : down->Texts)
+            if (!t.empty())
+              line += "|" + t;
+          seen[panel] = line;
+        }
+      }
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
+  // The windows the keys open on each list of the window with its one row selected: per list
+  // panel the captions after Insert, Space and Delete (each window cancelled), then "|" and the
+  // rows left; Ctrl+Insert, Shift+Space and Alt+Delete open nothing.
+  std::map<std::string, std::string> ListKeys(TDocValues Values, const char *TaxKey) {
+    MainWrite({{"П1_020", "45382000"},
+               {"П1_030", "600"},
+               {"П2_КВ", "01"},
+               {TaxKey, "566"},
+               {"ПККТ_М", "А"},
+               {"ПККТ_У", "18000"}});
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      for (const char *panel : {"PanelR1", "PanelR2", "PanelKKT"}) {
+        auto *box = D->findChild<TLxListBox *>(QString::fromLatin1(panel) +
+                                               QStringLiteral("LxMasterPanelMainLxColLiListBox"));
+        if (!box)
+          continue;
+        for (int k = 0; k < tabs->count(); ++k)
+          if (tabs->widget(k)->isAncestorOf(box))
+            tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        box->setFocus();
+        const size_t before = TScriptedUser::Get().Seen.size();
+        for (auto [key, with] : {std::pair{Qt::Key_Insert, Qt::ControlModifier},
+                                 {Qt::Key_Space, Qt::ShiftModifier},
+                                 {Qt::Key_Delete, Qt::AltModifier}}) {
+          // The user clicks the row first.
+          QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 4));
+          QTest::keyClick(box, key, with);
+          User().Answer(QDialog::Rejected);
+          QTest::keyClick(box, key);
+        }
+        std::string line;
+        const auto &shown = TScriptedUser::Get().Seen;
+        for (size_t i = before; i < shown.size(); ++i)
+          line += shown[i].Caption + ";";
+        seen[panel] = line + "|" + StrOfInt(box->Lines.Count());
+      }
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
   }
   static std::string Text(QWidget *W, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
