@@ -245,6 +245,8 @@ void TFormStranica::CalcClick() {
   QWidget *focused = QApplication::focusWidget();
   ActivityChange();
   K1Click();
+  // Days of activity already typed stay (only a missing or impossible count becomes the full
+  // month): a recalculation must not silently drop what the user entered.
   DaysClick(true);
   MonthsClick();
   Line100Click();

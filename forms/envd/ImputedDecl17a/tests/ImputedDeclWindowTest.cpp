@@ -298,9 +298,10 @@ TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
 // greyed as every closed field.
 TEST_F(ImputedDeclWindowTest, Section3LinesKeepTheStylesColours) {
   EXPECT_EQ(Section3Colours(NewValues(Person())),
-            (std::vector<std::string>{
-                "none: white face face white", "1, person: white white white white",
-                "1, organisation: white white face white", "2: white face white white"}));
+            (std::vector<std::string>{"none: white face face white",
+                                      "1, person: white white white white",
+                                      "1, organisation: white white face white",
+                                      "2: white face white white"}));
 }
 
 // A main record that is there but cannot be read is reported and the window does not open:
@@ -701,9 +702,9 @@ TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
 
 // The 2017 lists sort their sums as numbers.
 TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
-  EXPECT_EQ(
-      SumsAfterHeaderClicks(NewValues(Person())),
-      (std::map<std::string, std::string>{{"R1", "800 9000 10000 "}, {"R2", "800 9000 10000 "}}));
+  EXPECT_EQ(SumsAfterHeaderClicks(NewValues(Person())),
+            (std::map<std::string, std::string>{{"R1", "800 9000 10000 "},
+                                                {"R2", "800 9000 10000 "}}));
 }
 
 } // namespace
