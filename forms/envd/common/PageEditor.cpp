@@ -83,6 +83,8 @@ void TPageEditor::CommonBind() {
 
 void TPageEditor::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // The first showing only: coming back from the address directory must leave the focus where
+  // its button puts it (OKTMO) and line 040 as the user left it.
   if (FShown)
     return;
   FShown = true;

@@ -77,7 +77,7 @@ void Captioned(TRtfPage &P, const std::string &Value, const std::string &Caption
 // The 2018 form's row 4 is the part used now.
 void Block(TRtfPage &P, const std::string &Number, const TKktRow &R, bool Section4) {
   Row(P, 425, {{567, RtfSides}, {9639, RtfSides}},
-      {{Number}, {R.Model.empty() && R.Address.empty() ? "" : R.Model + "\n" + R.Address}});
+      {{Number}, {Number.empty() ? "" : R.Model + "\n" + R.Address}});
   Row(P, 0, {{567, RtfTop}, {9639, RtfTop}},
       {{""}, {"Наименование модели контрольно-кассовой техники (ККТ)", RtfAlignCentre, false, 10}});
   const std::pair<const char *, std::string> lines[] = {

@@ -62,6 +62,12 @@ TSection1Line TFormSmall::Line() const {
 
 bool TFormSmall::Execute() { return UiModalShow(this) == mrOK; }
 
+// Centred on the screen at the size it shows in, not over the declaration that owns it.
+void TFormSmall::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  UiScreenCentre(this);
+}
+
 bool TFormSmall::Validate() {
   if (!Edition.Check)
     return true;

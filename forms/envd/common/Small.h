@@ -36,6 +36,9 @@ public:
   const TSmallEdition &Edition;
   QComboBox *ComboBoxR1s020k3;
   QLineEdit *EditR1s030k3;
+
+protected:
+  void showEvent(QShowEvent *Event) override;
 };
 
 // The Section 1 list's commands over its store of "П1_020" and "П1_030": a new row, starting as

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,15 @@ TFormStranica::TFormStranica(QWidget *Owner, const TPageEdition &Edition)
     g.Label(months[m][0], ++row, 0);
     EditInd[m] = g.Edit(months[m][1], row, 1, EditKeyDigits);
     EditDay[m] = g.Edit(months[m][2], row, 2, EditKeyDigits);
+    // The days of activity read "<days> из <days of the month>".
+    auto *days = new QHBoxLayout;
+    days->setContentsMargins(0, 0, 0, 0);
+    grid->removeWidget(EditDay[m]);
+    days->addWidget(EditDay[m]);
+    QLabel *of = new QLabel(CpToQt("из"), this);
+    of->setObjectName(QStringLiteral("LabelR2s0%1of").arg(70 + 10 * int(m)));
+    days->addWidget(of);
+    grid->addLayout(days, row, 2);
     EditLen[m] = g.Edit(months[m][3], row, 3, EditKeyDigits);
     EditBase[m] = g.Edit(months[m][4], row, 4, EditKeyDigits);
   }
@@ -235,6 +245,8 @@ void TFormStranica::CalcClick() {
   QWidget *focused = QApplication::focusWidget();
   ActivityChange();
   K1Click();
+  // Days of activity already typed stay (only a missing or impossible count becomes the full
+  // month): a recalculation must not silently drop what the user entered.
   DaysClick(true);
   MonthsClick();
   Line100Click();

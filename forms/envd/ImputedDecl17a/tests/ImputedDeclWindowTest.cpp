@@ -12,6 +12,7 @@
 #include "framework/ui/LxText.h"
 #include "testkit/MasterPictures.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -160,6 +161,45 @@ TEST_F(ImputedDeclWindowTest, PageEditorKeysMoveOnFromEveryField) {
   TDocValues values = NewValues(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, std::vector<std::string>(15, "moved"));
+}
+
+// The page editor as it opens on a stored page of the longest activity: the activity's name
+// under the code and its physical indicator beside it read whole, and each month's days of
+// activity stand before "из" and the days of the month.
+TEST_F(ImputedDeclWindowTest, PageEditorShowsTheActivityWholeAtItsOpeningSize) {
+  MainWrite({{"П2_КВ", "19"}, {"П2_ОКТМО", "45382000"}, {"Д_Г", "2017"}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    User().In("FormStranica").Then([&](QDialog *P) {
+      auto &e = *static_cast<envd::TFormStranica *>(P);
+      for (QLabel *l : {e.LabelActivity, e.LabelIndicator})
+        seen[QtToCp(l->objectName())] = l->text().isEmpty()                           ? "empty"
+                                        : l->heightForWidth(l->width()) > l->height() ? "cut"
+                                                                                      : "whole";
+      const TWindowDump d = WindowDump(P);
+      for (int m = 0; m < 3; ++m) {
+        const std::string day = QtToCp(e.EditDay[m]->objectName());
+        const std::string len = QtToCp(e.EditLen[m]->objectName());
+        const auto *of = d.Find("LabelR2s0" + StrOfInt(70 + 10 * m) + "of");
+        seen["of" + StrOfInt(m)] = of && of->Text == "из" && d.Before(day, of->Name) &&
+                                           d.Before(of->Name, len) &&
+                                           of->Geometry.right() < e.EditLen[m]->geometry().left()
+                                       ? "из"
+                                       : "none";
+      }
+      ClickButton(P, "BitBtnCancel");
+    });
+    Form(D).R2->Master->ColLi->RowSelect(0);
+    Form(D).R2->EditClick();
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"LabelActivity", "whole"},
+                                                      {"LabelIndicator", "whole"},
+                                                      {"of0", "из"},
+                                                      {"of1", "из"},
+                                                      {"of2", "из"}}));
 }
 
 // Edits made in the page editor and the register dialog keep their mark when the window is

@@ -91,5 +91,20 @@ TEST(Poyasn, OrganisationWithoutRegisters) {
   EXPECT_EQ(Count(text, "ЗаводскойномермоделиККТ"), 4u);
 }
 
+// A register kept without its model and address still gives its cell the paragraph break
+// between the two; only a filler block's cell is empty.
+TEST(Poyasn, RegisterWithoutModelOrAddressKeepsItsTwoLines) {
+  TTempFolder tmp;
+  TDeclValues v;
+  v.Sender.Type = "2";
+  v.Kkt.push_back({"", "", "ZN1", "RN1", "20180301", "1000"});
+  TLxFile file;
+  file.FileAssign(Written(tmp, v));
+  file.OpenRead();
+  const std::string rtf = file.StrRead(int(file.Size()));
+  file.Close();
+  EXPECT_EQ(Count(rtf, "\\par \\cell }"), 1u);
+}
+
 } // namespace
 } // namespace envd

@@ -7,8 +7,10 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,24 @@ TEST(FormSmall, TheCodeByEdition) {
     EXPECT_TRUE(d.Execute());
     EXPECT_EQ(d.Line(), (TSection1Line{"4570100", "12"}));
   }
+  user.Reset();
+}
+
+// The line dialog opens centred on the screen, wherever the declaration that owns it stands.
+TEST(FormSmall, OpensCentredOnTheScreen) {
+  TScriptedUser &user = TScriptedUser::Get();
+  user.Reset();
+  QWidget owner;
+  owner.setGeometry(0, 0, 320, 200);
+  owner.show();
+  TFormSmall d(&owner);
+  QPoint centre, screen = QGuiApplication::primaryScreen()->geometry().center();
+  user.In("FormSmall").Then([&](QDialog *D) {
+    centre = D->frameGeometry().center();
+    D->reject();
+  });
+  EXPECT_FALSE(d.Execute());
+  EXPECT_LE((centre - screen).manhattanLength(), 8);
   user.Reset();
 }
 
