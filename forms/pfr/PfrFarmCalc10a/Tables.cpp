@@ -77,7 +77,7 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     }, FarmPagesRows(15), {
     {.Name = "ComboBoxPlat", .Label = "LabelPlat",
      .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-     .Hint = "Выбрать лицо", .Line = 17, .Kind = K::Combo, .Items = Signers, .Key = "Plat",
+     .Hint = "Выбрать лицо", .Line = 17, .Span = 3, .Kind = K::Combo, .Items = Signers, .Key = "Plat",
      .Load = FarmIndexLoad, .Save = FarmIndexSave},
     }, FarmSignerNameRows(18), {
     {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",

@@ -132,13 +132,18 @@ TEST_F(PfrFarm10aSzv6Test, TheSumsOf2010StandUnderTheirColumnCaptions) {
     EXPECT_EQ(Form->Control(label), nullptr) << label;
 }
 
-// Each pack number's line holds its own commands: "Пачка АДВ-6-2", the print "АДВ-6-2" and
-// "Файл (АДВ-6-2)" beside EditPachADV62; "Пачка СЗВ-6-1", the prints "АДВ-6-3" and "СЗВ-6-1" and
-// "Файл (СЗВ-6-1)" beside EditPachSZV61, each after the one before.
+// Each pack number's line holds its own commands: "Пачка АДВ-6-2" on the left of EditPachADV62,
+// then the print "АДВ-6-2" and "Файл (АДВ-6-2)"; "Пачка СЗВ-6-1" on the left of EditPachSZV61,
+// then the prints "АДВ-6-3" and "СЗВ-6-1" and "Файл (СЗВ-6-1)", each after the one before. The
+// button names its field: no caption of its own stands beside a pack number.
 TEST_F(PfrFarm10aSzv6Test, EachPackNumbersCommandsStandOnItsLine) {
   const std::vector<std::vector<const char *>> lines = {
-      {"EditPachADV62", "ButtonPachADV62", "BitBtnADV62", "BitBtnADV62Xml"},
-      {"EditPachSZV61", "ButtonPachSZV61", "BitBtnADV63", "BitBtnSZV61", "BitBtnSZV61Xml"}};
+      {"ButtonPachADV62", "EditPachADV62", "BitBtnADV62", "BitBtnADV62Xml"},
+      {"ButtonPachSZV61", "EditPachSZV61", "BitBtnADV63", "BitBtnSZV61", "BitBtnSZV61Xml"}};
+  for (QLabel *label : Form->Control("ScrollBox5")->findChildren<QLabel *>()) {
+    const std::string text = QtToCp(label->text());
+    EXPECT_EQ(text.find("Номер пачки"), std::string::npos) << text;
+  }
   for (const std::vector<const char *> &line : lines) {
     const auto [row, first] = Place(line[0]);
     ASSERT_GE(row, 0) << line[0];

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -84,6 +86,35 @@ TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aTitleHoldsTheAddressAndOneLineOfCount
   EXPECT_EQ(d.TabNext("EditNumber"), "EditPage");
   EXPECT_EQ(d.TabNext("EditPage"), "EditList");
   EXPECT_EQ(d.TabNext("EditList"), "ComboBoxPlat");
+}
+
+// At the window's opening size the title's fields stand whole inside the scroll box's width:
+// its long captions break into lines rather than push the fields out, and the signer's choice
+// shows its longest item whole.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aTitleFieldsReadWholeAtTheOpeningWidth) {
+  Form->resize(700, 580);
+  Form->show();
+  auto *panel = Form->findChild<QWidget *>(QStringLiteral("PanelTitle"));
+  ASSERT_NE(panel, nullptr);
+  auto *area = qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget());
+  ASSERT_NE(area, nullptr);
+  QCoreApplication::processEvents();
+  const int seen = area->viewport()->width();
+  EXPECT_LE(panel->width(), seen);
+  for (QWidget *w : panel->findChildren<QWidget *>()) {
+    if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
+        !qobject_cast<QPushButton *>(w))
+      continue;
+    EXPECT_LE(w->mapTo(panel, QPoint(w->width(), 0)).x(), seen) << QtToCp(w->objectName());
+    EXPECT_GE(w->width(), 40) << QtToCp(w->objectName());
+  }
+  auto *plat = Form->findChild<QComboBox *>(QStringLiteral("ComboBoxPlat"));
+  ASSERT_NE(plat, nullptr);
+  plat->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_GE(plat->width(), plat->minimumSizeHint().width());
+  EXPECT_GE(plat->width(), plat->fontMetrics().horizontalAdvance(plat->currentText()));
+  EXPECT_EQ(area->horizontalScrollBar()->isVisible(), false);
 }
 
 // Sections 1 and 3 of the 2010 form read as the form: their titles, the heads over the columns,

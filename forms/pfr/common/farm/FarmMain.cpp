@@ -85,7 +85,8 @@ const std::vector<TFarmCardField> &FarmAgentDocumentFields() {
 std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
   constexpr unsigned T = LxTrimmed;
   // The sums stand in two columns under their captions, the accrued line over the paid one;
-  // the commands of each line beside it (FarmSzv6ButtonsAdd).
+  // the commands of each line beside it (FarmSzv6ButtonsAdd). A pack number has no caption
+  // of its own: the button on its left that proposes it names it.
   // clang-format off
   const TLxFieldRow sums[] = {
       {.Name = "EditSN", .Line = 1, .Column = 1, .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
@@ -103,10 +104,8 @@ std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
     rows.push_back(sums[order[AccruedFirst ? 1 : 0][i]]);
   // clang-format off
   rows.insert(rows.end(), {
-      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
-       .Line = 3, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
-      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
-       .Line = 4, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+      {.Name = "EditPachADV62", .Line = 3, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+      {.Name = "EditPachSZV61", .Line = 4, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
   });
   // clang-format on
   return rows;
@@ -360,6 +359,15 @@ QWidget *TFarmMain::TitlePageMake() {
     CountsLineJoin();
   if (Edition.Address && Edition.AddressLine >= 0)
     AddressRowPlace(host);
+  // A caption of a sentence's length breaks into lines: unbroken it widened the captions'
+  // column so far that the fields stood beyond the window's opening width.
+  if (auto *grid = qobject_cast<QGridLayout *>(host->layout()))
+    for (int i = 0; i < grid->count(); ++i) {
+      int line = 0, column = 0, lines = 0, columns = 0;
+      grid->getItemPosition(i, &line, &column, &lines, &columns);
+      if (auto *label = qobject_cast<QLabel *>(grid->itemAt(i)->widget()); label && column == 0)
+        label->setWordWrap(true);
+    }
   Fields.TabOrderSet();
   if (Edition.Address && Edition.AddressLine >= 0)
     AddressTabOrderSet();

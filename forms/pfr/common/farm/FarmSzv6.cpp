@@ -191,7 +191,7 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
   if (!grid)
     return;
   // The sums' and packs' commands beside their lines (FarmSzv6Rows); each pack number's line
-  // holds its button, then the forms it prints and, last, its file.
+  // holds its button before the field, then the forms it prints and, last, its file.
   const auto add = [&](const char *Name, const char *Caption, const char *Hint, auto Click,
                        int Line, int Column) {
     // No default button: Qt would make the first the window's, and Enter in a field would
@@ -214,28 +214,28 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
       [&S](TFarmMain &M, QPushButton *) { FarmSzv6Paid(M, S); }, 2, 0);
   add(
       "ButtonPachADV62", "Пачка АДВ-6-2", "",
-      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); }, 3, 2);
+      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachADV62", 1); }, 3, 0);
   if (S.Prints)
     add(
         "BitBtnADV62", "АДВ-6-2", printHint,
-        [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); }, 3, 3);
+        [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); }, 3, 2);
   add(
       "BitBtnADV62Xml", "Файл (АДВ-6-2)", "Формирование XML-файла (АДВ-6-2)",
-      [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); }, 3, 5);
+      [&S](TFarmMain &M, QPushButton *B) { FarmAdv62XmlRun(M, S, B); }, 3, 4);
   add(
       "ButtonPachSZV61", "Пачка СЗВ-6-1", "",
-      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); }, 4, 2);
+      [](TFarmMain &M, QPushButton *) { FarmSzv6Pack(M, "EditPachSZV61", 2); }, 4, 0);
   if (S.Prints) {
     add(
         "BitBtnADV63", "АДВ-6-3", printHint,
-        [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); }, 4, 3);
+        [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); }, 4, 2);
     add(
         "BitBtnSZV61", "СЗВ-6-1", printHint,
-        [&S](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, S, B); }, 4, 4);
+        [&S](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, S, B); }, 4, 3);
   }
   add(
       "BitBtnSZV61Xml", "Файл (СЗВ-6-1)", "Формирование XML-файла (СЗВ-6-1)",
-      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); }, 4, 5);
+      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61XmlRun(M, S, B); }, 4, 4);
 }
 
 TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *Name)
