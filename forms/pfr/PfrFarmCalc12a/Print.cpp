@@ -74,7 +74,7 @@ TRtfBoxRow DateRun(std::vector<TRtfRun> Before, int Value) {
   for (TRtfRun r : {FarmBoxes(2, Value), Separator(Value), FarmBoxes(2, Value), Separator(Value),
                     FarmBoxes(4, Value)})
     Before.push_back(r);
-  return {.Runs = Before};
+  return {.Height = 0, .Runs = Before};
 }
 
 } // namespace
@@ -138,8 +138,11 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                     "страхования главами крестьянских (фермерских) хозяйств",
                     {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
   Page.ParWrite(12);
+  // The form gives its rows no height but the head strip's and the name's: each other row is
+  // as high as its text.
   // 5: correction number and year.
-  row({.Runs = {Label(1985 + 28, "Номер корректировки"), FarmBoxes(3, VKorrect),
+  row({.Height = 0,
+       .Runs = {Label(1985 + 28, "Номер корректировки"), FarmBoxes(3, VKorrect),
                 Line(2835, RtfLeft), FarmGap(284), FarmGap(283), Label(2268, "Календарный год"),
                 FarmBoxes(4, VYear)}},
       false);
@@ -148,7 +151,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
            Label(2835 + 28, "(000 - исходная, 001-999 - номер корректировки)", RtfAlignRight, 12),
            FarmGap(3402), FarmGap(3402)}});
   // 6: liquidation.
-  row({.Runs = {Label(9355 + 28, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}});
+  row({.Height = 0, .Runs = {Label(9355 + 28, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}});
   // 7: the head's name.
   row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}}, false);
   row({.Height = 0,
@@ -158,20 +161,23 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                  .Size = 12,
                  .Bold = false}}});
   // 8-11: INN and OGRNIP, OKATO and OKVED, the insurance number, telephone and birth year.
-  row({.Runs = {Label(851 + 28, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
+  row({.Height = 0,
+       .Runs = {Label(851 + 28, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
                 FarmBoxes(15, VOgrnip)}});
-  row({.Runs = {Label(1134 + 28, "Код по ОКАТО"), FarmBoxes(11, VOkato),
+  row({.Height = 0,
+       .Runs = {Label(1134 + 28, "Код по ОКАТО"), FarmBoxes(11, VOkato),
                 Label(1701, "Код по ОКВЭД"), FarmBoxes(2, VOkved), Separator(VOkved),
                 FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved),
                 FarmBoxes(1, VOkved, RtfLeft), FarmGap(1134)}});
-  row({.Runs = {Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)",
+  row({.Height = 0,
+       .Runs = {Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)",
                       RtfAlignRight, 16),
                 FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
                 FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
-  row({.Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
+  row({.Height = 0,
+       .Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
                 Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
-  // 12: the address, each value whole in its box; its rows take no height of their own, as
-  // high as their text, and are parted as the other rows.
+  // 12: the address, each value whole in its box.
   row({.Height = 0,
        .Runs = {Label(1418 + 28, "почтовый индекс"), FarmWhole(1701, VIndex, RtfAlignCentre),
                 Label(6520, "Адрес ", RtfAlignCentre)}});
@@ -184,16 +190,19 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 Label(1701, "корпус (строение)"), FarmWhole(1701, VBlock, RtfAlignCentre),
                 Label(1701, "квартира (офис)"), FarmWhole(1417, VFlat, RtfAlignCentre)}});
   // 13-14: members, pages and sheets.
-  row({.Runs = {Label(5103 + 28, "Количество членов крестьянского (фермерского) хозяйства"),
+  row({.Height = 0,
+       .Runs = {Label(5103 + 28, "Количество членов крестьянского (фермерского) хозяйства"),
                 FarmBoxes(6, VNumber), FarmGap(2835)}});
-  row({.Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(850, "страницах", RtfAlignLeft),
+  row({.Height = 0,
+       .Runs = {Label(567 + 28, "На"), FarmBoxes(3, VPage), Label(850, "страницах", RtfAlignLeft),
                 Label(5953, "с приложением подтверждающих документов или их копий на"),
                 FarmBoxes(3, VList), Label(567, "листах", RtfAlignLeft)}});
   // 15-20: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-             "Заполняется работником ПФР\nСведения о представлении расчета", 5103);
+             "Заполняется работником ПФР\nСведения о представлении расчета", 0, 5103);
   pfr::RtfDividerRowWrite(Page);
-  row({.Runs = {FarmBoxes(1, VSigner),
+  row({.Height = 0,
+       .Runs = {FarmBoxes(1, VSigner),
                 {.Width = 4819 + 28,
                  .Sides = RtfRight,
                  .Text = "1 - глава крестьянского (фермерского) хозяйства,\n2 - представитель "
@@ -206,13 +215,15 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                 FarmBoxes(2, VEmpty)}},
       false);
   pfr::RtfDividerRowWrite(Page);
-  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName, RtfAlignCentre),
+  row({.Height = 0,
+       .Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName, RtfAlignCentre),
                 Line(283, RtfRight), Label(567, "на"), FarmBoxes(3, VEmpty),
                 Label(1134, "страницах", RtfAlignLeft)}},
       false);
   row({.Height = 0,
        .Runs = {Label(5103 + 28, "(фамилия, имя, отчество полностью)", RtfAlignLeft, 12)}});
-  row({.Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL, RtfAlignCentre), Line(283, RtfRight)}},
+  row({.Height = 0,
+       .Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL, RtfAlignCentre), Line(283, RtfRight)}},
       false);
   row({.Height = 0,
        .Runs = {Label(5103 + 28,
@@ -221,7 +232,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                       RtfAlignLeft, 12),
                 Label(4536, "с приложением подтверждающих")}},
       false);
-  row({.Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
+  row({.Height = 0,
+       .Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
                 Label(851, "листах", RtfAlignLeft)}});
   row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate),
       false);
@@ -230,7 +242,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                Label(1701, "Дата представления расчета <*>")},
               VNoDate),
       false);
-  row({.Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc, RtfAlignCentre), FarmGap(425),
+  row({.Height = 0,
+       .Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc, RtfAlignCentre), FarmGap(425),
                 Line(1985, RtfBottom), FarmGap(284), Line(1701, RtfBottom)}},
       false);
   // The worker's captions under the two lines, on their edges.

@@ -93,7 +93,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.ParWrite(12);
   // 12-18: the payer's half and the fund's half.
   FarmHalves(Page, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-             "Заполняется работником ПФР\nСведения о представлении расчета");
+             "Заполняется работником ПФР\nСведения о представлении расчета", 340);
   pfr::RtfDividerRowWrite(Page);
   Page.BoxRowWrite({.Runs = {FarmBoxes(1, 9), FarmGap(4847),
                              FarmLabel(2268, "Данный расчет представлен (код)"), FarmBoxes(2, 12)}},

@@ -198,8 +198,8 @@ std::vector<std::string> RowsFrom(const std::string &Rtf, const std::string &Tex
 }
 
 // The title page of the 2012 form: each row's cells end on the edges the form gives, from the
-// margin (the rows begin 28 twips left of it); each row of boxes is 340 twips high, the
-// address's rows, which the form gives no height, as high as their text.
+// margin (the rows begin 28 twips left of it); the form gives these rows no height, so each is
+// as high as its text, and the page stays one sheet.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   Members(1);
   Printed();
@@ -207,7 +207,6 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
   const struct {
     const char *Text;
     std::vector<int> Edges; // the first edges of the row, in order
-    const char *Height = "340";
   } rows[] = {
       {"Номер корректировки", {1985, 2269, 2552, 2836, 5671}},
       {"Прекращение деятельности", {9355, 9639}},
@@ -215,14 +214,17 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       {"Код по ОКАТО", {1134}},
       {"СНИЛС (страховой номер индивидуального лицевого счета)", {2835}},
       {"Номер контактного телефона", {2835}},
-      {"почтовый индекс", {1418, 3119, 9639}, "0"},
-      {"регион", {1418, 9639}, "0"},
-      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}, "0"},
+      {"почтовый индекс", {1418, 3119, 9639}},
+      {"регион", {1418, 9639}},
+      {"дом", {1418, 3119, 4820, 6521, 8222, 9639}},
       {"Количество членов крестьянского (фермерского) хозяйства", {5103}},
       {"На", {567, 851, 1134, 1418, 2268, 8221, 8505, 8788, 9072, 9639}},
       {"Данный расчет представлен (код)", {256, 5103}},
       {"Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
        {5103, 9639}},
+      {"(фамилия, имя, отчество полностью)", {5103}},
+      {"Подпись", {851}},
+      {"Дата представления расчета <*>", {5103, 6804}},
   };
   for (const auto &r : rows) {
     const std::vector<std::string> found = RowsFrom(rtf, r.Text, 1);
@@ -232,8 +234,16 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
       want += " " + StrOfInt(e);
     const std::string edges = found[0].substr(found[0].find(':') + 1);
     EXPECT_EQ(edges.substr(0, want.size()), want) << r.Text << ": " << found[0];
-    EXPECT_EQ(found[0].substr(0, found[0].find(':')), r.Height) << r.Text;
+    EXPECT_EQ(found[0].substr(0, found[0].find(':')), "0") << r.Text;
   }
+  // The two rows it gives a height keep theirs.
+  for (const auto &[text, height] :
+       {std::pair{"Регистрационный номер ПФР", "340"}, std::pair{"Иванов Иван Иванович", "425"}}) {
+    const std::vector<std::string> found = RowsFrom(rtf, text, 1);
+    ASSERT_EQ(found.size(), 1u) << text;
+    EXPECT_EQ(found[0].substr(0, found[0].find(':')), height) << text;
+  }
+  EXPECT_EQ(TOffice::Sheets(Job + "RSV2.RTF"), 3);
 }
 
 // The heads of the section tables take the heights of the form: section 1's two rows 284 and

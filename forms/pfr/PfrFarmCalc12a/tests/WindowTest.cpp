@@ -378,6 +378,25 @@ TEST_F(PfrFarm12aWindowTest, TheSignerAndDocumentFollowTheRepresentativeKindOfTh
   }
 }
 
+// The fill from the card takes its values as the card gives them, blanks included; only the
+// registration number is trimmed there. The check trims the rest before they are stored.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aTheCardFillsItsValuesUntrimmed) {
+  const std::string ref = Head();
+  CardFieldsSet(ref, {{"РНИП", " 087-001-000123 "},
+                      {"ИНН", " 500100732259"},
+                      {"ОКВЭД", "01.11 "},
+                      {"ОТ", " 8-495-1234567"}});
+  TDocValues v = NewValues(ref);
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditNumPFR"), "087-001-000123");
+    EXPECT_EQ(Text(d, "EditINN"), " 500100732259");
+    EXPECT_EQ(Text(d, "EditOKVED"), "01.11 ");
+    EXPECT_EQ(Text(d, "EditNumTel"), " 8-495-1234567");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
 // Row 110 takes the member list's totals as the list shows them; row 120 the section 3 totals,
 // each then set to two decimals.
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRow110TakesTheTotalsAsShownRow120Normalised) {

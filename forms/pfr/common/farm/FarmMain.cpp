@@ -874,15 +874,17 @@ void TFarmMain::FirmFill(bool Full) {
     return;
   }
   const std::string code = Firm.Code();
+  // The card's values as it gives them; only the registration number is trimmed here, the
+  // others when the check or the save reads them.
   const auto get = [&](TFarmGetter G) {
     std::string v;
     (orgs->*G)(code, v);
-    return StrTrim(v);
+    return v;
   };
-  const std::string rnip = get(&TDllOrgs08a::FindRNIPOfCard);
+  const std::string rnip = StrTrim(get(&TDllOrgs08a::FindRNIPOfCard));
   // Kept with its dashes (house decision 10).
   TextPut("EditNumPFR",
-          pfr::PfrRegNumDashed(rnip.empty() ? get(&TDllOrgs08a::FindRNROfCard) : rnip));
+          pfr::PfrRegNumDashed(rnip.empty() ? StrTrim(get(&TDllOrgs08a::FindRNROfCard)) : rnip));
   for (const TFarmCardField &f : Edition.CardFields)
     TextPut(f.Control, get(f.Getter));
   const std::string type = get(&TDllOrgs08a::FindAgPFRTypeOfG);

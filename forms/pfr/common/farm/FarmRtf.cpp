@@ -126,8 +126,8 @@ void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text) 
   Page.TextCellsWrite({{.Align = RtfAlignCentre, .Size = 20, .Bold = true, .Text = Text}});
 }
 
-void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split,
-                int Size, bool Bold) {
+void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Height,
+                int Split, int Size, bool Bold) {
   // A "\n" of a text breaks its line inside the cell.
   const auto half = [&](int Width, int Sides, const std::string &Text) {
     return TRtfRun{.Width = Width,
@@ -139,7 +139,7 @@ void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Righ
                    .Lines = true};
   };
   Page.BoxRowWrite(
-      {.Height = 340, .Runs = {half(Split + 28, RtfRight, Left), half(9639 - Split, 0, Right)}},
+      {.Height = Height, .Runs = {half(Split + 28, RtfRight, Left), half(9639 - Split, 0, Right)}},
       {});
 }
 

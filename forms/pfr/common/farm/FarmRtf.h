@@ -54,10 +54,10 @@ std::string FarmCodeBox(TFarmMain &F, const char *Combo);
 std::string FarmItemBox(TFarmMain &F, const char *Combo);
 // A bordered cell across Width holding Text, centred bold 10 points.
 void FarmFramed(TRtfPage &Page, int Width, int Height, const std::string &Text);
-// The two halves of the confirmation block: Left and Right in one row split at the edge Split
-// and ending at the right margin, centred.
-void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Split = 5103,
-                int Size = 16, bool Bold = true);
+// The two halves of the confirmation block: Left and Right in one row Height high (0: as high as
+// its text) split at the edge Split and ending at the right margin, centred.
+void FarmHalves(TRtfPage &Page, const std::string &Left, const std::string &Right, int Height,
+                int Split = 5103, int Size = 16, bool Bold = true);
 
 // A header cell of a section table: its text, first row and rows down (merged), first column
 // and columns across.
