@@ -213,6 +213,29 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62ReportsTheDocumentsYearNotTheField
                   "</ИмяФайла>"));
 }
 
+// The packs' files take a pack number as a text, trimmed and filled with "0" to five: one that
+// is not a plain number (pasted past the digits filter, or held so in the card) is not
+// replaced by its integer.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackFilesPadThePackNumbersText) {
+  Put({{"EditPachADV62", "4a"}, {"EditPachSZV61", "12a"}});
+  const auto has = [](const pfr::TFormPfrXml &Xml, const std::string &Line) {
+    return std::find(Xml.Lines.begin(), Xml.Lines.end(), Line) != Xml.Lines.end();
+  };
+  const std::string szv61 = "PFR-700-Y-2013-ORG-087-001-000123-DCK-0012a-DPT-000000-DCK-00000.XML";
+  TSZV61Xml pack(*Form, Szv6Of12a());
+  pack.PackNumber = Form->Text("EditPachSZV61");
+  pack.FileBuild();
+  EXPECT_EQ(pack.FileName, szv61);
+  EXPECT_TRUE(has(pack, "<ИмяФайла>" + szv61 + "</ИмяФайла>"));
+  EXPECT_TRUE(has(pack, "<Основной>0012a</Основной>"));
+  TADV62Xml inventory(*Form, Szv6Of12a());
+  inventory.FileBuild();
+  EXPECT_EQ(inventory.FileName,
+            "PFR-700-Y-2013-ORG-087-001-000123-DCK-0004a-DPT-000000-DCK-00000.XML");
+  EXPECT_TRUE(has(inventory, "<Основной>4a</Основной>"));
+  EXPECT_TRUE(has(inventory, "<ИмяФайла>" + szv61 + "</ИмяФайла>"));
+}
+
 TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTheirNames) {
   const struct {
     std::vector<std::pair<size_t, const char *>> Parts;

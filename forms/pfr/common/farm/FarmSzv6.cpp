@@ -1,6 +1,7 @@
 #include "forms/pfr/common/farm/FarmSzv6.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrPackXml.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
@@ -54,9 +55,13 @@ void PayerValues(TFarmMain &F, TXmlData &D) {
   D.Values["Год"] = F.Host.Globals().Year;
 }
 
-// The name of a pack file of the window's year and number: the pack to five digits.
+// A pack number as the packs' files take it: the text trimmed and filled on the left with "0"
+// to five characters or cut to its last five, not its integer ("0012a" stays as it is).
+std::string PackText(const std::string &Pack) { return pfr::PackNumberPad(StrTrim(Pack)); }
+
+// The name of a pack file of the window's year and number.
 std::string PackFileName(TFarmMain &F, const std::string &Pack) {
-  return pfr::PfrPackFileName(F.Text("EditYear"), F.RegNumber(), Pack);
+  return pfr::PfrPackFileNameAsTyped(F.Text("EditYear"), F.RegNumber(), PackText(Pack));
 }
 
 std::string Money(TFarmMain &F, const std::string &Text, int Decimals) {
@@ -299,10 +304,10 @@ TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
 
 void TSZV61Xml::BodyBuild() {
   TFarmMain &F = MainForm;
-  // The pack trimmed and cut to its last five digits already here, not only in the save dialog:
+  // The pack trimmed and filled or cut to five already here, not only in the save dialog:
   // a longer or blank-padded number would otherwise be named in "ИмяФайла" and "Основной"
   // while the file is saved under another name (the file would not match its own name).
-  const std::string pack = FarmPadded(PackNumber, 5);
+  const std::string pack = PackText(PackNumber);
   FileName = PackFileName(F, pack);
   PackBegin("  ");
   TXmlData d;
