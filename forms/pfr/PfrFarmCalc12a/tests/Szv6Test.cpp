@@ -234,6 +234,15 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackFilesPadThePackNumbersText) {
             "PFR-700-Y-2013-ORG-087-001-000123-DCK-0004a-DPT-000000-DCK-00000.XML");
   EXPECT_TRUE(has(inventory, "<Основной>4a</Основной>"));
   EXPECT_TRUE(has(inventory, "<ИмяФайла>" + szv61 + "</ИмяФайла>"));
+  // The printed inventory names the same file, less its extension.
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Click("BitBtnADV62");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  test::FormHost().Globals().Print.clear();
+  const std::string print = FileBytes(Job + "ADV62.rtf");
+  EXPECT_NE(print.find(szv61.substr(0, szv61.size() - 4)), std::string::npos);
+  EXPECT_EQ(print.find(szv61), std::string::npos);
 }
 
 TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTheirNames) {

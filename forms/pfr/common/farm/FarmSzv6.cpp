@@ -59,11 +59,6 @@ void PayerValues(TFarmMain &F, TXmlData &D) {
 // to five characters or cut to its last five, not its integer ("0012a" stays as it is).
 std::string PackText(const std::string &Pack) { return pfr::PackNumberPad(StrTrim(Pack)); }
 
-// The name of a pack file of the window's year and number.
-std::string PackFileName(TFarmMain &F, const std::string &Pack) {
-  return pfr::PfrPackFileNameAsTyped(F.Text("EditYear"), F.RegNumber(), PackText(Pack));
-}
-
 std::string Money(TFarmMain &F, const std::string &Text, int Decimals) {
   return F.Edition.Rules.StrOfFloat(Decimals, F.Edition.Rules.FloatOfStr(Text));
 }
@@ -164,6 +159,10 @@ void PackRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button, TSetup Setup
 }
 
 } // namespace
+
+std::string FarmPackFileName(const TFarmMain &F, const std::string &Pack) {
+  return pfr::PfrPackFileNameAsTyped(F.Text("EditYear"), F.RegNumber(), PackText(Pack));
+}
 
 std::string FarmHeadName(const TFarmMain &F) {
   // The names as typed: the inventory of ADV-6-2 comes without the check that trims them.
@@ -308,7 +307,7 @@ void TSZV61Xml::BodyBuild() {
   // a longer or blank-padded number would otherwise be named in "ИмяФайла" and "Основной"
   // while the file is saved under another name (the file would not match its own name).
   const std::string pack = PackText(PackNumber);
-  FileName = PackFileName(F, pack);
+  FileName = FarmPackFileName(F, pack);
   PackBegin("  ");
   TXmlData d;
   PayerValues(F, d);
@@ -353,7 +352,7 @@ TADV62Xml::TADV62Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
 
 void TADV62Xml::BodyBuild() {
   TFarmMain &F = MainForm;
-  FileName = PackFileName(F, F.Text("EditPachADV62"));
+  FileName = FarmPackFileName(F, F.Text("EditPachADV62"));
   PackBegin("  ");
   TXmlData d;
   PayerValues(F, d);
@@ -378,7 +377,7 @@ void TADV62Xml::BodyBuild() {
       line.Values[LineSums[s]] = Money(F, Money(F, F.Text(Sums[s]), 2), lines[i].Decimals);
     line.Values["КоличествоЗЛ"] = "1";
     if (lines[i].File)
-      line.Values["ИмяФайлаПачки"] = PackFileName(F, F.Text("EditPachSZV61"));
+      line.Values["ИмяФайлаПачки"] = FarmPackFileName(F, F.Text("EditPachSZV61"));
     items.push_back(line);
   }
   pfr::PfrEnvelopeBegin(*this, Szv6.Envelope, FileName);
