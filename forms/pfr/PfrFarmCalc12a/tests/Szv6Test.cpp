@@ -214,8 +214,7 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62ReportsTheDocumentsYearNotTheField
 }
 
 // The packs' files take a pack number as a text, trimmed and filled with "0" to five: one that
-// is not a plain number (pasted past the digits filter, or held so in the card) is not
-// replaced by its integer.
+// is not a plain number (as a card may hold it) is not replaced by its integer.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackFilesPadThePackNumbersText) {
   Put({{"EditPachADV62", "4a"}, {"EditPachSZV61", "12a"}});
   const auto has = [](const pfr::TFormPfrXml &Xml, const std::string &Line) {
