@@ -53,6 +53,15 @@ protected:
     ASSERT_NE(b, nullptr) << Button;
     b->click();
   }
+  // The print of a page's button as it wrote it, once the viewer was started on it.
+  std::string ButtonPrinted(const char *Button, const std::string &File) {
+    ArgsNoterWrite(Job, "viewer");
+    test::FormHost().Globals().Print = Job + "viewer";
+    Click(Button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << File;
+    test::FormHost().Globals().Print.clear();
+    return FileBytes(Job + File);
+  }
   // The file built, saved under its name and compared with the golden file of that name.
   void Compare(pfr::TFormPfrXml &Xml, const std::string &Name) {
     Xml.FileBuild();
@@ -234,12 +243,7 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackFilesPadThePackNumbersText) {
   EXPECT_TRUE(has(inventory, "<Основной>4a</Основной>"));
   EXPECT_TRUE(has(inventory, "<ИмяФайла>" + szv61 + "</ИмяФайла>"));
   // The printed inventory names the same file, less its extension.
-  ArgsNoterWrite(Job, "viewer");
-  test::FormHost().Globals().Print = Job + "viewer";
-  Click("BitBtnADV62");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
-  test::FormHost().Globals().Print.clear();
-  const std::string print = FileBytes(Job + "ADV62.rtf");
+  const std::string print = ButtonPrinted("BitBtnADV62", "ADV62.rtf");
   EXPECT_NE(print.find(szv61.substr(0, szv61.size() - 4)), std::string::npos);
   EXPECT_EQ(print.find(szv61), std::string::npos);
 }
@@ -780,12 +784,7 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale
 // The ADV-6-2 inventory as its button writes it: both tables' totals captioned on the left,
 // 8 pt under the initial information and 10 pt under the corrective.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TotalsCaptionedOnTheLeft) {
-  ArgsNoterWrite(Job, "viewer");
-  test::FormHost().Globals().Print = Job + "viewer";
-  Click("BitBtnADV62");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
-  test::FormHost().Globals().Print.clear();
-  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string rtf = ButtonPrinted("BitBtnADV62", "ADV62.rtf");
   const std::string caption = Hex("Итого по страхователю");
   const char *const formats[] = {"\\fs16 ", "\\fs20 "};
   size_t at = 0;
