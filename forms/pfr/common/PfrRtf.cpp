@@ -278,6 +278,8 @@ std::vector<TRtfFont> PfrRtfFontsMincho() {
   std::vector<TRtfFont> fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
                                  {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
                                  {2, "fmodern", 204, 1, "02070309020205020404", "Courier New"},
+                                 // Its alternative name in the face's own Shift-JIS bytes, which
+                                 // a cp1251 reader shows as "MS ??".
                                  {11, "froman", 128, 1, "02020609040205080304", "MS Mincho",
                                   "\\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9"},
                                  {36, "fmodern", 128, 1, "02020609040205080304", "@MS Mincho"}};

@@ -255,6 +255,20 @@ TEST_F(PfrFarm10aPackButtonsTest, TheSzv61PackNumberFilledToFiveInItsNameAndInve
   EXPECT_FALSE(Holds(lines, "<СтажевыйПериод>"));
 }
 
+// A pack number that is no plain number, as a card may hold it, is filled as a text, not
+// replaced by its integer: in the inventory's name and in the pack file it names.
+TEST_F(PfrFarm10aPackButtonsTest, PfrFarmCalc10aPackNumbersFilledAsTexts) {
+  test::Passing(*Form);
+  Put({{"EditPachADV62", "4a"}, {"EditPachSZV61", "12a"}});
+  std::string proposed;
+  const std::vector<std::string> lines = Built("BitBtnADV62Xml", "ADV62Xml", proposed);
+  EXPECT_EQ(proposed, "PFR-700-Y-2010-ORG-087-001-000123-DCK-0004a-DPT-000000-DCK-00000.XML");
+  EXPECT_TRUE(Holds(lines, "<Основной>4a</Основной>"));
+  EXPECT_TRUE(Holds(
+      lines,
+      "<ИмяФайла>PFR-700-Y-2010-ORG-087-001-000123-DCK-0012a-DPT-000000-DCK-00000.XML</ИмяФайла>"));
+}
+
 // The inventory runs no check: its year is the document's as the editor holds it, taken anew by
 // the period commands, while its file names take the field's.
 TEST_F(PfrFarm10aPackButtonsTest, TheAdv62YearIsTheDocumentsUntilAPeriodCommandTakesTheField) {

@@ -53,6 +53,15 @@ protected:
     ASSERT_NE(b, nullptr) << Button;
     b->click();
   }
+  // The print of a page's button as it wrote it, once the viewer was started on it.
+  std::string ButtonPrinted(const char *Button, const std::string &File) {
+    ArgsNoterWrite(Job, "viewer");
+    test::FormHost().Globals().Print = Job + "viewer";
+    Click(Button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << File;
+    test::FormHost().Globals().Print.clear();
+    return FileBytes(Job + File);
+  }
   // The file built, saved under its name and compared with the golden file of that name.
   void Compare(pfr::TFormPfrXml &Xml, const std::string &Name) {
     Xml.FileBuild();
@@ -211,6 +220,32 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62ReportsTheDocumentsYearNotTheField
   EXPECT_FALSE(has("<Год>2014</Год>"));
   EXPECT_TRUE(has("<ИмяФайла>PFR-700-Y-2014-ORG-087-001-000123-DCK-00005-DPT-000000-DCK-00000.XML"
                   "</ИмяФайла>"));
+}
+
+// The packs' files take a pack number as a text, trimmed and filled with "0" to five: one that
+// is not a plain number (as a card may hold it) is not replaced by its integer.
+TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aPackFilesPadThePackNumbersText) {
+  Put({{"EditPachADV62", "4a"}, {"EditPachSZV61", "12a"}});
+  const auto has = [](const pfr::TFormPfrXml &Xml, const std::string &Line) {
+    return std::find(Xml.Lines.begin(), Xml.Lines.end(), Line) != Xml.Lines.end();
+  };
+  const std::string szv61 = "PFR-700-Y-2013-ORG-087-001-000123-DCK-0012a-DPT-000000-DCK-00000.XML";
+  TSZV61Xml pack(*Form, Szv6Of12a());
+  pack.PackNumber = Form->Text("EditPachSZV61");
+  pack.FileBuild();
+  EXPECT_EQ(pack.FileName, szv61);
+  EXPECT_TRUE(has(pack, "<ИмяФайла>" + szv61 + "</ИмяФайла>"));
+  EXPECT_TRUE(has(pack, "<Основной>0012a</Основной>"));
+  TADV62Xml inventory(*Form, Szv6Of12a());
+  inventory.FileBuild();
+  EXPECT_EQ(inventory.FileName,
+            "PFR-700-Y-2013-ORG-087-001-000123-DCK-0004a-DPT-000000-DCK-00000.XML");
+  EXPECT_TRUE(has(inventory, "<Основной>4a</Основной>"));
+  EXPECT_TRUE(has(inventory, "<ИмяФайла>" + szv61 + "</ИмяФайла>"));
+  // The printed inventory names the same file, less its extension.
+  const std::string print = ButtonPrinted("BitBtnADV62", "ADV62.rtf");
+  EXPECT_NE(print.find(szv61.substr(0, szv61.size() - 4)), std::string::npos);
+  EXPECT_EQ(print.find(szv61), std::string::npos);
 }
 
 TEST_F(PfrFarm12aSzv6Test, ThePrintedAddressPutsTheAbbreviationsOfPlacesBeforeTheirNames) {
@@ -749,12 +784,7 @@ TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aSzv61HeadDeclaresItsFontsStylesAndScale
 // The ADV-6-2 inventory as its button writes it: both tables' totals captioned on the left,
 // 8 pt under the initial information and 10 pt under the corrective.
 TEST_F(PfrFarm12aSzv6Test, PfrFarmCalc12aAdv62TotalsCaptionedOnTheLeft) {
-  ArgsNoterWrite(Job, "viewer");
-  test::FormHost().Globals().Print = Job + "viewer";
-  Click("BitBtnADV62");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
-  test::FormHost().Globals().Print.clear();
-  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string rtf = ButtonPrinted("BitBtnADV62", "ADV62.rtf");
   const std::string caption = Hex("Итого по страхователю");
   const char *const formats[] = {"\\fs16 ", "\\fs20 "};
   size_t at = 0;

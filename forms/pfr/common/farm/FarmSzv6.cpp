@@ -1,6 +1,7 @@
 #include "forms/pfr/common/farm/FarmSzv6.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrPackXml.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/FarmSzv6Rtf.h"
@@ -54,10 +55,9 @@ void PayerValues(TFarmMain &F, TXmlData &D) {
   D.Values["Год"] = F.Host.Globals().Year;
 }
 
-// The name of a pack file of the window's year and number: the pack to five digits.
-std::string PackFileName(TFarmMain &F, const std::string &Pack) {
-  return pfr::PfrPackFileName(F.Text("EditYear"), F.RegNumber(), Pack);
-}
+// A pack number as the packs' files take it: the text trimmed and filled on the left with "0"
+// to five characters or cut to its last five, not its integer ("0012a" stays as it is).
+std::string PackText(const std::string &Pack) { return pfr::PackNumberPad(StrTrim(Pack)); }
 
 std::string Money(TFarmMain &F, const std::string &Text, int Decimals) {
   return F.Edition.Rules.StrOfFloat(Decimals, F.Edition.Rules.FloatOfStr(Text));
@@ -159,6 +159,10 @@ void PackRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button, TSetup Setup
 }
 
 } // namespace
+
+std::string FarmPackFileName(const TFarmMain &F, const std::string &Pack) {
+  return pfr::PfrPackFileNameAsTyped(F.Text("EditYear"), F.RegNumber(), PackText(Pack));
+}
 
 std::string FarmHeadName(const TFarmMain &F) {
   // The names as typed: the inventory of ADV-6-2 comes without the check that trims them.
@@ -299,11 +303,11 @@ TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
 
 void TSZV61Xml::BodyBuild() {
   TFarmMain &F = MainForm;
-  // The pack trimmed and cut to its last five digits already here, not only in the save dialog:
+  // The pack trimmed and filled or cut to five already here, not only in the save dialog:
   // a longer or blank-padded number would otherwise be named in "ИмяФайла" and "Основной"
   // while the file is saved under another name (the file would not match its own name).
-  const std::string pack = FarmPadded(PackNumber, 5);
-  FileName = PackFileName(F, pack);
+  const std::string pack = PackText(PackNumber);
+  FileName = FarmPackFileName(F, pack);
   PackBegin("  ");
   TXmlData d;
   PayerValues(F, d);
@@ -348,7 +352,7 @@ TADV62Xml::TADV62Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)
 
 void TADV62Xml::BodyBuild() {
   TFarmMain &F = MainForm;
-  FileName = PackFileName(F, F.Text("EditPachADV62"));
+  FileName = FarmPackFileName(F, F.Text("EditPachADV62"));
   PackBegin("  ");
   TXmlData d;
   PayerValues(F, d);
@@ -373,7 +377,7 @@ void TADV62Xml::BodyBuild() {
       line.Values[LineSums[s]] = Money(F, Money(F, F.Text(Sums[s]), 2), lines[i].Decimals);
     line.Values["КоличествоЗЛ"] = "1";
     if (lines[i].File)
-      line.Values["ИмяФайлаПачки"] = PackFileName(F, F.Text("EditPachSZV61"));
+      line.Values["ИмяФайлаПачки"] = FarmPackFileName(F, F.Text("EditPachSZV61"));
     items.push_back(line);
   }
   pfr::PfrEnvelopeBegin(*this, Szv6.Envelope, FileName);

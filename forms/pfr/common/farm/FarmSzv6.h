@@ -43,6 +43,10 @@ std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, c
 std::vector<std::pair<std::string, std::string>>
 FarmSzv6PrintPeriods(TFarmMain &F, const TFarmSzv6 &S, const std::string &Year);
 
+// The name of a pack file of the window's year and the pack number given (trimmed, filled with
+// "0" to five characters or cut to its last five).
+std::string FarmPackFileName(const TFarmMain &F, const std::string &Pack);
+
 // The head's names as typed: the patronymic trimmed, the first name and a blank before it, that
 // trimmed, the surname and a blank before that, trimmed; the missing ones leave no blank.
 std::string FarmHeadName(const TFarmMain &F);

@@ -812,8 +812,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
     v[size_t(aTotalSN + i)] = n.StrOfFloat(0, n.FloatOfStr(sum));
   }
   // The SZV-6-1 pack's file name, less its extension.
-  const std::string file =
-      pfr::PfrPackFileName(F.Text("EditYear"), F.RegNumber(), F.Text("EditPachSZV61"));
+  const std::string file = FarmPackFileName(F, F.Text("EditPachSZV61"));
   v[aFile] = file.ends_with(".XML") ? file.substr(0, file.size() - 4) : file;
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
