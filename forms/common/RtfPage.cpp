@@ -140,6 +140,15 @@ std::vector<TRtfFont> RtfFontsTimesArial(const std::vector<TRtfFont> &Extra) {
   return r;
 }
 
+std::string RtfPackFileName(const std::string &Folder, const std::string &PackNumber,
+                            const std::string &Ending) {
+  std::string part = StrRight(StrPadLeft(StrTrim(PackNumber), '0', 4), 4);
+  for (char &c : part)
+    if (c == '/' || c == '\\')
+      c = '_';
+  return Folder + part + Ending;
+}
+
 std::string RtfFilled(const std::string &Value, const TRtfFill &Fill) {
   if (Fill.Length <= 0)
     return Value;

@@ -183,6 +183,13 @@ struct TRtfFill {
 };
 std::string RtfFilled(const std::string &Value, const TRtfFill &Fill);
 
+// The name of a pack's printed file: Folder + the pack number trimmed, filled on the left with
+// "0" to four characters (a longer one keeps its last four) + Ending. A path separator in the
+// number is written as "_" (fault mended: a card holding "../1" put the print outside the
+// document folder; a number typed in its field holds digits only).
+std::string RtfPackFileName(const std::string &Folder, const std::string &PackNumber,
+                            const std::string &Ending);
+
 // The rows that head every page of a form, the page number among their values.
 struct TRtfPageHead {
   std::vector<TRtfBoxRow> Rows;

@@ -1,13 +1,14 @@
 #include "forms/pfr-records/common/older07/Print07.h"
 
 #include "framework/output/LxRtf.h"
+#include "forms/common/RtfPage.h"
 #include "framework/storage/LxStr.h"
 
 namespace pfrrecords {
 
 std::string PackPrintFileName(const std::string &Folder, const std::string &Pack,
                               const std::string &NamePart) {
-  return Folder + StrRight(StrPadLeft(StrTrim(Pack), '0', 4), 4) + NamePart;
+  return RtfPackFileName(Folder, Pack, NamePart);
 }
 
 std::vector<TRtfFont> TimesScriptFonts() {

@@ -4,6 +4,7 @@
 #include "forms/pfr/common/legacy/PackList.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxSameValues.h"
+#include "forms/common/RtfPage.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 
@@ -78,7 +79,7 @@ bool CardsCheck(const std::vector<TCheckRow> &Rows, bool Nova, const std::string
 
 std::string PackPrintFileName(const std::string &Folder, const std::string &PackNumber,
                               const std::string &Ending) {
-  return Folder + StrRight(StrPadLeft(StrTrim(PackNumber), '0', 4), 4) + Ending;
+  return RtfPackFileName(Folder, PackNumber, Ending);
 }
 
 } // namespace pfrlegacy

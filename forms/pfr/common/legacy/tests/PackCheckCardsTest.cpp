@@ -111,7 +111,12 @@ TEST_F(PackCheckCardsTest, APackOfMoreThan200CardsIsRefused) {
 
 TEST(PackPrintFileName, FourCharactersOfThePackNumber) {
   const std::pair<const char *, const char *> cases[] = {
-      {"7", "/d/0007SZV6.rtf"}, {" 12 ", "/d/0012SZV6.rtf"}, {"123456", "/d/3456SZV6.rtf"}};
+      {"7", "/d/0007SZV6.rtf"},
+      {" 12 ", "/d/0012SZV6.rtf"},
+      {"123456", "/d/3456SZV6.rtf"},
+      // A separator a card brings stays inside the folder.
+      {"../1", "/d/.._1SZV6.rtf"},
+      {"1\\..", "/d/1_..SZV6.rtf"}};
   for (const auto &[number, file] : cases)
     EXPECT_EQ(PackPrintFileName("/d/", number, "SZV6.rtf"), file);
 }
