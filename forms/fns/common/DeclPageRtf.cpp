@@ -131,9 +131,10 @@ std::vector<std::string> DeclPieces(const std::string &Escaped) {
 TDeclPageRtf::TDeclPageRtf(TRtfPage &Page, const TDeclPageFrame &Frame)
     : Page(Page), Frame(Frame) {}
 
-void TDeclPageRtf::RowWrite(const std::vector<TDeclCell> &Cells, int Height, bool Centred) {
+void TDeclPageRtf::RowWrite(const std::vector<TDeclCell> &Cells, int Height, bool Centred,
+                            int Left) {
   std::vector<TRtfCell> defs;
-  int edge = -28;
+  int edge = Left;
   for (const TDeclCell &c : Cells) {
     defs.push_back({.Width = c.Edge - edge,
                     .Sides = c.Sides,
@@ -142,7 +143,7 @@ void TDeclPageRtf::RowWrite(const std::vector<TDeclCell> &Cells, int Height, boo
                     .Shaded = c.Shaded});
     edge = c.Edge;
   }
-  Page.RowDefWrite(Height, defs, -28,
+  Page.RowDefWrite(Height, defs, Left,
                    std::string(Centred ? "\\trqc" : "") + (FRowKept ? "\\trkeep" : ""));
   for (const TDeclCell &c : Cells) {
     std::string par, format;
@@ -286,13 +287,14 @@ void TDeclPageRtf::SignBlockWrite(const std::string &Caption, const std::string 
                                   int Empty) {
   TextWrite(RtfAlignLeft, false, 16, Caption);
   EmptyWrite(Empty, 16);
-  // From -57: "Подпись" 851, the signature 3402, "Дата" 737, ten date cells of 284.
+  // The row starts at -57, a twip left of the others, so that "Подпись" is 851 wide; then the
+  // signature 3402, "Дата" 737, ten date cells of 284.
   std::vector<TDeclCell> row = {TDeclCells::Text(794, "Подпись", 16, RtfAlignCentre),
                                 {.Edge = 4196, .Sides = RtfBottom},
                                 TDeclCells::Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
   TDeclCells::SeparatedBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
                              StrPadRight(Date, Fill, 10));
-  RowWrite(row, 284);
+  RowWrite(row, 284, false, -29);
 }
 
 void TDeclPageRtf::IndicatorHeadWrite() {

@@ -115,8 +115,10 @@ public:
   TRtfPage &Page;
   const TDeclPageFrame &Frame;
 
-  // A row of Cells at least Height twips high (0: as its text makes it).
-  void RowWrite(const std::vector<TDeclCell> &Cells, int Height = 0, bool Centred = false);
+  // A row of Cells at least Height twips high (0: as its text makes it), its edges counted from
+  // Left; the row's own left edge lies 28 twips further left.
+  void RowWrite(const std::vector<TDeclCell> &Cells, int Height = 0, bool Centred = false,
+                int Left = -28);
   // A paragraph of Text (escaped) at Size half-points.
   void TextWrite(int Align, bool Bold, int Size, const std::string &Text);
   void HeadWrite(const TDeclPageHead &Head);

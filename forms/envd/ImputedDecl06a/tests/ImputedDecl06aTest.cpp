@@ -640,6 +640,10 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
   // The foot: two squares of 284 twips about a cell of 9072.
   const std::vector<std::string> rows = RtfRowPlaces(raw);
   EXPECT_EQ(std::count(rows.begin(), rows.end(), "-56 28: 256 9328 9612"), 7);
+  // Section 1's three signature rows laid from -57, "Подпись" 851 wide.
+  EXPECT_EQ(std::count(rows.begin(), rows.end(),
+                       "-57 28: 794 4196 4933 5217 5501 5785 6069 6353 6637 6921 7205 7489 7773"),
+            3);
   EXPECT_EQ(fns::RowEdges(raw, "\\fs14 на\\cell }"),
             (std::vector<int>{743, 2086, 2608, 2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396,
                               4594, 4870, 5985, 6234, 6483, 6733, 9619}));
