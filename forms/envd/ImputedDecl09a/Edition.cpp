@@ -37,6 +37,7 @@ const envd::TD060Of2010Edition Declaration = {
     .Counter = kit::TOrgCounter::Busy,
     .BaseZeroUncounted = false,
     .Maximised = false,
+    .ButtonsHalved = true,
 };
 
 TKindTable KindChanges() {

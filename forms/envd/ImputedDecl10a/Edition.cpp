@@ -41,6 +41,7 @@ const envd::TD060Of2010Edition Declaration = {
     .Counter = kit::TOrgCounter::Busy,
     .BaseZeroUncounted = true,
     .Maximised = true,
+    .ButtonsHalved = false,
 };
 
 TKindTable KindChanges() {

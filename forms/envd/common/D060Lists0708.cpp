@@ -54,7 +54,8 @@ TD060Of2010Edition D060ListsOf2008(TD060Choices Kbk) {
           .FirmRefreshAsked = false,
           .Counter = kit::TOrgCounter::Claim,
           .BaseZeroUncounted = false,
-          .Maximised = false};
+          .Maximised = false,
+          .ButtonsHalved = false};
 }
 
 void TEFColLi_D060_3Of2008::RowsLoad(TLxBInfo &Record) {

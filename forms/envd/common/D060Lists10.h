@@ -65,6 +65,9 @@ struct TD060Of2010Edition {
   bool BaseZeroUncounted;
   // The window is maximised when it shows.
   bool Maximised;
+  // "Сохранить" and "Отменить" share the bar's right end, each half of it less 24 and at most
+  // 110 wide (09a); else they stand in the bar as laid out.
+  bool ButtonsHalved;
   std::string K1Of(int Year) const;
 };
 

@@ -132,6 +132,7 @@ void TFormD060Sheet::showEvent(QShowEvent *Event) {
 
 TD060Sheets::TD060Sheets(QWidget *Panel, fns::TOlderDeclEdit &Form, TD060SheetsKind Kind)
     : TLxColLi(Panel), Form(Form), Kind(std::move(Kind)) {
+  // Made with the editor before it shows: no "Ожидайте..." over a list no one sees.
   UpdateBegin();
   ColumnsSet(this->Kind.Columns);
   UpdateEnd();

@@ -125,9 +125,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
                                              W.List->Value(s8Tax)};
            },
        .Prepare =
-           [this](TFormD060Sheet &W) {
-             W.List->RowSet(s8Month1, Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
-           },
+           [this](TFormD060Sheet &W) { W.List->RowSet(s8Month1, Two(3 * List0->Quarter() - 2)); },
        .Changed = [this] { TaxSheetsRebuild(); }});
   List3 = std::make_unique<TEFColLi_D060_3Of2008>(Panel3, *this, Edition.Lists);
   RecordLists = {RecordList(*List1), RecordList(*List3), RecordList(*ListF), RecordList(*List0)};

@@ -153,7 +153,7 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
         LxButtonAdd(this, &Bar, "BitBtnPeriod", "След. период", "Установить следующий период");
     connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { NextPeriod(); });
   });
-  if (!Edition.PeriodIntoNextYear)
+  if (Edition.ButtonsHalved)
     ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
 

@@ -189,7 +189,7 @@ void TEFColLi_Desc0708::ValueEditEnd(int Col, int Row) {
       break;
     case d7Quarter:
       if (OnQuarter)
-        OnQuarter(IntOfStr(Value(d7Quarter).empty() ? std::string("01") : Value(d7Quarter)));
+        OnQuarter(Quarter());
       break;
     default:
       break;
@@ -224,6 +224,10 @@ std::vector<TFirmRow> Sender0708FirmRows(kit::TEFColLi_Rows &Description, int Nu
           {f7Type, nullptr, TFirmWhen::Person, "2"},
           {f7OKVED, &O::FindOKVEDOfCard},
           {NumberRow, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description}};
+}
+
+int TEFColLi_Desc0708::Quarter() const {
+  return IntOfStr(Value(d7Quarter).empty() ? std::string("01") : Value(d7Quarter));
 }
 
 } // namespace fns

@@ -105,6 +105,8 @@ public:
   void RowsLoad(TLxBInfo &Record);
   void RowsSave(TLxBInfo &Record) const;
   void ValueEditEnd(int Col, int Row) override;
+  // The quarter row as a number; an emptied row reads as its default "01".
+  int Quarter() const;
 };
 
 } // namespace fns

@@ -94,6 +94,8 @@ TTaxFlatFile::TTaxFlatFile(QWidget *Owner, const THeadVar &Globals, const TFlatF
                            std::function<TFlatContent()> Content, std::string TaxOfficeName)
     : TFormEFFile(Owner), Edition(Edition), TaxOfficeName(std::move(TaxOfficeName)),
       Globals(Globals), Content(std::move(Content)) {
+  // Ё, ё and № land on their own cp866 places (the recoding's mend), not on the block rule's
+  // 216, 248 and 249: the tax office reads the file as cp866 and would get ╪, ° and ∙.
   FileCodePage = TEFFileCodePage::Cp866;
   MemoFile->setReadOnly(true);
   // Enabled with the saves once the file is built: before that it would hand an empty file on.

@@ -533,6 +533,34 @@ TEST_F(TDecl08Test, SheetWindowCentredOnScreen) {
                        screen.y() + (screen.height() - 480) / 2));
 }
 
+// A sheet added after the quarter row was emptied starts on the quarter's default "01", as the
+// sheets' months do when the row is emptied, not on month "-2".
+TEST_F(TDecl08Test, SheetAddedWithQuarterEmptied) {
+  using namespace envd;
+  for (const TD060Of2008Edition *e : {&imputeddecl08a::Declaration, &imputeddecl07a::Declaration}) {
+    SCOPED_TRACE(e == &imputeddecl08a::Declaration ? "2008" : "2007");
+    TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
+    TD060Use use;
+    TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, *e);
+    TLxBase record;
+    w.ListsLoad(record);
+    w.show();
+    w.List0->ValueEditBegin(3, fns::d7Quarter);
+    w.List0->RowSet(fns::d7Quarter, "");
+    EXPECT_EQ(w.Sheet2(0).Value(s8Month1), "01");
+    std::string months;
+    User().In("FormD060Sheet").Then([&months](QDialog *D) {
+      auto &sheet = static_cast<TFormD060Sheet &>(*D);
+      for (int m : {s8Month1, s8Month2, s8Month3})
+        months += sheet.List->Value(m) + " ";
+      ClickButton(D, "BitBtnCancel");
+    });
+    ClickButton(&w, "BitBtnPart2Add");
+    EXPECT_EQ(months, "01 02 03 ");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
 } // namespace
 
 namespace {

@@ -745,6 +745,31 @@ TEST_F(TDecl10Test, KindConversions) {
   EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
 }
 
+// The bottom bar in the order "Доку&мент", "Ф&айл", "След. период"; the 2009 window puts
+// "Сохранить" and "Отменить" at the bar's right end, 110 wide (half the bar less 24 is more in
+// a window of its least width), 8 apart; the 2010 window leaves them as the bar lays them out.
+TEST_F(TDecl10Test, BottomBarButtons) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    const bool y09 = &e == &Editions[1];
+    auto w = Window(e);
+    w->show();
+    for (int width : {600, 900}) {
+      w->resize(width, 480);
+      QCoreApplication::processEvents();
+      const QPushButton *ok = w->BitBtnOK, *cancel = w->BitBtnCancel, *file = w->BitBtnFile;
+      EXPECT_LT(w->BitBtnRtf->x(), file->x());
+      EXPECT_LT(file->x(), w->BitBtnPeriod->x());
+      EXPECT_LT(w->BitBtnPeriod->x(), ok->x());
+      EXPECT_EQ(cancel->width() == 110 && ok->width() == 110, y09) << width;
+      EXPECT_EQ(ok->x() + ok->width() + 8 == cancel->x(), y09) << width;
+      if (y09) {
+        EXPECT_EQ(cancel->x() + cancel->width(), w->PageControl1->geometry().right() + 1 - 8);
+      }
+    }
+  }
+}
+
 // The window over the host: the sender from the card through Orgs07a, the card counted busy
 // while open, the declaration written while open and every key read back; the register gets
 // its values back with the number as it came. The 2009 form fills the whole sender only for a
