@@ -217,6 +217,9 @@ bool THost::Execute(TDocValues &Values) {
   const bool current = FEdition.Rules.Orgs == TOrgsGeneration::Current;
   UiReady();
   FGuid = StampGuid();
+  // Set once the organisations module has its own parameter line back ahead of the other
+  // modules' Retreat; declared before the undo list, which reads it as it runs.
+  bool paramBack = false;
   TUndo undo;
   if (FEdition.Rules.LogOwn) {
     LogDefine();
@@ -340,7 +343,10 @@ bool THost::Execute(TDocValues &Values) {
     if (o.Alarm() == 0)
       return false;
     undo.Add([&o] { o.Retreat(); });
-    undo.Add([&o, &g] { o.CloneParamSet(g.DllFirmParamSaved); });
+    undo.Add([&o, &g, &paramBack] {
+      if (!paramBack)
+        o.CloneParamSet(g.DllFirmParamSaved);
+    });
   } else {
     static_cast<TDllOrgs07a *>(orgs)->FileMainLxBSet(g.FileFirmLxB);
     undo.Add([orgs, &g] { orgs->ParamSet(g.DllFirmParamSaved); });
@@ -352,6 +358,13 @@ bool THost::Execute(TDocValues &Values) {
         return false;
       undo.Add([&dll] { dll.Retreat(); });
     }
+  // With every module activated, the organisations module gets its line back before the
+  // others are let go.
+  if (current)
+    undo.Add([orgs, &g, &paramBack] {
+      orgs->CloneParamSet(g.DllFirmParamSaved);
+      paramBack = true;
+    });
   if (current) {
     g.DllOrgs08a()->MainLxBCreate();
     undo.Add([&g] { g.DllOrgs08a()->MainLxBFree(); });

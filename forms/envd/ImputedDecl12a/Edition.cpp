@@ -98,6 +98,7 @@ const envd::TD060Edition Declaration = {
     .Section3Green = false,
     // The 2012 form's lists sort their numbers as decimals.
     .ListNumbersAsText = false,
+    .ListHouseAsName = true,
 };
 
 TKindTable KindChanges() {

@@ -65,6 +65,8 @@ const envd::TD060Edition Declaration = {
     .Section3Green = true,
     // A header click compares the lists' numbers as raw text, as the 2015 form does.
     .ListNumbersAsText = true,
+    // The list writes the house, block and flat as stored; only the names get their capital.
+    .ListHouseAsName = false,
 };
 
 TKindTable KindChanges() {

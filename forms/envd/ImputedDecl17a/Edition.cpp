@@ -66,6 +66,7 @@ const envd::TD060Edition Declaration = {
     .Section3Green = false,
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
+    .ListHouseAsName = true,
 };
 
 TKindTable KindChanges() {

@@ -84,6 +84,9 @@ struct TD060Edition {
   // A header click on the Section 1 and Section 2 lists sorts the sums, coefficients, bases and
   // rates by their text as typed (else as decimal numbers).
   bool ListNumbersAsText;
+  // The Section 2 list writes the house, block and flat as it writes the names, with only a
+  // capital first letter (else as they are stored).
+  bool ListHouseAsName;
 };
 
 // The value type of the lists' number columns.

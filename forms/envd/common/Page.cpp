@@ -128,7 +128,7 @@ void PageCompute(const TPageEdition &Edition, TPage &Page, const std::string &Ye
   Page[pvTax] = PageLine110(Edition, Page);
 }
 
-std::string PageListAddress(const TAddressParts &Parts) {
+std::string PageListAddress(const TAddressParts &Parts, bool HouseAsName) {
   TAddressParts p = Parts;
   const auto name = [](const std::string &s) { return StrFirstUpper(StrToLower(s)); };
   p[1] = name(p[1]);
@@ -136,8 +136,9 @@ std::string PageListAddress(const TAddressParts &Parts) {
     p[size_t(i)] = name(p[size_t(i)]);
     p[size_t(i + 1)] = StrToLower(p[size_t(i + 1)]);
   }
-  for (int i : {18, 19, 20})
-    p[size_t(i)] = name(p[size_t(i)]);
+  if (HouseAsName)
+    for (int i : {18, 19, 20})
+      p[size_t(i)] = name(p[size_t(i)]);
   static const TAddressLineRows rows = {{{0, 1, 0, 1, -1, ""},
                                          {1, 0, -1, 2, -1, ""},
                                          {2, 2, 3, 4, 5, ""},

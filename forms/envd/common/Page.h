@@ -87,7 +87,8 @@ void PageCompute(const TPageEdition &Edition, TPage &Page, const std::string &Ye
                  const std::string &Quarter, const std::string &K1);
 
 // The address line of the page list: names with a capital first letter, abbreviations in
-// lower case, "д.", "корп." and "кв." before the house, building and flat.
-std::string PageListAddress(const TAddressParts &Parts);
+// lower case, "д.", "корп." and "кв." before the house, building and flat, which HouseAsName
+// writes as the names (else as they are).
+std::string PageListAddress(const TAddressParts &Parts, bool HouseAsName);
 
 } // namespace envd

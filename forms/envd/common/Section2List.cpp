@@ -13,22 +13,22 @@ namespace envd {
 namespace {
 
 // The list's columns: the rate between the base and the tax where the page has line 105.
-TRowGroup PageGroup(const TPageEdition &Edition) {
-  TRowGroup g{.Keys = PageRowKeys(Edition)};
+TRowGroup PageGroup(const TD060Edition &Edition) {
+  TRowGroup g{.Keys = PageRowKeys(Edition.Page)};
   g.Cells = {{},
              {.Key = PageKeys[pvCode]},
              {.Of =
-                  [](const TRowStore &S, int Row) {
+                  [house = Edition.ListHouseAsName](const TRowStore &S, int Row) {
                     TAddressParts parts;
                     for (int i = 0; i < AddressPartCount; ++i)
                       parts[size_t(i)] = S.Value(Row, PageKeys[size_t(pvAddress + i)]);
-                    return PageListAddress(parts);
+                    return PageListAddress(parts, house);
                   }},
              {.Key = PageKeys[pvOktmo]},
              {.Key = PageKeys[pvK1]},
              {.Key = PageKeys[pvK2]},
              {.Key = PageKeys[pvBase]}};
-  if (Edition.RateLine)
+  if (Edition.Page.RateLine)
     g.Cells.push_back({.Key = PageKeys[pvRate]});
   g.Cells.push_back({.Key = PageKeys[pvTax]});
   return g;
@@ -46,7 +46,7 @@ TRowStore::TRow RowOf(const TRowStore &Store, const TPage &Page) {
 
 TSection2List::TSection2List(QWidget *Panel, const TD060Edition &Edition)
     : TPageList(Panel), Edition(Edition) {
-  Store = std::make_unique<TRowStore>(PageGroup(Edition.Page), Master.get());
+  Store = std::make_unique<TRowStore>(PageGroup(Edition), Master.get());
   Master->OnFill = [rate = Edition.Page.RateLine, number = ListNumberType(Edition)](TLxMaster *, TLxColLi *l) {
     std::vector<TLxColLiColumn> columns = {
         {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},

@@ -31,7 +31,7 @@ TRowGroup PageGroup13() {
                     TAddressParts parts;
                     for (size_t i = 0; i < parts.size(); ++i)
                       parts[i] = S.Value(Row, PageKeys13[OwnCount + i]);
-                    return PageListAddress(parts);
+                    return PageListAddress(parts, true);
                   }},
              {.Key = "П2_030"},
              {.Key = "П2_080"},

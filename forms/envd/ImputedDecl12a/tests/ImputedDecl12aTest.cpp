@@ -7,6 +7,9 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsFile.h"
 
+#include <cstdlib>
+#include <sstream>
+
 namespace imputeddecl12a {
 namespace {
 
@@ -218,6 +221,56 @@ TEST_F(ImputedDecl12aFileTest, RepresentativeInName) {
     EXPECT_NE(id.find("_" + c.Part + "_"), std::string::npos)
         << c.Inn << "/" << c.Kpp << ": " << id;
   }
+}
+
+} // namespace
+} // namespace imputeddecl12a
+
+namespace imputeddecl12a {
+namespace {
+
+class ImputedDecl12aHostOrderTest : public TDeclFixture {};
+
+// At the end of Execute the organisations module gets its own parameter line back before the
+// address directory is let go; a module that refused its activation is let go without it.
+TEST_F(ImputedDecl12aHostOrderTest, OrgsParamBackBeforeAddressDirectoryRetreat) {
+  const std::string journal = Tmp / "journal.txt";
+  struct TEnv {
+    explicit TEnv(const std::string &Journal) { ::setenv("PROBE_JOURNAL", Journal.c_str(), 1); }
+    ~TEnv() {
+      ::unsetenv("PROBE_JOURNAL");
+      ::unsetenv("PROBE_NO_ALARM");
+    }
+  } env(journal);
+  // The probe stands in for both modules and journals what reaches each; it keeps no
+  // parameter line of its own, so the line given back is empty.
+  const std::string probe = FileBytes(TestModuleFolder() + "CatalogueProbe.so");
+  FileBytesWrite(App + "Dll/Orgs08a.so", probe);
+  FileBytesWrite(SysDll + "AddrDir08a.so", probe);
+  HostOf().Globals().DllFirmParam = "Вид 7";
+  const auto calls = [&journal] {
+    std::vector<std::string> seen;
+    std::istringstream lines(OsFileExists(journal) ? FileBytes(journal) : std::string());
+    for (std::string l; std::getline(lines, l);)
+      for (const char *head : {"ParamSet ", "Alarm ", "Retreat "})
+        if (l.rfind(head, 0) == 0)
+          seen.push_back(l);
+    OsFileDelete(journal);
+    return seen;
+  };
+  TDocValues values = NewValues("");
+  User().In("FormD060").Then([](QDialog *D) {
+    static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  // Organisations first, then the address directory: each activated; then the line back,
+  // the address directory let go, the organisations module let go.
+  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "Alarm 42",
+                                               "ParamSet 42 ", "Retreat 42", "Retreat 42"}));
+  ::setenv("PROBE_NO_ALARM", "1", 1);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
 }
 
 } // namespace

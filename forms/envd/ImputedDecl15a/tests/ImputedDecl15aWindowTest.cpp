@@ -336,6 +336,12 @@ TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
       (std::map<std::string, std::string>{{"R1", "10000 800 9000 "}, {"R2", "10000 800 9000 "}}));
 }
 
+// The list writes the names with a capital first letter and the kinds in lower case; the
+// house, block and flat stand as stored (trimmed).
+TEST_F(ImputedDecl15aWindowTest, ListedAddressKeepsHouseAsStored) {
+  EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
+}
+
 TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }
 
 // The check over a 2015 declaration that passes, each case changing one thing.

@@ -98,6 +98,12 @@ TEST_F(ImputedDecl16aWindowTest, HeaderClickSortsTheListsSumsAsText) {
                                                 {"R2", "10000 800 9000 "}}));
 }
 
+// The list writes the names with a capital first letter and the kinds in lower case; the
+// house, block and flat stand as stored (trimmed).
+TEST_F(ImputedDecl16aWindowTest, ListedAddressKeepsHouseAsStored) {
+  EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
+}
+
 TEST_F(ImputedDecl16aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
   std::string misfit = "not shown";
   User().In("FormD060").Then([&](QDialog *D) {

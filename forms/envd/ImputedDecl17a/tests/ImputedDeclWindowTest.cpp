@@ -130,6 +130,12 @@ TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["R1"], "1");
 }
 
+// The list writes the house, block and flat as it writes the names: only the first letter
+// upper-case.
+TEST_F(ImputedDeclWindowTest, ListedAddressCapitalisesTheHouse) {
+  EXPECT_EQ(ListedAddress(NewValues(Person())), "Московская обл, д. 5а, корп. Стр2, кв. 12б");
+}
+
 // The page editor's "+", "`", "~", "Ё" and "ё" move on as Tab from every field, the digit fields
 // and the typed OKTMO list included, and are not typed.
 TEST_F(ImputedDeclWindowTest, PageEditorKeysMoveOnFromEveryField) {

@@ -137,9 +137,11 @@ TEST(PageCompute, ListAddress) {
   parts[17] = "УЛ";
   parts[18] = "7А";
   parts[20] = "12";
-  EXPECT_EQ(PageListAddress(parts),
+  EXPECT_EQ(PageListAddress(parts, true),
             "Россия, 101000, Москва г, Зеленоградский ао, Тверская ул, д. 7а, кв. 12");
-  EXPECT_EQ(PageListAddress(TAddressParts{}), "");
+  EXPECT_EQ(PageListAddress(parts, false),
+            "Россия, 101000, Москва г, Зеленоградский ао, Тверская ул, д. 7А, кв. 12");
+  EXPECT_EQ(PageListAddress(TAddressParts{}, true), "");
 }
 
 TEST(Section3Compute, Line040AndDeduction) {

@@ -106,6 +106,24 @@ protected:
     return place;
   }
   static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
+  // The address the Section 2 list shows for one stored page whose house, block and flat are
+  // stored in mixed case.
+  std::string ListedAddress(TDocValues Values) {
+    MainWrite(OnePage({{"П2_РРН", "МОСКОВСКАЯ"},
+                       {"П2_РРС", "ОБЛ"},
+                       {"П2_РД", "5А"},
+                       {"П2_РО", "Стр2"},
+                       {"П2_РК", " 12б "}}));
+    std::string address = "no page";
+    User().In("FormD060").Then([&](QDialog *D) {
+      if (Form(D).R2->Store->Count() == 1)
+        Form(D).R2->Master->ColLi->CellGet(2, 0, "", address);
+      Form(D).Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return address;
+  }
   // The base colours of Section 3's lines 010, 020, 030 and 040 ("green", "white", "face" or
   // "other") with no line 005, line 005 "1" for a person and for an organisation, and "2".
   std::vector<std::string> Section3Colours(TDocValues Values) {
