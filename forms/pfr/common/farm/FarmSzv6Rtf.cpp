@@ -113,8 +113,9 @@ std::vector<TRtfBlock> ListPage(bool Boxed) {
 }
 
 // The form page up to the information type, from the margin's 57 twips; a spacer between the
-// requisites' first two rows when FirstSpaced.
-std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
+// requisites' first two rows when FirstSpaced; with SpacersRuled the spacers under the name's
+// line and under the 2010 year's box carry that line again as their top line.
+std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced, bool SpacersRuled) {
   std::vector<TRtfBlock> top = {
       BlockRow({CellEmpty(7293), {9695, RtfNoSides, "", vCorner, RtfAlignLeft, false, 12}}),
       BlockGap(8),
@@ -139,7 +140,7 @@ std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
           BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, vRegNumber)}),
           Spacer(),
           BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, vName)}),
-          Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}),
+          SpacersRuled ? Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}) : Spacer(),
           BlockRow({CellText(555, "ИНН"), CellValue(3179, vInn),
                     CellText(3929, "КПП", RtfAlignCentre), CellEmpty(9537, RtfBottom)}),
           Spacer(),
@@ -164,8 +165,9 @@ std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
               {CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
                Mark(4414, vMarks + 4), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
                Mark(5297, vMarks + 5), CellEmpty(9537, RtfLeft)}),
-          Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002), CellEmpty(6184),
-                  CellEmpty(9537)}),
+          SpacersRuled ? Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002),
+                                 CellEmpty(6184), CellEmpty(9537)})
+                       : Spacer(),
           BlockGap(8),
       });
 }
@@ -788,7 +790,7 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.
-  BlocksAt(Page, FormHeadOf(F.Edition.Szv61FirstRowsSpaced), v, -57);
+  BlocksAt(Page, FormHeadOf(F.Edition.Szv61FirstRowsSpaced, F.Edition.Szv61SpacersRuled), v, -57);
   BlocksAt(Page, InfoType(), v, -F.Edition.Szv61TypeLeft);
   BlocksAt(Page, FormBody(), v, -57);
   const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
