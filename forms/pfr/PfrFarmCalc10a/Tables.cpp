@@ -137,6 +137,7 @@ TFarmEdition MakeEdition() {
       .InventoriesPrintHex = true,
       .Szv61FirstRowsSpaced = false,
       .Szv61SpacersRuled = false,
+      .SignatureCaptionsRuled = false,
       .Szv61NameSpaced = true,
       .Szv61TypeLeft = 57,
       .Szv61ListRowBoxed = true,

@@ -148,6 +148,7 @@ TFarmEdition MakeEdition() {
       .InventoriesPrintHex = true,
       .Szv61FirstRowsSpaced = true,
       .Szv61SpacersRuled = true,
+      .SignatureCaptionsRuled = true,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 108,
       .Szv61ListRowBoxed = false,

@@ -154,6 +154,7 @@ TFarmEdition MakeEdition() {
       .InventoriesPrintHex = false,
       .Szv61FirstRowsSpaced = false,
       .Szv61SpacersRuled = false,
+      .SignatureCaptionsRuled = false,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 57,
       .Szv61ListRowBoxed = false,

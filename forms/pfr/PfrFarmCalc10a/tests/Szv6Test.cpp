@@ -360,6 +360,11 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
     EXPECT_NE(title.find(word), std::string::npos) << word << " " << title;
   for (const char *word : {"\\expndtw", "\\s1"})
     EXPECT_EQ(title.find(word), std::string::npos) << word << " " << title;
+  // The signature's captions under the row of lines draw none of their own.
+  const size_t captions = rtf.rfind("\\trowd", rtf.find(Hex("(подпись)")));
+  ASSERT_NE(captions, std::string::npos);
+  const std::string under = rtf.substr(captions, rtf.find("\\pard", captions) - captions);
+  EXPECT_EQ(under.find("\\clbrdrt\\brdrs"), std::string::npos) << under;
 }
 
 // The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row
@@ -442,6 +447,10 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintsHeadSignatureAndDateLine) {
   EXPECT_EQ(count(captions, "\\fs12"), 3u) << captions;
   for (const char *caption : {"(должность)", "(Ф.  И. О)", "(подпись)"})
     EXPECT_NE(captions.find(caption), std::string::npos) << caption;
+  // Row 2 under row 1's lines draws none of its own.
+  for (const char *side :
+       {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs", "\\clbrdrr\\brdrs"})
+    EXPECT_EQ(captions.find(side), std::string::npos) << side << " " << captions;
   const size_t date = rtf.find("Дата __________________");
   ASSERT_NE(date, std::string::npos);
   const size_t par = rtf.rfind("\\pard", date);
