@@ -136,6 +136,8 @@ TFarmEdition MakeEdition() {
       .Szv6PrintsHex = false,
       .InventoriesPrintHex = true,
       .Szv61FirstRowsSpaced = false,
+      .Szv61SpacersRuled = false,
+      .SignatureCaptionsRuled = false,
       .Szv61NameSpaced = true,
       .Szv61TypeLeft = 57,
       .Szv61ListRowBoxed = true,

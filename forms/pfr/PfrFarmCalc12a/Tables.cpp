@@ -147,6 +147,8 @@ TFarmEdition MakeEdition() {
       .Szv6PrintsHex = true,
       .InventoriesPrintHex = true,
       .Szv61FirstRowsSpaced = true,
+      .Szv61SpacersRuled = true,
+      .SignatureCaptionsRuled = true,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 108,
       .Szv61ListRowBoxed = false,

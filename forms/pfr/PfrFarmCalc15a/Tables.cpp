@@ -153,6 +153,8 @@ TFarmEdition MakeEdition() {
       .Szv6PrintsHex = false, // no personal-record page
       .InventoriesPrintHex = false,
       .Szv61FirstRowsSpaced = false,
+      .Szv61SpacersRuled = false,
+      .SignatureCaptionsRuled = false,
       .Szv61NameSpaced = false,
       .Szv61TypeLeft = 57,
       .Szv61ListRowBoxed = false,

@@ -360,6 +360,11 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
     EXPECT_NE(title.find(word), std::string::npos) << word << " " << title;
   for (const char *word : {"\\expndtw", "\\s1"})
     EXPECT_EQ(title.find(word), std::string::npos) << word << " " << title;
+  // The signature's captions under the row of lines draw none of their own.
+  const size_t captions = rtf.rfind("\\trowd", rtf.find(Hex("(подпись)")));
+  ASSERT_NE(captions, std::string::npos);
+  const std::string under = rtf.substr(captions, rtf.find("\\pard", captions) - captions);
+  EXPECT_EQ(under.find("\\clbrdrt\\brdrs"), std::string::npos) << under;
 }
 
 // The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row
@@ -442,6 +447,10 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintsHeadSignatureAndDateLine) {
   EXPECT_EQ(count(captions, "\\fs12"), 3u) << captions;
   for (const char *caption : {"(должность)", "(Ф.  И. О)", "(подпись)"})
     EXPECT_NE(captions.find(caption), std::string::npos) << caption;
+  // Row 2 under row 1's lines draws none of its own.
+  for (const char *side :
+       {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs", "\\clbrdrr\\brdrs"})
+    EXPECT_EQ(captions.find(side), std::string::npos) << side << " " << captions;
   const size_t date = rtf.find("Дата __________________");
   ASSERT_NE(date, std::string::npos);
   const size_t par = rtf.rfind("\\pard", date);
@@ -578,6 +587,31 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacedFromTheSecondRowAndTypeOnThe
   const std::string type = RowAround(rtf, rtf.find("Тип сведений:"));
   EXPECT_NE(type.find("\\trgaph57"), std::string::npos) << type;
   EXPECT_NE(type.find("\\trleft-57"), std::string::npos) << type;
+}
+
+// The form page as the module writes it: the insurer's 2 pt spacer rows are empty rows without
+// any line, so the name's line and the 2010 year's box are not drawn twice.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aSzv61SpacersCarryNoLines) {
+  Form->List(ListPeriods).Store().Add({"20100101", "20101231"});
+  ASSERT_TRUE(RtfFileWrite(Job + "0001SZV6.rtf", [&](TRtfPage &Page) {
+    SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"),
+                  FarmSzv6PrintPeriods(*Form, Szv6Of10a(), "2010"));
+  }));
+  const std::string rtf = FileBytes(Job + "0001SZV6.rtf");
+  const size_t from = rtf.find("Реквизиты страхователя:"), to = rtf.find("Тип сведений:");
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to);
+  int spacers = 0;
+  for (size_t row = rtf.find("\\trowd", from); row < to; row = rtf.find("\\trowd", row + 1)) {
+    const std::string def = rtf.substr(row, rtf.find("\\pard", row) - row);
+    if (def.find("\\trrh40") == std::string::npos)
+      continue;
+    ++spacers;
+    for (const char *side :
+         {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs", "\\clbrdrr\\brdrs"})
+      EXPECT_EQ(def.find(side), std::string::npos) << side << " " << def;
+  }
+  // From the registration number's row to the 2010 period's row, one after each.
+  EXPECT_EQ(spacers, 9);
 }
 
 // The 2010 ADV-6-2 inventory: a 2 pt empty paragraph between every two requisites rows, the

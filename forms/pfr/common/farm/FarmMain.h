@@ -182,6 +182,12 @@ struct TFarmEdition {
   // A 2 pt spacer also between the insurer's first two requisites rows (else from the second
   // row on): of the SZV-6-1 form page, of the ADV-6-2 inventory.
   bool Szv61FirstRowsSpaced;
+  // The SZV-6-1 requisites' spacer rows repeat the line above them as a top line (under the
+  // name's line and the 2010 year's box); else they are empty rows without lines.
+  bool Szv61SpacersRuled;
+  // The signatures of the SZV-6-1 form and of the ADV-6-2 inventory: the captions under the
+  // lines carry a top line of their own; else only the lines above them are drawn.
+  bool SignatureCaptionsRuled;
   // The SZV-6-1 list page: a 12 pt empty paragraph between the head's name and the table. The
   // form page's type of information: its rows' offset left of the margin and their cell gap.
   bool Szv61NameSpaced;

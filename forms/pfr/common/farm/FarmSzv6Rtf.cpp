@@ -66,17 +66,19 @@ TRtfCellOf Closing(int Merge) {
 
 // The signature under the forms on Edges: "ИП", the head's name and the line to sign, over
 // their captions.
-// Position: the value that holds "ИП" (-1: the form's own text).
+// Position: the value that holds "ИП" (-1: the form's own text). CaptionsRuled: the captions
+// carry a top line under the lines of the row above; else they have none.
 std::vector<TRtfBlock> Signature(const std::array<int, 5> &E, int Name, bool Bold,
-                                 int Position = -1) {
+                                 bool CaptionsRuled, int Position = -1) {
+  const int under = CaptionsRuled ? RtfTop : RtfNoSides;
   return {BlockRow({{E[0], RtfBottom, Position < 0 ? "ИП" : "", Position, RtfAlignCentre, true, 20},
                     CellEmpty(E[1]),
                     {E[2], RtfBottom, "", Name, RtfAlignCentre, Bold, 20},
                     CellEmpty(E[3]),
                     CellEmpty(E[4], RtfBottom)}),
-          BlockRow({CellText(E[0], "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(E[1]),
-                    CellText(E[2], "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(E[3]),
-                    CellText(E[4], "(подпись)", RtfAlignCentre, RtfTop, 6)}),
+          BlockRow({CellText(E[0], "(должность)", RtfAlignCentre, under, 6), CellEmpty(E[1]),
+                    CellText(E[2], "(Ф.  И. О)", RtfAlignCentre, under, 6), CellEmpty(E[3]),
+                    CellText(E[4], "(подпись)", RtfAlignCentre, under, 6)}),
           BlockGap(8)};
 }
 std::vector<TRtfBlock> Then(std::vector<TRtfBlock> Blocks, const std::vector<TRtfBlock> &More) {
@@ -113,8 +115,9 @@ std::vector<TRtfBlock> ListPage(bool Boxed) {
 }
 
 // The form page up to the information type, from the margin's 57 twips; a spacer between the
-// requisites' first two rows when FirstSpaced.
-std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
+// requisites' first two rows when FirstSpaced; with SpacersRuled the spacers under the name's
+// line and under the 2010 year's box carry that line again as their top line.
+std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced, bool SpacersRuled) {
   std::vector<TRtfBlock> top = {
       BlockRow({CellEmpty(7293), {9695, RtfNoSides, "", vCorner, RtfAlignLeft, false, 12}}),
       BlockGap(8),
@@ -139,7 +142,7 @@ std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
           BlockRow({CellText(3302, "Регистрационный номер в ПФР"), CellValue(9537, vRegNumber)}),
           Spacer(),
           BlockRow({CellText(2420, "Наименование (краткое)"), CellValue(9537, vName)}),
-          Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}),
+          SpacersRuled ? Spacer({CellEmpty(2420), CellEmpty(9537, RtfTop)}) : Spacer(),
           BlockRow({CellText(555, "ИНН"), CellValue(3179, vInn),
                     CellText(3929, "КПП", RtfAlignCentre), CellEmpty(9537, RtfBottom)}),
           Spacer(),
@@ -164,8 +167,9 @@ std::vector<TRtfBlock> FormHeadOf(bool FirstSpaced) {
               {CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
                Mark(4414, vMarks + 4), CellText(5002, "год:", RtfAlignCentre, RtfSideLines),
                Mark(5297, vMarks + 5), CellEmpty(9537, RtfLeft)}),
-          Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002), CellEmpty(6184),
-                  CellEmpty(9537)}),
+          SpacersRuled ? Spacer({CellEmpty(4120), CellEmpty(4414, RtfTop), CellEmpty(5002),
+                                 CellEmpty(6184), CellEmpty(9537)})
+                       : Spacer(),
           BlockGap(8),
       });
 }
@@ -233,10 +237,8 @@ const std::vector<TRtfBlock> &FormBody() {
 }
 
 // The gap after the periods' table, the signature.
-const std::vector<TRtfBlock> &FormEnd() {
-  static const std::vector<TRtfBlock> b =
-      Then({BlockGap(8)}, Signature({3114, 3248, 8408, 8542, 9676}, vName, true));
-  return b;
+std::vector<TRtfBlock> FormEnd(bool CaptionsRuled) {
+  return Then({BlockGap(8)}, Signature({3114, 3248, 8408, 8542, 9676}, vName, true, CaptionsRuled));
 }
 
 // "YYYYMMDD" as the form's day.month.year.
@@ -352,8 +354,10 @@ std::string Fixed(const TRtfPage &Page, const char *Text) {
 constexpr size_t InventoryTitleAt = 4;
 
 // A 2 pt spacer between the requisites' first two rows when FirstSpaced; the counts of packs and
-// the signer's name bold when ValuesBold; the form's name over a line when FormRuled.
-std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold, bool FormRuled) {
+// the signer's name bold when ValuesBold; the form's name over a line when FormRuled; the
+// signature's captions under a line when CaptionsRuled.
+std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold, bool FormRuled,
+                                     bool CaptionsRuled) {
   // A count of packs on its line.
   const auto count = [ValuesBold](const char *Text) {
     TRtfCellOf c = CellText(14626, Text, RtfAlignLeft, RtfBottom);
@@ -447,7 +451,7 @@ std::vector<TRtfBlock> Adv62BlocksOf(bool FirstSpaced, bool ValuesBold, bool For
                         Box9(14589, -1)}),
               BlockGap(8),
           }),
-      Signature({3062, 3196, 8327, 8461, 9595}, aName, ValuesBold, iPosition));
+      Signature({3062, 3196, 8327, 8461, 9595}, aName, ValuesBold, CaptionsRuled, iPosition));
 }
 
 // The values of the documents' inventory, by index.
@@ -610,7 +614,7 @@ const std::vector<TRtfBlock> &Adv63Sums() {
 
 const std::vector<TRtfBlock> &Adv63Signature() {
   static const std::vector<TRtfBlock> b =
-      Signature({3062, 3196, 8327, 8461, 9595}, dName, true, iPosition);
+      Signature({3062, 3196, 8327, 8461, 9595}, dName, true, true, iPosition);
   return b;
 }
 
@@ -788,12 +792,12 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 "
            "{\\fs1\\page\\par}");
   // The form page.
-  BlocksAt(Page, FormHeadOf(F.Edition.Szv61FirstRowsSpaced), v, -57);
+  BlocksAt(Page, FormHeadOf(F.Edition.Szv61FirstRowsSpaced, F.Edition.Szv61SpacersRuled), v, -57);
   BlocksAt(Page, InfoType(), v, -F.Edition.Szv61TypeLeft);
   BlocksAt(Page, FormBody(), v, -57);
   const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
   BlocksAt(Page, periods, v, -57);
-  BlocksAt(Page, FormEnd(), v, -57);
+  BlocksAt(Page, FormEnd(F.Edition.SignatureCaptionsRuled), v, -57);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -821,7 +825,7 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
                                F.Edition.Adv62FarEastFace));
   InventoryBlocksWrite(Page,
                        Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold,
-                                     F.Edition.Adv62FormRuled),
+                                     F.Edition.Adv62FormRuled, F.Edition.SignatureCaptionsRuled),
                        v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true,
                        F.Edition.Adv62TitleSpaced);
   DateLineWrite(Page);
