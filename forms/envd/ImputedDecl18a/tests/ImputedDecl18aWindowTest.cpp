@@ -9,6 +9,8 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -455,6 +457,50 @@ TEST_F(ImputedDecl18aWindowTest, NoticesBlinkOnce) {
                       "red on", Blink, "off", "off",
                       "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания "
                       "5.09!"}));
+}
+
+// Under the Section 4 list its bottom panel: the export choice above the note's button.
+TEST_F(ImputedDecl18aWindowTest, Section4BottomPanelUnderTheList) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    const TWindowDump d = WindowDump(&f);
+    for (const char *name :
+         {"LabelKKTbottom", "RadioButtonKKTall", "RadioButtonKKTsum", "BitBtnKKTrtf"})
+      seen.push_back(std::string(name) + " in " + (d.Find(name) ? d.Find(name)->Parent : "-"));
+    seen.push_back(d.Before("PanelKKT", "PanelKKTbottom") ? "list, bottom" : "out of order");
+    seen.push_back(d.Before("LabelKKTbottom", "RadioButtonKKTall") &&
+                           d.Before("RadioButtonKKTall", "RadioButtonKKTsum") &&
+                           d.Before("RadioButtonKKTsum", "BitBtnKKTrtf")
+                       ? "label, all, sum, note"
+                       : "out of order");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "LabelKKTbottom in PanelKKTbottom", "RadioButtonKKTall in PanelKKTbottom",
+                      "RadioButtonKKTsum in PanelKKTbottom", "BitBtnKKTrtf in PanelKKTbottom",
+                      "list, bottom", "label, all, sum, note"}));
+}
+
+// At its opening size every caption, heading and value of the window reads whole, for an
+// entrepreneur with a register and for an organisation, and so does the register dialog.
+TEST_F(ImputedDecl18aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  TFitWatch watch;
+  std::vector<std::string> cuts;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000", "0", "100"});
+    f.KktChoiceShow();
+    User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
+    f.KktAdd();
+    TypeSet(f, "1");
+    for (const std::string &c : CutTextsOfPages(D))
+      cuts.push_back("organisation: " + c);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+  EXPECT_EQ(cuts, std::vector<std::string>{});
 }
 
 } // namespace
