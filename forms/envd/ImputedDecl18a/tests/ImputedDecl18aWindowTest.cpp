@@ -407,18 +407,26 @@ TEST_F(ImputedDecl18aWindowTest, ExplanatoryNoteTakesThePartsUsedNow) {
 TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
   std::vector<std::string> seen, boxes;
   InWindow([&](envd::TFormD060 &f) {
-    User().In("Внимание!").Then(Note(boxes, mrOK));
     f.Kkt->Add({"А", "", "1", "2", "20180101", "18000", "0", "6000"});
     f.Kkt->Add({"Б", "", "1", "2", "20180101", "10000", "8000", "5000"});
     TextSet(f.Sender->Fields.Edit("EditYear"), "2018");
     f.Sender->CodeSet("ComboBoxPeriod", "24");
+    const auto note = [&] {
+      for (int row : f.Kkt->Order())
+        seen.push_back(f.Kkt->Value(row, "ПККТ_Ур") + "/" + f.Kkt->Value(row, "ПККТ_Уи"));
+      seen.push_back(f.Year() + "/" + f.Period());
+    };
+    // Refused, nothing moves; confirmed, the registers carry over.
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
     f.BitBtnPeriod->click();
-    for (int row : f.Kkt->Order())
-      seen.push_back(f.Kkt->Value(row, "ПККТ_Ур") + "/" + f.Kkt->Value(row, "ПККТ_Уи"));
-    seen.push_back(f.Year() + "/" + f.Period());
+    note();
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    f.BitBtnPeriod->click();
+    note();
   });
-  EXPECT_EQ(seen, (std::vector<std::string>{"6000/12000", "10000/0", "2019/21"}));
-  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0/6000", "8000/5000", "2018/24", "6000/12000",
+                                            "10000/0", "2019/21"}));
+  EXPECT_EQ(boxes.size(), 2u);
 }
 
 // The notices' colour tick by tick: red every third of 31 ticks.
