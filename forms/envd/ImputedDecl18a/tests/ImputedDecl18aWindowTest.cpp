@@ -511,5 +511,27 @@ TEST_F(ImputedDecl18aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
   EXPECT_EQ(cuts, std::vector<std::string>{});
 }
 
+// The register dialog opens on the model, and Tab runs down its fields, through the "050"
+// button, to the part used now before it reaches the dialog's buttons.
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogOpensOnTheModelAndTabsDownTheFields) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    User().In("FormKKTitem").Then([&](QDialog *S) {
+      QCoreApplication::processEvents();
+      QWidget *w = S->focusWidget();
+      seen.push_back(w ? QtToCp(w->objectName()) : "none");
+      const TWindowDump d = WindowDump(S);
+      std::string at = "EditModel";
+      for (int n = 0; n < 10; ++n)
+        seen.push_back(at = d.TabNext(at));
+      S->reject();
+    });
+    f.KktAdd();
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"EditModel", "EditAddr", "EditNumZ", "EditNumR",
+                                            "EditDateR", "EditSum", "EditSumBef", "ButtonSumCur",
+                                            "EditSumCur", "BitBtnOK", "BitBtnCancel"}));
+}
+
 } // namespace
 } // namespace imputeddecl18a
