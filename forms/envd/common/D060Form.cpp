@@ -372,18 +372,27 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     MasterKKT->OnDelete = [this](TLxMaster *) { KktDelete(); };
     MasterKKT->Fill();
     ListButtonsFollow(*MasterKKT);
+    // The 2018 bottom panel holds the export choice above the note's button.
+    QWidget *bottom = kkt;
+    QVBoxLayout *bottomLayout = kktLayout;
     if (Edition.Section4) {
+      PanelKKTbottom = new QWidget(kkt);
+      PanelKKTbottom->setObjectName(QStringLiteral("PanelKKTbottom"));
+      bottomLayout = new QVBoxLayout(PanelKKTbottom);
+      bottomLayout->setContentsMargins(0, 0, 0, 0);
+      kktLayout->addWidget(PanelKKTbottom);
+      bottom = PanelKKTbottom;
       LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "
                                          "отчетном периоде сумма расходов:"),
-                                  kkt);
+                                  bottom);
       LabelKKTbottom->setObjectName(QStringLiteral("LabelKKTbottom"));
-      kktLayout->addWidget(LabelKKTbottom);
-      RadioButtonKKTall = new QRadioButton(CpToQt("любая (будут выгружены все строки)"), kkt);
+      bottomLayout->addWidget(LabelKKTbottom);
+      RadioButtonKKTall = new QRadioButton(CpToQt("любая (будут выгружены все строки)"), bottom);
       RadioButtonKKTall->setObjectName(QStringLiteral("RadioButtonKKTall"));
-      RadioButtonKKTsum = new QRadioButton(CpToQt("ненулевая"), kkt);
+      RadioButtonKKTsum = new QRadioButton(CpToQt("ненулевая"), bottom);
       RadioButtonKKTsum->setObjectName(QStringLiteral("RadioButtonKKTsum"));
       for (QRadioButton *b : {RadioButtonKKTall, RadioButtonKKTsum}) {
-        kktLayout->addWidget(b);
+        bottomLayout->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this](bool On) {
           if (On)
             ModifiedSet();
@@ -396,7 +405,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
         KktChoiceShow();
       };
     }
-    BitBtnKKTrtf = LxButtonAdd(kkt, kktLayout, "BitBtnKKTrtf", "По&яснительная записка",
+    BitBtnKKTrtf = LxButtonAdd(bottom, bottomLayout, "BitBtnKKTrtf", "По&яснительная записка",
                                "Формирование \"Пояснительной записки\"");
     connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
   }

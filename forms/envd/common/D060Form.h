@@ -99,7 +99,7 @@ public:
                                                 *BitBtnR3Calc = nullptr, *BitBtnR1Calc,
                                                 *BitBtnR2Calc, *BitBtnKKTrtf = nullptr;
   QLabel *LabelR3Remark = nullptr, *LabelKKTtop = nullptr, *LabelKKTbottom = nullptr;
-  QWidget *PanelKKT = nullptr;
+  QWidget *PanelKKT = nullptr, *PanelKKTbottom = nullptr;
   QRadioButton *RadioButtonKKTall = nullptr, *RadioButtonKKTsum = nullptr;
   // The notices above the tabs and their blink: Timer1Tag counts the ticks.
   std::vector<QLabel *> LabelTop;

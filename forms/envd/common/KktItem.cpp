@@ -116,6 +116,15 @@ TFormKKTitem::TFormKKTitem(QWidget *Owner, bool Section4Of)
   kit::DateFieldSet(EditDateR, LabelDateRinfo);
   // The sum's caption of two lines' length wraps; the others stand on one line.
   CaptionsWhole(this, grid, 0, 330);
+  // The fields come first, so the dialog opens on the model and Tab runs down the form; the
+  // buttons follow the last field.
+  QWidget *last = Section4 ? static_cast<QWidget *>(EditSumCur) : EditSum;
+  for (const char *name : {"BitBtnOK", "BitBtnCancel"})
+    if (auto *b = findChild<QPushButton *>(QString::fromLatin1(name))) {
+      setTabOrder(last, b);
+      last = b;
+    }
+  EditModel->setFocus();
 }
 
 void TFormKKTitem::RowSet(const TKktRow &R) {

@@ -9,6 +9,8 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "testkit/Office.h"
+#include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -405,18 +407,26 @@ TEST_F(ImputedDecl18aWindowTest, ExplanatoryNoteTakesThePartsUsedNow) {
 TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
   std::vector<std::string> seen, boxes;
   InWindow([&](envd::TFormD060 &f) {
-    User().In("Внимание!").Then(Note(boxes, mrOK));
     f.Kkt->Add({"А", "", "1", "2", "20180101", "18000", "0", "6000"});
     f.Kkt->Add({"Б", "", "1", "2", "20180101", "10000", "8000", "5000"});
     TextSet(f.Sender->Fields.Edit("EditYear"), "2018");
     f.Sender->CodeSet("ComboBoxPeriod", "24");
+    const auto note = [&] {
+      for (int row : f.Kkt->Order())
+        seen.push_back(f.Kkt->Value(row, "ПККТ_Ур") + "/" + f.Kkt->Value(row, "ПККТ_Уи"));
+      seen.push_back(f.Year() + "/" + f.Period());
+    };
+    // Refused, nothing moves; confirmed, the registers carry over.
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
     f.BitBtnPeriod->click();
-    for (int row : f.Kkt->Order())
-      seen.push_back(f.Kkt->Value(row, "ПККТ_Ур") + "/" + f.Kkt->Value(row, "ПККТ_Уи"));
-    seen.push_back(f.Year() + "/" + f.Period());
+    note();
+    User().In("Внимание!").Then(Note(boxes, mrOK));
+    f.BitBtnPeriod->click();
+    note();
   });
-  EXPECT_EQ(seen, (std::vector<std::string>{"6000/12000", "10000/0", "2019/21"}));
-  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0/6000", "8000/5000", "2018/24", "6000/12000",
+                                            "10000/0", "2019/21"}));
+  EXPECT_EQ(boxes.size(), 2u);
 }
 
 // The notices' colour tick by tick: red every third of 31 ticks.
@@ -455,6 +465,72 @@ TEST_F(ImputedDecl18aWindowTest, NoticesBlinkOnce) {
                       "red on", Blink, "off", "off",
                       "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания "
                       "5.09!"}));
+}
+
+// Under the Section 4 list its bottom panel: the export choice above the note's button.
+TEST_F(ImputedDecl18aWindowTest, Section4BottomPanelUnderTheList) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    const TWindowDump d = WindowDump(&f);
+    for (const char *name :
+         {"LabelKKTbottom", "RadioButtonKKTall", "RadioButtonKKTsum", "BitBtnKKTrtf"})
+      seen.push_back(std::string(name) + " in " + (d.Find(name) ? d.Find(name)->Parent : "-"));
+    seen.push_back(d.Before("PanelKKT", "PanelKKTbottom") ? "list, bottom" : "out of order");
+    seen.push_back(d.Before("LabelKKTbottom", "RadioButtonKKTall") &&
+                           d.Before("RadioButtonKKTall", "RadioButtonKKTsum") &&
+                           d.Before("RadioButtonKKTsum", "BitBtnKKTrtf")
+                       ? "label, all, sum, note"
+                       : "out of order");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "LabelKKTbottom in PanelKKTbottom", "RadioButtonKKTall in PanelKKTbottom",
+                      "RadioButtonKKTsum in PanelKKTbottom", "BitBtnKKTrtf in PanelKKTbottom",
+                      "list, bottom", "label, all, sum, note"}));
+}
+
+// At its opening size every caption, heading and value of the window reads whole, for an
+// entrepreneur with a register and for an organisation, and so does the register dialog.
+TEST_F(ImputedDecl18aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  TFitWatch watch;
+  std::vector<std::string> cuts;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000", "0", "100"});
+    f.KktChoiceShow();
+    User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
+    f.KktAdd();
+    TypeSet(f, "1");
+    for (const std::string &c : CutTextsOfPages(D))
+      cuts.push_back("organisation: " + c);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
+  EXPECT_EQ(cuts, std::vector<std::string>{});
+}
+
+// The register dialog opens on the model, and Tab runs down its fields, through the "050"
+// button, to the part used now before it reaches the dialog's buttons.
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogOpensOnTheModelAndTabsDownTheFields) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    User().In("FormKKTitem").Then([&](QDialog *S) {
+      QCoreApplication::processEvents();
+      QWidget *w = S->focusWidget();
+      seen.push_back(w ? QtToCp(w->objectName()) : "none");
+      const TWindowDump d = WindowDump(S);
+      std::string at = "EditModel";
+      for (int n = 0; n < 10; ++n)
+        seen.push_back(at = d.TabNext(at));
+      S->reject();
+    });
+    f.KktAdd();
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"EditModel", "EditAddr", "EditNumZ", "EditNumR",
+                                            "EditDateR", "EditSum", "EditSumBef", "ButtonSumCur",
+                                            "EditSumCur", "BitBtnOK", "BitBtnCancel"}));
 }
 
 } // namespace
