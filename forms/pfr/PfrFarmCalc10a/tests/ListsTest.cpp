@@ -6,6 +6,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/WindowDump.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -208,6 +209,36 @@ TEST_F(PfrFarm10aListsTest, PfrFarmCalc10aRowDialogsTabFromTheFieldsToTheButtons
                            "EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn",
                            "EditDateBegin", "EditDateEnd", "BitBtnCalc", "EditStrahCh",
                            "EditNakopCh", "EditFFOMS", "EditTFOMS", "BitBtnOK", "BitBtnCancel"}));
+}
+
+// Both row dialogs narrow to their minimum width, and there every field, note and button still
+// stands whole inside the dialog: the sums' long headings break into lines.
+TEST_F(PfrFarm10aListsTest, PfrFarmCalc10aRowDialogsReadWholeAtTheirMinimumWidth) {
+  const std::pair<const char *, int> dialogs[] = {{"FormSmallPeriod", 360},
+                                                  {"FormSmallRaschet", 400}};
+  for (const auto &[dialog, width] : dialogs)
+    User().In(dialog).Then([dialog, width](QDialog *d) {
+      d->show();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(d->minimumWidth(), width) << dialog;
+      d->resize(width, d->height());
+      QCoreApplication::processEvents();
+      EXPECT_EQ(d->width(), width) << dialog;
+      for (QWidget *w : d->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+          continue;
+        const QRect r(w->mapTo(d, QPoint(0, 0)), w->size());
+        EXPECT_LE(r.right(), d->width()) << dialog << " " << QtToCp(w->objectName());
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap()) {
+          EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
+              << dialog << " " << QtToCp(l->objectName());
+        }
+      }
+      d->done(mrCancel);
+    });
+  Press("PanelR21", "BitBtnAdd");
+  Press("PanelR22", "BitBtnAdd");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

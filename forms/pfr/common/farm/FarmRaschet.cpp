@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace pfrfarm {
 
@@ -55,6 +56,11 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
   connect(BitBtnCalc, &QPushButton::clicked, this, [this] { BitBtnCalcClick(); });
   if (auto *snils = findChild<QLabel *>(QStringLiteral("LabelSNILSInfo")))
     snils->setText(CpToQt(NoteUnset));
+  // The sums' long headings break into lines: unbroken they held the dialog wider than its
+  // minimum width, and a smaller screen cut the fields off.
+  for (QLabel *l : PanelMain->findChildren<QLabel *>())
+    if (l->text().size() > 60)
+      l->setWordWrap(true);
   if (Edition.OKAtLeft)
     if (auto *buttons = qobject_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout())) {
       buttons->removeWidget(BitBtnOK);
@@ -77,6 +83,11 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
 }
 
 void TFormSmallRaschet::Prepare() {
+  // The broken headings take their lines' height at the width the dialog opens with.
+  if (QLayout *l = layout(); l && l->hasHeightForWidth()) {
+    const QSize hint = sizeHint();
+    resize(hint.width(), std::max(hint.height(), l->totalHeightForWidth(hint.width())));
+  }
   // The insurance number's note changes only with its text: a dialog opened without a number
   // keeps the unset note, as loading checked every field.
   if (auto *snils = findChild<QLabel *>(QStringLiteral("LabelSNILSInfo")))
