@@ -169,6 +169,8 @@ std::vector<TFarmCardField> FarmCardFields(std::initializer_list<TFarmCardField>
   return f;
 }
 
+// Of typed digits the same as filling the text itself; a blank or letter pasted past the key
+// filter would otherwise be filled with "0" into a number the files and the check refuse.
 std::string FarmPadded(const std::string &Text, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
 }
