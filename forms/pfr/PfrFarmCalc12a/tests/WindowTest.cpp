@@ -304,6 +304,36 @@ TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aRunLogClosesWithTheDocumentAlsoAfterC
 
 // The 2012 form loads as the 2010 one: a new document without an insurance number keeps the
 // SNILS note "___" (the signer's change leaves it too) until the number is typed.
+// The chosen address's line is built while the directory is still held (the activation count
+// stands at two during the build), and the directory is released once, last.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aTheChosenAddressLineIsBuiltBeforeTheRelease) {
+  TDocValues v = NewValues(Head());
+  size_t from = 0;
+  User().In(Window).Then([&](QDialog *d) {
+    from = LogText().size();
+    ClickButton(d, "ButtonARus");
+    EXPECT_EQ(Text(d, "EditARus"), "141400, МОСКОВСКАЯ ОБЛ, ХИМКИ Г, МИРА УЛ, Д. 7");
+    EXPECT_EQ(d->focusWidget(), ChildNamed(d, "EditNumber"));
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Адрес в России").Then([](QDialog *a) {
+    TextSet(ChildNamed(a, "EditHouse"), "7");
+    ClickButton(a, "BitBtnOK");
+  });
+  User().In("FormLxMsg").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  std::vector<std::string> counts;
+  const std::string log = LogText().substr(from);
+  for (size_t at = log.find("AddrDir08a: (10) "); at != std::string::npos;
+       at = log.find("AddrDir08a: (10) ", at + 1)) {
+    const std::string line = log.substr(at, log.find('\r', at) - at);
+    const size_t count = line.rfind('=');
+    if (line.find("AlarmCount") != std::string::npos)
+      counts.push_back(line.substr(line.find(") ") + 2, 1) + line.substr(count + 1));
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"A1", "A2", "R1", "R0"})) << log;
+}
+
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aSnilsNoteUnsetUntilTheNumberChanges) {
   TDocValues v = NewValues("");
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc12a"));

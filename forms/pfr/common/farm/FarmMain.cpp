@@ -169,6 +169,8 @@ std::vector<TFarmCardField> FarmCardFields(std::initializer_list<TFarmCardField>
   return f;
 }
 
+// Of typed digits the same as filling the text itself; a blank or letter pasted past the key
+// filter would otherwise be filled with "0" into a number the files and the check refuse.
 std::string FarmPadded(const std::string &Text, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
 }
@@ -935,19 +937,18 @@ void TFarmMain::ButtonARusClick() {
       bound->MissingMessageShow();
     return;
   }
-  bool ok = false;
-  if (dir->Alarm()) {
-    ok = dir->Execute("Адрес в России", "Адрес в России", "", Address);
-    dir->Retreat();
-  }
-  if (!ok)
+  if (!dir->Alarm())
     return;
-  // The address chosen or cleared is the user's own step, as a row button's: closing without a
-  // save asks before it is lost.
-  MarkModified();
-  AddressShow();
-  if (QWidget *w = Control(Edition.AddressFocus))
-    w->setFocus();
+  if (dir->Execute("Адрес в России", "Адрес в России", "", Address)) {
+    // The address chosen or cleared is the user's own step, as a row button's: closing without
+    // a save asks before it is lost.
+    MarkModified();
+    // The line is built while the directory is still held; it is released after.
+    AddressShow();
+    if (QWidget *w = Control(Edition.AddressFocus))
+      w->setFocus();
+  }
+  dir->Retreat();
 }
 
 void TFarmMain::BitBtnARusClearClick() {
