@@ -31,6 +31,8 @@ namespace {
 const char *const SnilsPattern = "999-999-999 99";
 // A note's text until its field's change handler first runs.
 const char *const NoteUnset = "___";
+// The width at which a long caption wraps onto two lines.
+const int WrapWidth = 300;
 
 // The SNILS note shows the pattern for a number of the wrong length: the notes' column is as
 // wide as it.
@@ -55,6 +57,13 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
   connect(BitBtnCalc, &QPushButton::clicked, this, [this] { BitBtnCalcClick(); });
   if (auto *snils = findChild<QLabel *>(QStringLiteral("LabelSNILSInfo")))
     snils->setText(CpToQt(NoteUnset));
+  // The sums' long captions wrap, so that the dialog opens about as wide as its minimum and
+  // fits the screen (it opened over 1000 pixels wide on one line of each caption).
+  for (QLabel *l : PanelMain->findChildren<QLabel *>())
+    if (l->text().size() > 60) {
+      l->setWordWrap(true);
+      l->setMinimumSize(WrapWidth, l->heightForWidth(WrapWidth));
+    }
   if (Edition.OKAtLeft)
     if (auto *buttons = qobject_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout())) {
       buttons->removeWidget(BitBtnOK);
