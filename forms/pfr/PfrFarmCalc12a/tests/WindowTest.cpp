@@ -27,6 +27,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/MasterPictures.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -607,6 +608,17 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMemberNoteUnsetUntilTheNumberChanges) 
   Form->List(ListMembers).RowAdd();
   EXPECT_EQ(notes, (std::vector<std::string>{"___", "999-999-999 99",
                                              SNILSCheckMessage("112-233-445 95", 0)}));
+}
+
+// The member dialog opens on the screen with every caption whole: its sums' long captions
+// wrap (it opened 1073 pixels wide, over the screen); the section 3 dialog as well.
+TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aRowDialogsOpenOnTheScreenWithTheirCaptionsWhole) {
+  TFitWatch fit;
+  User().In("FormSmallRaschet").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  Form->List(ListMembers).RowAdd();
+  User().In("FormRazdel3").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  Form->List(ListRazdel3).RowAdd();
+  EXPECT_EQ(fit.Cuts, std::vector<std::string>{});
 }
 
 // The 2012 form's print and file refused by the check: the focus stays on the field it names.

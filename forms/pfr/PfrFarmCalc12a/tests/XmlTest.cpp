@@ -186,7 +186,7 @@ TEST_F(PfrFarm12aXmlTest, TheHeadSigningWithSection3RowsKeptUnticked) {
 
 // The 2012 file writes the representative's document as typed, as the 2010 one does: the
 // blanks around a series, a number, a date and the issuer stay, where the check has trimmed the
-// document's name.
+// document's name; the representative organisation, which the check leaves alone, as well.
 TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aTheRepresentativesDocumentAsTyped) {
   Title();
   Put({{"EditNumTel", "8-495-1234567"},
@@ -197,7 +197,8 @@ TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aTheRepresentativesDocumentAsTyped) {
        {"EditD_Ser2", "01 "},
        {"EditD_Num", " 123456 "},
        {"EditD_Date", "01.03.2005 "},
-       {"EditD_Vidan", " ОВД Химки"}});
+       {"EditD_Vidan", " ОВД Химки"},
+       {"EditUpolnUL", " ООО Нива "}});
   static_cast<QComboBox *>(Form->Control("ComboBoxPlat"))->setCurrentIndex(1);
   RowsCompute({"110", "130", "140", "145", "150"});
   ASSERT_TRUE(CheckReport(*Form));
@@ -206,7 +207,8 @@ TEST_F(PfrFarm12aXmlTest, PfrFarmCalc12aTheRepresentativesDocumentAsTyped) {
        {"<НаименованиеУдостоверяющего>ПАСПОРТ РОССИИ</НаименованиеУдостоверяющего>",
         "<СерияРимскиеЦифры> 45</СерияРимскиеЦифры>", "<СерияРусскиеБуквы>01 </СерияРусскиеБуквы>",
         "<НомерУдостоверяющего> 123456 </НомерУдостоверяющего>",
-        "<ДатаВыдачи>01.03.2005 </ДатаВыдачи>", "<КемВыдан> ОВД Химки</КемВыдан>"})
+        "<ДатаВыдачи>01.03.2005 </ДатаВыдачи>", "<КемВыдан> ОВД Химки</КемВыдан>",
+        "<НаименованиеОрганизацииПредставителя> ООО Нива </НаименованиеОрганизацииПредставителя>"})
     EXPECT_TRUE(xml.Holds(line)) << line;
 }
 

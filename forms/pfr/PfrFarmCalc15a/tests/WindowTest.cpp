@@ -18,6 +18,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -528,6 +529,29 @@ TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRowDialogsSaveAtTheLeftCancelAtTheRight)
   User().In("Внимание!").Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(edges, (std::vector<std::pair<int, int>>{{4, 4}, {4, 4}}));
+}
+
+// Both row dialogs open on the screen with every caption whole (the recalculation dialog opened
+// over 1100 pixels wide, its sums' captions on one line each).
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRowDialogsOpenOnTheScreenWithTheirCaptionsWhole) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+    ClickButton(d, "CheckBoxR3ok");
+    ClickButton(d, "PanelR3LxMasterBitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::vector<std::string> cuts;
+  for (const char *dialog : {"FormSmallRaschet", "FormRazd3"})
+    User().In(dialog).Then([&cuts](QDialog *r) {
+      r->show();
+      const std::vector<std::string> c = CutTexts(r);
+      cuts.insert(cuts.end(), c.begin(), c.end());
+      ClickButton(r, "BitBtnCancel");
+    });
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(cuts, std::vector<std::string>{});
 }
 
 TEST_F(PfrFarmWindowTest, TheLiquidationComboOpensAtTheStoredCode) {

@@ -46,6 +46,8 @@ std::optional<std::string> FarmXmlValue(TFarmXmlForm Form, const std::string &Te
     return t;
   case F::AsTyped:
     return Text;
+  case F::AsTypedIfAny:
+    return Text.empty() ? std::nullopt : std::optional(Text);
   case F::TextIfAny:
     return t.empty() ? std::nullopt : std::optional(t);
   case F::Name:
@@ -105,10 +107,11 @@ void TSpisXml::RowsWrite(const TFarmXmlTable &Rows) {
       continue;
     }
     const QWidget *control = r.Control ? MainForm.Control(r.Control) : nullptr;
-    const std::string text = r.Value                                      ? r.Value(MainForm)
-                             : control && r.Form == TFarmXmlForm::AsTyped ? TextOf(control)
-                             : r.Control                                  ? MainForm.Text(r.Control)
-                                                                          : "";
+    const bool typed = r.Form == TFarmXmlForm::AsTyped || r.Form == TFarmXmlForm::AsTypedIfAny;
+    const std::string text = r.Value            ? r.Value(MainForm)
+                             : control && typed ? TextOf(control)
+                             : r.Control        ? MainForm.Text(r.Control)
+                                                : "";
     if (const auto v = FarmXmlValue(r.Form, text, MainForm.Edition.Rules))
       ElementAdd(r.Indent, r.Element, *v);
   }
@@ -254,7 +257,8 @@ TFarmXmlTable FarmXmlSigner07(bool Firm, TFarmXmlForm Document,
   FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОлицаПодтверждающегоСведения",
                                 {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}, F::Upper));
   if (Firm)
-    t.push_back({0, "НаименованиеОрганизацииПредставителя", F::TextIfAny, "EditUpolnUL", {}, r});
+    // The check leaves the organisation untrimmed: it is written as it stands.
+    t.push_back({0, "НаименованиеОрганизацииПредставителя", F::AsTypedIfAny, "EditUpolnUL", {}, r});
   FarmXmlAppend(t, {{0, "ДокументПодтверждающийПолномочияПредставителя", F::Open, nullptr, {}, r},
                     {0, "НаименованиеУдостоверяющего", Document, "EditDoc", {}, r},
                     {0, "СерияРимскиеЦифры", Document, "EditD_Ser1", {}, r},

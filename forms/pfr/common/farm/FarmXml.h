@@ -22,7 +22,8 @@ enum class TFarmXmlForm {
   Open,
   Close,
   Text,
-  AsTyped, // blanks kept
+  AsTyped,      // blanks kept
+  AsTypedIfAny, // blanks kept; left out when empty
   TextIfAny,
   Name, // capitals
   Upper,
