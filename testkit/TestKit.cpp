@@ -217,6 +217,15 @@ TOpenerStandIn::TOpenerStandIn() {
 
 TOpenerStandIn::~TOpenerStandIn() { ::setenv("PATH", Path.c_str(), 1); }
 
+TProbeJournal::TProbeJournal(const std::string &Journal) {
+  ::setenv("PROBE_JOURNAL", Journal.c_str(), 1);
+}
+
+TProbeJournal::~TProbeJournal() {
+  ::unsetenv("PROBE_JOURNAL");
+  ::unsetenv("PROBE_NO_ALARM");
+}
+
 std::vector<std::string> TOpenerStandIn::Opened() const {
   std::vector<std::string> lines;
   std::istringstream in(OsFileExists(Tools / "opened") ? FileBytes(Tools / "opened") : "");

@@ -86,6 +86,16 @@ private:
   std::string Path;
 };
 
+// The probe module's journal while it lives: PROBE_JOURNAL names Journal, and the variables
+// the probe reads (PROBE_JOURNAL, PROBE_NO_ALARM) are cleared at its end.
+class TProbeJournal {
+public:
+  explicit TProbeJournal(const std::string &Journal);
+  ~TProbeJournal();
+  TProbeJournal(const TProbeJournal &) = delete;
+  TProbeJournal &operator=(const TProbeJournal &) = delete;
+};
+
 // The scripted user of the message routines for tests without windows. Each box takes the
 // next answer; a box without an answer fails the test and gets its giving-up result.
 class TScriptedPrompt {

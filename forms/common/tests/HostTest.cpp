@@ -207,13 +207,7 @@ TEST_F(THostEntryTest, SettersVersionAndLogLinesOfEachGeneration) {
 // let go (Retreat); a module that refused the activation is let go without it.
 TEST_F(THostEntryTest, OrgsParamGivenBackBeforeRetreatNotAfterARefusal) {
   const std::string journal = Tmp / "journal.txt";
-  struct TEnv {
-    explicit TEnv(const std::string &Journal) { ::setenv("PROBE_JOURNAL", Journal.c_str(), 1); }
-    ~TEnv() {
-      ::unsetenv("PROBE_JOURNAL");
-      ::unsetenv("PROBE_NO_ALARM");
-    }
-  } env(journal);
+  TProbeJournal env(journal);
   // The probe journals what reaches it; it has no ParamGet, so its own line reads empty.
   FileBytesWrite(App + "Dll/Orgs08a.so", FileBytes(TestModuleFolder() + "CatalogueProbe.so"));
   Settings.DllFirmParam = "Вид 7";

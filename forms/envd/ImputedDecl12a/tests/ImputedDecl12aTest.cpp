@@ -235,13 +235,7 @@ class ImputedDecl12aHostOrderTest : public TDeclFixture {};
 // address directory is let go; a module that refused its activation is let go without it.
 TEST_F(ImputedDecl12aHostOrderTest, OrgsParamBackBeforeAddressDirectoryRetreat) {
   const std::string journal = Tmp / "journal.txt";
-  struct TEnv {
-    explicit TEnv(const std::string &Journal) { ::setenv("PROBE_JOURNAL", Journal.c_str(), 1); }
-    ~TEnv() {
-      ::unsetenv("PROBE_JOURNAL");
-      ::unsetenv("PROBE_NO_ALARM");
-    }
-  } env(journal);
+  TProbeJournal env(journal);
   // The probe stands in for both modules and journals what reaches each; it keeps no
   // parameter line of its own, so the line given back is empty.
   const std::string probe = FileBytes(TestModuleFolder() + "CatalogueProbe.so");

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <functional>
 
 namespace pfrfarmcalc15a {
 namespace {
@@ -42,6 +43,24 @@ class PfrFarmWindowTest : public TKitFixture {
 protected:
   PfrFarmWindowTest() { HostGlobalsSet(TestHost().Globals(), Job, "Orgs07a.dll"); }
   bool Execute(TDocValues &Values) { return TestHost().Execute(Values); }
+  // Opens both row dialogs (a member's and, with its tick, a recalculation's) from a new
+  // calculation, runs Each on each as it shows and cancels it, then cancels the window.
+  bool RowDialogsRun(const std::function<void(QDialog *)> &Each) {
+    TDocValues v = NewValues(Head());
+    User().In(Window).Then([](QDialog *d) {
+      ClickButton(d, "PanelR2LxMasterBitBtnAdd");
+      ClickButton(d, "CheckBoxR3ok");
+      ClickButton(d, "PanelR3LxMasterBitBtnAdd");
+      ClickButton(d, "BitBtnCancel");
+    });
+    for (const char *dialog : {"FormSmallRaschet", "FormRazd3"})
+      User().In(dialog).Then([&Each](QDialog *r) {
+        Each(r);
+        ClickButton(r, "BitBtnCancel");
+      });
+    User().In("Внимание!").Answer(mrCancel);
+    return Execute(v);
+  }
   // The head of the household as the catalogue keeps him.
   std::string Head(const std::string &AgentKind = "") {
     const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
@@ -511,46 +530,24 @@ TEST_F(PfrFarmWindowTest, PfrFarmCalc15aDateColumnsSortByTheDateKept) {
 // Both row dialogs have Сохранить at the left edge of their bottom panel and Отменить at its
 // right edge, 4 pixels in.
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRowDialogsSaveAtTheLeftCancelAtTheRight) {
-  TDocValues v = NewValues(Head());
-  User().In(Window).Then([](QDialog *d) {
-    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
-    ClickButton(d, "CheckBoxR3ok");
-    ClickButton(d, "PanelR3LxMasterBitBtnAdd");
-    ClickButton(d, "BitBtnCancel");
-  });
   std::vector<std::pair<int, int>> edges;
-  for (const char *dialog : {"FormSmallRaschet", "FormRazd3"})
-    User().In(dialog).Then([&edges](QDialog *r) {
-      QWidget *ok = ChildNamed(r, "BitBtnOK"), *cancel = ChildNamed(r, "BitBtnCancel");
-      edges.emplace_back(ok->geometry().left(),
-                         cancel->parentWidget()->width() - 1 - cancel->geometry().right());
-      ClickButton(r, "BitBtnCancel");
-    });
-  User().In("Внимание!").Answer(mrCancel);
-  EXPECT_FALSE(Execute(v));
+  EXPECT_FALSE(RowDialogsRun([&edges](QDialog *r) {
+    QWidget *ok = ChildNamed(r, "BitBtnOK"), *cancel = ChildNamed(r, "BitBtnCancel");
+    edges.emplace_back(ok->geometry().left(),
+                       cancel->parentWidget()->width() - 1 - cancel->geometry().right());
+  }));
   EXPECT_EQ(edges, (std::vector<std::pair<int, int>>{{4, 4}, {4, 4}}));
 }
 
 // Both row dialogs open on the screen with every caption whole (the recalculation dialog opened
 // over 1100 pixels wide, its sums' captions on one line each).
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRowDialogsOpenOnTheScreenWithTheirCaptionsWhole) {
-  TDocValues v = NewValues(Head());
-  User().In(Window).Then([](QDialog *d) {
-    ClickButton(d, "PanelR2LxMasterBitBtnAdd");
-    ClickButton(d, "CheckBoxR3ok");
-    ClickButton(d, "PanelR3LxMasterBitBtnAdd");
-    ClickButton(d, "BitBtnCancel");
-  });
   std::vector<std::string> cuts;
-  for (const char *dialog : {"FormSmallRaschet", "FormRazd3"})
-    User().In(dialog).Then([&cuts](QDialog *r) {
-      r->show();
-      const std::vector<std::string> c = CutTexts(r);
-      cuts.insert(cuts.end(), c.begin(), c.end());
-      ClickButton(r, "BitBtnCancel");
-    });
-  User().In("Внимание!").Answer(mrCancel);
-  EXPECT_FALSE(Execute(v));
+  EXPECT_FALSE(RowDialogsRun([&cuts](QDialog *r) {
+    r->show();
+    const std::vector<std::string> c = CutTexts(r);
+    cuts.insert(cuts.end(), c.begin(), c.end());
+  }));
   EXPECT_EQ(cuts, std::vector<std::string>{});
 }
 
