@@ -75,6 +75,25 @@ int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
   return UiModalShow(this);
 }
 
+// The lists are made into the window after its bar, and Tab (and a window that gets its focus
+// back with none kept) went to "Сохранить" and "Отменить" before the sheet's own fields: the bar
+// made the window's last child again, Tab runs as the window reads: its lists, then the bar.
+void TFormD060Sheet::BarTabLast() {
+  layout()->removeWidget(PanelButtons);
+  PanelButtons->setParent(nullptr);
+  PanelButtons->setParent(this);
+  layout()->addWidget(PanelButtons);
+  PanelButtons->show();
+  // A kind's own button put before the others on the bar comes first there too.
+  QWidget *before = nullptr;
+  for (int i = 0; i < BottomBar->count(); ++i)
+    if (QWidget *button = BottomBar->itemAt(i)->widget()) {
+      if (before)
+        QWidget::setTabOrder(before, button);
+      before = button;
+    }
+}
+
 void TFormD060Sheet::FormActivate() {
   if (PageControl1)
     PageControl1->setCurrentIndex(0);
@@ -141,6 +160,7 @@ TD060Sheets::TD060Sheets(QWidget *Panel, fns::TOlderDeclEdit &Form, TD060SheetsK
 TFormD060Sheet &TD060Sheets::SheetAppend() {
   auto window = std::make_unique<TFormD060Sheet>(&Form, Kind.Question, Kind.Tabs);
   Kind.ListMake(*window);
+  window->BarTabLast();
   window->SheetNumber = Count();
   TLxBase empty;
   Kind.Load(*window, 0, empty);

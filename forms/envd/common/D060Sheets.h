@@ -37,6 +37,8 @@ public:
   bool Changed = false;
   // The caption set, each list's first row selected, shown modally: the modal result.
   int SheetEditorShow(const std::string &Caption);
+  // The bar's buttons moved behind the lists in the Tab order, in the bar's order.
+  void BarTabLast();
   void EditBegun() override;
   void EditEnded() override;
 

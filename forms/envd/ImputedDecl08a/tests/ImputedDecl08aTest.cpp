@@ -14,7 +14,9 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowDump.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPushButton>
@@ -601,6 +603,36 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
     EXPECT_EQ(first, 0);
     EXPECT_EQ(least, QSize(480, 400));
   }
+}
+
+// The Section 2 sheet window opens on its list, and Tab runs from the list through its notes to
+// the bar as it stands: "Расчет К2", "Сохранить", "Отменить".
+TEST_F(TDecl08Test, SheetWindowTabOrder) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
+  std::string seen;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+        w.PageControl1->setCurrentIndex(3);
+        w.Part2->RowSelect(0);
+        ClickButton(D, "BitBtnPart2Edit");
+        w.Modified = false;
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("FormD060Sheet")
+      .Then([&](QDialog *D) {
+        auto &sheet = static_cast<envd::TFormD060Sheet &>(*D);
+        QApplication::processEvents();
+        seen = sheet.focusWidget() == sheet.List->ListBox ? "list:" : "other:";
+        for (const std::string &name : WindowDump(D).TabOrder)
+          seen += " " + name;
+        ClickButton(D, "BitBtnCancel");
+      });
+  EXPECT_FALSE(imputeddecl08a::TestHost().Execute(values));
+  EXPECT_EQ(seen, "list: PanelMainLxColLiListBox PanelMainLxEFColLiNameMemo "
+                  "PanelMainLxEFColLiCommentMemo BitBtnK2 BitBtnOK BitBtnCancel");
 }
 
 // A card is an organisation for the type "0" and a person for "1", as texts: any other answer

@@ -16,6 +16,7 @@
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -468,6 +469,37 @@ TEST_F(TDecl10Test, SheetWindowsCentredOnScreen) {
     const QPoint centred(screen.x() + (screen.width() - 600) / 2,
                          screen.y() + (screen.height() - 480) / 2);
     EXPECT_EQ(at, std::vector<QPoint>({centred, centred}));
+  }
+}
+
+// Both kinds of sheet window open with the focus on the sheet's list, and Tab runs from the
+// list through its notes to "Сохранить" and "Отменить", as the window reads top to bottom.
+TEST_F(TDecl10Test, SheetWindowsFocusAndTabOrder) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e);
+    w->show();
+    std::vector<std::string> seen;
+    const auto note = [&seen](QDialog *D) {
+      auto &sheet = static_cast<TFormD060Sheet &>(*D);
+      QApplication::processEvents();
+      std::string order;
+      for (const std::string &name : WindowDump(D).TabOrder)
+        order += name + " ";
+      seen.push_back(std::string(sheet.focusWidget() == sheet.List->ListBox ? "list" : "other") +
+                     ": " + order);
+      ClickButton(D, "BitBtnCancel");
+    };
+    User().In("FormD060Sheet").Then(note).In("FormD060Sheet").Then(note);
+    w->Part2->RowSelect(0);
+    ClickButton(w.get(), "BitBtnPart2Edit");
+    w->Tax->RowSelect(0);
+    ClickButton(w.get(), "BitBtnTaxEdit");
+    EXPECT_EQ(seen,
+              std::vector<std::string>({"list: PanelMainLxColLiListBox PanelMainLxEFColLiNameMemo "
+                                        "PanelMainLxEFColLiCommentMemo BitBtnOK BitBtnCancel ",
+                                        "list: PageControl1 LxColLiListBox LxEFColLiNameMemo "
+                                        "LxEFColLiCommentMemo BitBtnOK BitBtnCancel "}));
   }
 }
 
