@@ -145,6 +145,14 @@ protected:
     w->Section3TotalsFromSection2();
     return w;
   }
+  // Each kind of sheet window opened once through its "Исправить", Step run in each.
+  void BothSheetsEdit(TFormD060Of2010 &W, const TScriptedUser::TStep &Step) {
+    User().In("FormD060Sheet").Then(Step).In("FormD060Sheet").Then(Step);
+    W.Part2->RowSelect(0);
+    ClickButton(&W, "BitBtnPart2Edit");
+    W.Tax->RowSelect(0);
+    ClickButton(&W, "BitBtnTaxEdit");
+  }
   // The file window's lines as built, one text.
   static std::string FileText(TFormD060File10 &File) {
     File.Lines.clear();
@@ -461,11 +469,7 @@ TEST_F(TDecl10Test, SheetWindowsCentredOnScreen) {
       at.push_back(D->pos());
       ClickButton(D, "BitBtnCancel");
     };
-    User().In("FormD060Sheet").Then(seen).In("FormD060Sheet").Then(seen);
-    w->Part2->RowSelect(0);
-    ClickButton(w.get(), "BitBtnPart2Edit");
-    w->Tax->RowSelect(0);
-    ClickButton(w.get(), "BitBtnTaxEdit");
+    BothSheetsEdit(*w, seen);
     const QPoint centred(screen.x() + (screen.width() - 600) / 2,
                          screen.y() + (screen.height() - 480) / 2);
     EXPECT_EQ(at, std::vector<QPoint>({centred, centred}));
@@ -490,11 +494,7 @@ TEST_F(TDecl10Test, SheetWindowsFocusAndTabOrder) {
                      ": " + order);
       ClickButton(D, "BitBtnCancel");
     };
-    User().In("FormD060Sheet").Then(note).In("FormD060Sheet").Then(note);
-    w->Part2->RowSelect(0);
-    ClickButton(w.get(), "BitBtnPart2Edit");
-    w->Tax->RowSelect(0);
-    ClickButton(w.get(), "BitBtnTaxEdit");
+    BothSheetsEdit(*w, note);
     EXPECT_EQ(seen,
               std::vector<std::string>({"list: PanelMainLxColLiListBox PanelMainLxEFColLiNameMemo "
                                         "PanelMainLxEFColLiCommentMemo BitBtnOK BitBtnCancel ",
