@@ -701,7 +701,8 @@ TEST_F(ImputedDecl13aWindowTest, ListsAreYellowWhileEnabled) {
 
 // The page editor opens on the activity code and Tab runs down its lines as the form reads, the
 // address line's clear button beside it, then the bottom bar from "Рас&чет" to "Отменить"; the
-// Section 1 line dialog opens on its code, its buttons after its lines.
+// Section 1 line dialog opens on its code, its buttons after its lines. The declaration's own
+// bar is crossed from "Ф&айл" and "След. &период" to "Сохранить" and "Отменить".
 TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
   std::map<std::string, std::string> seen;
   const auto tabs = [&](QDialog *S) {
@@ -723,6 +724,9 @@ TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
   };
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060Of2013 &f = Form13(D);
+    const std::vector<std::string> order = WindowDump(D).TabOrder;
+    for (size_t i = order.size() < 4 ? 0 : order.size() - 4; i < order.size(); ++i)
+      seen["FormD060 bar"] += (seen["FormD060 bar"].empty() ? "" : " ") + order[i];
     User().In("FormStranica").Then(tabs);
     f.R2->AddClick();
     User().In("FormSmall").Then(tabs);
@@ -742,7 +746,8 @@ TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
                        "EditR2s100k3 ButtonR2s110k2 EditR2s110k3 BitBtnCalc BitBtnOK BitBtnCancel"},
                       {"FormSmall", "ComboBoxR1s020k3 ComboBoxR1s020k3 ButtonR1s030k2 EditR1s030k3 "
                                     "BitBtnOK BitBtnCancel"},
-                      {"clear beside the address line", "yes"}}));
+                      {"clear beside the address line", "yes"},
+                      {"FormD060 bar", "BitBtnFile BitBtnPeriod BitBtnOK BitBtnCancel"}}));
 }
 
 } // namespace
