@@ -178,6 +178,8 @@ void TD060Editor::DeclBarBind(std::function<void()> File) {
   BitBtnFile = DeclBarMake(BottomBar, std::move(File));
   BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
   BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);
+  // Tab crosses the bar from left to right, as it stands.
+  setTabOrder(BitBtnFile, BitBtnPeriod);
   connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
   SaveBind(
       Use, Values, [this](TLxBase &Record) { Save(Record); }, TaxSender());

@@ -43,6 +43,29 @@ QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::strin
   return grid;
 }
 
+void LineDialogBarLast(QDialog *Dialog) {
+  auto *bar = Dialog->findChild<QWidget *>(QStringLiteral("PanelButtons"));
+  if (!bar)
+    return;
+  // Taken out of the window and put back, the bar's buttons end the window's focus chain; the
+  // bar keeps its place at the bottom of the layout.
+  auto *layout = static_cast<QBoxLayout *>(Dialog->layout());
+  const int at = layout->indexOf(bar);
+  layout->removeWidget(bar);
+  bar->setParent(nullptr);
+  bar->setParent(Dialog);
+  layout->insertWidget(at, bar);
+  bar->show();
+  // Within the bar from left to right.
+  QWidget *before = nullptr;
+  for (int i = 0; i < bar->layout()->count(); ++i)
+    if (QWidget *w = bar->layout()->itemAt(i)->widget()) {
+      if (before)
+        QWidget::setTabOrder(before, w);
+      before = w;
+    }
+}
+
 void CaptionsWhole(QWidget *Dialog, QGridLayout *Grid, int Column, int Most) {
   int wide = 0;
   for (int i = 0; i < Grid->count(); ++i) {

@@ -49,6 +49,7 @@ TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
   if (Edition.Upper)
     EditUpperCaseSet(EditR1s030k3);
   grid->addWidget(EditR1s030k3, 2, 2);
+  LineDialogBarLast(this);
 }
 
 void TFormSmall::LineSet(const TSection1Line &L) {

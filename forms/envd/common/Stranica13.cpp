@@ -80,9 +80,13 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
   grid->addWidget(ButtonOKUN, ++row, 2, 1, 2);
   g.Label("Адрес места осуществления предпринимательской деятельности (код стр.020)", ++row, 0);
   AddressButtonsMake(g, row, 2);
+  // The read-only address line with its clear button beside it.
   EditARus = g.Edit("EditARus", ++row, 0, {});
   EditARus->setReadOnly(true);
-  grid->addWidget(EditARus, row, 0, 1, 4);
+  grid->addWidget(EditARus, row, 0, 1, 3);
+  grid->removeWidget(BitBtnARusClear);
+  grid->addWidget(BitBtnARusClear, row, 3);
+  setTabOrder(EditARus, BitBtnARusClear);
   g.Label(FOkato ? "Код ОКАТО" : "Код ОКТМО", ++row, 0);
   g.Label("030", row, 1);
   ComboBoxR2s030k3 = g.Places(row, 2);
@@ -157,6 +161,7 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
   delete bar->takeAt(bar->indexOf(BitBtnOK) + 1);
   bar->insertWidget(0, BitBtnCalc);
   bar->insertStretch(1, 1);
+  LineDialogBarLast(this);
 
   connect(ButtonOKUN, &QPushButton::clicked, this, [this] { OkunHelpClick(); });
   connect(ButtonR2s080k2, &QPushButton::clicked, this, [this] { K1Click(); });

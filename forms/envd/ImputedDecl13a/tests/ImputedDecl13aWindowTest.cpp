@@ -7,8 +7,10 @@
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
 #include "testkit/MasterPictures.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -695,6 +697,57 @@ TEST_F(ImputedDecl13aWindowTest, ListsAreYellowWhileEnabled) {
                       "person: ComboBoxType open yellow ComboBoxReorg closed plain "
                       "ComboBoxPodpisant open yellow ComboBoxPeriod open yellow ComboBoxKodPlace "
                       "open yellow ComboBoxR1s010k3 open yellow"}));
+}
+
+// The page editor opens on the activity code and Tab runs down its lines as the form reads, the
+// address line's clear button beside it, then the bottom bar from "Рас&чет" to "Отменить"; the
+// Section 1 line dialog opens on its code, its buttons after its lines. The declaration's own
+// bar is crossed from "Ф&айл" and "След. &период" to "Сохранить" and "Отменить".
+TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
+  std::map<std::string, std::string> seen;
+  const auto tabs = [&](QDialog *S) {
+    S->activateWindow();
+    if (!QTest::qWaitForWindowActive(S))
+      return S->reject();
+    const TWindowDump d = WindowDump(S);
+    std::string line =
+        QApplication::focusWidget() ? QtToCp(QApplication::focusWidget()->objectName()) : "";
+    for (const std::string &name : d.TabOrder)
+      line += " " + name;
+    seen[QtToCp(S->objectName())] = line;
+    auto *clear = S->findChild<QWidget *>(QStringLiteral("BitBtnARusClear"));
+    auto *address = S->findChild<QWidget *>(QStringLiteral("EditARus"));
+    if (clear && address)
+      seen["clear beside the address line"] =
+          clear->mapTo(S, QPoint(0, 0)).y() == address->mapTo(S, QPoint(0, 0)).y() ? "yes" : "no";
+    S->reject();
+  };
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    const std::vector<std::string> order = WindowDump(D).TabOrder;
+    for (size_t i = order.size() < 4 ? 0 : order.size() - 4; i < order.size(); ++i)
+      seen["FormD060 bar"] += (seen["FormD060 bar"].empty() ? "" : " ") + order[i];
+    User().In("FormStranica").Then(tabs);
+    f.R2->AddClick();
+    User().In("FormSmall").Then(tabs);
+    f.Section1Add();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                      {"FormStranica",
+                       "ComboBoxR2s010k3 ComboBoxR2s010k3 MemoR2s015k3 ButtonOKUN ButtonARus "
+                       "EditARus BitBtnARusClear ComboBoxR2s030k3 EditR2s040k3 ButtonR2s050k1 "
+                       "EditR2s050day EditR2s050len EditR2s050k3 ButtonR2s060k1 EditR2s060day "
+                       "EditR2s060len EditR2s060k3 ButtonR2s070k1 EditR2s070day EditR2s070len "
+                       "EditR2s070k3 ButtonR2s080k2 EditR2s080k3 EditR2s090k3 ButtonR2s100k2 "
+                       "EditR2s100k3 ButtonR2s110k2 EditR2s110k3 BitBtnCalc BitBtnOK BitBtnCancel"},
+                      {"FormSmall", "ComboBoxR1s020k3 ComboBoxR1s020k3 ButtonR1s030k2 EditR1s030k3 "
+                                    "BitBtnOK BitBtnCancel"},
+                      {"clear beside the address line", "yes"},
+                      {"FormD060 bar", "BitBtnFile BitBtnPeriod BitBtnOK BitBtnCancel"}}));
 }
 
 } // namespace
