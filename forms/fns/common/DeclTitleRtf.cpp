@@ -64,9 +64,9 @@ void TDeclTitle::DateBoxes(std::vector<TDeclCell> &Row, const std::string &Date)
 }
 
 std::vector<TDeclCell> TDeclTitle::SignCells(const std::string &Date) {
-  std::vector<TDeclCell> row = {Text(743, "Подпись"),
-                                {.Edge = 2086, .Sides = RtfBottom},
-                                Text(2608, "Дата", Label, RtfAlignRight)};
+  // The title's signature space is open: the line under a signature is the pages' own.
+  std::vector<TDeclCell> row = {
+      Text(743, "Подпись"), {.Edge = 2086}, Text(2608, "Дата", Label, RtfAlignRight)};
   DateBoxes(row, Date);
   return row;
 }

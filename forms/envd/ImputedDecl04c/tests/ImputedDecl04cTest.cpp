@@ -712,6 +712,8 @@ TEST_F(TDecl04Filled, PrintedHeadAndSignerLines) {
   EXPECT_EQ(fns::EmptyParsBetween(raw, "Главный бухгалтер\\par", "Индивидуальный предприниматель"),
             2);
   EXPECT_EQ(fns::RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4951, 7503, 7667, 9625}));
+  // The title's signature space open, no line under it.
+  EXPECT_EQ(fns::LinedCells(raw, 2086), 0);
   EXPECT_EQ(fns::CellsAhead(raw, "Фамилия И.О."), 1);
   // The chief accountant's caption on the title on one line, as Section 1's; the tax office's
   // copies in one text beside their boxes, under its pages.

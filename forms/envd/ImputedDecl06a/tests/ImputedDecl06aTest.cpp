@@ -648,6 +648,8 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
             (std::vector<int>{743, 2086, 2608, 2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396,
                               4594, 4870, 5985, 6234, 6483, 6733, 9619}));
   EXPECT_EQ(raw.find("на \\cell }"), std::string::npos);
+  // The title's signature space open, no line under it.
+  EXPECT_EQ(fns::LinedCells(raw, 2086), 0);
   // The head's labels are 7 pt on each of the seven pages, as every label of the form.
   for (const char *label : {"ИНН", "КПП", "Стр."})
     EXPECT_EQ(fns::CellsOfSize(raw, label, 14), 7) << label;

@@ -531,8 +531,10 @@ TEST_F(TFlatFileTest, PrintLayout) {
     EXPECT_EQ(count(rows, head + " 2920 3771 3941" + boxes(4225, 284, 11)), 4);
     EXPECT_EQ(count(rows, head + " 2920 3771 3941" + boxes(4225, 284, 15)), 4);
     // Section 1's three signature rows laid from -57: "Подпись" 851, the signature 3402, "Дата"
-    // 737, then the ten date cells.
+    // 737, then the ten date cells; the signature cell lined below, the title's three open.
     EXPECT_EQ(count(rows, "-57 28: 794 4196 4933" + boxes(5217, 284, 10)), 3);
+    EXPECT_EQ(fns::LinedCells(rtf, 4196), 3);
+    EXPECT_EQ(fns::LinedCells(rtf, 2086), 0);
     // Section 2, per sheet: the activity's two boxes, the index's six, the OKATO's eleven, the
     // indicator table of 14 rows with the Section 3 and 3.1 tables in the same columns.
     const int sheets = w->Part2->Count(), taxes = w->Tax->Count();

@@ -105,6 +105,18 @@ inline std::string CellSides(const std::string &Rtf, const std::string &Text) {
   return sides;
 }
 
+// The cells ending at Edge twips that draw a line below them.
+inline int LinedCells(const std::string &Rtf, int Edge) {
+  const std::string end = "\\cellx" + std::to_string(Edge) + " ";
+  int n = 0;
+  for (size_t at = Rtf.find(end); at != std::string::npos; at = Rtf.find(end, at + 1)) {
+    const size_t from = Rtf.rfind("\\cellx", at - 1);
+    if (Rtf.substr(from, at - from).find("\\clbrdrb\\brdrs") != std::string::npos)
+      ++n;
+  }
+  return n;
+}
+
 // The empty paragraphs from the first From to the first To after it.
 inline int EmptyParsBetween(const std::string &Rtf, const std::string &From,
                             const std::string &To) {

@@ -228,6 +228,8 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(count("\\cellx256 ") + count("\\cellx9328 ") + count("\\cellx9612 "), 3 * 5);
   // The form's text in a right cell of 2836 twips.
   EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
+  // The title's signature space open, no line under it.
+  EXPECT_EQ(LinedCells(raw, 2086), 0);
   // The object's labels each beside its box.
   EXPECT_EQ(RowEdges(raw, "Доходы, уменьшенные на величину расходов"),
             (std::vector<int>{3402, 3686, 5386, 5670, 9611}));

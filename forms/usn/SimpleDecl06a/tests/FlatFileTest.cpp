@@ -229,6 +229,8 @@ TEST_F(TFlat06Test, PrintedHeadAndSignerLines) {
   EXPECT_EQ(CellsAhead(raw, "Фамилия И.О."), 0);
   EXPECT_EQ(RowEdges(raw, "Фамилия И.О.").front(), 2552);
   EXPECT_EQ(CellSides(raw, "Фамилия И.О."), "t");
+  // The title's signature space open, no line under it.
+  EXPECT_EQ(LinedCells(raw, 2086), 0);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_TRUE(
       LinesHold(lines, {"листах", "Фамилия И.О.", "Подпись", "Дата представления декларации"}));

@@ -232,6 +232,8 @@ TEST_F(TFlat07Test, PrintedHeadAndSignerLines) {
   const char *const authority =
       "(наименование документа, подтверждающего полномочия представителя)";
   EXPECT_EQ(RowEdges(raw, "Фамилия И.О."), (std::vector<int>{4875, 7503, 9625}));
+  // The title's signature space open, no line under it.
+  EXPECT_EQ(LinedCells(raw, 2086), 0);
   EXPECT_EQ(CellsAhead(raw, "Фамилия И.О."), 1);
   EXPECT_TRUE(SameRow(raw, authority, "Фамилия И.О."));
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
