@@ -499,7 +499,8 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   const std::string correctiveNote = "\rДля КОРРЕКТИРУЮЩЕЙ формы\rРаздел 1 и Раздел 3 могут не "
                                      "совпадать,\rтак как в Разделе 3 могут быть не все сведения!";
   // Section 1's rows by month compare with the cards only when section 1 is in the report:
-  // hidden fields cannot be mended.
+  // a blocking finding on its hidden fields could never be mended, so a report without
+  // section 1 could not be accepted at all.
   if (CheckBoxR1ok->isChecked()) {
     std::string month;
     THeadVar::PeriodEndMonth(Sender->Code("ComboBoxPeriod"), month);
