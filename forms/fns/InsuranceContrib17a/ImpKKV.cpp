@@ -106,6 +106,7 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   setWindowTitle(CpToQt("Импорт..."));
   resize(780, 613);
   setMinimumSize(780, 580);
+  UiScreenCentre(this);
   auto *layout = new QVBoxLayout(this);
 
   PanelChDir = new QWidget(this);
