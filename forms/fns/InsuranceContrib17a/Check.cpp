@@ -387,11 +387,15 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
                  combo))
         return;
     }
+    // Each row against its column's total as the members list's footer shows it.
+    MasterR2P1->ColLi->TotalsRecount();
+    const std::vector<TListColumn> &columns = R2P1Columns();
     for (const auto &[edit, key, row] :
          {std::tuple{"EditR2s030", "R2P1OPS", "030"}, std::tuple{"EditR2s050", "R2P1OMS", "050"}}) {
-      std::string total = "0.00";
-      for (const std::string &v : ListsR2P1->Values(key))
-        total = NumStrAdd(total, v);
+      const auto column = std::find_if(columns.begin(), columns.end(),
+                                       [key](const TListColumn &C) { return C.Key == key; });
+      const std::string total =
+          MasterR2P1->ColLi->TotalGet(int(std::distance(columns.begin(), column)));
       const std::string value = FieldText(edit);
       if (NumStrCompareSigned(value, total) != 0 &&
           !block(std::string("Раздел 2 стр.") + row + " = " + Q(value) +
