@@ -387,11 +387,15 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
                  combo))
         return;
     }
+    // Each row against its column's total as the members list's footer shows it.
+    MasterR2P1->ColLi->TotalsRecount();
+    const std::vector<TListColumn> &columns = R2P1Columns();
     for (const auto &[edit, key, row] :
          {std::tuple{"EditR2s030", "R2P1OPS", "030"}, std::tuple{"EditR2s050", "R2P1OMS", "050"}}) {
-      std::string total = "0.00";
-      for (const std::string &v : ListsR2P1->Values(key))
-        total = NumStrAdd(total, v);
+      const auto column = std::find_if(columns.begin(), columns.end(),
+                                       [key](const TListColumn &C) { return C.Key == key; });
+      const std::string total =
+          MasterR2P1->ColLi->TotalGet(int(std::distance(columns.begin(), column)));
       const std::string value = FieldText(edit);
       if (NumStrCompareSigned(value, total) != 0 &&
           !block(std::string("Раздел 2 стр.") + row + " = " + Q(value) +
@@ -499,7 +503,8 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   const std::string correctiveNote = "\rДля КОРРЕКТИРУЮЩЕЙ формы\rРаздел 1 и Раздел 3 могут не "
                                      "совпадать,\rтак как в Разделе 3 могут быть не все сведения!";
   // Section 1's rows by month compare with the cards only when section 1 is in the report:
-  // hidden fields cannot be mended.
+  // a blocking finding on its hidden fields could never be mended, so a report without
+  // section 1 could not be accepted at all.
   if (CheckBoxR1ok->isChecked()) {
     std::string month;
     THeadVar::PeriodEndMonth(Sender->Code("ComboBoxPeriod"), month);

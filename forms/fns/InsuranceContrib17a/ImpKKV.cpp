@@ -13,6 +13,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -105,6 +106,7 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   setWindowTitle(CpToQt("Импорт..."));
   resize(780, 613);
   setMinimumSize(780, 580);
+  UiScreenCentre(this);
   auto *layout = new QVBoxLayout(this);
 
   PanelChDir = new QWidget(this);
@@ -115,6 +117,9 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   chDir->addWidget(labelChDir);
   ComboBoxChDir = new QComboBox(PanelChDir);
   ComboBoxChDir->setObjectName(QStringLiteral("ComboBoxChDir"));
+  // A long root must not widen the dialog past its size: the drop-down shows it whole.
+  ComboBoxChDir->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboBoxChDir->setMinimumContentsLength(20);
   chDir->addWidget(ComboBoxChDir, 1);
   PanelChDir->setVisible(false);
   PanelChDir->setEnabled(false);
@@ -173,7 +178,12 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
     auto *list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(MonthListNames[l].first));
     list->setEnabled(false);
-    grid->addWidget(new QLabel(CpToQt(MonthListNames[l].second), this), 0, l);
+    // Eleven lists share the dialog's width: their headings wrap rather than widen it.
+    list->setMinimumWidth(1);
+    auto *label = new QLabel(CpToQt(MonthListNames[l].second), this);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(label, 0, l);
     grid->addWidget(list, 1, l);
     MonthLists.push_back(list);
   }
@@ -208,6 +218,7 @@ void TFormImpKKV::DialogShow() {
   ComboBoxChDir->clear();
   for (const std::string &c : FChoices)
     ComboBoxChDir->addItem(CpToQt(c));
+  ComboBoxChDir->view()->setMinimumWidth(ComboBoxChDir->view()->sizeHintForColumn(0) + 24);
   const bool offered = !FChoices.empty();
   if (offered) {
     PanelChDir->setEnabled(true);
@@ -288,13 +299,14 @@ void TFormImpKKV::BitBtnGoClick() {
 
 bool TFormImpKKV::Run() {
   // A year without limits or rates would move every base above the limit: refused before
-  // anything changes, after the year's own notice.
+  // anything changes, after the year's own notice (house decision 7).
   if (!YearServed())
     return false;
   const std::string year = TextOf(EditYear);
   const TImportPeriod period = TImportPeriod::Of(year, ComboBox1->currentIndex());
 
-  // Both sources are read whole before the window's targets change.
+  // Both sources are read whole before the window's targets change; a missing one is named
+  // and the window stays as it was (house decisions 4 and 12).
   const std::string funds = YearFile(Globals.PathVesk10Data, year, "DedUzav.lxb");
   const std::string personnel = YearFile(Globals.PathOrdelData, year, "Main.lxb");
   std::vector<TDedUzavPerson> persons;
@@ -317,6 +329,8 @@ bool TFormImpKKV::Run() {
     LogWrite(0, " Импорт не выполнен: файлы не открываются");
     return false;
   }
+  // Records that do not load are logged and counted in the closing box, not passed over
+  // unseen (house decision 7).
   for (int n : unread)
     LogWrite(0, " Не прочитана запись " + StrOfInt(n) + " файла " + funds);
 

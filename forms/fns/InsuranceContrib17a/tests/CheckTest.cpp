@@ -337,5 +337,31 @@ TEST_F(ContribCheckTest, Section1FindingsNameTheirPage) {
   }
 }
 
+// Section 2's rows are held against the totals the farm members list's footer shows: an empty
+// one without members, the sum as typed with one.
+TEST_F(ContribCheckTest, Section2RowsAgainstTheMembersFooter) {
+  Form->CheckBoxR1ok->setChecked(false);
+  Form->CheckBoxR2ok->setChecked(true);
+  Form->FieldTextSet("EditR2OKTMO", "45382000");
+  Form->FieldTextSet("EditR2s030", "500.00");
+  Form->FieldTextSet("EditR2s050", "0.00");
+  Card(Person("1", "112-233-445 95"));
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rРаздел 2 стр.030 = \"500.00\",\rа сумма из Приложения 1 = \"\".\r"
+                      "\rЗначения ДОЛЖНЫ быть РАВНЫ!\r");
+  std::vector<std::string> member(R2P1Keys().size());
+  member[8] = "100.5";
+  Form->ListsR2P1->Add(member);
+  Texts.clear();
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_NE(Texts[0].find("а сумма из Приложения 1 = \"100.5\"."), std::string::npos) << Texts[0];
+  // The row equals the footer's number, whatever its decimals.
+  Form->FieldTextSet("EditR2s030", "100.50");
+  Texts.clear();
+  EXPECT_TRUE(Check(0));
+}
+
 } // namespace
 } // namespace insurancecontrib17a

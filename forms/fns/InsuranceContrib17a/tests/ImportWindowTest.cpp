@@ -11,13 +11,17 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace insurancecontrib17a {
 namespace {
@@ -291,6 +295,42 @@ TEST_F(ImportWindowTest, ImportButtonLogsHoldsAndGivesTheFocusBack) {
   ASSERT_NE(start, std::string::npos) << log;
   ASSERT_NE(end, std::string::npos) << log;
   EXPECT_LT(start, end);
+}
+
+// The dialog opens at its own size in the middle of the screen, the special database's long root
+// included, with every caption and month list heading whole.
+TEST_F(ImportWindowTest, OpensAtItsSizeWithEveryHeadingWhole) {
+  const std::string longRoot = Special.Root + std::string(120, 'x');
+  ASSERT_TRUE(ChDirMake(Installed.Tolm + "_ChDir_._OK", {"LxBase=" + longRoot}));
+  QSize size;
+  QPoint offCentre;
+  std::vector<std::string> cut;
+  User().In("FormMain").Then([&](QDialog *f) {
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      size = d->size();
+      const QRect screen = QGuiApplication::primaryScreen()->geometry();
+      offCentre = d->pos() - QPoint(screen.x() + (screen.width() - d->width()) / 2,
+                                    screen.y() + (screen.height() - d->height()) / 2);
+      cut = CutTexts(d);
+      // A root longer than the choice's face: its drop-down gives it whole.
+      auto *choice = static_cast<TFormImpKKV *>(d)->ComboBoxChDir;
+      std::erase_if(cut, [&](const std::string &c) {
+        return c.starts_with("ComboBoxChDir: ") &&
+               choice->view()->minimumWidth() > choice->view()->sizeHintForColumn(0);
+      });
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnImport");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(size, QSize(780, 613));
+  // Centred on the screen, not over the calculation window.
+  EXPECT_EQ(offCentre, QPoint(0, 0));
+  std::string cuts;
+  for (const std::string &c : cut)
+    cuts += c + "\n";
+  EXPECT_EQ(cuts, "");
 }
 
 } // namespace
