@@ -84,10 +84,12 @@ int TextRoom(QLineEdit *e, int width) {
 // and its drop-down, set at least as wide as its longest entry (ComboDropWhole) and within the
 // screen, shows every entry whole. The long budget, place and period lists of the tax
 // declarations are read so, their full texts also in the memo under the page.
+// A list of what the machine holds (folders found, marked "itemsOutside") offers entries as
+// long as the machine makes them, like a typed text: its drop-down shows each whole.
 bool ReadWholeDropped(QComboBox *c, int face) {
   if (c->count() == 0)
     return false;
-  for (int i = 0; i < c->count(); ++i) {
+  for (int i = 0; i < c->count() && !c->property("itemsOutside").toBool(); ++i) {
     const QString text = c->itemText(i);
     const qsizetype dash = text.indexOf(QLatin1String(" - "));
     const QString code = text.left(dash).trimmed();

@@ -154,7 +154,8 @@ TEST(WindowFit, AWindowWiderThanTheScreenIsCut) {
 }
 
 // A closed list narrower than its longest entry is cut, unless its entries read "code - meaning",
-// its face shows every code whole and its drop-down is set to show every entry whole.
+// its face shows every code whole and its drop-down is set to show every entry whole, or its
+// entries are folders found on the machine and its drop-down shows each whole.
 TEST(WindowFit, ALongCodeListReadsWholeOnlyThroughItsCodesAndItsDropDown) {
   const QStringList places = {
       CpToQt("120 - По месту жительства индивидуального предпринимателя"),
@@ -166,9 +167,12 @@ TEST(WindowFit, ALongCodeListReadsWholeOnlyThroughItsCodesAndItsDropDown) {
                                "отделение иностранной организации");
   QWidget window;
   auto *rows = new QVBoxLayout(&window);
-  const auto list = [&](const char *Name, QStringList Items, int Width, bool Dropped) {
+  const QString folder = QStringLiteral("/home/accountant/Tolm/Особые базы данных/2017/Архив/");
+  const auto list = [&](const char *Name, QStringList Items, int Width, bool Dropped,
+                        bool Outside = false) {
     auto *c = new QComboBox(&window);
     c->setObjectName(QString::fromLatin1(Name));
+    c->setProperty("itemsOutside", Outside);
     c->addItems(Items);
     c->setFixedWidth(Width);
     if (Dropped)
@@ -179,6 +183,8 @@ TEST(WindowFit, ALongCodeListReadsWholeOnlyThroughItsCodesAndItsDropDown) {
   list("ComboBoxClosed", places, 200, false);
   list("ComboBoxCodeCut", {budget}, 90, true);
   list("ComboBoxNoCodes", {plain}, 200, true);
+  list("ComboBoxFolderClosed", {folder}, 120, false, true);
+  list("ComboBoxChDir", {folder}, 120, true, true);
   QComboBox *read = list("ComboBoxKodPlace", places, 200, true);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -188,6 +194,7 @@ TEST(WindowFit, ALongCodeListReadsWholeOnlyThroughItsCodesAndItsDropDown) {
   EXPECT_EQ(cut, (std::vector<std::string>{
                      "ComboBoxClosed: " + QtToCp(places[1]),
                      "ComboBoxCodeCut: " + QtToCp(budget),
+                     "ComboBoxFolderClosed: " + QtToCp(folder),
                      "ComboBoxNoCodes: " + QtToCp(plain),
                  }));
   // A style that opens the drop-down no wider than the closed box still shows every entry

@@ -120,6 +120,8 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   // A long root must not widen the dialog past its size: the drop-down shows it whole.
   ComboBoxChDir->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ComboBoxChDir->setMinimumContentsLength(20);
+  // Its entries are folders found on this machine, as long as the machine makes them.
+  ComboBoxChDir->setProperty("itemsOutside", true);
   chDir->addWidget(ComboBoxChDir, 1);
   PanelChDir->setVisible(false);
   PanelChDir->setEnabled(false);
@@ -218,7 +220,7 @@ void TFormImpKKV::DialogShow() {
   ComboBoxChDir->clear();
   for (const std::string &c : FChoices)
     ComboBoxChDir->addItem(CpToQt(c));
-  ComboBoxChDir->view()->setMinimumWidth(ComboBoxChDir->view()->sizeHintForColumn(0) + 24);
+  ComboDropWhole(ComboBoxChDir);
   const bool offered = !FChoices.empty();
   if (offered) {
     PanelChDir->setEnabled(true);
