@@ -46,7 +46,7 @@ const TLxFieldRow MainRows[] = {
     {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "&1. Номер", .Hint = "Номер", .Line = 0, .Column = 2, .Keys = EditKeyDigits},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректировки", .Hint = "Номер корректировки (0-999)", .Line = 1, .Column = 2, .Keys = EditKeyDigits},
     {.Name = "CheckBoxZeroOK", .Caption = "Нулевые суммы должны быть указаны в Расчете", .Line = 2, .Column = 2, .Span = 3, .Kind = K::Check},
-    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate},
+    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate, .Flags = LxOffDisabled},
     {.Name = "EditF", .Label = "LabelF", .Caption = "Ф&амилия (080)", .Hint = "Фамилия", .Line = 4, .Column = 2, .Flags = LxUpper},
     {.Name = "EditI", .Label = "LabelI", .Caption = "И&мя (090)", .Hint = "Имя", .Line = 5, .Column = 2, .Flags = LxUpper},
     {.Name = "EditO", .Label = "LabelO", .Caption = "Отче&ство (100)", .Hint = "Отчество", .Line = 6, .Column = 2, .Flags = LxUpper},

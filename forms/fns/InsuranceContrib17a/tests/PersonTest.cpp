@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -375,6 +376,85 @@ TEST_F(PersonTest, EditorsFitASmallScreen) {
     EXPECT_LE(least.width(), 1366) << name;
     EXPECT_LE(least.height(), 768) << name;
   }
+}
+
+// The editors of InsuranceContrib17a place "Отменить" at the bottom panel's right edge, 8
+// pixels from it in the appendix 1 and sums editors, 4 in the appendix 9 and farm member
+// editors, and "Сохранить" 4 pixels left of it, but in the sums editor, which keeps it at the
+// left; the appendix 1 editor's rates and subsections share its height by a splitter, and the
+// farm member's weekdays stand under their dates.
+TEST_F(PersonTest, EditorsPlaceTheirControlsAsTheirFormsDo) {
+  std::map<std::string, std::string> seen;
+  const auto buttons = [&seen](const char *Editor) {
+    return [&seen, Editor](QDialog *d) {
+      const QWidget *panel = ChildNamed(d, "PanelButtons");
+      const QRect ok = ChildNamed(d, "BitBtnOK")->geometry(),
+                  cancel = ChildNamed(d, "BitBtnCancel")->geometry();
+      seen[Editor] =
+          "cancel " + StrOfInt(panel->width() - cancel.right() - 1) + ", save " +
+          (ok.left() == 4 ? std::string("left") : StrOfInt(cancel.left() - ok.right() - 1));
+      if (std::string(Editor) == "appendix 1") {
+        auto *splitter =
+            qobject_cast<QSplitter *>(ChildNamed(d, "MemoKodTarifInfo")->parentWidget());
+        seen["splitter"] = splitter && splitter->orientation() == Qt::Vertical &&
+                                   splitter->indexOf(ChildNamed(d, "PageControl1")) == 1
+                               ? "rates over the subsections"
+                               : "none";
+      }
+      if (std::string(Editor) == "farm member")
+        for (const char *date : {"EditDMY1", "EditDMY2"}) {
+          const QRect edit = ChildNamed(d, date)->geometry(),
+                      info = ChildNamed(d, (std::string("Label") + (date + 4) + "info").c_str())
+                                 ->geometry();
+          seen["weekdays"] +=
+              info.top() > edit.bottom() && info.left() == edit.left() ? "under;" : "beside;";
+        }
+      d->done(mrCancel);
+    };
+  };
+  User().In("FormRaz1P1").Then(buttons("appendix 1"));
+  TFormRaz1P1 a1;
+  a1.Year = "2017";
+  EXPECT_FALSE(a1.Run(false));
+  User().In("FormRaz1P9").Then(buttons("appendix 9"));
+  TFormRaz1P9 a9(TestHost());
+  EXPECT_FALSE(a9.Run());
+  User().In("FormRaz2P1").Then(buttons("farm member"));
+  TFormRaz2P1 farm;
+  EXPECT_FALSE(farm.Run("2017"));
+  User().In("FormRaz3Sum").Then(buttons("sums"));
+  TFormRaz3 card(TestHost());
+  card.Year = "2017";
+  card.QuarterEndMonth = "03";
+  card.ValuesSet(Card({}));
+  card.SumsAdd();
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"appendix 1", "cancel 8, save 4"},
+                                                      {"appendix 9", "cancel 4, save 4"},
+                                                      {"farm member", "cancel 4, save 4"},
+                                                      {"sums", "cancel 8, save left"},
+                                                      {"splitter", "rates over the subsections"},
+                                                      {"weekdays", "under;under;"}}));
+}
+
+// The person card's date is closed while the correction number is zero, so that neither Tab
+// nor the date keys reach it, and opens with a correction.
+TEST_F(PersonTest, CardDateClosedForPrimaryInformation) {
+  TFormRaz3 e(TestHost());
+  e.TitleDate = "20.04.2017";
+  e.ValuesSet(Card({{0, "0"}}));
+  QLineEdit *date = e.Fields.Edit("EditDate");
+  EXPECT_FALSE(date->isEnabled());
+  EXPECT_EQ(TextOf(date), "20.04.2017");
+  QLineEdit *korr = e.Fields.Edit("EditKorr");
+  const auto type = [korr](const char *Text) {
+    korr->selectAll();
+    QTest::keyClicks(korr, QString::fromLatin1(Text));
+  };
+  type("1");
+  EXPECT_TRUE(date->isEnabled());
+  EXPECT_FALSE(date->isReadOnly());
+  type("0");
+  EXPECT_FALSE(date->isEnabled());
 }
 
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
