@@ -114,6 +114,12 @@ std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterE
     for (size_t k = 0; k < 4; ++k)
       it->Amounts[size_t(period) * 4 + k] = r[2 + k];
   }
+  // A category whose every month lies outside the quarter still stands, with no amounts; its
+  // months stay aside.
+  for (const TRowStore::TRow &r : Months.Aside())
+    if (std::none_of(categories.begin(), categories.end(),
+                     [&r](const TCategorySums &C) { return C.Code == r[1]; }))
+      categories.push_back({r[1], {}});
   return categories;
 }
 
@@ -331,7 +337,9 @@ void TFormRaz3::ValuesSet(const std::vector<std::string> &V) {
   TextSet(Fields.Edit("EditI"), at(14));
   TextSet(Fields.Edit("EditO"), at(15));
   Fields.Check("CheckBoxZeroOK")->setChecked(NumStrCompareSigned(at(16), "0") != 0);
-  // The monthly rows: the quarter's months make the categories, the others stay aside.
+  // The monthly rows: the quarter's months make the categories, the others stay aside and are
+  // written back: dropping them, a card opened under another period would lose that period's
+  // payments at its next save without a word.
   FMonths.LoadTexts({V.size() > 21 ? V[21] : "", V.size() > 22 ? V[22] : "",
                      V.size() > 23 ? V[23] : "", V.size() > 24 ? V[24] : "",
                      V.size() > 25 ? V[25] : "", V.size() > 26 ? V[26] : ""});

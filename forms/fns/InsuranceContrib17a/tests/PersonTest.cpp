@@ -189,6 +189,20 @@ TEST_F(PersonTest, MonthlyRowsReadAndWrittenByCategory) {
   EXPECT_EQ(v[23], "\t100.00\t10.00\t20.00\t30.00\t\t1.00\t\t\t9.99");
   EXPECT_EQ(v[26], "\t0.22\t\t\t\t\t\t\t\t");
 
+  // A category whose months all lie outside the quarter stands with empty amounts; its months
+  // are written back behind the quarter's.
+  TFormRaz3 outside(TestHost());
+  outside.QuarterEndMonth = "03";
+  outside.ValuesSet(Card({{21, "\t4\t5\t6"}, {22, "\tНР\tНР\tНР"}, {23, "\t1.00\t2.00\t3.00"}}));
+  ASSERT_EQ(outside.Categories.size(), 1u);
+  EXPECT_EQ(outside.Categories[0].Code, "НР");
+  EXPECT_EQ(outside.SumRows->Count(), 6);
+  EXPECT_EQ(outside.SumRows->Value(5, "A"), "0.00");
+  const std::vector<std::string> kept = outside.ValuesGet();
+  EXPECT_EQ(kept[17], "0.00");
+  EXPECT_EQ(kept[21], "\t0\t1\t2\t3\t4\t5\t6");
+  EXPECT_EQ(kept[23], "\t\t\t\t\t1.00\t2.00\t3.00");
+
   TFormRaz3 empty(TestHost());
   empty.QuarterEndMonth = "12";
   empty.ValuesSet(Card({}));
