@@ -63,6 +63,15 @@ const TLxFieldRow MainRows[] = {
     {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 17, .Column = 2, .Kind = K::Combo, .Items = YesNo},
 };
 // clang-format on
+// The controls of the person's page in the order Tab visits them.
+const char *const MainTabOrder[] = {"EditNumber",  "EditKorr",    "BitBtnHelp",   "CheckBoxZeroOK",
+                                    "EditDate",    "EditF",       "EditI",        "EditO",
+                                    "EditSNILS",   "EditINN",     "EditDateBorn", "ButtonCitizen",
+                                    "EditCitizen", "ComboBoxSex", "ButtonDoc",    "EditDoc",
+                                    "EditDocNum",  "ComboBoxOPS", "ComboBoxOMS",  "ComboBoxOSS"};
+QWidget *NamedChild(QWidget *Window, const char *Name) {
+  return Window->findChild<QWidget *>(QString::fromLatin1(Name));
+}
 // The form's line code printed beside each field.
 const std::pair<const char *, const char *> LineCodes[] = {
     {"EditNumber", "040"},   {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
@@ -200,6 +209,9 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
+  // Tab visits the help after the correction number and each chooser before what it chose.
+  for (size_t i = 1; i < std::size(MainTabOrder); ++i)
+    setTabOrder(NamedChild(this, MainTabOrder[i - 1]), NamedChild(this, MainTabOrder[i]));
 
   // The payments by category: six rows each.
   auto *sl = new QVBoxLayout(sums);

@@ -15,6 +15,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
@@ -448,6 +449,34 @@ TEST_F(PersonTest, EditorsPlaceTheirControlsAsTheirFormsDo) {
                                                       {"sums", "cancel 8, save left"},
                                                       {"splitter", "rates over the subsections"},
                                                       {"weekdays", "under;under;"}}));
+}
+
+// Tab on the person card's page visits its controls in the form's order: the help after the
+// correction number, each chooser before the field that shows its choice.
+TEST_F(PersonTest, PersonCardTabOrder) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({{0, "1"}}));
+  std::vector<std::string> order;
+  User().In("FormRaz3").Then([&order](QDialog *d) {
+    const std::set<std::string> page = {
+        "EditNumber",   "EditKorr",      "BitBtnHelp",  "CheckBoxZeroOK", "EditDate",
+        "EditF",        "EditI",         "EditO",       "EditSNILS",      "EditINN",
+        "EditDateBorn", "ButtonCitizen", "EditCitizen", "ComboBoxSex",    "ButtonDoc",
+        "EditDoc",      "EditDocNum",    "ComboBoxOPS", "ComboBoxOMS",    "ComboBoxOSS"};
+    for (const std::string &name : WindowDump(d).TabOrder)
+      if (page.count(name))
+        order.push_back(name);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{
+                "EditNumber",   "EditKorr",      "BitBtnHelp",  "CheckBoxZeroOK", "EditDate",
+                "EditF",        "EditI",         "EditO",       "EditSNILS",      "EditINN",
+                "EditDateBorn", "ButtonCitizen", "EditCitizen", "ComboBoxSex",    "ButtonDoc",
+                "EditDoc",      "EditDocNum",    "ComboBoxOPS", "ComboBoxOMS",    "ComboBoxOSS"}));
 }
 
 // The person card's date is closed while the correction number is zero, so that neither Tab
