@@ -1082,8 +1082,8 @@ void TFormMain::R3Renumber() {
   const std::vector<int> order = ListsR3->Order();
   for (int row : order)
     ListsR3->ValueSet(row, "R3_Number", StrOfInt(n++));
-  // Marked, though the form's own window did not: the new numbers are the user's edit, and
-  // closing without the question would drop them without a word.
+  // Marked changed: the new numbers are the user's edit, and closing without the question
+  // would drop them without a word.
   if (!order.empty())
     ChangedMark();
 }
