@@ -1082,7 +1082,8 @@ void TFormMain::R3Renumber() {
   const std::vector<int> order = ListsR3->Order();
   for (int row : order)
     ListsR3->ValueSet(row, "R3_Number", StrOfInt(n++));
-  // Every card's number changed: the calculation is changed too.
+  // Marked changed: the new numbers are the user's edit, and closing without the question
+  // would drop them without a word.
   if (!order.empty())
     ChangedMark();
 }

@@ -1,6 +1,7 @@
 #include "forms/fns/InsuranceContrib17a/Raz1P1.h"
 
 #include "forms/fns/InsuranceContrib17a/Calc.h"
+#include "forms/fns/InsuranceContrib17a/EditorButtons.h"
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -114,11 +116,17 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
   MemoKodTarifInfo->setReadOnly(true);
-  MemoKodTarifInfo->setMaximumHeight(140);
-  layout->addWidget(MemoKodTarifInfo);
+  // The rates and the subsections share the height by a splitter the user drags.
+  auto *splitter = new QSplitter(Qt::Vertical, this);
+  splitter->setObjectName(QStringLiteral("Splitter1"));
+  splitter->setChildrenCollapsible(false);
+  layout->addWidget(splitter, 1);
+  splitter->addWidget(MemoKodTarifInfo);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  layout->addWidget(PageControl1, 1);
+  splitter->addWidget(PageControl1);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({140, 560});
   for (int sub : {1, 2}) {
     auto *sheet = new QWidget(PageControl1);
     sheet->setObjectName(sub == 1 ? QStringLiteral("TabSheetP11") : QStringLiteral("TabSheetP12"));
@@ -183,7 +191,8 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
       ++line;
     }
   }
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
+  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                                       {.CancelRight = 8, .SaveBesideCancel = true}));
   connect(ButtonKodTarif, &QPushButton::clicked, this, [this] { ButtonKodTarifClick(); });
   connect(ComboBoxKodTarif, &QComboBox::currentIndexChanged, this,
           [this] { ComboBoxKodTarifChange(); });

@@ -1,5 +1,6 @@
 #include "forms/fns/InsuranceContrib17a/Raz1P9.h"
 
+#include "forms/fns/InsuranceContrib17a/EditorButtons.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
@@ -81,7 +82,8 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
   }
   connect(Fields.Edit("EditGrazhdan"), &QLineEdit::textChanged, this, [this] { CitizenShow(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
+  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                                       {.CancelRight = 4, .SaveBesideCancel = true}));
 }
 
 TFormRaz1P9::~TFormRaz1P9() = default;

@@ -1,6 +1,7 @@
 #include "forms/fns/InsuranceContrib17a/Raz2P1.h"
 
 #include "forms/common/DateKeys.h"
+#include "forms/fns/InsuranceContrib17a/EditorButtons.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxInfo.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,10 +32,10 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditBornYear", .Label = "LabelBornYear", .Caption = "060 Год рождения", .Line = 5, .Keys = EditKeyDigits},
     {.Label = "LabelPeriod", .Caption = "Период членства в крестьянском (фермерском) хозяйстве в расчетный период", .Line = 6},
     {.Name = "EditDMY1", .Label = "LabelDMY1", .Caption = "070 Дата начала", .Info = "LabelDMY1info", .Line = 7, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
-    {.Name = "EditDMY2", .Label = "LabelDMY2", .Caption = "080 Дата окончания", .Info = "LabelDMY2info", .Line = 8, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
-    {.Label = "Label090", .Caption = "090 Начислено страховых взносов (руб.)", .Line = 9},
-    {.Name = "EditOPS", .Label = "LabelOPS", .Caption = "ОПС (1)", .Line = 10},
-    {.Name = "EditOMS", .Label = "LabelOMS", .Caption = "ОМС (2)", .Line = 11},
+    {.Name = "EditDMY2", .Label = "LabelDMY2", .Caption = "080 Дата окончания", .Info = "LabelDMY2info", .Line = 9, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
+    {.Label = "Label090", .Caption = "090 Начислено страховых взносов (руб.)", .Line = 11},
+    {.Name = "EditOPS", .Label = "LabelOPS", .Caption = "ОПС (1)", .Line = 12},
+    {.Name = "EditOMS", .Label = "LabelOMS", .Caption = "ОМС (2)", .Line = 13},
 };
 // clang-format on
 const char *const Names[] = {"EditNameF",    "EditNameI", "EditNameO", "EditINN", "EditSNILS",
@@ -59,7 +61,14 @@ TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   layout->addWidget(host, 1);
   Fields.Build(Rows, {host});
   Button090 = LxButtonMake(host, "Button090", "090", "");
-  Fields.Place(Button090, 0, 10, 3);
+  Fields.Place(Button090, 0, 12, 3);
+  // The weekday of each date stands under its field, on the line left free for it.
+  auto *grid = static_cast<QGridLayout *>(host->layout());
+  for (const char *name : {"EditDMY1", "EditDMY2"}) {
+    const TLxField *f = Fields.Find(name);
+    grid->removeWidget(f->Info);
+    grid->addWidget(f->Info, f->Row->Line + 1, f->Row->Column);
+  }
   for (const char *name : {"EditOPS", "EditOMS"}) {
     QLineEdit *e = Fields.Edit(name);
     e->setReadOnly(true);
@@ -80,7 +89,8 @@ TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   for (const char *name : {"EditDMY1", "EditDMY2"})
     EditExitSet(Fields.Edit(name), [](QWidget *Edit) { TextTrim(Edit); });
   connect(Button090, &QPushButton::clicked, this, [this] { Button090Click(); });
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
+  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                                       {.CancelRight = 4, .SaveBesideCancel = true}));
 }
 
 void TFormRaz2P1::ValuesSet(const std::vector<std::string> &Values) {

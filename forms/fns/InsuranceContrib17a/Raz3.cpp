@@ -46,7 +46,7 @@ const TLxFieldRow MainRows[] = {
     {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "&1. Номер", .Hint = "Номер", .Line = 0, .Column = 2, .Keys = EditKeyDigits},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректировки", .Hint = "Номер корректировки (0-999)", .Line = 1, .Column = 2, .Keys = EditKeyDigits},
     {.Name = "CheckBoxZeroOK", .Caption = "Нулевые суммы должны быть указаны в Расчете", .Line = 2, .Column = 2, .Span = 3, .Kind = K::Check},
-    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate},
+    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate, .Flags = LxOffDisabled},
     {.Name = "EditF", .Label = "LabelF", .Caption = "Ф&амилия (080)", .Hint = "Фамилия", .Line = 4, .Column = 2, .Flags = LxUpper},
     {.Name = "EditI", .Label = "LabelI", .Caption = "И&мя (090)", .Hint = "Имя", .Line = 5, .Column = 2, .Flags = LxUpper},
     {.Name = "EditO", .Label = "LabelO", .Caption = "Отче&ство (100)", .Hint = "Отчество", .Line = 6, .Column = 2, .Flags = LxUpper},
@@ -63,6 +63,15 @@ const TLxFieldRow MainRows[] = {
     {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 17, .Column = 2, .Kind = K::Combo, .Items = YesNo},
 };
 // clang-format on
+// The controls of the person's page in the order Tab visits them.
+const char *const MainTabOrder[] = {"EditNumber",  "EditKorr",    "BitBtnHelp",   "CheckBoxZeroOK",
+                                    "EditDate",    "EditF",       "EditI",        "EditO",
+                                    "EditSNILS",   "EditINN",     "EditDateBorn", "ButtonCitizen",
+                                    "EditCitizen", "ComboBoxSex", "ButtonDoc",    "EditDoc",
+                                    "EditDocNum",  "ComboBoxOPS", "ComboBoxOMS",  "ComboBoxOSS"};
+QWidget *NamedChild(QWidget *Window, const char *Name) {
+  return Window->findChild<QWidget *>(QString::fromLatin1(Name));
+}
 // The form's line code printed beside each field.
 const std::pair<const char *, const char *> LineCodes[] = {
     {"EditNumber", "040"},   {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
@@ -114,6 +123,12 @@ std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterE
     for (size_t k = 0; k < 4; ++k)
       it->Amounts[size_t(period) * 4 + k] = r[2 + k];
   }
+  // A category whose every month lies outside the quarter still stands, with no amounts; its
+  // months stay aside.
+  for (const TRowStore::TRow &r : Months.Aside())
+    if (std::none_of(categories.begin(), categories.end(),
+                     [&r](const TCategorySums &C) { return C.Code == r[1]; }))
+      categories.push_back({r[1], {}});
   return categories;
 }
 
@@ -194,6 +209,9 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
+  // Tab visits the help after the correction number and each chooser before what it chose.
+  for (size_t i = 1; i < std::size(MainTabOrder); ++i)
+    setTabOrder(NamedChild(this, MainTabOrder[i - 1]), NamedChild(this, MainTabOrder[i]));
 
   // The payments by category: six rows each.
   auto *sl = new QVBoxLayout(sums);
@@ -331,7 +349,9 @@ void TFormRaz3::ValuesSet(const std::vector<std::string> &V) {
   TextSet(Fields.Edit("EditI"), at(14));
   TextSet(Fields.Edit("EditO"), at(15));
   Fields.Check("CheckBoxZeroOK")->setChecked(NumStrCompareSigned(at(16), "0") != 0);
-  // The monthly rows: the quarter's months make the categories, the others stay aside.
+  // The monthly rows: the quarter's months make the categories, the others stay aside and are
+  // written back: dropping them, a card opened under another period would lose that period's
+  // payments at its next save without a word.
   FMonths.LoadTexts({V.size() > 21 ? V[21] : "", V.size() > 22 ? V[22] : "",
                      V.size() > 23 ? V[23] : "", V.size() > 24 ? V[24] : "",
                      V.size() > 25 ? V[25] : "", V.size() > 26 ? V[26] : ""});

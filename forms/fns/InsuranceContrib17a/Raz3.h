@@ -39,8 +39,9 @@ struct TCategorySums {
 // contributions): the rows of the months of the quarter ending in *QuarterEndMonth are shown,
 // the others kept aside.
 TRowGroup MonthGroup(const std::string *QuarterEndMonth);
-// The categories of the shown rows, in the order of first appearance; a later row of the same
-// category and period replaces an earlier one.
+// The categories of the shown rows, in the order of first appearance, then those that only
+// rows kept aside name, without amounts; a later row of the same category and period replaces
+// an earlier one.
 std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterEndMonth);
 // The shown rows anew from the categories (months "0", E - 2, E - 1, E), the aside ones kept.
 void MonthRowsPut(TRowStore &Months, const std::vector<TCategorySums> &Categories,

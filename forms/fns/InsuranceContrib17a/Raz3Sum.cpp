@@ -1,6 +1,7 @@
 #include "forms/fns/InsuranceContrib17a/Raz3Sum.h"
 
 #include "forms/fns/InsuranceContrib17a/Calc.h"
+#include "forms/fns/InsuranceContrib17a/EditorButtons.h"
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/storage/LxDate.h"
@@ -125,7 +126,8 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   BitBtnV = LxButtonMake(this, "BitBtnV", "&5.", "Рассчитать \"Суммы взносов ОПС\"");
   for (QPushButton *b : {BitBtnB, BitBtnD, BitBtnV})
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // the sums take the width
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return BitBtnOKClick(); }));
+  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                                       {.CancelRight = 8, .SaveBesideCancel = false}));
   connect(ButtonCtgr, &QPushButton::clicked, this, [this] { ButtonCtgrClick(); });
   connect(BitBtnCtgrClear, &QPushButton::clicked, this, [this] { BitBtnCtgrClearClick(); });
   connect(BitBtnB, &QPushButton::clicked, this, [this] { Copy("A", "B"); });

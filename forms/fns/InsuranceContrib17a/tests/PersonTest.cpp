@@ -15,6 +15,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -187,6 +189,20 @@ TEST_F(PersonTest, MonthlyRowsReadAndWrittenByCategory) {
   EXPECT_EQ(v[22], "\tНР\tНР\tНР\tНР\tХО\tХО\tХО\tХО\tХО");
   EXPECT_EQ(v[23], "\t100.00\t10.00\t20.00\t30.00\t\t1.00\t\t\t9.99");
   EXPECT_EQ(v[26], "\t0.22\t\t\t\t\t\t\t\t");
+
+  // A category whose months all lie outside the quarter stands with empty amounts; its months
+  // are written back behind the quarter's.
+  TFormRaz3 outside(TestHost());
+  outside.QuarterEndMonth = "03";
+  outside.ValuesSet(Card({{21, "\t4\t5\t6"}, {22, "\tНР\tНР\tНР"}, {23, "\t1.00\t2.00\t3.00"}}));
+  ASSERT_EQ(outside.Categories.size(), 1u);
+  EXPECT_EQ(outside.Categories[0].Code, "НР");
+  EXPECT_EQ(outside.SumRows->Count(), 6);
+  EXPECT_EQ(outside.SumRows->Value(5, "A"), "0.00");
+  const std::vector<std::string> kept = outside.ValuesGet();
+  EXPECT_EQ(kept[17], "0.00");
+  EXPECT_EQ(kept[21], "\t0\t1\t2\t3\t4\t5\t6");
+  EXPECT_EQ(kept[23], "\t\t\t\t\t1.00\t2.00\t3.00");
 
   TFormRaz3 empty(TestHost());
   empty.QuarterEndMonth = "12";
@@ -375,6 +391,113 @@ TEST_F(PersonTest, EditorsFitASmallScreen) {
     EXPECT_LE(least.width(), 1366) << name;
     EXPECT_LE(least.height(), 768) << name;
   }
+}
+
+// The editors of InsuranceContrib17a place "Отменить" at the bottom panel's right edge, 8
+// pixels from it in the appendix 1 and sums editors, 4 in the appendix 9 and farm member
+// editors, and "Сохранить" 4 pixels left of it, but in the sums editor, which keeps it at the
+// left; the appendix 1 editor's rates and subsections share its height by a splitter, and the
+// farm member's weekdays stand under their dates.
+TEST_F(PersonTest, EditorsPlaceTheirControlsAsTheirFormsDo) {
+  std::map<std::string, std::string> seen;
+  const auto buttons = [&seen](const char *Editor) {
+    return [&seen, Editor](QDialog *d) {
+      const QWidget *panel = ChildNamed(d, "PanelButtons");
+      const QRect ok = ChildNamed(d, "BitBtnOK")->geometry(),
+                  cancel = ChildNamed(d, "BitBtnCancel")->geometry();
+      seen[Editor] =
+          "cancel " + StrOfInt(panel->width() - cancel.right() - 1) + ", save " +
+          (ok.left() == 4 ? std::string("left") : StrOfInt(cancel.left() - ok.right() - 1));
+      if (std::string(Editor) == "appendix 1") {
+        auto *splitter =
+            qobject_cast<QSplitter *>(ChildNamed(d, "MemoKodTarifInfo")->parentWidget());
+        seen["splitter"] = splitter && splitter->orientation() == Qt::Vertical &&
+                                   splitter->indexOf(ChildNamed(d, "PageControl1")) == 1
+                               ? "rates over the subsections"
+                               : "none";
+      }
+      if (std::string(Editor) == "farm member")
+        for (const char *date : {"EditDMY1", "EditDMY2"}) {
+          const QRect edit = ChildNamed(d, date)->geometry(),
+                      info = ChildNamed(d, (std::string("Label") + (date + 4) + "info").c_str())
+                                 ->geometry();
+          seen["weekdays"] +=
+              info.top() > edit.bottom() && info.left() == edit.left() ? "under;" : "beside;";
+        }
+      d->done(mrCancel);
+    };
+  };
+  User().In("FormRaz1P1").Then(buttons("appendix 1"));
+  TFormRaz1P1 a1;
+  a1.Year = "2017";
+  EXPECT_FALSE(a1.Run(false));
+  User().In("FormRaz1P9").Then(buttons("appendix 9"));
+  TFormRaz1P9 a9(TestHost());
+  EXPECT_FALSE(a9.Run());
+  User().In("FormRaz2P1").Then(buttons("farm member"));
+  TFormRaz2P1 farm;
+  EXPECT_FALSE(farm.Run("2017"));
+  User().In("FormRaz3Sum").Then(buttons("sums"));
+  TFormRaz3 card(TestHost());
+  card.Year = "2017";
+  card.QuarterEndMonth = "03";
+  card.ValuesSet(Card({}));
+  card.SumsAdd();
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"appendix 1", "cancel 8, save 4"},
+                                                      {"appendix 9", "cancel 4, save 4"},
+                                                      {"farm member", "cancel 4, save 4"},
+                                                      {"sums", "cancel 8, save left"},
+                                                      {"splitter", "rates over the subsections"},
+                                                      {"weekdays", "under;under;"}}));
+}
+
+// Tab on the person card's page visits its controls in the form's order: the help after the
+// correction number, each chooser before the field that shows its choice.
+TEST_F(PersonTest, PersonCardTabOrder) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({{0, "1"}}));
+  std::vector<std::string> order;
+  User().In("FormRaz3").Then([&order](QDialog *d) {
+    const std::set<std::string> page = {
+        "EditNumber",   "EditKorr",      "BitBtnHelp",  "CheckBoxZeroOK", "EditDate",
+        "EditF",        "EditI",         "EditO",       "EditSNILS",      "EditINN",
+        "EditDateBorn", "ButtonCitizen", "EditCitizen", "ComboBoxSex",    "ButtonDoc",
+        "EditDoc",      "EditDocNum",    "ComboBoxOPS", "ComboBoxOMS",    "ComboBoxOSS"};
+    for (const std::string &name : WindowDump(d).TabOrder)
+      if (page.count(name))
+        order.push_back(name);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{
+                "EditNumber",   "EditKorr",      "BitBtnHelp",  "CheckBoxZeroOK", "EditDate",
+                "EditF",        "EditI",         "EditO",       "EditSNILS",      "EditINN",
+                "EditDateBorn", "ButtonCitizen", "EditCitizen", "ComboBoxSex",    "ButtonDoc",
+                "EditDoc",      "EditDocNum",    "ComboBoxOPS", "ComboBoxOMS",    "ComboBoxOSS"}));
+}
+
+// The person card's date is closed while the correction number is zero, so that neither Tab
+// nor the date keys reach it, and opens with a correction.
+TEST_F(PersonTest, CardDateClosedForPrimaryInformation) {
+  TFormRaz3 e(TestHost());
+  e.TitleDate = "20.04.2017";
+  e.ValuesSet(Card({{0, "0"}}));
+  QLineEdit *date = e.Fields.Edit("EditDate");
+  EXPECT_FALSE(date->isEnabled());
+  EXPECT_EQ(TextOf(date), "20.04.2017");
+  QLineEdit *korr = e.Fields.Edit("EditKorr");
+  const auto type = [korr](const char *Text) {
+    korr->selectAll();
+    QTest::keyClicks(korr, QString::fromLatin1(Text));
+  };
+  type("1");
+  EXPECT_TRUE(date->isEnabled());
+  EXPECT_FALSE(date->isReadOnly());
+  type("0");
+  EXPECT_FALSE(date->isEnabled());
 }
 
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of

@@ -1,0 +1,25 @@
+#include "forms/fns/InsuranceContrib17a/EditorButtons.h"
+
+#include "framework/ui/LxForm.h"
+
+#include <QHBoxLayout>
+#include <QWidget>
+
+namespace insurancecontrib17a {
+
+QWidget *EditorButtonsPanel(QDialog *Form, std::function<bool()> Save,
+                            const TEditorButtons &Place) {
+  QWidget *panel = LxSaveCancelPanel(Form, std::move(Save));
+  auto *buttons = static_cast<QHBoxLayout *>(panel->layout());
+  const QMargins m = buttons->contentsMargins();
+  buttons->setContentsMargins(m.left(), m.top(), Place.CancelRight, m.bottom());
+  if (Place.SaveBesideCancel) {
+    // The stretch between the two goes before both.
+    delete buttons->takeAt(1);
+    buttons->insertStretch(0, 1);
+    buttons->setSpacing(4);
+  }
+  return panel;
+}
+
+} // namespace insurancecontrib17a
