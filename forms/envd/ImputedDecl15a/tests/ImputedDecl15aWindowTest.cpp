@@ -342,6 +342,16 @@ TEST_F(ImputedDecl15aWindowTest, ListedAddressKeepsHouseAsStored) {
   EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
 }
 
+// Typing a Section 3 line marks the declaration, so Cancel asks before the typed sum is
+// dropped; the stored line stays as it was.
+TEST_F(ImputedDecl15aWindowTest, Section3TypingAsksBeforeCancel) {
+  EXPECT_EQ(Section3TypedThenCancelled(ValuesOf(Person())),
+            (std::pair<std::vector<std::string>, std::string>{
+                {"\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                 "сохранения?\r"},
+                "100"}));
+}
+
 TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }
 
 // The check over a 2015 declaration that passes, each case changing one thing.
