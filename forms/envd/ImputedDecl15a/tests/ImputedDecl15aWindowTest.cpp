@@ -56,6 +56,7 @@ TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
     envd::TFormD060 &f = Form(D);
     seen["busy"] = Counter(ref, "З");
     seen["claim"] = Counter(ref, "В");
+    seen["minimum"] = StrOfInt(D->minimumWidth()) + "x" + StrOfInt(D->minimumHeight());
     seen["EditApp"] = Text(D, "EditApp");
     seen["EditFormatVer"] = Text(D, "EditFormatVer");
     seen["tabs"] = StrOfInt(f.PageControl1->count());
@@ -85,6 +86,7 @@ TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["busy"], "1");
   EXPECT_NE(seen["claim"], "1");
   EXPECT_NE(Counter(ref, "З"), "1");
+  EXPECT_EQ(seen["minimum"], "600x440");
   EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl15a (2016.03.25)");
   EXPECT_EQ(seen["EditFormatVer"], "5.05");
   EXPECT_EQ(seen["tabs"], "5");
