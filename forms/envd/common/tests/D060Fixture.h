@@ -314,10 +314,9 @@ protected:
     };
   }
 
-  // A stored declaration opened and its Section 3 line 030 typed into after the window
-  // came up: the boxes that Cancel then shows (each answered "Отменить") and the line as it
-  // stays stored.
-  std::pair<std::vector<std::string>, std::string> Section3TypedThenCancelled(TDocValues Values) {
+  // A stored declaration opened and its Section 3 line 030 typed into after the window came
+  // up: Cancel asks once (answered "Отменить") and the stored line stays as it was.
+  void Section3TypedThenCancelled(TDocValues Values) {
     MainWrite(OnePage({{"Д_Д", "20150620"}, {"П3_ИП", "100"}}));
     std::vector<std::string> boxes;
     User().In("FormD060").Then([&](QDialog *D) {
@@ -329,7 +328,9 @@ protected:
     });
     User().In("Внимание!").Then(Note(boxes, mrCancel));
     EXPECT_FALSE(Execute(Values));
-    return {boxes, MainCard()["П3_ИП"]};
+    EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить "
+                                              "их или вернуться для сохранения?\r"});
+    EXPECT_EQ(MainCard()["П3_ИП"], "100");
   }
 
   // One move of the next-period command from Year/Period; an empty NextPeriod: there is none.
