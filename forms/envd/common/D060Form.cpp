@@ -94,6 +94,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     : TD060Editor(HostOf, EditionOf, UseOf, ValuesOf, SmallOktmo) {
   YearIntoRecord = true;
   FrameBuild(Values[dvName], 1000, 800);
+  // Restored from its maximised state, the window keeps at least the form's 600 x 440.
+  setMinimumSize(600, 440);
   // The edition's notices stand above the tabs.
   auto *layout = static_cast<QVBoxLayout *>(this->layout());
   for (size_t n = 0; n < Edition.Notices.size(); ++n) {

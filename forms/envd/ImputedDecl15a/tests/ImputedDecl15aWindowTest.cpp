@@ -56,6 +56,7 @@ TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
     envd::TFormD060 &f = Form(D);
     seen["busy"] = Counter(ref, "З");
     seen["claim"] = Counter(ref, "В");
+    seen["minimum"] = StrOfInt(D->minimumWidth()) + "x" + StrOfInt(D->minimumHeight());
     seen["EditApp"] = Text(D, "EditApp");
     seen["EditFormatVer"] = Text(D, "EditFormatVer");
     seen["tabs"] = StrOfInt(f.PageControl1->count());
@@ -85,6 +86,7 @@ TEST_F(ImputedDecl15aWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["busy"], "1");
   EXPECT_NE(seen["claim"], "1");
   EXPECT_NE(Counter(ref, "З"), "1");
+  EXPECT_EQ(seen["minimum"], "600x440");
   EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl15a (2016.03.25)");
   EXPECT_EQ(seen["EditFormatVer"], "5.05");
   EXPECT_EQ(seen["tabs"], "5");
@@ -340,6 +342,12 @@ TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
 // house, block and flat stand as stored (trimmed).
 TEST_F(ImputedDecl15aWindowTest, ListedAddressKeepsHouseAsStored) {
   EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
+}
+
+// Typing a Section 3 line marks the declaration, so Cancel asks before the typed sum is
+// dropped; the stored line stays as it was.
+TEST_F(ImputedDecl15aWindowTest, Section3TypingAsksBeforeCancel) {
+  Section3TypedThenCancelled(ValuesOf(Person()));
 }
 
 TEST_F(ImputedDecl15aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2015, "1.798"); }

@@ -45,6 +45,7 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);
+    seen["minimum"] = StrOfInt(D->minimumWidth()) + "x" + StrOfInt(D->minimumHeight());
     seen["EditApp"] = Text(D, "EditApp");
     seen["EditFormatVer"] = Text(D, "EditFormatVer");
     seen["kkt"] = D->findChild<QWidget *>(QStringLiteral("TabSheetKKT")) ? "1" : "";
@@ -64,6 +65,7 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
     f.BitBtnOK->click();
   });
   ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["minimum"], "600x440");
   EXPECT_EQ(seen["EditApp"], "ТОЛМ: ImputedDecl16a (2016.12.20)");
   EXPECT_EQ(seen["EditFormatVer"], "5.06");
   EXPECT_EQ(seen["kkt"], "");
@@ -225,6 +227,11 @@ TEST_F(ImputedDecl16aWindowTest, Section3LinesColouredByLine005) {
                                       "1, person: green white white green",
                                       "1, organisation: green white face green",
                                       "2: green face white green"}));
+}
+
+// As in the 2015 form: a typed Section 3 line is not dropped without Cancel's question.
+TEST_F(ImputedDecl16aWindowTest, Section3TypingAsksBeforeCancel) {
+  Section3TypedThenCancelled(ValuesOf(Person()));
 }
 
 TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }

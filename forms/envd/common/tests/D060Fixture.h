@@ -314,6 +314,25 @@ protected:
     };
   }
 
+  // A stored declaration opened and its Section 3 line 030 typed into after the window came
+  // up: Cancel asks once (answered "Отменить") and the stored line stays as it was.
+  void Section3TypedThenCancelled(TDocValues Values) {
+    MainWrite(OnePage({{"Д_Д", "20150620"}, {"П3_ИП", "100"}}));
+    std::vector<std::string> boxes;
+    User().In("FormD060").Then([&](QDialog *D) {
+      D->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(D));
+      Form(D).PageControl1->setCurrentIndex(4);
+      QTest::keyClicks(Form(D).EditR3s030k3, QStringLiteral("5"));
+      ClickButton(D, "BitBtnCancel");
+    });
+    User().In("Внимание!").Then(Note(boxes, mrCancel));
+    EXPECT_FALSE(Execute(Values));
+    EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить "
+                                              "их или вернуться для сохранения?\r"});
+    EXPECT_EQ(MainCard()["П3_ИП"], "100");
+  }
+
   // One move of the next-period command from Year/Period; an empty NextPeriod: there is none.
   struct TPeriodCase {
     std::string Year, Period, NextYear, NextPeriod;
