@@ -365,7 +365,11 @@ void TFormMain::PagesBuild() {
   ComboBoxBefOK->setCurrentIndex(1);
   bef->addRow(CpToQt("Выполнять расчет полей \"предыдущий период\""), ComboBoxBefOK);
   bef->addRow(new QLabel(CpToQt("ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!"), befHost));
-  form->layout()->addWidget(befHost);
+  // The option is the last row of the description, its note beneath it, both above the memo.
+  auto *formLayout = static_cast<QBoxLayout *>(form->layout());
+  formLayout->insertWidget(formLayout->indexOf(Sender->MemoForm), befHost);
+  QWidget::setTabOrder(Sender->Fields.Combo("ComboBoxKodPlace"), ComboBoxBefOK);
+  QWidget::setTabOrder(ComboBoxBefOK, Sender->MemoForm);
   FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
   // Leaving the option empties the memo, as leaving the page's other fields does.
   new TLxEventHook(ComboBoxBefOK, [this](QEvent *Event) {
@@ -667,7 +671,8 @@ void TFormMain::Appendix2Build(QWidget *Page) {
       {"090", &TFormMain::R1P2Row090}};
   auto *rowBar = new QHBoxLayout;
   for (const auto &[code, handler] : rowButtons) {
-    QPushButton *b = LxButtonMake(fields, (std::string("ButtonR1P2s") + code + "a2").c_str(), code, {});
+    QPushButton *b =
+        LxButtonMake(fields, (std::string("ButtonR1P2s") + code + "a2").c_str(), code, {});
     connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     rowBar->addWidget(b);
   }
