@@ -1017,7 +1017,8 @@ void TFormMain::BitBtnOKClick() {
                           "\rОбнаружены ОШИБКИ!\r\rВернуться к реботе с документом\rили "
                           "сохранить документ в таком виде?\r") == mrOK)
     return;
-  // The card is written while the window is open: a failed write keeps it with the values.
+  // The card is written while the window is open: a failed write keeps it with the values
+  // (house decision 8).
   if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ChangedClear();

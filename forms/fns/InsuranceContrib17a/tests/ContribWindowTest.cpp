@@ -17,6 +17,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScrollFocus.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +136,39 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
     EXPECT_EQ(text((std::string("Label") + page + "HeadValue").c_str()), "Значения показателей")
         << page;
   }
+}
+
+// The description page as the user gets it: the previous-period option is its last row, with
+// its note beneath, both above the memo that explains the chosen list item; Tab goes from the
+// place code to the option and on to the memo.
+TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, int> top;
+  std::string afterPlace, afterOption;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    m.PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QWidget *page = m.PageControl1->currentWidget();
+    const auto y = [&](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+    top["place"] = y(m.Sender->Fields.Combo("ComboBoxKodPlace"));
+    top["option"] = y(m.Field("ComboBoxBefOK"));
+    for (QLabel *l : page->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == "ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!")
+        top["note"] = y(l);
+    top["memo"] = y(m.Sender->MemoForm);
+    const TWindowDump d = WindowDump(f);
+    afterPlace = d.TabNext("ComboBoxKodPlace");
+    afterOption = d.TabNext("ComboBoxBefOK");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(top.count("note"), 1u);
+  EXPECT_LT(top["place"], top["option"]);
+  EXPECT_LT(top["option"], top["note"]);
+  EXPECT_LT(top["note"], top["memo"]);
+  EXPECT_EQ(afterPlace, "ComboBoxBefOK");
+  EXPECT_EQ(afterOption, "MemoForm");
 }
 
 // InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
