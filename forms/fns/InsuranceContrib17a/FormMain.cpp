@@ -188,8 +188,8 @@ std::string AppendixCaption(int N) {
   return N < 10 ? "Прил. &" + StrOfInt(N) : std::string("Прил. 1&0");
 }
 
-// The heads of the title page's two columns above its rows.
-void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
+// The heads of the title page's two columns above its rows, at the place At of the page.
+void ColumnHeadsAdd(QWidget *Page, const char *Stem, int At) {
   auto *layout = static_cast<QBoxLayout *>(Page->layout());
   auto *heads = new QHBoxLayout;
   for (const auto &[suffix, text, stretch] :
@@ -200,7 +200,27 @@ void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
     l->setFrameShape(QFrame::StyledPanel);
     heads->addWidget(l, stretch);
   }
-  layout->insertLayout(0, heads);
+  layout->insertLayout(At, heads);
+}
+
+// The organisation's bar stands above the sender's rows and their heads, and does not scroll
+// with them: its controls leave the rows for a panel at the top of the page.
+void FirmPanelRaise(QWidget *Page, QWidget *Rows, fns::TTaxSender &Sender) {
+  auto *panel = new QWidget(Page);
+  panel->setObjectName(QStringLiteral("PanelFirmExt"));
+  auto *line = new QHBoxLayout(panel);
+  line->setContentsMargins(0, 0, 0, 0);
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{Sender.BitBtnFirm, Sender.EditFirm, Sender.BitBtnFirmClear})
+    line->addWidget(w);
+  // The bar's line, now empty, leaves the rows.
+  if (QLayout *rows = Rows->layout())
+    if (QLayoutItem *first = rows->itemAt(0); first && first->layout() && !first->layout()->count())
+      delete rows->takeAt(0);
+  static_cast<QBoxLayout *>(Page->layout())->insertWidget(0, panel);
+  QWidget::setTabOrder(Sender.BitBtnFirm, Sender.EditFirm);
+  QWidget::setTabOrder(Sender.EditFirm, Sender.BitBtnFirmClear);
+  QWidget::setTabOrder(Sender.BitBtnFirmClear, Sender.Fields.Edit("EditFNSK"));
 }
 
 QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
@@ -337,8 +357,9 @@ void TFormMain::PagesBuild() {
                           .NumbersCheckedOnEntering = true},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
-  ColumnHeadsAdd(firm, "Firm");
-  ColumnHeadsAdd(form, "Form");
+  FirmPanelRaise(firm, firmRows, *Sender);
+  ColumnHeadsAdd(firm, "Firm", 1);
+  ColumnHeadsAdd(form, "Form", 0);
   // The year is four digits, the correction number an integer.
   QLineEdit *year = Sender->Fields.Edit("EditYear");
   EditKeyPressSet(year, EditKeyDigits);

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -169,6 +170,42 @@ TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
   EXPECT_LT(top["note"], top["memo"]);
   EXPECT_EQ(afterPlace, "ComboBoxBefOK");
   EXPECT_EQ(afterOption, "MemoForm");
+}
+
+// The sender page as the user gets it: the organisation's bar on its panel at the top, outside
+// the scrolling rows; under it the heads of the two columns, then the rows; Tab goes through
+// the bar to the first row.
+TEST_F(ContribWindowTest, SenderPageHasTheOrganisationsBarAboveItsColumns) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, int> top;
+  std::vector<std::string> inPanel, tabs;
+  bool scrolls = true;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    QCoreApplication::processEvents();
+    QWidget *page = m.PageControl1->currentWidget();
+    QWidget *panel = ChildNamed(f, "PanelFirmExt");
+    for (const char *name : {"BitBtnFirm", "EditFirm", "BitBtnFirmClear"})
+      if (ChildNamed(f, name)->parentWidget() == panel)
+        inPanel.push_back(name);
+    scrolls = false;
+    for (QWidget *w = panel; w && w != page; w = w->parentWidget())
+      scrolls = scrolls || qobject_cast<QScrollArea *>(w);
+    const auto y = [&](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+    top["panel"] = y(panel);
+    top["heads"] = y(ChildNamed(f, "LabelFirmHeadName"));
+    top["rows"] = y(m.Sender->Fields.Edit("EditFNSK"));
+    const TWindowDump d = WindowDump(f);
+    for (std::string at = "BitBtnFirm"; tabs.size() < 3; at = d.TabNext(at))
+      tabs.push_back(d.TabNext(at));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(inPanel, (std::vector<std::string>{"BitBtnFirm", "EditFirm", "BitBtnFirmClear"}));
+  EXPECT_FALSE(scrolls);
+  EXPECT_LT(top["panel"], top["heads"]);
+  EXPECT_LT(top["heads"], top["rows"]);
+  EXPECT_EQ(tabs, (std::vector<std::string>{"EditFirm", "BitBtnFirmClear", "EditFNSK"}));
 }
 
 // InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
