@@ -391,6 +391,7 @@ void TFormMain::PagesBuild() {
   formLayout->insertWidget(formLayout->indexOf(Sender->MemoForm), befHost);
   QWidget::setTabOrder(Sender->Fields.Combo("ComboBoxKodPlace"), ComboBoxBefOK);
   QWidget::setTabOrder(ComboBoxBefOK, Sender->MemoForm);
+  Sender->MemoForm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
   // Leaving the option empties the memo, as leaving the page's other fields does.
   new TLxEventHook(ComboBoxBefOK, [this](QEvent *Event) {

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -140,12 +141,13 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
 }
 
 // The description page as the user gets it: the previous-period option is its last row, with
-// its note beneath, both above the memo that explains the chosen list item; Tab goes from the
-// place code to the option and on to the memo.
+// its note beneath, both above the memo (with its vertical scroll bar) that explains the chosen
+// list item; Tab goes from the place code to the option and on to the memo.
 TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
   TDocValues values = NewValues(Organisation());
   std::map<std::string, int> top;
   std::string afterPlace, afterOption;
+  bool memoBar = false;
   User().In(Window).Then([&](QDialog *f) {
     TFormMain &m = Main(f);
     m.PageControl1->setCurrentIndex(1);
@@ -158,6 +160,7 @@ TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
       if (QtToCp(l->text()) == "ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!")
         top["note"] = y(l);
     top["memo"] = y(m.Sender->MemoForm);
+    memoBar = m.Sender->MemoForm->verticalScrollBar()->isVisible();
     const TWindowDump d = WindowDump(f);
     afterPlace = d.TabNext("ComboBoxKodPlace");
     afterOption = d.TabNext("ComboBoxBefOK");
@@ -170,6 +173,7 @@ TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
   EXPECT_LT(top["note"], top["memo"]);
   EXPECT_EQ(afterPlace, "ComboBoxBefOK");
   EXPECT_EQ(afterOption, "MemoForm");
+  EXPECT_TRUE(memoBar);
 }
 
 // The sender page as the user gets it: the organisation's bar on its panel at the top, outside
