@@ -957,6 +957,20 @@ void TFormMain::LoadFields(TLxBase &Record) {
 
 void TFormMain::SaveFields(TLxBase &Record) {
   Sender->Save(Record);
+  bool r1p1 = false, r1p9 = false;
+  // The field after which a group stands, or "" for those not written yet.
+  const auto groups = [&](const std::string &After) {
+    if (!r1p1 && (After.empty() || After == "R1s123")) {
+      ListsR1P1->Save(Record);
+      r1p1 = true;
+    }
+    if (!r1p9 && (After.empty() || After == "R1P9ok")) {
+      ListsR1P9->Save(Record);
+      // Section 2's mark follows the place code and is written for the file's readers only.
+      Record.FieldSet("R2ok", CheckBoxR2ok->isChecked() ? "1" : "");
+      r1p9 = true;
+    }
+  };
   for (const TStoredField &f : FStored) {
     std::string value;
     switch (f.Kind) {
@@ -973,11 +987,15 @@ void TFormMain::SaveFields(TLxBase &Record) {
       value = TextTrimmedOf(f.Control);
     }
     Record.FieldSet(f.Key, value);
+    // Each list's group follows the fields it belongs to, so the card's names stand in the
+    // window's order: appendix 1 after section 1, appendix 9 and section 2's mark after its
+    // presence, section 2's list and section 3 last.
+    if (f.Key == "R1s123" || f.Key == "R1P9ok")
+      groups(f.Key);
   }
-  // Section 2's mark follows the place code and is written for the file's readers only.
-  Record.FieldSet("R2ok", CheckBoxR2ok->isChecked() ? "1" : "");
-  for (TRowStore *s : {ListsR1P1.get(), ListsR1P9.get(), ListsR2P1.get(), ListsR3.get()})
-    s->Save(Record);
+  groups("");
+  ListsR2P1->Save(Record);
+  ListsR3->Save(Record);
 }
 
 // ---- running ------------------------------------------------------------------------------------

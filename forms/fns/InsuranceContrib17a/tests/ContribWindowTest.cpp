@@ -277,6 +277,7 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
         m.ListsR1P1->Add({"01", "3"});
         m.ListsR1P1->Add({"04", "", "1000.00"});
         m.ListsR1P9->Add({"ИВАНОВ", "ИВАН"});
+        m.ListsR2P1->Add({"ФЕРМЕРОВ"});
         m.ListsR3->Add({"0",        "5",      "20170420", "",         "112-233-445 95",
                         "19800101", "643",    "1",        "21",       "1234 567890",
                         "1",        "1",      "1",        "ПЕТРОВ",   "ПЁТР",
@@ -347,6 +348,28 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   EXPECT_EQ(Items("R3_Number"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(Items("R3_Q_Ctgr"), (std::vector<std::string>{"\tНР", " "}));
   EXPECT_EQ(Items("R1P9F"), (std::vector<std::string>{"ИВАНОВ"}));
+  // A new card's names stand in the window's order, each group after the fields it belongs
+  // to: appendix 1 after section 1's rows, appendix 9 after its mark, section 2's list after
+  // section 2's rows, section 3 last.
+  const std::vector<std::string> order = {
+      "Ф_ФНСа",       "Ф_ФНСк",     "Д_Д",         "Д_М",     "BefOK",   "R1ok",   "R1s123",
+      "R1P1KodTarif", "R1P12VAll3", "R1P2Priznak", "R1P9ok",  "R1P9F",   "R1P9sY", "R2_OKTMO",
+      "R2s050",       "R2P1F",      "R2P1OMS",     "R3_Korr", "R3_Q_Vzn"};
+  std::vector<std::string> names;
+  {
+    TLxBUse base;
+    base.FileNameSet(Doc + "Main.LXB");
+    ASSERT_TRUE(base.RecordRead("К", "Основные", false, [&](TLxBase &r) {
+      for (const TLxBInfoList &item : r.Items())
+        if (std::find(names.begin(), names.end(), item.Name) == names.end())
+          names.push_back(item.Name);
+    }));
+  }
+  std::vector<std::string> seenOrder;
+  for (const std::string &name : names)
+    if (std::find(order.begin(), order.end(), name) != order.end())
+      seenOrder.push_back(name);
+  EXPECT_EQ(seenOrder, order);
 
   // Reopened: all is back.
   values = NewValues(ref);
