@@ -355,18 +355,8 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
       "Ф_ФНСа",       "Ф_ФНСк",     "Д_Д",         "Д_М",     "BefOK",   "R1ok",   "R1s123",
       "R1P1KodTarif", "R1P12VAll3", "R1P2Priznak", "R1P9ok",  "R1P9F",   "R1P9sY", "R2_OKTMO",
       "R2s050",       "R2P1F",      "R2P1OMS",     "R3_Korr", "R3_Q_Vzn"};
-  std::vector<std::string> names;
-  {
-    TLxBUse base;
-    base.FileNameSet(Doc + "Main.LXB");
-    ASSERT_TRUE(base.RecordRead("К", "Основные", false, [&](TLxBase &r) {
-      for (const TLxBInfoList &item : r.Items())
-        if (std::find(names.begin(), names.end(), item.Name) == names.end())
-          names.push_back(item.Name);
-    }));
-  }
   std::vector<std::string> seenOrder;
-  for (const std::string &name : names)
+  for (const std::string &name : FixtureCardNames(Doc + "Main.LXB", "Основные"))
     if (std::find(order.begin(), order.end(), name) != order.end())
       seenOrder.push_back(name);
   EXPECT_EQ(seenOrder, order);
