@@ -28,7 +28,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
       // Only the organisations module is bound here; the person editors bind the address
       // directory and the reference books for their own time.
       .Modules = {},
-      // The products' folders are looked up by the import when it needs them.
+      // The products' folders are looked up by the import when it needs them, never offered
+      // for creation before the window (house decision 4).
       .ProductFolders = {},
       .RecordMake = RecordMake,
       .GlobalsMake = [] { return std::make_unique<THeadVar>(); },

@@ -188,8 +188,8 @@ std::string AppendixCaption(int N) {
   return N < 10 ? "Прил. &" + StrOfInt(N) : std::string("Прил. 1&0");
 }
 
-// The heads of the title page's two columns above its rows.
-void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
+// The heads of the title page's two columns above its rows, at the place At of the page.
+void ColumnHeadsAdd(QWidget *Page, const char *Stem, int At) {
   auto *layout = static_cast<QBoxLayout *>(Page->layout());
   auto *heads = new QHBoxLayout;
   for (const auto &[suffix, text, stretch] :
@@ -200,7 +200,27 @@ void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
     l->setFrameShape(QFrame::StyledPanel);
     heads->addWidget(l, stretch);
   }
-  layout->insertLayout(0, heads);
+  layout->insertLayout(At, heads);
+}
+
+// The organisation's bar stands above the sender's rows and their heads, and does not scroll
+// with them: its controls leave the rows for a panel at the top of the page.
+void FirmPanelRaise(QWidget *Page, QWidget *Rows, fns::TTaxSender &Sender) {
+  auto *panel = new QWidget(Page);
+  panel->setObjectName(QStringLiteral("PanelFirmExt"));
+  auto *line = new QHBoxLayout(panel);
+  line->setContentsMargins(0, 0, 0, 0);
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{Sender.BitBtnFirm, Sender.EditFirm, Sender.BitBtnFirmClear})
+    line->addWidget(w);
+  // The bar's line, now empty, leaves the rows.
+  if (QLayout *rows = Rows->layout())
+    if (QLayoutItem *first = rows->itemAt(0); first && first->layout() && !first->layout()->count())
+      delete rows->takeAt(0);
+  static_cast<QBoxLayout *>(Page->layout())->insertWidget(0, panel);
+  QWidget::setTabOrder(Sender.BitBtnFirm, Sender.EditFirm);
+  QWidget::setTabOrder(Sender.EditFirm, Sender.BitBtnFirmClear);
+  QWidget::setTabOrder(Sender.BitBtnFirmClear, Sender.Fields.Edit("EditFNSK"));
 }
 
 QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
@@ -337,8 +357,9 @@ void TFormMain::PagesBuild() {
                           .NumbersCheckedOnEntering = true},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
-  ColumnHeadsAdd(firm, "Firm");
-  ColumnHeadsAdd(form, "Form");
+  FirmPanelRaise(firm, firmRows, *Sender);
+  ColumnHeadsAdd(firm, "Firm", 1);
+  ColumnHeadsAdd(form, "Form", 0);
   // The year is four digits, the correction number an integer.
   QLineEdit *year = Sender->Fields.Edit("EditYear");
   EditKeyPressSet(year, EditKeyDigits);
@@ -365,7 +386,12 @@ void TFormMain::PagesBuild() {
   ComboBoxBefOK->setCurrentIndex(1);
   bef->addRow(CpToQt("Выполнять расчет полей \"предыдущий период\""), ComboBoxBefOK);
   bef->addRow(new QLabel(CpToQt("ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!"), befHost));
-  form->layout()->addWidget(befHost);
+  // The option is the last row of the description, its note beneath it, both above the memo.
+  auto *formLayout = static_cast<QBoxLayout *>(form->layout());
+  formLayout->insertWidget(formLayout->indexOf(Sender->MemoForm), befHost);
+  QWidget::setTabOrder(Sender->Fields.Combo("ComboBoxKodPlace"), ComboBoxBefOK);
+  QWidget::setTabOrder(ComboBoxBefOK, Sender->MemoForm);
+  Sender->MemoForm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
   // Leaving the option empties the memo, as leaving the page's other fields does.
   new TLxEventHook(ComboBoxBefOK, [this](QEvent *Event) {
@@ -667,7 +693,8 @@ void TFormMain::Appendix2Build(QWidget *Page) {
       {"090", &TFormMain::R1P2Row090}};
   auto *rowBar = new QHBoxLayout;
   for (const auto &[code, handler] : rowButtons) {
-    QPushButton *b = LxButtonMake(fields, (std::string("ButtonR1P2s") + code + "a2").c_str(), code, {});
+    QPushButton *b =
+        LxButtonMake(fields, (std::string("ButtonR1P2s") + code + "a2").c_str(), code, {});
     connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     rowBar->addWidget(b);
   }
@@ -930,6 +957,20 @@ void TFormMain::LoadFields(TLxBase &Record) {
 
 void TFormMain::SaveFields(TLxBase &Record) {
   Sender->Save(Record);
+  bool r1p1 = false, r1p9 = false;
+  // The field after which a group stands, or "" for those not written yet.
+  const auto groups = [&](const std::string &After) {
+    if (!r1p1 && (After.empty() || After == "R1s123")) {
+      ListsR1P1->Save(Record);
+      r1p1 = true;
+    }
+    if (!r1p9 && (After.empty() || After == "R1P9ok")) {
+      ListsR1P9->Save(Record);
+      // Section 2's mark follows the place code and is written for the file's readers only.
+      Record.FieldSet("R2ok", CheckBoxR2ok->isChecked() ? "1" : "");
+      r1p9 = true;
+    }
+  };
   for (const TStoredField &f : FStored) {
     std::string value;
     switch (f.Kind) {
@@ -946,11 +987,15 @@ void TFormMain::SaveFields(TLxBase &Record) {
       value = TextTrimmedOf(f.Control);
     }
     Record.FieldSet(f.Key, value);
+    // Each list's group follows the fields it belongs to, so the card's names stand in the
+    // window's order: appendix 1 after section 1, appendix 9 and section 2's mark after its
+    // presence, section 2's list and section 3 last.
+    if (f.Key == "R1s123" || f.Key == "R1P9ok")
+      groups(f.Key);
   }
-  // Section 2's mark follows the place code and is written for the file's readers only.
-  Record.FieldSet("R2ok", CheckBoxR2ok->isChecked() ? "1" : "");
-  for (TRowStore *s : {ListsR1P1.get(), ListsR1P9.get(), ListsR2P1.get(), ListsR3.get()})
-    s->Save(Record);
+  groups("");
+  ListsR2P1->Save(Record);
+  ListsR3->Save(Record);
 }
 
 // ---- running ------------------------------------------------------------------------------------
@@ -1012,7 +1057,8 @@ void TFormMain::BitBtnOKClick() {
                           "\rОбнаружены ОШИБКИ!\r\rВернуться к реботе с документом\rили "
                           "сохранить документ в таком виде?\r") == mrOK)
     return;
-  // The card is written while the window is open: a failed write keeps it with the values.
+  // The card is written while the window is open: a failed write keeps it with the values
+  // (house decision 8).
   if (!fns::TaxCardWrite(Ini, *Sender, Values))
     return;
   ChangedClear();

@@ -290,22 +290,24 @@ void TFormMain::R1P2Row050() {
 
 void TFormMain::R1P2Row060() {
   MsgOKTextLast("Сообщение", "Закрыть", "\rВ разработке.\r");
-  // The general rate on the base without the parts of rows 051 to 054, and the rate of
-  // foreigners staying temporarily on row 054; each part on its own running base, so that
-  // y = b + q stays exact.
+  // The general rate 2.9 on the base without the parts of rows 051 to 054, and the rate of
+  // foreigners staying temporarily on row 054 (2.9 too in a year the tariff table does not
+  // know); each part on its own running base, so that y = b + q stays exact.
+  const std::string general = "2.9";
   TTariffRates rates;
   THeadVar::TariffRatesOfCode(TextTrimmedOf(Sender->Fields.Edit("EditYear")), "01", rates, false);
+  const std::string foreign = rates.RateOSSForeign.empty() ? general : rates.RateOSSForeign;
   const auto v = [this](const char *Row, const char *Col) {
     return FieldText(std::string("EditR1P2s") + Row + Col);
   };
-  const auto general = [&v](const char *Col) {
+  const auto generalBase = [&v](const char *Col) {
     return NumStrSub(v("050", Col),
                      NumStrSum4(v("051", Col), v("052", Col), v("053", Col), v("054", Col)));
   };
   const TColumns c = ColumnsAdd(
-      RunningContrib(rates.RateOSS, general("b"), {general("m1"), general("m2"), general("m3")}),
-      RunningContrib(rates.RateOSSForeign, v("054", "b"),
-                     {v("054", "m1"), v("054", "m2"), v("054", "m3")}));
+      RunningContrib(general, generalBase("b"),
+                     {generalBase("m1"), generalBase("m2"), generalBase("m3")}),
+      RunningContrib(foreign, v("054", "b"), {v("054", "m1"), v("054", "m2"), v("054", "m3")}));
   if (PrevComputed())
     FieldTextSet("EditR1P2s060b", c.B);
   FieldTextSet("EditR1P2s060m1", c.M1);

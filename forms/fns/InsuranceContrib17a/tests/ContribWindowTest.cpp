@@ -17,6 +17,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScrollFocus.h"
+#include "testkit/WindowDump.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -137,6 +140,78 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   }
 }
 
+// The description page as the user gets it: the previous-period option is its last row, with
+// its note beneath, both above the memo (with its vertical scroll bar) that explains the chosen
+// list item; Tab goes from the place code to the option and on to the memo.
+TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, int> top;
+  std::string afterPlace, afterOption;
+  bool memoBar = false;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    m.PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QWidget *page = m.PageControl1->currentWidget();
+    const auto y = [&](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+    top["place"] = y(m.Sender->Fields.Combo("ComboBoxKodPlace"));
+    top["option"] = y(m.Field("ComboBoxBefOK"));
+    for (QLabel *l : page->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == "ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!")
+        top["note"] = y(l);
+    top["memo"] = y(m.Sender->MemoForm);
+    memoBar = m.Sender->MemoForm->verticalScrollBar()->isVisible();
+    const TWindowDump d = WindowDump(f);
+    afterPlace = d.TabNext("ComboBoxKodPlace");
+    afterOption = d.TabNext("ComboBoxBefOK");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(top.count("note"), 1u);
+  EXPECT_LT(top["place"], top["option"]);
+  EXPECT_LT(top["option"], top["note"]);
+  EXPECT_LT(top["note"], top["memo"]);
+  EXPECT_EQ(afterPlace, "ComboBoxBefOK");
+  EXPECT_EQ(afterOption, "MemoForm");
+  EXPECT_TRUE(memoBar);
+}
+
+// The sender page as the user gets it: the organisation's bar on its panel at the top, outside
+// the scrolling rows; under it the heads of the two columns, then the rows; Tab goes through
+// the bar to the first row.
+TEST_F(ContribWindowTest, SenderPageHasTheOrganisationsBarAboveItsColumns) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, int> top;
+  std::vector<std::string> inPanel, tabs;
+  bool scrolls = true;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    QCoreApplication::processEvents();
+    QWidget *page = m.PageControl1->currentWidget();
+    QWidget *panel = ChildNamed(f, "PanelFirmExt");
+    for (const char *name : {"BitBtnFirm", "EditFirm", "BitBtnFirmClear"})
+      if (ChildNamed(f, name)->parentWidget() == panel)
+        inPanel.push_back(name);
+    scrolls = false;
+    for (QWidget *w = panel; w && w != page; w = w->parentWidget())
+      scrolls = scrolls || qobject_cast<QScrollArea *>(w);
+    const auto y = [&](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+    top["panel"] = y(panel);
+    top["heads"] = y(ChildNamed(f, "LabelFirmHeadName"));
+    top["rows"] = y(m.Sender->Fields.Edit("EditFNSK"));
+    const TWindowDump d = WindowDump(f);
+    for (std::string at = "BitBtnFirm"; tabs.size() < 3; at = d.TabNext(at))
+      tabs.push_back(d.TabNext(at));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(inPanel, (std::vector<std::string>{"BitBtnFirm", "EditFirm", "BitBtnFirmClear"}));
+  EXPECT_FALSE(scrolls);
+  EXPECT_LT(top["panel"], top["heads"]);
+  EXPECT_LT(top["heads"], top["rows"]);
+  EXPECT_EQ(tabs, (std::vector<std::string>{"EditFirm", "BitBtnFirmClear", "EditFNSK"}));
+}
+
 // InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
 // the organisation's and the person's fields and the reorganisation list stay as the last
 // chosen type left them; with no representative's kind, his organisation's name.
@@ -202,6 +277,7 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
         m.ListsR1P1->Add({"01", "3"});
         m.ListsR1P1->Add({"04", "", "1000.00"});
         m.ListsR1P9->Add({"ИВАНОВ", "ИВАН"});
+        m.ListsR2P1->Add({"ФЕРМЕРОВ"});
         m.ListsR3->Add({"0",        "5",      "20170420", "",         "112-233-445 95",
                         "19800101", "643",    "1",        "21",       "1234 567890",
                         "1",        "1",      "1",        "ПЕТРОВ",   "ПЁТР",
@@ -272,6 +348,18 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   EXPECT_EQ(Items("R3_Number"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(Items("R3_Q_Ctgr"), (std::vector<std::string>{"\tНР", " "}));
   EXPECT_EQ(Items("R1P9F"), (std::vector<std::string>{"ИВАНОВ"}));
+  // A new card's names stand in the window's order, each group after the fields it belongs
+  // to: appendix 1 after section 1's rows, appendix 9 after its mark, section 2's list after
+  // section 2's rows, section 3 last.
+  const std::vector<std::string> order = {
+      "Ф_ФНСа",       "Ф_ФНСк",     "Д_Д",         "Д_М",     "BefOK",   "R1ok",   "R1s123",
+      "R1P1KodTarif", "R1P12VAll3", "R1P2Priznak", "R1P9ok",  "R1P9F",   "R1P9sY", "R2_OKTMO",
+      "R2s050",       "R2P1F",      "R2P1OMS",     "R3_Korr", "R3_Q_Vzn"};
+  std::vector<std::string> seenOrder;
+  for (const std::string &name : FixtureCardNames(Doc + "Main.LXB", "Основные"))
+    if (std::find(order.begin(), order.end(), name) != order.end())
+      seenOrder.push_back(name);
+  EXPECT_EQ(seenOrder, order);
 
   // Reopened: all is back.
   values = NewValues(ref);

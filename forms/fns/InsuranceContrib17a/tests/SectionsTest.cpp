@@ -185,23 +185,26 @@ protected:
 // Row 060 of appendix 2: the general rate on the base without rows 051 to 054, the rate of
 // foreigners staying temporarily on row 054; the notice that the button is in development.
 TEST_F(ContribButtonsTest, Appendix2Row060) {
-  TextSet(Main().Sender->Fields.Edit("EditYear"), "2017");
+  // A year the tariff table does not know still charges the form's 2.9, row 054 included.
   struct TCase {
-    const char *M1, *M2, *M3, *F1;
+    const char *Year, *M1, *M2, *M3, *F1;
     const char *W1, *W2, *W3, *Q;
   } cases[] = {
-      {"1000.00", "1000.00", "1000.00", "0", "29.00", "29.00", "29.00", "87.00"},
-      {"333.33", "333.33", "333.33", "0", "9.67", "9.66", "9.67", "29.00"},
-      {"1000.00", "1000.00", "1000.00", "100.00", "27.90", "29.00", "29.00", "85.90"},
+      {"2017", "1000.00", "1000.00", "1000.00", "0", "29.00", "29.00", "29.00", "87.00"},
+      {"2017", "333.33", "333.33", "333.33", "0", "9.67", "9.66", "9.67", "29.00"},
+      {"2017", "1000.00", "1000.00", "1000.00", "100.00", "27.90", "29.00", "29.00", "85.90"},
+      {"2019", "1000.00", "1000.00", "1000.00", "0", "29.00", "29.00", "29.00", "87.00"},
+      {"2019", "1000.00", "1000.00", "1000.00", "100.00", "29.00", "29.00", "29.00", "87.00"},
   };
   for (const TCase &c : cases) {
+    TextSet(Main().Sender->Fields.Edit("EditYear"), c.Year);
     Put("EditR1P2s050m1", c.M1);
     Put("EditR1P2s050m2", c.M2);
     Put("EditR1P2s050m3", c.M3);
     Put("EditR1P2s054m1", c.F1);
     User().In("Сообщение").Answer(mrOK);
     Main().R1P2Row060();
-    EXPECT_EQ(Get("EditR1P2s060m1"), c.W1) << c.M1 << " " << c.F1;
+    EXPECT_EQ(Get("EditR1P2s060m1"), c.W1) << c.Year << " " << c.M1 << " " << c.F1;
     EXPECT_EQ(Get("EditR1P2s060m2"), c.W2);
     EXPECT_EQ(Get("EditR1P2s060m3"), c.W3);
     EXPECT_EQ(Get("EditR1P2s060q"), c.Q);

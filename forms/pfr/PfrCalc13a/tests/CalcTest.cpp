@@ -86,15 +86,7 @@ protected:
   }
   // The names of the card's items in their order, each once.
   std::vector<std::string> KeyOrder() const {
-    std::vector<std::string> keys;
-    TLxBUse base;
-    base.FileNameSet(Job + "Main.LXB");
-    EXPECT_TRUE(base.RecordRead("К", "Основные", false, [&](TLxBase &r) {
-      for (const TLxBInfoList &item : r.Items())
-        if (std::find(keys.begin(), keys.end(), item.Name) == keys.end())
-          keys.push_back(item.Name);
-    }));
-    return keys;
+    return FixtureCardNames(Job + "Main.LXB", "Основные");
   }
 };
 
