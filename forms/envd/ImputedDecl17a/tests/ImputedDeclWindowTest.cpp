@@ -796,6 +796,30 @@ TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
   EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "", ""}));
 }
 
+// The card's period put over a stored other one is the program's own fill: the description's
+// memo opens empty, and shows the period's text once the user enters its list.
+TEST_F(ImputedDeclWindowTest, CardPeriodOverTheStoredOneLeavesTheMemoEmpty) {
+  MainWrite({{"Д_П", "21"}});
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    QComboBox *period = f.Sender->Fields.Combo("ComboBoxPeriod");
+    seen.push_back(QtToCp(period->currentText()) + ", memo '" +
+                   QtToCp(f.Sender->MemoForm->toPlainText()) + "'");
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(1);
+    period->setFocus();
+    seen.push_back("entered: '" + QtToCp(f.Sender->MemoForm->toPlainText()) + "'");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"22 - 2 квартал, memo ''", "entered: '22 - 2 квартал'"}));
+}
+
 // The 2017 lists sort their sums as numbers.
 TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
   EXPECT_EQ(SumsAfterHeaderClicks(NewValues(Person())),
