@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -104,8 +105,13 @@ bool TD060Editor::EditCycle() {
   Load(*Use.MainRecord);
   OwnYear.clear();
   OwnPeriod.clear();
+  // The card's values win over the stored ones as the program's own fill: the description's
+  // memo keeps what the load left, it shows a list's text only as the user enters that list.
   LoadingBegin();
+  fns::TTaxSender &sender = TaxSender();
+  const QString memo = sender.MemoForm->toPlainText();
   ExecuteValuesPut();
+  sender.MemoForm->setPlainText(memo);
   LoadingEnd();
   // Asked for before the modal run: shown earlier, the window would not be the modal one.
   setWindowState(windowState() | Qt::WindowMaximized);

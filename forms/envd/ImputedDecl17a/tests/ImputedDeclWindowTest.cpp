@@ -496,6 +496,72 @@ TEST_F(ImputedDeclWindowTest, PageEditorAndRegisterDialogShowUpperCase) {
   EXPECT_EQ(seen, (std::vector<std::string>{"ХИМКИ Г", "ККМ-1 МИНИ"}));
 }
 
+// The 2017 register dialog: each missing value asked in turn, and "Оставить так" at every box
+// saves the empty register; a sum of 18000 passes, a kopeck more is asked; the date's "+" does
+// nothing to an empty field, steps over the year's end, and a date that is none shows the
+// pattern beside it; a number is trimmed as the field is left.
+TEST_F(ImputedDeclWindowTest, RegisterDialogAsksAndLetsEachFindingStand) {
+  std::vector<std::string> texts, seen;
+  const auto leave = [](QLineEdit *E) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(E, &out);
+  };
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      for (int i = 0; i < 6; ++i)
+        User().In("Внимание!").Then(Note(texts, mrCancel));
+      ClickButton(K, "BitBtnOK");
+    });
+    f.KktAdd();
+    seen.push_back("rows " + StrOfInt(f.Kkt->Count()) + ": " + f.Kkt->Value(0, "ПККТ_М") + "|" +
+                   f.Kkt->Value(0, "ПККТ_Др") + "|" + f.Kkt->Value(0, "ПККТ_У"));
+    f.MasterKKT->ColLi->RowSelect(-1);
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      auto *date = K->findChild<QLineEdit *>(QStringLiteral("EditDateR"));
+      auto *info = K->findChild<QLabel *>(QStringLiteral("LabelDateRinfo"));
+      auto *numZ = K->findChild<QLineEdit *>(QStringLiteral("EditNumZ"));
+      QTest::keyClick(date, '+');
+      seen.push_back("'" + Text(K, "EditDateR") + "' " + QtToCp(info->text()));
+      TextSet(date, "31.12.2017");
+      QTest::keyClick(date, '+');
+      seen.push_back(Text(K, "EditDateR") + " " + QtToCp(info->text()));
+      TextSet(date, "30.02.2017");
+      seen.push_back(Text(K, "EditDateR") + " " + QtToCp(info->text()));
+      TextSet(numZ, " 123 ");
+      leave(numZ);
+      seen.push_back("'" + Text(K, "EditNumZ") + "'");
+      TextSet(date, "01.02.2017");
+      for (const char *name : {"EditModel", "EditAddr", "EditNumR"})
+        TextSet(K->findChild<QLineEdit *>(QString::fromLatin1(name)), "Х");
+      TextSet(K->findChild<QLineEdit *>(QStringLiteral("EditSum")), "18000.01");
+      User().In("Внимание!").Then(Note(texts, mrOK));
+      ClickButton(K, "BitBtnOK");
+      seen.push_back(K->isVisible() ? "back in the dialog" : "closed");
+      TextSet(K->findChild<QLineEdit *>(QStringLiteral("EditSum")), "18000");
+      ClickButton(K, "BitBtnOK");
+    });
+    f.KktAdd();
+    seen.push_back("rows " + StrOfInt(f.Kkt->Count()));
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "\rНе указан реквизит\r\"Наименование модели ККТ\"!\r",
+                       "\rНе указан реквизит\r\"Адрес и место установки ККТ\"!\r",
+                       "\rНе указан реквизит\r\"Заводской номер модели ККТ\"!\r",
+                       "\rНе указан реквизит\r\"Регистрационный номер ККТ...\"!\r",
+                       "\rНе указан реквизит\r\"Дата регистрации ККТ...\"!\r",
+                       "\rНе указан реквизит\r\"Сумма расходов...\"\r",
+                       "\r\"Сумма расходов...\"\rне может превышать 18000!\r\rУказано = "
+                       "\"18000.01\"\r"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"rows 1: ||", "'' ДД.ММ.ГГГГ", "01.01.2018 Понедельник",
+                                            "30.02.2017 ДД.ММ.ГГГГ", "'123'", "back in the dialog",
+                                            "rows 2"}));
+}
+
 // The 2017 deduction fields follow the taxpayer type: open and money green for an
 // entrepreneur, closed and grey for an organisation, their captions with them.
 TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
@@ -728,6 +794,30 @@ TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
   TDocValues values = NewValues(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "", ""}));
+}
+
+// The card's period put over a stored other one is the program's own fill: the description's
+// memo opens empty, and shows the period's text once the user enters its list.
+TEST_F(ImputedDeclWindowTest, CardPeriodOverTheStoredOneLeavesTheMemoEmpty) {
+  MainWrite({{"Д_П", "21"}});
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    QComboBox *period = f.Sender->Fields.Combo("ComboBoxPeriod");
+    seen.push_back(QtToCp(period->currentText()) + ", memo '" +
+                   QtToCp(f.Sender->MemoForm->toPlainText()) + "'");
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(1);
+    period->setFocus();
+    seen.push_back("entered: '" + QtToCp(f.Sender->MemoForm->toPlainText()) + "'");
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"22 - 2 квартал, memo ''", "entered: '22 - 2 квартал'"}));
 }
 
 // The 2017 lists sort their sums as numbers.
