@@ -335,6 +335,40 @@ TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aTheChosenAddressLineIsBuiltBeforeTheR
   EXPECT_EQ(counts, (std::vector<std::string>{"A1", "A2", "R1", "R0"})) << log;
 }
 
+// A directory that refuses its activation is still released: the button opens no dialog,
+// leaves the address line as it was, and the Retreat follows the refused Alarm.
+TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedAddressDirectoryIsStillReleased) {
+  TDocValues v = NewValues(Head());
+  std::string log, line;
+  User().In(Window).Then([&](QDialog *d) {
+    TFarmMain &f = Main(d);
+    line = Text(d, "EditARus");
+    // Its instance gone, the directory answers every Alarm with 0.
+    f.Host.Module("AddrDir08a.dll")->CloneFree();
+    const size_t from = LogText().size();
+    ClickButton(d, "ButtonARus");
+    ClickButton(d, "BitBtnARusClear");
+    log = LogText().substr(from);
+    EXPECT_EQ(Text(d, "EditARus"), line);
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("FormLxMsg").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  ASSERT_EQ(User().Pending(), 0u);
+  EXPECT_FALSE(line.empty());
+  std::vector<std::string> calls;
+  for (size_t at = log.find("AddrDir08a: "); at != std::string::npos;
+       at = log.find("AddrDir08a: ", at + 1)) {
+    const std::string call = log.substr(at + 12, log.find('\r', at) - at - 12);
+    if (call.find("Alarm") != std::string::npos || call.find("Retreat") != std::string::npos)
+      calls.push_back(call.substr(0, call.find('(', 5)));
+  }
+  // The button's use, then the clear button's rebuild of the line.
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"(11) Alarm", "(11) Retreat", "(11) Alarm", "(11) Retreat"}))
+      << log;
+}
+
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aSnilsNoteUnsetUntilTheNumberChanges) {
   TDocValues v = NewValues("");
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("PfrFarmCalc12a"));

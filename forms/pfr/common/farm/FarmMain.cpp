@@ -921,25 +921,41 @@ void TFarmMain::FirmFill(bool Full) {
   Fields.RulesApply();
 }
 
+namespace {
+
+// One use of the address directory: false, with its missing-module box, when it is not
+// there. Work runs only when the directory takes its Alarm, and the Retreat follows the
+// Alarm in every case, a refused one included.
+bool AddressDirUse(kit::THost &Host, const std::function<void(TDllAddrDir08a &)> &Work) {
+  auto *dir = dynamic_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
+  if (!dir) {
+    if (TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll"))
+      bound->MissingMessageShow();
+    return false;
+  }
+  struct TRetreat {
+    TDllAddrDir08a &Dir;
+    ~TRetreat() { Dir.Retreat(); }
+  } retreat{*dir};
+  if (dir->Alarm())
+    Work(*dir);
+  return true;
+}
+
+} // namespace
+
 // Built between the directory's Alarm and Retreat; without the directory its missing-module
 // box comes at every rebuild and the line stays as it was.
 void TFarmMain::AddressShow() {
-  std::string line;
-  if (EditARus && Host.AddressLineMake(Address, line))
-    TextSet(EditARus, line);
+  if (!EditARus)
+    return;
+  AddressDirUse(Host, [this](TDllAddrDir08a &) { TextSet(EditARus, AddressLine(Address)); });
 }
 
 void TFarmMain::ButtonARusClick() {
-  TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll");
-  auto *dir = dynamic_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
-  if (!dir) {
-    if (bound)
-      bound->MissingMessageShow();
-    return;
-  }
-  if (!dir->Alarm())
-    return;
-  if (dir->Execute("Адрес в России", "Адрес в России", "", Address)) {
+  AddressDirUse(Host, [this](TDllAddrDir08a &Dir) {
+    if (!Dir.Execute("Адрес в России", "Адрес в России", "", Address))
+      return;
     // The address chosen or cleared is the user's own step, as a row button's: closing without
     // a save asks before it is lost.
     MarkModified();
@@ -947,8 +963,7 @@ void TFarmMain::ButtonARusClick() {
     AddressShow();
     if (QWidget *w = Control(Edition.AddressFocus))
       w->setFocus();
-  }
-  dir->Retreat();
+  });
 }
 
 void TFarmMain::BitBtnARusClearClick() {
