@@ -361,6 +361,22 @@ TEST_F(PfrFarm10aWindowTest, NextYearFrom2011AndRefusedFrom2012) {
   EXPECT_EQ(Form->Text("EditYear"), "2012");
 }
 
+// The head signing himself takes his names as the card gives them, blanks kept, as his own
+// fields do.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aTheHeadSigningTakesHisNamesAsTheCardGivesThem) {
+  const std::string head = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(head, {{"ФФ", " Иванов "}});
+  TDocValues v = {"РСВ-2", head, "2010", "", "0", "20110210", "1"};
+  User().In("FormMain").Then([](QDialog *d) {
+    auto &f = static_cast<TFarmMain &>(*d);
+    EXPECT_EQ(f.TextTyped("EditNamePlatF"), " Иванов ");
+    EXPECT_EQ(f.TextTyped("EditNamePlat0"), " Иванов ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(FormHost().Execute(v));
+  ASSERT_EQ(User().Pending(), 0u);
+}
+
 // The 2010 window opens with the register's pack and correction numbers as they came: only
 // leaving a field pads it, so Сохранить refuses a pack number the register left empty rather
 // than taking it as "00000".

@@ -444,19 +444,23 @@ TEST_F(PfrFarm12aWindowTest, TheSignerAndDocumentFollowTheRepresentativeKindOfTh
 }
 
 // The fill from the card takes its values as the card gives them, blanks included; only the
-// registration number is trimmed there. The check trims the rest before they are stored.
+// registration number is trimmed there. The check trims the rest before they are stored. The
+// head signing himself gets his names as the card gave them too.
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aTheCardFillsItsValuesUntrimmed) {
   const std::string ref = Head();
   CardFieldsSet(ref, {{"РНИП", " 087-001-000123 "},
                       {"ИНН", " 500100732259"},
                       {"ОКВЭД", "01.11 "},
-                      {"ОТ", " 8-495-1234567"}});
+                      {"ОТ", " 8-495-1234567"},
+                      {"ФФ", " Иванов "}});
   TDocValues v = NewValues(ref);
   User().In(Window).Then([](QDialog *d) {
     EXPECT_EQ(Text(d, "EditNumPFR"), "087-001-000123");
     EXPECT_EQ(Text(d, "EditINN"), " 500100732259");
     EXPECT_EQ(Text(d, "EditOKVED"), "01.11 ");
     EXPECT_EQ(Text(d, "EditNumTel"), " 8-495-1234567");
+    EXPECT_EQ(Text(d, "EditNamePlatF"), " Иванов ");
+    EXPECT_EQ(Text(d, "EditNamePlat0"), " Иванов ");
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));

@@ -253,6 +253,20 @@ TEST_F(PfrFarmWindowTest, TheSignerFollowsTheRepresentativeKindOfTheCard) {
   }
 }
 
+// The head signing himself takes his names as the card gives them, blanks kept, as his own
+// fields do.
+TEST_F(PfrFarmWindowTest, PfrFarmCalc15aTheHeadSigningTakesHisNamesAsTheCardGivesThem) {
+  const std::string ref = Head();
+  CardFieldsSet(ref, {{"ФФ", " Иванов "}});
+  TDocValues v = NewValues(ref);
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditNamePlatF"), " Иванов ");
+    EXPECT_EQ(Text(d, "EditNamePlat0"), " Иванов ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
 // Row 110 takes the member list's totals as the list shows them, not renormalised.
 TEST_F(PfrFarmWindowTest, PfrFarmCalc15aRow110TakesTheMembersTotalsAsShown) {
   TDocValues v = NewValues(Head());

@@ -897,9 +897,10 @@ void TFarmMain::FirmFill(bool Full) {
       c->setCurrentIndex(s.Item);
     const TFarmGetter names[] = {&TDllOrgs08a::FindAgPFRName0OfG, &TDllOrgs08a::FindAgPFRName1OfG,
                                  &TDllOrgs08a::FindAgPFRName2OfG};
+    // The head signing takes his names as the card gave them, blanks kept, as his own fields.
     for (size_t i = 0; i < Edition.SignerNames.size() && i < 3; ++i)
       TextPut(Edition.SignerNames[i],
-              s.Representative ? get(names[i]) : Text(Edition.HeadNames[i]));
+              s.Representative ? get(names[i]) : TextTyped(Edition.HeadNames[i]));
     for (const std::string &name : s.Cleared)
       TextPut(name, "");
     for (const TFarmCardField &f : s.Fields) {

@@ -222,6 +222,7 @@ TFarmXmlTable FarmXmlPayerCodes07() {
       {0, "КодПоОКАТО", F::Text, "EditOKATO"},
       {0, "КодПоОКВЭД", F::Text, "EditOKVED"},
       {0, "ГодРождения", F::Text, "EditYearBorn"},
+      // As typed: the check the file waits for has trimmed it, as every field here.
       {0, "КоличествоЧленовФХ", F::Text, "EditNumber"},
       {0,
        "Телефон",
@@ -254,6 +255,8 @@ TFarmXmlTable FarmXmlSigner07(bool Firm, TFarmXmlForm Document,
   const auto &r = Representative;
   TFarmXmlTable t = {{0, "ЛицоПодтверждающееСведения", F::Text, nullptr,
                       [](TFarmMain &M) { return FarmItemBox(M, "ComboBoxPlat"); }}};
+  // The signer's names and the date of filling as typed: the check the file waits for has
+  // trimmed them already.
   FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОлицаПодтверждающегоСведения",
                                 {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}, F::Upper));
   if (Firm)
