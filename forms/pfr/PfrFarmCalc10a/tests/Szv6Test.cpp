@@ -736,6 +736,37 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62HeadDeclaresTheThreeLatinFacesAlon
   EXPECT_EQ(table.find("\\fcharset128"), std::string::npos);
 }
 
+// The 2010 ADV-6-2 sets its blocks one after the other, with no 8 pt empty paragraph between
+// them (the 2012 inventory's spacers), and names no style it does not use: the title is a plain
+// centred paragraph, so neither "heading 1" nor the plain-text styles are declared.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62BlocksFollowEachOtherWithoutUnusedStyles) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  Click("BitBtnADV62");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  test::FormHost().Globals().Print.clear();
+  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  EXPECT_EQ(rtf.find("\\fs16 \\par }"), std::string::npos);
+  // The 2 pt spacers between the requisites' rows and the last empty paragraph stay.
+  EXPECT_NE(rtf.find("\\fs4 \\par }"), std::string::npos);
+  EXPECT_NE(rtf.rfind("\\fs20 \\par }"), std::string::npos);
+  const size_t sheet = rtf.find("{\\stylesheet");
+  ASSERT_NE(sheet, std::string::npos);
+  const std::string styles = rtf.substr(sheet, rtf.find("{\\*\\latentstyles", sheet) - sheet);
+  for (const char *style : {"heading 1;", "Plain Text;", "Plain Text Char;"})
+    EXPECT_EQ(styles.find(style), std::string::npos) << style;
+  EXPECT_NE(styles.find("Normal;"), std::string::npos);
+  // The sums' table, the signature and the date still come in their order.
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Job + "ADV62.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Итого по страхователю"},
+                                      {"Итого по страхователю"},
+                                      {"ИП", "Сидоров Семен Семенович"},
+                                      {"(должность)", "(Ф.  И. О)", "(подпись)"}}),
+            "");
+  EXPECT_EQ(TOffice::Sheets(Job + "ADV62.rtf"), 1);
+}
+
 // ADV-6-2 runs no check first, so the names reach it as typed: the patronymic trimmed, then the
 // first name with it, then the surname with that, so a blank typed inside the join stays.
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62JoinsTheHeadsNamesAsTyped) {
