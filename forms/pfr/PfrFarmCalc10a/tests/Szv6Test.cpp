@@ -54,6 +54,15 @@ protected:
     ASSERT_NE(b, nullptr) << Button;
     b->click();
   }
+  // "АДВ-6-2" pressed with the viewer set: the file it wrote and handed to the viewer.
+  std::string Adv62Printed() {
+    test::FormHost().Globals().Print = Job + "viewer";
+    Click("BitBtnADV62");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+    EXPECT_TRUE(OsFileDelete(Job + "started"));
+    test::FormHost().Globals().Print.clear();
+    return FileBytes(Job + "ADV62.rtf");
+  }
   // Line and column of a control on the page's grid; -1, -1 when it is not there.
   std::pair<int, int> Place(const char *Name) {
     QWidget *w = Form->Control(Name);
@@ -721,12 +730,7 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62MarksItsYearAndKeepsTheNumberWhole
 // their script variants, and no Japanese face (the 2012 form's head has one).
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62HeadDeclaresTheThreeLatinFacesAlone) {
   ArgsNoterWrite(Job, "viewer");
-  test::FormHost().Globals().Print = Job + "viewer";
-  Click("BitBtnADV62");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
-  ASSERT_TRUE(OsFileDelete(Job + "started"));
-  test::FormHost().Globals().Print.clear();
-  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string rtf = Adv62Printed();
   const std::string table = rtf.substr(0, rtf.find("{\\colortbl"));
   for (const char *font :
        {"{\\f0\\froman\\fcharset204", "Times New Roman;", "{\\f1\\fswiss\\fcharset204",
@@ -741,12 +745,7 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62HeadDeclaresTheThreeLatinFacesAlon
 // centred paragraph, so neither "heading 1" nor the plain-text styles are declared.
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62BlocksFollowEachOtherWithoutUnusedStyles) {
   ArgsNoterWrite(Job, "viewer");
-  test::FormHost().Globals().Print = Job + "viewer";
-  Click("BitBtnADV62");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
-  ASSERT_TRUE(OsFileDelete(Job + "started"));
-  test::FormHost().Globals().Print.clear();
-  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string rtf = Adv62Printed();
   EXPECT_EQ(rtf.find("\\fs16 \\par }"), std::string::npos);
   // The 2 pt spacers between the requisites' rows and the last empty paragraph stay.
   EXPECT_NE(rtf.find("\\fs4 \\par }"), std::string::npos);
