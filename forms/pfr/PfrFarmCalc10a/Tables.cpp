@@ -146,6 +146,7 @@ TFarmEdition MakeEdition() {
       .Adv62TitleSpaced = false,
       .Adv62FormRuled = false,
       .Adv62FarEastFace = false,
+      .Adv62BlocksSpaced = false,
       .CellsAsTyped = true,
       .Rules = Rules,
       .Height = 580,

@@ -163,6 +163,7 @@ TFarmEdition MakeEdition() {
       .Adv62TitleSpaced = true,
       .Adv62FormRuled = true,
       .Adv62FarEastFace = true,
+      .Adv62BlocksSpaced = true,
       .CellsAsTyped = false,
       .Rules = NumRulesHalfUp,
       .Height = 0,

@@ -54,6 +54,15 @@ protected:
     ASSERT_NE(b, nullptr) << Button;
     b->click();
   }
+  // "АДВ-6-2" pressed with the viewer set: the file it wrote and handed to the viewer.
+  std::string Adv62Printed() {
+    test::FormHost().Globals().Print = Job + "viewer";
+    Click("BitBtnADV62");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+    EXPECT_TRUE(OsFileDelete(Job + "started"));
+    test::FormHost().Globals().Print.clear();
+    return FileBytes(Job + "ADV62.rtf");
+  }
   // Line and column of a control on the page's grid; -1, -1 when it is not there.
   std::pair<int, int> Place(const char *Name) {
     QWidget *w = Form->Control(Name);
@@ -721,12 +730,7 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62MarksItsYearAndKeepsTheNumberWhole
 // their script variants, and no Japanese face (the 2012 form's head has one).
 TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62HeadDeclaresTheThreeLatinFacesAlone) {
   ArgsNoterWrite(Job, "viewer");
-  test::FormHost().Globals().Print = Job + "viewer";
-  Click("BitBtnADV62");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
-  ASSERT_TRUE(OsFileDelete(Job + "started"));
-  test::FormHost().Globals().Print.clear();
-  const std::string rtf = FileBytes(Job + "ADV62.rtf");
+  const std::string rtf = Adv62Printed();
   const std::string table = rtf.substr(0, rtf.find("{\\colortbl"));
   for (const char *font :
        {"{\\f0\\froman\\fcharset204", "Times New Roman;", "{\\f1\\fswiss\\fcharset204",
@@ -734,6 +738,32 @@ TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62HeadDeclaresTheThreeLatinFacesAlon
     EXPECT_NE(table.find(font), std::string::npos) << font;
   EXPECT_EQ(table.find("Mincho"), std::string::npos);
   EXPECT_EQ(table.find("\\fcharset128"), std::string::npos);
+}
+
+// The 2010 ADV-6-2 sets its blocks one after the other, with no 8 pt empty paragraph between
+// them (the 2012 inventory's spacers), and names no style it does not use: the title is a plain
+// centred paragraph, so neither "heading 1" nor the plain-text styles are declared.
+TEST_F(PfrFarm10aSzv6Test, PfrFarmCalc10aAdv62BlocksFollowEachOtherWithoutUnusedStyles) {
+  ArgsNoterWrite(Job, "viewer");
+  const std::string rtf = Adv62Printed();
+  EXPECT_EQ(rtf.find("\\fs16 \\par }"), std::string::npos);
+  // The 2 pt spacers between the requisites' rows and the last empty paragraph stay.
+  EXPECT_NE(rtf.find("\\fs4 \\par }"), std::string::npos);
+  EXPECT_NE(rtf.rfind("\\fs20 \\par }"), std::string::npos);
+  const size_t sheet = rtf.find("{\\stylesheet");
+  ASSERT_NE(sheet, std::string::npos);
+  const std::string styles = rtf.substr(sheet, rtf.find("{\\*\\latentstyles", sheet) - sheet);
+  for (const char *style : {"heading 1;", "Plain Text;", "Plain Text Char;"})
+    EXPECT_EQ(styles.find(style), std::string::npos) << style;
+  EXPECT_NE(styles.find("Normal;"), std::string::npos);
+  // The sums' table, the signature and the date still come in their order.
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Job + "ADV62.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Итого по страхователю"},
+                                      {"Итого по страхователю"},
+                                      {"ИП", "Сидоров Семен Семенович"},
+                                      {"(должность)", "(Ф.  И. О)", "(подпись)"}}),
+            "");
+  EXPECT_EQ(TOffice::Sheets(Job + "ADV62.rtf"), 1);
 }
 
 // ADV-6-2 runs no check first, so the names reach it as typed: the patronymic trimmed, then the

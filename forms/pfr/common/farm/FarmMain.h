@@ -207,6 +207,9 @@ struct TFarmEdition {
   // The ADV-6-2 inventory's font table also declares the Japanese face (MS Mincho, upright and
   // vertical) beside Times New Roman, Arial and Courier New; else the three Latin faces alone.
   bool Adv62FarEastFace;
+  // The ADV-6-2 inventory's blocks set apart by 8 pt empty paragraphs (after the corner, the
+  // form's line, the requisites, each table and the signature); else they follow each other.
+  bool Adv62BlocksSpaced;
   // Cells read as stored (empty when missing) and left as typed; else "0.00" and normalised.
   bool CellsAsTyped;
   TLxNumRules Rules;

@@ -628,10 +628,10 @@ void BlocksAt(TRtfPage &Page, std::vector<TRtfBlock> Blocks, const std::vector<s
   RtfBlocksWriteAt(Page, Blocks, Values, Left, Arial);
 }
 
-// The inventories' head: the far-east face beside the three Latin ones when FarEast, and the
-// title's style "heading 1" beside the plain-text ones and More.
+// The inventories' head: the far-east face beside the three Latin ones when FarEast, and, when
+// Styled, the title's style "heading 1" beside the plain-text ones and More.
 TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::string &More,
-                              bool FarEast = true) {
+                              bool FarEast = true, bool Styled = true) {
   std::vector<TRtfFont> fonts = pfr::PfrRtfFontsMincho();
   if (!FarEast)
     std::erase_if(fonts, [](const TRtfFont &Font) { return Font.Charset == 128; });
@@ -639,9 +639,10 @@ TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::stri
           .Fonts = std::move(fonts),
           .Page = Size,
           .NormalSize = 24,
-          .ExtraStyles = "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 \\sbasedon0 "
-                         "\\snext0 heading 1;}" +
-                         std::string(LegacyPlainTextStyles) + More,
+          .ExtraStyles = Styled ? "{\\s1\\qc \\sb80\\keepn\\outlinelevel0\\b\\expndtw20\\fs24 "
+                                  "\\sbasedon0 \\snext0 heading 1;}" +
+                                      std::string(LegacyPlainTextStyles) + More
+                                : More,
           .WhiteAgain = false,
           .Title = "",
           .TitleHex = false,
@@ -660,10 +661,16 @@ TRtfHeadEdition InventoryHead(const TRtfPageSize &Size, int Tab, const std::stri
 
 // An inventory's blocks from the margin's 57 twips with its title, bold or not, before the block
 // at InventoryTitleAt: in "heading 1", letter-spaced, when Spaced; else a plain centred paragraph.
-void InventoryBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
+// Without Gaps the blocks' 8 pt empty paragraphs are left out and the blocks follow each other.
+void InventoryBlocksWrite(TRtfPage &Page, std::vector<TRtfBlock> Blocks,
                           const std::vector<std::string> &Values, const char *Title, bool Bold,
-                          bool Spaced) {
-  BlocksAt(Page, {Blocks.begin(), Blocks.begin() + InventoryTitleAt}, Values, -57);
+                          bool Spaced, bool Gaps = true) {
+  std::vector<TRtfBlock> after(Blocks.begin() + InventoryTitleAt, Blocks.end());
+  Blocks.resize(InventoryTitleAt);
+  if (!Gaps)
+    for (std::vector<TRtfBlock> *part : {&Blocks, &after})
+      std::erase_if(*part, [](const TRtfBlock &B) { return B.Gap == 16; });
+  BlocksAt(Page, Blocks, Values, -57);
   if (Spaced) {
     Page.Put(std::string("\\pard\\plain \\s1\\qc \\sb80\\keepn\\outlinelevel0 {") +
              (Bold ? "\\b" : "\\b0") + "\\f1\\fs24\\expndtw20 " + Fixed(Page, Title) + "\\par}");
@@ -672,7 +679,7 @@ void InventoryBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
     RtfParBegin(true, RtfAlignCentre, 0, 0, false, par);
     Page.Put(par + (Bold ? "\\b" : "\\b0") + "\\f1\\fs24 " + Fixed(Page, Title) + "\\par }");
   }
-  BlocksAt(Page, {Blocks.begin() + InventoryTitleAt, Blocks.end()}, Values, -57);
+  BlocksAt(Page, after, Values, -57);
 }
 
 // "Дата" with its line, nine tabs and "МП", justified, then an empty paragraph.
@@ -821,13 +828,15 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   for (size_t i = 0; i < 6; ++i)
     v[aMarks + i] = Marks[i];
 
+  // The head names the title's "heading 1" and the plain-text styles only where the title is set
+  // in that style.
   Page.HeadWrite(InventoryHead({16838, 11906, 1134, 1134, 567, 567, 709, 709}, 708, "",
-                               F.Edition.Adv62FarEastFace));
+                               F.Edition.Adv62FarEastFace, F.Edition.Adv62TitleSpaced));
   InventoryBlocksWrite(Page,
                        Adv62BlocksOf(F.Edition.Adv62FirstRowsSpaced, F.Edition.Adv62ValuesBold,
                                      F.Edition.Adv62FormRuled, F.Edition.SignatureCaptionsRuled),
                        v, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", true,
-                       F.Edition.Adv62TitleSpaced);
+                       F.Edition.Adv62TitleSpaced, F.Edition.Adv62BlocksSpaced);
   DateLineWrite(Page);
   Page.EndWrite();
 }
