@@ -77,7 +77,7 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
-void TFormPfrRow::RowsScroll(const char *Name) {
+void TFormPfrRow::RowsScroll(const char *Name, int WrapWidth) {
   auto *lay = static_cast<QVBoxLayout *>(layout());
   const int at = lay->indexOf(PanelMain);
   lay->removeWidget(PanelMain);
@@ -89,7 +89,7 @@ void TFormPfrRow::RowsScroll(const char *Name) {
   for (QLabel *l : PanelMain->findChildren<QLabel *>())
     if (l->text().size() > 60) {
       l->setWordWrap(true);
-      l->setMinimumWidth(300);
+      l->setMinimumWidth(WrapWidth);
     }
 }
 

@@ -73,8 +73,9 @@ protected:
   // The text fields lose their outer blanks when left.
   void TrimsSet(const std::vector<std::string> &Names);
   // The fields' panel scrolls inside the dialog and its long captions wrap, so that a dialog
-  // of many worded rows fits a small screen with its buttons in view.
-  void RowsScroll(const char *Name = "ScrollBoxMain");
+  // of many worded rows fits a small screen with its buttons in view; a wrapped caption is
+  // kept at least WrapWidth wide.
+  void RowsScroll(const char *Name = "ScrollBoxMain", int WrapWidth = 300);
   // A stop box with "Вернуться", the focus on Focus; always false.
   bool Refused(const std::string &Caption, const std::string &Text, QWidget *Focus);
   // The same stop shown as a notice: its one button the OK button.

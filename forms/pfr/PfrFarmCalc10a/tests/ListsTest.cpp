@@ -1,6 +1,7 @@
 // The lists of sections 2.1 and 2.2 as the user works them: the list's buttons and keys, the
 // period dialog's proposals, the delete question, and the totals the bottom header shows.
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/DialogShrunk.h"
 #include "framework/output/EFFile.h"
 #include "framework/ui/LxColLi.h"
 #include "testkit/ScriptedUser.h"
@@ -239,6 +240,20 @@ TEST_F(PfrFarm10aListsTest, PfrFarmCalc10aRowDialogsReadWholeAtTheirMinimumWidth
   Press("PanelR21", "BitBtnAdd");
   Press("PanelR22", "BitBtnAdd");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The member dialog opens with all fourteen rows in view; brought down to its minimum 400 x 420
+// its edits keep their height and its headings all their lines, and the rows scroll under the
+// buttons (the rows had been squeezed to fit, the headings cut).
+TEST_F(PfrFarm10aListsTest, PfrFarmCalc10aMemberDialogScrollsItsRowsAtItsMinimumSize) {
+  std::vector<std::string> faults = {"not shown"};
+  User().In("FormSmallRaschet").Then([&faults](QDialog *d) {
+    d->show();
+    faults = pfrfarm::test::ShrunkFaults(d, QSize(400, 420), "EditTFOMS");
+    d->done(mrCancel);
+  });
+  Press("PanelR22", "BitBtnAdd");
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 } // namespace

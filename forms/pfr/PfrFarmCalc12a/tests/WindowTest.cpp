@@ -13,6 +13,7 @@
 #include "forms/pfr/PfrFarmCalc12a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "forms/pfr/common/farm/tests/CardOrder.h"
+#include "forms/pfr/common/farm/tests/DialogShrunk.h"
 #include "forms/pfr/common/farm/tests/GridShown.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
@@ -657,6 +658,19 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aRowDialogsOpenOnTheScreenWithTheirCapt
   User().In("FormRazdel3").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
   Form->List(ListRazdel3).RowAdd();
   EXPECT_EQ(fit.Cuts, std::vector<std::string>{});
+}
+
+// The member dialog opens with every row in view; brought down to its minimum 400 x 420 its rows
+// keep their height and captions and scroll under the buttons (they had been squeezed).
+TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMemberDialogScrollsItsRowsAtItsMinimumSize) {
+  std::vector<std::string> faults = {"not shown"};
+  User().In("FormSmallRaschet").Then([&faults](QDialog *d) {
+    d->show();
+    faults = pfrfarm::test::ShrunkFaults(d, QSize(400, 420), "EditFFOMS");
+    ClickButton(d, "BitBtnCancel");
+  });
+  Form->List(ListMembers).RowAdd();
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // The 2012 form's print and file refused by the check: the focus stays on the field it names.

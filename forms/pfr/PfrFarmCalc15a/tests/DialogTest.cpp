@@ -3,6 +3,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrFarmCalc15a/Razd3.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
+#include "forms/pfr/common/farm/tests/DialogShrunk.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -76,6 +77,22 @@ TEST_F(PfrFarmDialogTest, TheMemberCheckAndTheCalculatorOutsideItsYears) {
   d.BitBtnCalcClick();
   EXPECT_EQ(text, "\rРасчет ведется только для годов с 2015 по 2016!\r");
   EXPECT_EQ(d.Text("EditStrahCh"), "0.00");
+}
+
+// The member dialog opens with every row in view and, brought down to its least size, keeps its
+// rows whole and scrolls them (the rows had been squeezed and the headings cut).
+TEST_F(PfrFarmDialogTest, PfrFarmCalc15aMemberDialogScrollsItsRowsAtItsLeastSize) {
+  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
+  d.ReportYear = "2015";
+  std::vector<std::string> faults = {"not shown"};
+  User().In("FormSmallRaschet").Then([&faults](QDialog *w) {
+    w->show();
+    faults = pfrfarm::test::ShrunkFaults(w, QSize(400, 360), "EditFFOMS");
+    w->done(mrCancel);
+  });
+  TLxBInfo row;
+  d.Execute(row);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(PfrFarmDialogTest, TheRecalculationCheckAndItsYears) {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 
 namespace pfrfarm {
@@ -57,10 +59,13 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
   if (auto *snils = findChild<QLabel *>(QStringLiteral("LabelSNILSInfo")))
     snils->setText(CpToQt(NoteUnset));
   // The sums' long headings break into lines: unbroken they held the dialog wider than its
-  // minimum width, and a smaller screen cut the fields off.
-  for (QLabel *l : PanelMain->findChildren<QLabel *>())
-    if (l->text().size() > 60)
-      l->setWordWrap(true);
+  // minimum width, and a smaller screen cut the fields off. The rows scroll: together they
+  // stand higher than the dialog's minimum, which squeezed the edits and cut the headings
+  // (fault mended).
+  RowsScroll("ScrollBoxMain", 0);
+  // Up and down only: the rows keep their whole width beside the bar.
+  findChild<QScrollArea *>(QStringLiteral("ScrollBoxMain"))
+      ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   if (Edition.OKAtLeft)
     if (auto *buttons = qobject_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout())) {
       buttons->removeWidget(BitBtnOK);
@@ -83,10 +88,20 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
 }
 
 void TFormSmallRaschet::Prepare() {
-  // The broken headings take their lines' height at the width the dialog opens with.
-  if (QLayout *l = layout(); l && l->hasHeightForWidth()) {
-    const QSize hint = sizeHint();
-    resize(hint.width(), std::max(hint.height(), l->totalHeightForWidth(hint.width())));
+  // The dialog opens with every row in view, the broken headings at their lines' height for
+  // the width it opens with; only a smaller dialog scrolls its rows.
+  if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("ScrollBoxMain"))) {
+    ensurePolished();
+    const QMargins m = layout()->contentsMargins();
+    const QSize panel = PanelMain->sizeHint();
+    const int width = std::max(sizeHint().width(), panel.width() + m.left() + m.right());
+    // The area scrolls while it is lower than the rows' least height; the headings' lines are
+    // counted beside a scroll bar, so that a bar the area might show does not break them again.
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    int rows = std::max(panel.height(), PanelMain->minimumSizeHint().height());
+    if (PanelMain->hasHeightForWidth())
+      rows = std::max(rows, PanelMain->heightForWidth(width - m.left() - m.right() - bar));
+    resize(width, sizeHint().height() - scroll->sizeHint().height() + rows);
   }
   // The insurance number's note changes only with its text: a dialog opened without a number
   // keeps the unset note, as loading checked every field.
