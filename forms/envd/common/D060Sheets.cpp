@@ -317,20 +317,17 @@ TLxColLiColumn D060Column(const char *Header, int Width, TLxTotalMode Total) {
 
 void D060SheetButtons(QWidget *Page, const char *Add, const char *Edit, const char *Del,
                       const char *What, QPushButton *&AddBtn, QPushButton *&EditBtn,
-                      QPushButton *&DelBtn, bool Right) {
+                      QPushButton *&DelBtn) {
+  // The list's panel and the bar side by side in the page's place of the panel: the buttons
+  // follow their list, where the eye and Tab both meet them after it.
   auto *page = static_cast<QVBoxLayout *>(Page->layout());
-  QBoxLayout *bar = new QHBoxLayout;
-  if (Right) {
-    // The list's panel and the bar side by side in the page's place of the panel.
-    QLayoutItem *panel = page->takeAt(page->count() - 1);
-    auto *row = new QHBoxLayout;
-    row->addItem(panel);
-    row->setStretch(0, 1);
-    bar = new QVBoxLayout;
-    row->addLayout(bar);
-    page->addLayout(row, 1);
-  } else
-    page->insertLayout(0, bar);
+  QLayoutItem *panel = page->takeAt(page->count() - 1);
+  auto *row = new QHBoxLayout;
+  row->addItem(panel);
+  row->setStretch(0, 1);
+  auto *bar = new QVBoxLayout;
+  row->addLayout(bar);
+  page->addLayout(row, 1);
   AddBtn = LxButtonAdd(Page, bar, Add, "Добавить", std::string("Добавить ") + What);
   EditBtn = LxButtonAdd(Page, bar, Edit, "Исправить", std::string("Исправить ") + What);
   DelBtn = LxButtonAdd(Page, bar, Del, "Удалить", std::string("Удалить ") + What);

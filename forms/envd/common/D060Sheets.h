@@ -112,9 +112,9 @@ private:
 
 // A column of a sheet list and of the declaration's lists.
 TLxColLiColumn D060Column(const char *Header, int Width, TLxTotalMode Total = TLxTotalMode::None);
-// The three buttons of a sheet list above it on its tab, or on a bar right of it.
+// The three buttons of a sheet list on a bar right of it on its tab.
 void D060SheetButtons(QWidget *Page, const char *Add, const char *Edit, const char *Del,
                       const char *What, QPushButton *&AddBtn, QPushButton *&EditBtn,
-                      QPushButton *&DelBtn, bool Right = false);
+                      QPushButton *&DelBtn);
 
 } // namespace envd

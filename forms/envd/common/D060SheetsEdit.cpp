@@ -4,6 +4,7 @@
 #include "framework/storage/LxStr.h"
 
 #include <QPushButton>
+#include <tuple>
 
 namespace envd {
 
@@ -50,9 +51,17 @@ void TD060SheetsEdit::TaxMake(TD060SheetsKind Kind) {
   Kind.Selected = [this] { ButtonsUpdate(2); };
   Tax = std::make_unique<TD060Sheets>(PanelT, *this, std::move(Kind));
   D060SheetButtons(Panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
-                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del, SheetButtonsRight);
+                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
   D060SheetButtons(PanelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
-                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel, SheetButtonsRight);
+                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
+  // Tab runs from each list to its own buttons, before the next page's lists.
+  for (const auto &[list, add, edit, del] :
+       {std::tuple{Part2.get(), BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del},
+        std::tuple{Tax.get(), BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel}}) {
+    QWidget::setTabOrder(list->ListBox, add);
+    QWidget::setTabOrder(add, edit);
+    QWidget::setTabOrder(edit, del);
+  }
   connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
   connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
   connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });

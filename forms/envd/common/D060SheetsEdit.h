@@ -1,6 +1,6 @@
 #pragma once
 // The editor of the 2006-2010 forms over two lists of sheets: its six pages, the Section 2
-// and tax-calculation sheet lists with their buttons above them, and the sheets' store. An
+// and tax-calculation sheet lists with their buttons right of them, and the sheets' store. An
 // edition gives its sheets' lists and what follows their changes.
 #include "forms/envd/common/D060Sheets.h"
 
@@ -31,8 +31,6 @@ public:
   void ButtonsUpdate(int Kind);
 
 protected:
-  // The lists' buttons on a bar right of the list; else above it.
-  bool SheetButtonsRight = false;
   // The Section 2 list on its page; the kind's captions, question and columns are the family's.
   void Part2Make(TD060SheetsKind Kind);
   // The tax-calculation list on its page, and both lists' buttons.

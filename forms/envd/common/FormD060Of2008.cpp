@@ -140,8 +140,6 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
     if (line >= 0)
       Tax->LineSelectInRange(line);
   };
-  // These editions keep the sheet buttons on a bar right of their lists.
-  SheetButtonsRight = true;
   TaxMake({.ListMake =
                [this](TFormD060Sheet &W) {
                  auto t1 =

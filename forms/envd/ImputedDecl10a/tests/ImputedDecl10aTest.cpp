@@ -551,6 +551,28 @@ TEST_F(TDecl10Test, TaxSheetPagesDocumentButtonAndHints) {
   }
 }
 
+// Each sheet list's buttons follow it: on a bar right of the list, from its top, and Tab runs
+// from the list to "Добавить" and "Исправить" (the last sheet cannot be deleted).
+TEST_F(TDecl10Test, SheetButtonsRightOfTheirLists) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e);
+    w->show();
+    for (const auto &[page, add] :
+         {std::pair{"TabSheet2", "BitBtnPart2Add"}, std::pair{"TabSheet4", "BitBtnTaxAdd"}}) {
+      SCOPED_TRACE(page);
+      w->PageControl1->setCurrentWidget(w->findChild<QWidget *>(QString::fromLatin1(page)));
+      QApplication::processEvents();
+      const TWindowDump d = WindowDump(w.get());
+      const std::string panel = std::string(page) + "Panel";
+      const QRect list = d.Find(panel)->Geometry, button = d.Find(add)->Geometry;
+      EXPECT_GE(button.left(), list.right());
+      EXPECT_EQ(button.top(), list.top());
+      EXPECT_EQ(d.TabNext(panel + "LxColLiListBox"), add);
+    }
+  }
+}
+
 // The check in its order: the taxpayer, the sender, the description, the code, the sheets with
 // K1 of the year (10a only); then the next period steps 24 of 2010 to 21 of 2011 with "1.372".
 TEST_F(TDecl10Test, CheckAndNextPeriod) {
