@@ -258,7 +258,7 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
   P.EmptyWrite(2, 10);
   D060AddressWrite(P, L, 3,
                    "Адрес места осуществления предпринимательской деятельности (код строки 020)",
-                   Caption);
+                   Caption, E.Layout.AddressHeadingFramed);
   P.SpacerWrite();
   P.EmptyWrite(1);
   TRow okato = {Text(5131, "Код по ОКАТО (код строки 030)", Caption)};
@@ -319,22 +319,22 @@ void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int
 }
 
 void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
-                      const std::string &Heading, int HeadingSize) {
+                      const std::string &Heading, int HeadingSize, bool HeadingFramed) {
   using C = fns::TDeclCells;
   const auto v = [&Sheet](int Row) { return D060Cell(Sheet, 3, Row); };
-  P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false, RtfSides)});
-  TRow index = {C::Text(4820, "Почтовый индекс", Caption, RtfAlignLeft, false, RtfSides)};
+  P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false,
+                      HeadingFramed ? RtfSides : RtfNoSides)});
+  TRow index = {C::Text(4820, "Почтовый индекс", Caption)};
   DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(Index), '0', 6));
-  index.push_back({.Edge = 9639, .Sides = RtfSides});
+  index.push_back({.Edge = 9639});
   P.RowWrite(index, 284);
-  TRow region = {
-      C::Text(4820, "Субъект Российской Федерации", Caption, RtfAlignLeft, false, RtfSides),
-      C::Text(9071, "Код", Caption, RtfAlignRight, false, RtfSides)};
+  TRow region = {C::Text(4820, "Субъект Российской Федерации", Caption),
+                 C::Text(9071, "Код", Caption, RtfAlignRight)};
   DeclBoxesAt(region, {9355, 9639}, StrPadLeft(v(Index + 1), '0', 2));
   P.RowWrite(region, 284);
   for (int row = Index + 2; row <= Index + 8; ++row)
-    P.RowWrite({C::Text(4820, D060Cell(Sheet, 1, row), Caption, RtfAlignLeft, false, RtfSides),
-                C::Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true, RtfSides)},
+    P.RowWrite({C::Text(4820, D060Cell(Sheet, 1, row), Caption),
+                C::Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true)},
                284);
 }
 
