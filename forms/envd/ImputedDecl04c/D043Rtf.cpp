@@ -162,8 +162,8 @@ void TPrint::Section2Page() {
   P.EmptyWrite(1, 10);
   // The country (row 3) is not printed.
   envd::D060AddressWrite(
-      P, L, 4, "Адрес места осуществления предпринимательской деятельности (код строки 030)", Label,
-      true);
+      P, L, 4, "Адрес места осуществления предпринимательской деятельности (код строки 030)",
+      Label);
   P.EmptyWrite(1);
   P.IndicatorHeadWrite();
   ListRow(L, s2Base);

@@ -258,7 +258,7 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
   P.EmptyWrite(2, 10);
   D060AddressWrite(P, L, 3,
                    "Адрес места осуществления предпринимательской деятельности (код строки 020)",
-                   Caption, E.Layout.AddressHeadingFramed);
+                   Caption);
   P.SpacerWrite();
   P.EmptyWrite(1);
   TRow okato = {Text(5131, "Код по ОКАТО (код строки 030)", Caption)};
@@ -319,11 +319,10 @@ void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int
 }
 
 void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
-                      const std::string &Heading, int HeadingSize, bool HeadingFramed) {
+                      const std::string &Heading, int HeadingSize) {
   using C = fns::TDeclCells;
   const auto v = [&Sheet](int Row) { return D060Cell(Sheet, 3, Row); };
-  P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false,
-                      HeadingFramed ? RtfSides : RtfNoSides)});
+  P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false, RtfSides)});
   TRow index = {C::Text(4820, "Почтовый индекс", Caption)};
   DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(Index), '0', 6));
   index.push_back({.Edge = 9639});

@@ -52,9 +52,6 @@ struct TD060RtfLayout {
   // The page head's four rows kept together on one sheet (2007 and 2008; the 2006 form does not
   // keep them).
   bool HeadKept;
-  // A Section 2 sheet's address heading framed (2007 and 2008) or a plain full-width row (2006);
-  // the rows under it are plain in every form, only their boxes framed.
-  bool AddressHeadingFramed;
 };
 
 // What the two years' prints differ in.
@@ -84,8 +81,7 @@ inline constexpr TD060RtfLayout D060Layout0708 = {.Section3TitleLine = false,
                                                   .HeadLabelSize = 20,
                                                   .HeadFormSpacer = true,
                                                   .ActivityBoxWidth = 567,
-                                                  .HeadKept = true,
-                                                  .AddressHeadingFramed = true};
+                                                  .HeadKept = true};
 
 // What the print reads: the record the editor's lists were saved into, the year, and the
 // lists of the sheets and of Section 3 (caption, code and value columns).
@@ -139,11 +135,11 @@ std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row);
 // A sheet's Row as "caption (код строки code)" with its value in two boxes of BoxWidth twips,
 // ending at 9639, filled with "0" on the left.
 void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row, int BoxWidth);
-// A Section 2 sheet's address under its Heading (framed when HeadingFramed): the index (row Index)
-// in six boxes filled with "0" on the right, the region's code (Index + 1) in two, the seven rows
-// from the district to the flat ("---" when empty), their captions and values unframed.
+// A Section 2 sheet's address under its framed Heading: the index (row Index) in six boxes filled
+// with "0" on the right, the region's code (Index + 1) in two, the seven rows from the district to
+// the flat ("---" when empty); only the heading and the boxes are framed.
 void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
-                      const std::string &Heading, int HeadingSize, bool HeadingFramed);
+                      const std::string &Heading, int HeadingSize);
 // The indicator table's Label line and its three months (050 to 070): the month of row
 // Row + 2m in capitals and the indicator of the row after it.
 void D060IndicatorMonthsWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet,
