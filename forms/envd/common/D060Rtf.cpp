@@ -323,18 +323,17 @@ void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int
   using C = fns::TDeclCells;
   const auto v = [&Sheet](int Row) { return D060Cell(Sheet, 3, Row); };
   P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false, RtfSides)});
-  TRow index = {C::Text(4820, "Почтовый индекс", Caption, RtfAlignLeft, false, RtfSides)};
+  TRow index = {C::Text(4820, "Почтовый индекс", Caption)};
   DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(Index), '0', 6));
-  index.push_back({.Edge = 9639, .Sides = RtfSides});
+  index.push_back({.Edge = 9639});
   P.RowWrite(index, 284);
-  TRow region = {
-      C::Text(4820, "Субъект Российской Федерации", Caption, RtfAlignLeft, false, RtfSides),
-      C::Text(9071, "Код", Caption, RtfAlignRight, false, RtfSides)};
+  TRow region = {C::Text(4820, "Субъект Российской Федерации", Caption),
+                 C::Text(9071, "Код", Caption, RtfAlignRight)};
   DeclBoxesAt(region, {9355, 9639}, StrPadLeft(v(Index + 1), '0', 2));
   P.RowWrite(region, 284);
   for (int row = Index + 2; row <= Index + 8; ++row)
-    P.RowWrite({C::Text(4820, D060Cell(Sheet, 1, row), Caption, RtfAlignLeft, false, RtfSides),
-                C::Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true, RtfSides)},
+    P.RowWrite({C::Text(4820, D060Cell(Sheet, 1, row), Caption),
+                C::Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true)},
                284);
 }
 

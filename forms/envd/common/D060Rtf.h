@@ -135,9 +135,9 @@ std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row);
 // A sheet's Row as "caption (код строки code)" with its value in two boxes of BoxWidth twips,
 // ending at 9639, filled with "0" on the left.
 void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row, int BoxWidth);
-// A Section 2 sheet's address under its Heading: the index (row Index) in six boxes filled with
-// "0" on the right, the region's code (Index + 1) in two, the seven rows from the district to the
-// flat ("---" when empty).
+// A Section 2 sheet's address under its framed Heading: the index (row Index) in six boxes filled
+// with "0" on the right, the region's code (Index + 1) in two, the seven rows from the district to
+// the flat ("---" when empty); only the heading and the boxes are framed.
 void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
                       const std::string &Heading, int HeadingSize);
 // The indicator table's Label line and its three months (050 to 070): the month of row

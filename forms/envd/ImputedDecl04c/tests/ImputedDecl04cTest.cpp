@@ -3,7 +3,6 @@
 // cascade from either list through the monthly bases, the total and the tax into Section 3, the
 // codes and months.
 #include "forms/common/Host.h"
-#include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -15,6 +14,7 @@
 #include "forms/envd/common/D060Sheets.h"
 #include "forms/fns/common/SenderList05.h"
 #include "forms/fns/common/TaxFlatFile.h"
+#include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/fns/common/tests/FileIdNotesCheck.h"
 #include "framework/output/EFFile.h"
@@ -736,6 +736,12 @@ TEST_F(TDecl04Filled, SectionCodesInBoxesOfTheForm) {
         "Порядковый номер раздела 2.1. декларации (соответствует порядковому номеру, указанному по "
         "коду 010 раздела 2 декларации) (код строки 010)"})
     EXPECT_EQ(fns::RowEdges(raw, caption), (std::vector<int>{9071, 9355, 9639})) << caption;
+  // The address heading in a framed cell, the rows under it plain but for their boxes.
+  EXPECT_EQ(fns::CellSides(raw, "Адрес места осуществления предпринимательской деятельности (код "
+                                "строки 030)"),
+            "tlbr");
+  for (const char *text : {"Почтовый индекс", "Субъект Российской Федерации", "Район", "Квартира"})
+    EXPECT_EQ(fns::CellSides(raw, text), "") << text;
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
   EXPECT_EQ(OfficeRunsMissing(
                 lines, {{"Код вида предпринимательской деятельности (код строки 020)", "0", "5"}}),

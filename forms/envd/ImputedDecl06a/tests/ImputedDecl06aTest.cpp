@@ -653,6 +653,12 @@ TEST_F(TDecl06Outputs, HeadFootCellsAndPagesCaption) {
   // The head's labels are 7 pt on each of the seven pages, as every label of the form.
   for (const char *label : {"ИНН", "КПП", "Стр."})
     EXPECT_EQ(fns::CellsOfSize(raw, label, 14), 7) << label;
+  // A Section 2 sheet's address: its heading framed, the rows under it plain but for their boxes.
+  EXPECT_EQ(fns::CellSides(raw, "Адрес места осуществления предпринимательской деятельности (код "
+                                "строки 020)"),
+            "tlbr");
+  for (const char *text : {"Почтовый индекс", "Субъект Российской Федерации", "Район", "Квартира"})
+    EXPECT_EQ(fns::CellSides(raw, text), "") << text;
 }
 
 // The 2006 page head sets the form's text right under its KPP row, no spacer between them (the

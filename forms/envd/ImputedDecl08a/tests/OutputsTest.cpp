@@ -546,6 +546,19 @@ TEST_F(TFlatFileTest, PrintLayout) {
                     "\\rin0\\lin0{\\fs16 Код по ОКАТО (код строки 030)\\cell }"));
     EXPECT_TRUE(has("\\qc \\li0\\ri0\\intbl\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
                     "\\rin0\\lin0{\\b\\fs20 Москва\\cell }"));
+    // The address: its heading framed, the rows under it plain but for their boxes.
+    const struct {
+      const char *Text, *Sides;
+    } address[] = {
+        {"Адрес места осуществления предпринимательской деятельности (код строки 020)", "tlbr"},
+        {"Почтовый индекс", ""},
+        {"Субъект Российской Федерации", ""},
+        {"Район", ""},
+        {"Москва\\cell", ""},
+        {"Квартира", ""},
+    };
+    for (const auto &a : address)
+      EXPECT_EQ(fns::CellSides(rtf, a.Text), a.Sides) << a.Text;
   }
 }
 
