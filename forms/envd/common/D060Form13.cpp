@@ -83,7 +83,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                                                      .AfterFill = {},
                                                                      .ListsByCode = true,
                                                                      .Reorganisation = true,
-                                                                     .ColumnHeads = true},
+                                                                     .ColumnHeads = true,
+                                                                     .IntermediateHint = false},
                                                Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   const char *code = Edition.Okato ? "ОКАТО" : "ОКТМО";

@@ -104,6 +104,36 @@ protected:
     EXPECT_EQ(boxes, expected);
   }
 
+  // The hints the user meets on the title page's tax offices and reorganisation, in the page
+  // editor's and in the Section 1 line dialog's bottom bars: "Window.Control" -> hint.
+  std::map<std::string, std::string> BarAndTitleHints13() {
+    std::map<std::string, std::string> seen;
+    const auto note = [&seen](QDialog *W, std::initializer_list<const char *> Names) {
+      for (const char *name : Names)
+        if (auto *c = W->findChild<QWidget *>(QString::fromLatin1(name)))
+          seen[QtToCp(W->objectName()) + "." + name] = QtToCp(c->toolTip());
+    };
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060Of2013 &f = Form13(D);
+      note(D, {"EditFNSK", "EditFNSA", "BitBtnReorgClear"});
+      User().In("FormStranica").Then([&](QDialog *S) {
+        note(S, {"BitBtnCalc", "BitBtnARusClear", "PanelButtons", "BitBtnOK", "BitBtnCancel"});
+        S->reject();
+      });
+      f.R2->AddClick();
+      User().In("FormSmall").Then([&](QDialog *S) {
+        note(S, {"PanelButtons", "BitBtnOK", "BitBtnCancel"});
+        S->reject();
+      });
+      f.Section1Add();
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = Values13(Person());
+    EXPECT_FALSE(Execute(values));
+    return seen;
+  }
+
   const std::string Year;
 };
 
