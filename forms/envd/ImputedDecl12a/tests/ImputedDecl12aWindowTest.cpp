@@ -122,23 +122,9 @@ TEST_F(ImputedDecl12aWindowTest, CheckFindings) {
       "4538200", "1.569");
 }
 
-// The title page gives a hint to the recipient office alone, not to the intermediate one nor to
-// the reorganisation's clear button; of the page editor's bar only "Рас&чет" has one, the line
-// dialog's bar none.
+// The title page's and the dialog bars' hints, as in the 2013 form.
 TEST_F(ImputedDecl12aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
-  EXPECT_EQ(BarAndTitleHints13(),
-            (std::map<std::string, std::string>{
-                {"FormD060.EditFNSK", "Налоговый орган, для которого предназначена информация"},
-                {"FormD060.EditFNSA", ""},
-                {"FormD060.BitBtnReorgClear", ""},
-                {"FormStranica.BitBtnCalc", "Перерасчет раздела"},
-                {"FormStranica.BitBtnARusClear", "Очистить поля адреса"},
-                {"FormStranica.PanelButtons", ""},
-                {"FormStranica.BitBtnOK", ""},
-                {"FormStranica.BitBtnCancel", ""},
-                {"FormSmall.PanelButtons", ""},
-                {"FormSmall.BitBtnOK", ""},
-                {"FormSmall.BitBtnCancel", ""}}));
+  EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);
 }
 
 } // namespace

@@ -750,23 +750,9 @@ TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
                       {"FormD060 bar", "BitBtnFile BitBtnPeriod BitBtnOK BitBtnCancel"}}));
 }
 
-// The title page gives a hint to the recipient office alone, not to the intermediate one nor to
-// the reorganisation's clear button; of the page editor's bar only "Рас&чет" has one, the line
-// dialog's bar none.
+// The title page's and the dialog bars' hints the user meets.
 TEST_F(ImputedDecl13aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
-  EXPECT_EQ(BarAndTitleHints13(),
-            (std::map<std::string, std::string>{
-                {"FormD060.EditFNSK", "Налоговый орган, для которого предназначена информация"},
-                {"FormD060.EditFNSA", ""},
-                {"FormD060.BitBtnReorgClear", ""},
-                {"FormStranica.BitBtnCalc", "Перерасчет раздела"},
-                {"FormStranica.BitBtnARusClear", "Очистить поля адреса"},
-                {"FormStranica.PanelButtons", ""},
-                {"FormStranica.BitBtnOK", ""},
-                {"FormStranica.BitBtnCancel", ""},
-                {"FormSmall.PanelButtons", ""},
-                {"FormSmall.BitBtnOK", ""},
-                {"FormSmall.BitBtnCancel", ""}}));
+  EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);
 }
 
 } // namespace

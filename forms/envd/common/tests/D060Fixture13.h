@@ -104,6 +104,21 @@ protected:
     EXPECT_EQ(boxes, expected);
   }
 
+  // What the 2012 and 2013 forms give: a hint to the recipient office alone, not to the
+  // intermediate one nor to the reorganisation's clear button; of the page editor's bar only
+  // "Рас&чет" has one, the line dialog's bar none.
+  inline static const std::map<std::string, std::string> BarAndTitleHints13Of2012And2013 = {
+      {"FormD060.EditFNSK", "Налоговый орган, для которого предназначена информация"},
+      {"FormD060.EditFNSA", ""},
+      {"FormD060.BitBtnReorgClear", ""},
+      {"FormStranica.BitBtnCalc", "Перерасчет раздела"},
+      {"FormStranica.BitBtnARusClear", "Очистить поля адреса"},
+      {"FormStranica.PanelButtons", ""},
+      {"FormStranica.BitBtnOK", ""},
+      {"FormStranica.BitBtnCancel", ""},
+      {"FormSmall.PanelButtons", ""},
+      {"FormSmall.BitBtnOK", ""},
+      {"FormSmall.BitBtnCancel", ""}};
   // The hints the user meets on the title page's tax offices and reorganisation, in the page
   // editor's and in the Section 1 line dialog's bottom bars: "Window.Control" -> hint.
   std::map<std::string, std::string> BarAndTitleHints13() {
