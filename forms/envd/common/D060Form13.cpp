@@ -83,7 +83,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                                                      .AfterFill = {},
                                                                      .ListsByCode = true,
                                                                      .Reorganisation = true,
-                                                                     .ColumnHeads = true},
+                                                                     .ColumnHeads = true,
+                                                                     .IntermediateHint = false},
                                                Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   const char *code = Edition.Okato ? "ОКАТО" : "ОКТМО";
@@ -150,6 +151,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
     for (size_t b = 0; b < Buttons.size(); ++b)
       buttons.push_back({Buttons[b].first, Buttons[b].second, Made[b]});
     QLineEdit *e = lines.Line(Name, Caption, buttons);
+    // A decimal number only (unsafe input mended): a letter typed here would reach the file's
+    // sums.
     EditKeyPressSet(e, EditKeyDecimal);
     connect(e, &QLineEdit::textEdited, this, [this] { ModifiedSet(); });
     return e;

@@ -66,6 +66,12 @@ void LineDialogBarLast(QDialog *Dialog) {
     }
 }
 
+void LineDialogBarUnhinted(QDialog *Dialog) {
+  for (const char *name : {"PanelButtons", "BitBtnOK", "BitBtnCancel"})
+    if (auto *w = Dialog->findChild<QWidget *>(QString::fromLatin1(name)))
+      HintSet(w, {});
+}
+
 void CaptionsWhole(QWidget *Dialog, QGridLayout *Grid, int Column, int Most) {
   int wide = 0;
   for (int i = 0; i < Grid->count(); ++i) {

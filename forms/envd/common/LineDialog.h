@@ -29,6 +29,9 @@ QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::strin
 // Tab through the dialog's lines first, top to bottom as they were made, then the bottom bar's
 // buttons from left to right: the frame makes its bar before the caller adds the lines.
 void LineDialogBarLast(QDialog *Dialog);
+// The bottom bar and its "Сохранить" and "Отменить" without hints, for the dialogs whose form
+// gives them none.
+void LineDialogBarUnhinted(QDialog *Dialog);
 
 // The captions of a dialog's grid shown whole: the caption column as wide as its widest
 // caption, at most Most pixels, the longer ones wrapped; as it shows the dialog grows to the

@@ -20,9 +20,9 @@
 namespace envd {
 
 const TSmallEdition SmallOktmo = {
-    .Code = "Код ОКТМО", .Check = true, .Upper = true, .SumButton = false};
+    .Code = "Код ОКТМО", .Check = true, .Upper = true, .SumButton = false, .BarHints = true};
 const TSmallEdition SmallOf2013 = {
-    .Code = "Код ОКАТО", .Check = false, .Upper = false, .SumButton = true};
+    .Code = "Код ОКАТО", .Check = false, .Upper = false, .SumButton = true, .BarHints = false};
 
 TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
     : TLxFormMain(Owner), Edition(EditionOf) {
@@ -50,6 +50,8 @@ TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
     EditUpperCaseSet(EditR1s030k3);
   grid->addWidget(EditR1s030k3, 2, 2);
   LineDialogBarLast(this);
+  if (!Edition.BarHints)
+    LineDialogBarUnhinted(this);
 }
 
 void TFormSmall::LineSet(const TSection1Line &L) {

@@ -17,6 +17,8 @@ struct TSmallEdition {
   bool Upper;
   // The line code "030" beside the sum is a button that does nothing, not a label.
   bool SumButton;
+  // The bottom bar and its buttons carry their hints.
+  bool BarHints;
 };
 // The 2015-2018 forms: "Код ОКТМО", checked.
 extern const TSmallEdition SmallOktmo;

@@ -162,6 +162,8 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
   bar->insertWidget(0, BitBtnCalc);
   bar->insertStretch(1, 1);
   LineDialogBarLast(this);
+  // Of the bar only "Рас&чет" has a hint here.
+  LineDialogBarUnhinted(this);
 
   connect(ButtonOKUN, &QPushButton::clicked, this, [this] { OkunHelpClick(); });
   connect(ButtonR2s080k2, &QPushButton::clicked, this, [this] { K1Click(); });

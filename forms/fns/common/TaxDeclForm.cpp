@@ -62,7 +62,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                              .AfterFill = filled,
                                                              .ListsByCode = false,
                                                              .Reorganisation = false,
-                                                             .ColumnHeads = false},
+                                                             .ColumnHeads = false,
+                                                             .IntermediateHint = true},
                                             Values[dvFirm]);
   else
     Sender = std::make_unique<TTaxSender>(Host, this, firm, form,

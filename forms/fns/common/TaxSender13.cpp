@@ -192,6 +192,8 @@ TTaxSender13::TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QW
   // Tab follows the rows: the recipient office stands above the intermediate one, which is
   // made (and stored) first.
   QWidget::setTabOrder(Fields.Edit("EditFNSK"), Fields.Edit("EditFNSA"));
+  if (!Definition.IntermediateHint)
+    HintSet(Fields.Edit("EditFNSA"), {});
   if (!Definition.Reorganisation)
     return;
   // No reorganisation until one is chosen; the clear button beside the list takes it back.
@@ -199,7 +201,6 @@ TTaxSender13::TTaxSender13(kit::THost &Host, QWidget *Owner, QWidget *Sender, QW
   reorg->setCurrentIndex(-1);
   // No default button: Qt would make it the window's, and Enter in a field cleared the block.
   BitBtnReorgClear = LxButtonMake(Sender, "BitBtnReorgClear", "X", {});
-  BitBtnReorgClear->setToolTip(CpToQt("Очистить"));
   Fields.Place(BitBtnReorgClear, 0, Fields.Find("ComboBoxReorg")->Row->Line, 2);
   QObject::connect(BitBtnReorgClear, &QPushButton::clicked, Owner, [this] { ReorgClear(); });
   QObject::connect(reorg, &QComboBox::currentIndexChanged, Owner, [this] { RulesApply(); });

@@ -29,6 +29,9 @@ struct TTaxSender13Form {
   bool Reorganisation;
   // Both tabs head their rows with "Показатели" and "Значения показателей".
   bool ColumnHeads;
+  // The intermediate tax office's field carries the hint "Налоговый орган-получатель на
+  // промежуточном этапе"; else it has none.
+  bool IntermediateHint;
 };
 
 // The two periods of the 2013 forms.

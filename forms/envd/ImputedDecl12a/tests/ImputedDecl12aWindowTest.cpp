@@ -122,5 +122,10 @@ TEST_F(ImputedDecl12aWindowTest, CheckFindings) {
       "4538200", "1.569");
 }
 
+// The title page's and the dialog bars' hints, as in the 2013 form.
+TEST_F(ImputedDecl12aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
+  EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);
+}
+
 } // namespace
 } // namespace imputeddecl12a

@@ -750,5 +750,10 @@ TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
                       {"FormD060 bar", "BitBtnFile BitBtnPeriod BitBtnOK BitBtnCancel"}}));
 }
 
+// The title page's and the dialog bars' hints the user meets.
+TEST_F(ImputedDecl13aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
+  EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);
+}
+
 } // namespace
 } // namespace imputeddecl13a

@@ -104,6 +104,51 @@ protected:
     EXPECT_EQ(boxes, expected);
   }
 
+  // What the 2012 and 2013 forms give: a hint to the recipient office alone, not to the
+  // intermediate one nor to the reorganisation's clear button; of the page editor's bar only
+  // "Рас&чет" has one, the line dialog's bar none.
+  inline static const std::map<std::string, std::string> BarAndTitleHints13Of2012And2013 = {
+      {"FormD060.EditFNSK", "Налоговый орган, для которого предназначена информация"},
+      {"FormD060.EditFNSA", ""},
+      {"FormD060.BitBtnReorgClear", ""},
+      {"FormStranica.BitBtnCalc", "Перерасчет раздела"},
+      {"FormStranica.BitBtnARusClear", "Очистить поля адреса"},
+      {"FormStranica.PanelButtons", ""},
+      {"FormStranica.BitBtnOK", ""},
+      {"FormStranica.BitBtnCancel", ""},
+      {"FormSmall.PanelButtons", ""},
+      {"FormSmall.BitBtnOK", ""},
+      {"FormSmall.BitBtnCancel", ""}};
+  // The hints the user meets on the title page's tax offices and reorganisation, in the page
+  // editor's and in the Section 1 line dialog's bottom bars: "Window.Control" -> hint.
+  std::map<std::string, std::string> BarAndTitleHints13() {
+    std::map<std::string, std::string> seen;
+    const auto note = [&seen](QDialog *W, std::initializer_list<const char *> Names) {
+      for (const char *name : Names)
+        if (auto *c = W->findChild<QWidget *>(QString::fromLatin1(name)))
+          seen[QtToCp(W->objectName()) + "." + name] = QtToCp(c->toolTip());
+    };
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060Of2013 &f = Form13(D);
+      note(D, {"EditFNSK", "EditFNSA", "BitBtnReorgClear"});
+      User().In("FormStranica").Then([&](QDialog *S) {
+        note(S, {"BitBtnCalc", "BitBtnARusClear", "PanelButtons", "BitBtnOK", "BitBtnCancel"});
+        S->reject();
+      });
+      f.R2->AddClick();
+      User().In("FormSmall").Then([&](QDialog *S) {
+        note(S, {"PanelButtons", "BitBtnOK", "BitBtnCancel"});
+        S->reject();
+      });
+      f.Section1Add();
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = Values13(Person());
+    EXPECT_FALSE(Execute(values));
+    return seen;
+  }
+
   const std::string Year;
 };
 

@@ -61,7 +61,8 @@ kit::THost &TestHost() {
                 .Places = {"120 - По месту жительства", "214 - По месту нахождения"},
                 .ListsByCode = true,
                 .Reorganisation = true,
-                .ColumnHeads = false},
+                .ColumnHeads = false,
+                .IntermediateHint = false},
             Values[dvFirm]);
       else
         made = std::make_unique<fns::TTaxSender>(

@@ -450,7 +450,8 @@ TEST_F(SimpleDecl13aWindowTest, TheKindChoosesThePlaceWithItsNote) {
 // text, entering line 080 the text of the year's code, the user's choice of a code refreshes
 // it, leaving clears both memos; the object's change moves the code without replacing the
 // object's hint. The quarter label leads to the quarter's amount; the bottom buttons share the
-// bar's halves; the reduction buttons carry their hints; only Section 2 filters its keys.
+// bar's halves; the reduction buttons and the intermediate tax office carry their hints; only
+// Section 2 filters its keys.
 TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   TDocValues values = NewValues(Entrepreneur(), "2013");
   std::vector<std::pair<std::string, std::string>> seen;
@@ -488,7 +489,7 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
     note("080 left");
     quarter = CaptionOf(D, "Edit030_");
     gaps = SaveCancelGaps(D);
-    for (const char *b : {"Button280a50", "Button280a100"})
+    for (const char *b : {"Button280a50", "Button280a100", "EditFNSA"})
       hints.push_back(QtToCp(ChildNamed(D, b)->toolTip()));
     f.ComboBox001->setCurrentIndex(0);
     for (const char *e :
@@ -524,7 +525,8 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   EXPECT_EQ(gaps, std::make_pair(8, 8));
   EXPECT_EQ(hints, (std::vector<std::string>{"Уменьшение налога на 50%",
                                              "Уменьшение налога на 100% (с 2012 года для ИП с "
-                                             "объектом налогообложения \"Доходы\")"}));
+                                             "объектом налогообложения \"Доходы\")",
+                                             "Налоговый орган-получатель на промежуточном этапе"}));
   EXPECT_EQ(typed, (std::vector<std::string>{"Edit030_ 1,5x-", "Edit030 1,5x-", "Edit060 1,5x-",
                                              "Edit090 1,5x-", "Edit201 1.5", "Edit210 15",
                                              "Edit280a 15"}));
