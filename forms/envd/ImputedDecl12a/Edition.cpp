@@ -99,6 +99,8 @@ const envd::TD060Edition Declaration = {
     // The 2012 form's lists sort their numbers as decimals.
     .ListNumbersAsText = false,
     .ListHouseAsName = true,
+    // Section 3's memo shows line 005's item only as line 005 is entered or changed.
+    .FeatureMemo = envd::TFeatureMemo::Line005,
 };
 
 TKindTable KindChanges() {

@@ -93,6 +93,8 @@ const envd::TD060Edition Declaration = {
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
     .ListHouseAsName = true,
+    // Section 3's memo shows line 005's item only as line 005 is entered or changed.
+    .FeatureMemo = envd::TFeatureMemo::Line005,
 };
 
 TKindTable KindChanges() {

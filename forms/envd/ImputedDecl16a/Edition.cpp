@@ -67,6 +67,8 @@ const envd::TD060Edition Declaration = {
     .ListNumbersAsText = true,
     // The list writes the house, block and flat as stored; only the names get their capital.
     .ListHouseAsName = false,
+    // Section 3's memo shows line 005's item only as line 005 is entered or changed.
+    .FeatureMemo = envd::TFeatureMemo::Line005,
 };
 
 TKindTable KindChanges() {

@@ -67,6 +67,8 @@ const envd::TD060Edition Declaration = {
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
     .ListHouseAsName = true,
+    // The sender's fill from the card ends with line 005's rule, its memo included.
+    .FeatureMemo = envd::TFeatureMemo::SenderFill,
 };
 
 TKindTable KindChanges() {

@@ -66,6 +66,9 @@ const envd::TD060Edition Declaration = {
     // The lists sort their numbers as decimals.
     .ListNumbersAsText = false,
     .ListHouseAsName = true,
+    // The taxpayer's kind rule ends with line 005's rule, its memo included, and so does the
+    // sender's fill from the card.
+    .FeatureMemo = envd::TFeatureMemo::KindRule,
 };
 
 TKindTable KindChanges() {

@@ -16,6 +16,11 @@
 
 namespace envd {
 
+// Where Section 3's memo shows line 005's item besides entering and changing line 005: nowhere
+// else; after the organisation's card filled the sender; and also whenever the taxpayer's kind
+// is entered or changed, its rule ending with line 005's.
+enum class TFeatureMemo { Line005, SenderFill, KindRule };
+
 struct TD060Edition {
   std::string Module = {}; // "ImputedDecl17a"
   std::string Version;     // what VersionYYYYMMDD gives and the log's version line
@@ -87,6 +92,8 @@ struct TD060Edition {
   // The Section 2 list writes the house, block and flat as it writes the names, with only a
   // capital first letter (else as they are stored).
   bool ListHouseAsName;
+  // Where Section 3's memo shows the chosen line 005 item.
+  TFeatureMemo FeatureMemo;
 };
 
 // The value type of the lists' number columns.

@@ -144,7 +144,12 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .KppEnvdFirst = Edition.KppEnvdFirst,
                           .DateSteps = Edition.DateSteps,
                           .KindsByIndex = false,
-                          .AfterFill = [this] { FeatureApply(); },
+                          .AfterFill =
+                              [this] {
+                                FeatureApply();
+                                if (Edition.FeatureMemo != TFeatureMemo::Line005)
+                                  FeatureMemoShow();
+                              },
                           .Kinds = {},
                           .Signers = {},
                           .Reorgs = {},
@@ -161,8 +166,24 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .NumbersCheckedOnEntering = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
-  connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
-          [this] { FeatureApply(); });
+  // Section 3's lines that hang on the taxpayer's kind follow its change at once in every form:
+  // left until line 005 is entered again, an organisation's declaration would count a line 030
+  // that only an entrepreneur has.
+  QComboBox *type = Sender->Fields.Combo("ComboBoxType");
+  connect(type, &QComboBox::currentIndexChanged, this, [this] {
+    FeatureApply();
+    if (Edition.FeatureMemo == TFeatureMemo::KindRule)
+      FeatureMemoShow();
+  });
+  // Entering the kind runs its rule, and with it line 005's.
+  if (Edition.FeatureMemo == TFeatureMemo::KindRule)
+    new TLxEventHook(type, [this](QEvent *E) {
+      if (E->type() == QEvent::FocusIn) {
+        FeatureApply();
+        FeatureMemoShow();
+      }
+      return false;
+    });
   // The place code follows the taxpayer's kind, also when the organisation's card sets it;
   // a stored declaration's own code wins.
   if (Edition.PlaceByType)
@@ -593,6 +614,11 @@ void TFormD060::FeatureApply() {
     w->setEnabled(s.Person);
   for (QWidget *e : std::initializer_list<QWidget *>{EditR3KKT1k3, EditR3KKT2k3, EditR3KKT3k3})
     EditColourSet(e, s.Person ? TLxFieldColour::MoneyGreen : TLxFieldColour::ButtonFace);
+}
+
+void TFormD060::FeatureMemoShow() {
+  if (MemoR3)
+    MemoR3->setPlainText(ComboBoxR3s005k3->currentText());
 }
 
 void TFormD060::EditR3s010k3Change() {

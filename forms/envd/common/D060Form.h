@@ -63,6 +63,8 @@ public:
   void BitBtnR1CalcClick();
   // Section 3 and the deduction.
   void FeatureApply();
+  // Section 3's memo shows the chosen line 005 item (empty when none).
+  void FeatureMemoShow();
   void Button010Click();
   void Button040Click();
   void BitBtnR3CalcClick();
@@ -107,7 +109,7 @@ public:
   int Timer1Tag = 0;
   // The field of the tax payable: line 040 of the 2017 form, line 050 of the 2018 one.
   QLineEdit *EditPayable() const { return Edition.Section4 ? EditR3s050k3 : EditR3s040k3; }
-  QPlainTextEdit *MemoR3;
+  QPlainTextEdit *MemoR3 = nullptr;
 
 protected:
   fns::TTaxSender &TaxSender() const override { return *Sender; }

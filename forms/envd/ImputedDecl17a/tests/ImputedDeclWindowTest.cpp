@@ -309,10 +309,9 @@ TEST_F(ImputedDeclWindowTest, ListsYellowWhileOpen) {
 // greyed as every closed field.
 TEST_F(ImputedDeclWindowTest, Section3LinesKeepTheStylesColours) {
   EXPECT_EQ(Section3Colours(NewValues(Person())),
-            (std::vector<std::string>{"none: white face face white",
-                                      "1, person: white white white white",
-                                      "1, organisation: white white face white",
-                                      "2: white face white white"}));
+            (std::vector<std::string>{
+                "none: white face face white", "1, person: white white white white",
+                "1, organisation: white white face white", "2: white face white white"}));
 }
 
 // A main record that is there but cannot be read is reported and the window does not open:
@@ -796,6 +795,12 @@ TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
   EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "", ""}));
 }
 
+// The memo of line 005 shows its item again once the card fills the sender; entering or
+// changing the taxpayer's kind leaves it as it is.
+TEST_F(ImputedDeclWindowTest, Section3MemoAfterTheCardsFill) {
+  EXPECT_EQ(FeatureMemoSeen(NewValues(Person())), (std::vector<std::string>{"", "", "", "2"}));
+}
+
 // The card's period put over a stored other one is the program's own fill: the description's
 // memo opens empty, and shows the period's text once the user enters its list.
 TEST_F(ImputedDeclWindowTest, CardPeriodOverTheStoredOneLeavesTheMemoEmpty) {
@@ -822,9 +827,9 @@ TEST_F(ImputedDeclWindowTest, CardPeriodOverTheStoredOneLeavesTheMemoEmpty) {
 
 // The 2017 lists sort their sums as numbers.
 TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
-  EXPECT_EQ(SumsAfterHeaderClicks(NewValues(Person())),
-            (std::map<std::string, std::string>{{"R1", "800 9000 10000 "},
-                                                {"R2", "800 9000 10000 "}}));
+  EXPECT_EQ(
+      SumsAfterHeaderClicks(NewValues(Person())),
+      (std::map<std::string, std::string>{{"R1", "800 9000 10000 "}, {"R2", "800 9000 10000 "}}));
 }
 
 } // namespace

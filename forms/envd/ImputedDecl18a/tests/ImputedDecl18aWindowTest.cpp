@@ -99,6 +99,12 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
 }
 
 // Every list of the window is yellow while open, button face while closed.
+// The kind's rule ends with line 005's: entering or changing the taxpayer's kind shows line
+// 005's item in Section 3's memo again, as the card's fill does.
+TEST_F(ImputedDecl18aWindowTest, Section3MemoFollowsTheKindsRule) {
+  EXPECT_EQ(FeatureMemoSeen(NewValues(Person())), (std::vector<std::string>{"", "2", "2", "2"}));
+}
+
 TEST_F(ImputedDecl18aWindowTest, ListsYellowWhileOpen) {
   EXPECT_EQ(ListsOffYellow(NewValues(CardAdd("Ромашка"))), std::vector<std::string>());
 }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -160,18 +161,26 @@ protected:
   // Section 2 list's " Сумма " (ascending), the Section 1 list's " ОКТМО " (off, so that the
   // sum alone orders it). The sums "9000", "10000" and "800" sort apart as text and as numbers.
   std::map<std::string, std::string> SumsAfterHeaderClicks(TDocValues Values) {
-    MainWrite({{"П1_020", "45382000"}, {"П1_030", "9000"}, {"П1_020", "45382001"},
-               {"П1_030", "10000"},    {"П1_020", "45382002"}, {"П1_030", "800"},
-               {"П2_КВ", "01"},        {"П2_ЕН", "9000"},  {"П2_КВ", "02"},
-               {"П2_ЕН", "10000"},     {"П2_КВ", "03"},    {"П2_ЕН", "800"}});
+    MainWrite({{"П1_020", "45382000"},
+               {"П1_030", "9000"},
+               {"П1_020", "45382001"},
+               {"П1_030", "10000"},
+               {"П1_020", "45382002"},
+               {"П1_030", "800"},
+               {"П2_КВ", "01"},
+               {"П2_ЕН", "9000"},
+               {"П2_КВ", "02"},
+               {"П2_ЕН", "10000"},
+               {"П2_КВ", "03"},
+               {"П2_ЕН", "800"}});
     std::map<std::string, std::string> seen = {{"shown", "no"}};
     const auto click = [](TLxColLi &L, const char *Header) {
       for (int c = 1; TLxColLiItem *col = L.ColumnGet(c); ++c)
         if (col->HeaderText == Header) {
           QHeaderView *h = L.HeaderTop;
-          QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                            QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2,
-                                   h->height() / 2));
+          QTest::mouseClick(
+              h->viewport(), Qt::LeftButton, {},
+              QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2));
         }
     };
     User().In("FormD060").Then([&](QDialog *D) {
@@ -466,6 +475,46 @@ protected:
       e.ButtonR2s110k2->click();
       e.BitBtnOK->click();
     });
+  }
+
+  // What Section 3's memo shows (the first letter of its text, "" when empty) in a new
+  // entrepreneur's declaration with line 005 "2", each time after the memo was emptied by
+  // leaving line 010: as the taxpayer's kind is entered, as it is changed, and after the card
+  // of the organisations catalogue filled the sender.
+  std::vector<std::string> FeatureMemoSeen(TDocValues Values) {
+    std::vector<std::string> seen;
+    User()
+        .In("FormD060")
+        .Then([&](QDialog *D) {
+          envd::TFormD060 &f = Form(D);
+          QComboBox *type = f.Sender->Fields.Combo("ComboBoxType");
+          D->activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+          const auto emptied = [&] {
+            f.PageControl1->setCurrentIndex(4);
+            f.EditR3s010k3->setFocus();
+            f.PageControl1->setCurrentIndex(0);
+          };
+          const auto note = [&] { seen.push_back(QtToCp(f.MemoR3->toPlainText()).substr(0, 1)); };
+          f.PageControl1->setCurrentIndex(4);
+          f.ComboBoxR3s005k3->setCurrentIndex(1);
+          emptied();
+          note();
+          type->setFocus();
+          note();
+          emptied();
+          type->setCurrentIndex(0);
+          note();
+          emptied();
+          ClickButton(D, "BitBtnFirm");
+          note();
+          f.Modified = false;
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK");
+    EXPECT_FALSE(Execute(Values));
+    return seen;
   }
 
   kit::THost &(*const HostOf)();
