@@ -340,6 +340,19 @@ TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
 
 // The list writes the names with a capital first letter and the kinds in lower case; the
 // house, block and flat stand as stored (trimmed).
+// A stored code selects its entry as it stands, the taxpayer's kind trimmed first; only a
+// bare "1" ticks the representative's box.
+TEST_F(ImputedDecl15aWindowTest, StoredCodesSelectAsTheyStand) {
+  EXPECT_EQ(StoredCodesOpened(ValuesOf(Person())),
+            (std::map<std::string, std::string>{{"ComboBoxType", "2"},
+                                                {"ComboBoxReorg", "none"},
+                                                {"ComboBoxPodpisant", "none"},
+                                                {"ComboBoxAgentType", "none"},
+                                                {"CheckBoxAgentINNKPP", "unticked"},
+                                                {"ComboBoxKodPlace", "none"},
+                                                {"ComboBoxR3s005k3", "none"}}));
+}
+
 TEST_F(ImputedDecl15aWindowTest, ListedAddressKeepsHouseAsStored) {
   EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
 }

@@ -132,6 +132,19 @@ TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
 
 // The list writes the house, block and flat as it writes the names: only the first letter
 // upper-case.
+// As the 2015 form: a stored code selects its entry as it stands, the taxpayer's kind trimmed
+// first; only a bare "1" ticks the representative's box.
+TEST_F(ImputedDeclWindowTest, StoredCodesSelectAsTheyStand) {
+  EXPECT_EQ(StoredCodesOpened(NewValues(Person())),
+            (std::map<std::string, std::string>{{"ComboBoxType", "2"},
+                                                {"ComboBoxReorg", "none"},
+                                                {"ComboBoxPodpisant", "none"},
+                                                {"ComboBoxAgentType", "none"},
+                                                {"CheckBoxAgentINNKPP", "unticked"},
+                                                {"ComboBoxKodPlace", "none"},
+                                                {"ComboBoxR3s005k3", "none"}}));
+}
+
 TEST_F(ImputedDeclWindowTest, ListedAddressCapitalisesTheHouse) {
   EXPECT_EQ(ListedAddress(NewValues(Person())), "Московская обл, д. 5а, корп. Стр2, кв. 12б");
 }
