@@ -343,14 +343,7 @@ TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
 // A stored code selects its entry as it stands, the taxpayer's kind trimmed first; only a
 // bare "1" ticks the representative's box.
 TEST_F(ImputedDecl15aWindowTest, StoredCodesSelectAsTheyStand) {
-  EXPECT_EQ(StoredCodesOpened(ValuesOf(Person())),
-            (std::map<std::string, std::string>{{"ComboBoxType", "2"},
-                                                {"ComboBoxReorg", "none"},
-                                                {"ComboBoxPodpisant", "none"},
-                                                {"ComboBoxAgentType", "none"},
-                                                {"CheckBoxAgentINNKPP", "unticked"},
-                                                {"ComboBoxKodPlace", "none"},
-                                                {"ComboBoxR3s005k3", "none"}}));
+  EXPECT_EQ(StoredCodesOpened(ValuesOf(Person())), StoredCodesFoundNone);
 }
 
 TEST_F(ImputedDecl15aWindowTest, ListedAddressKeepsHouseAsStored) {

@@ -135,14 +135,7 @@ TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
 // As the 2015 form: a stored code selects its entry as it stands, the taxpayer's kind trimmed
 // first; only a bare "1" ticks the representative's box.
 TEST_F(ImputedDeclWindowTest, StoredCodesSelectAsTheyStand) {
-  EXPECT_EQ(StoredCodesOpened(NewValues(Person())),
-            (std::map<std::string, std::string>{{"ComboBoxType", "2"},
-                                                {"ComboBoxReorg", "none"},
-                                                {"ComboBoxPodpisant", "none"},
-                                                {"ComboBoxAgentType", "none"},
-                                                {"CheckBoxAgentINNKPP", "unticked"},
-                                                {"ComboBoxKodPlace", "none"},
-                                                {"ComboBoxR3s005k3", "none"}}));
+  EXPECT_EQ(StoredCodesOpened(NewValues(Person())), StoredCodesFoundNone);
 }
 
 TEST_F(ImputedDeclWindowTest, ListedAddressCapitalisesTheHouse) {

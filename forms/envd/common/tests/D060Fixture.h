@@ -134,6 +134,16 @@ protected:
     EXPECT_FALSE(Execute(Values));
     return seen;
   }
+  // What that declaration opens with where a code is taken as it stands: only the taxpayer's
+  // kind, trimmed first, finds its entry.
+  inline static const std::map<std::string, std::string> StoredCodesFoundNone = {
+      {"ComboBoxType", "2"},
+      {"ComboBoxReorg", "none"},
+      {"ComboBoxPodpisant", "none"},
+      {"ComboBoxAgentType", "none"},
+      {"CheckBoxAgentINNKPP", "unticked"},
+      {"ComboBoxKodPlace", "none"},
+      {"ComboBoxR3s005k3", "none"}};
   // The address the Section 2 list shows for one stored page whose house, block and flat are
   // stored in mixed case.
   std::string ListedAddress(TDocValues Values) {
