@@ -406,6 +406,13 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
         "превышать 0:\r\r4351 <> 0 (5351-6000)\r" +
         press},
        false},
+      // The total as the Section 1 list's bottom line shows it: empty without lines.
+      {"Section 1 without lines",
+       [](envd::TFormD060 &f) { f.R1->Clear(); },
+       {"\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 040 Раздела "
+        "3:\r\r <> 4351\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
+        "расчета.\r"},
+       false},
       // Last: the organisation stays for no case after it.
       {"reorganised organisation",
        [&](envd::TFormD060 &f) {
