@@ -463,10 +463,11 @@ bool TFormD060::CheckSection1(TCheckRun &run, const std::vector<TPage> &pages, c
       return false;
     r1Total = NumStrAdd(r1Total, R1->Value(order[n], "П1_030"));
   }
+  // The total reads as the list's bottom line shows it, empty without lines.
   if (NumStrCompareSigned(r1Total, payable) != 0 &&
       !Ask(run,
            "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке " +
-               std::string(line) + " Раздела 3:\r\r" + ZeroOr(r1Total) + " <> " + payable +
+               std::string(line) + " Раздела 3:\r\r" + r1Total + " <> " + payable +
                "\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического расчета.\r",
            {.Pages = {R1Page}, .Focus = {"BitBtnR1Calc"}}))
     return false;

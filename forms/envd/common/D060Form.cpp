@@ -163,7 +163,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .ColumnHeads = Edition.ColumnHeads,
                           .UntickedRemoved = Edition.UntickedRemoved,
                           // The number checks run on a change and with the rules, not on entering.
-                          .NumbersCheckedOnEntering = false},
+                          .NumbersCheckedOnEntering = false,
+                          // The stored codes select as they stand; a blank finds no entry.
+                          .CodesAsStored = true},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // Section 3's lines that hang on the taxpayer's kind follow its change at once in every form:
@@ -470,7 +472,7 @@ void TFormD060::Load(TLxBase &Record) {
   Sender->Load(Record);
   if (Record.ItemFind("П3_Пр"))
     ComboBoxR3s005k3->setCurrentIndex(
-        ComboCodeFind(ComboBoxR3s005k3, StrTrim(Record.FieldGet("П3_Пр", ""))));
+        ComboCodeFind(ComboBoxR3s005k3, Record.FieldGet("П3_Пр", "")));
   const auto &keys = Section3Keys(Edition);
   for (size_t k = 1; k < keys.size(); ++k)
     if (Record.ItemFind(keys[k].first))

@@ -68,6 +68,8 @@ void TPageList::DeleteClick() {
 
 bool TPageList::Recalculate() {
   bool changed = false;
+  // Every page once, in the order shown as the walk starts: a line's page re-read after each
+  // re-sort could be passed over, or recalculated twice, when a page moves.
   for (int row : Store->Order()) {
     auto e = Editor(row, false);
     Recompute(*e);

@@ -188,7 +188,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .FirmCaption = {},
                                                                  .ColumnHeads = false,
                                                                  .UntickedRemoved = false,
-                                                                 .NumbersCheckedOnEntering = true},
+                                                                 .NumbersCheckedOnEntering = true,
+                                                                 .CodesAsStored = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The place and period lists would widen the window past its 1000 pixels.

@@ -354,7 +354,8 @@ void TFormMain::PagesBuild() {
                           .ColumnHeads = false,
                           // The representative's tick is stored as "1" or "0".
                           .UntickedRemoved = false,
-                          .NumbersCheckedOnEntering = true},
+                          .NumbersCheckedOnEntering = true,
+                          .CodesAsStored = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
   FirmPanelRaise(firm, firmRows, *Sender);

@@ -94,7 +94,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .FirmCaption = F.FirmCaption,
                                                          .ColumnHeads = false,
                                                          .UntickedRemoved = F.UntickedRemoved,
-                                                         .NumbersCheckedOnEntering = false},
+                                                         .NumbersCheckedOnEntering = false,
+                                                         .CodesAsStored = false},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The 2013 forms count the organisation's name among the sender's fields: choosing another

@@ -705,8 +705,12 @@ void TTaxSender::Load(TLxBInfo &Record) {
         box->setChecked(false);
       continue;
     }
-    const std::string value = StrTrim(Record.FieldGet(row.Key, ""));
     auto *combo = qobject_cast<QComboBox *>(f.Control);
+    const std::string stored = Record.FieldGet(row.Key, "");
+    const std::string_view key = row.Key;
+    const bool asStored =
+        Definition.CodesAsStored && (box || (combo && key != "Ф_Тип" && key != "Д_П"));
+    const std::string value = asStored ? stored : StrTrim(stored);
     if (combo && Generation.Has(tsListsByPosition))
       combo->setCurrentIndex(IntOfStr(value) < combo->count() ? IntOfStr(value) : -1);
     else if (combo && Definition.KindsByIndex && KindList(row.Key))

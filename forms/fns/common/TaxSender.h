@@ -110,6 +110,9 @@ struct TTaxSenderForm {
   // The taxpayer numbers' checks run also as their fields are entered, so the status line
   // shows the entered field's verdict (else only on a change and with the rules).
   bool NumbersCheckedOnEntering;
+  // A stored code selects its list's entry as it stands, and only a stored "1" ticks the box;
+  // the taxpayer's kind and the period are trimmed first (else every stored value is).
+  bool CodesAsStored;
 };
 
 class TTaxSender;

@@ -174,7 +174,8 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .FirmCaption = {},
           .ColumnHeads = D.ColumnHeads,
           .UntickedRemoved = false,
-          .NumbersCheckedOnEntering = false};
+          .NumbersCheckedOnEntering = false,
+          .CodesAsStored = false};
 }
 
 } // namespace

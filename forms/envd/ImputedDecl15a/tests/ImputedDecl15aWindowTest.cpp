@@ -340,6 +340,12 @@ TEST_F(ImputedDecl15aWindowTest, HeaderClickSortsTheListsSumsAsText) {
 
 // The list writes the names with a capital first letter and the kinds in lower case; the
 // house, block and flat stand as stored (trimmed).
+// A stored code selects its entry as it stands, the taxpayer's kind trimmed first; only a
+// bare "1" ticks the representative's box.
+TEST_F(ImputedDecl15aWindowTest, StoredCodesSelectAsTheyStand) {
+  EXPECT_EQ(StoredCodesOpened(ValuesOf(Person())), StoredCodesFoundNone);
+}
+
 TEST_F(ImputedDecl15aWindowTest, ListedAddressKeepsHouseAsStored) {
   EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
 }
@@ -399,6 +405,13 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
        {"\rВ Разделе 3 строка 040 должна быть равна\rразности строк 010 и 030, но не "
         "превышать 0:\r\r4351 <> 0 (5351-6000)\r" +
         press},
+       false},
+      // The total as the Section 1 list's bottom line shows it: empty without lines.
+      {"Section 1 without lines",
+       [](envd::TFormD060 &f) { f.R1->Clear(); },
+       {"\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке 040 Раздела "
+        "3:\r\r <> 4351\r\rНажмите кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического "
+        "расчета.\r"},
        false},
       // Last: the organisation stays for no case after it.
       {"reorganised organisation",

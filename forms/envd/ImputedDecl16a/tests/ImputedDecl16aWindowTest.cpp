@@ -106,6 +106,12 @@ TEST_F(ImputedDecl16aWindowTest, ListedAddressKeepsHouseAsStored) {
   EXPECT_EQ(ListedAddress(ValuesOf(Person())), "Московская обл, д. 5А, корп. Стр2, кв. 12б");
 }
 
+// As the 2015 form: a stored code selects its entry as it stands, the taxpayer's kind trimmed
+// first; only a bare "1" ticks the representative's box.
+TEST_F(ImputedDecl16aWindowTest, StoredCodesSelectAsTheyStand) {
+  EXPECT_EQ(StoredCodesOpened(ValuesOf(Person())), StoredCodesFoundNone);
+}
+
 TEST_F(ImputedDecl16aWindowTest, PageListColumnsShareTheWidthAsTheForm) {
   std::string misfit = "not shown";
   User().In("FormD060").Then([&](QDialog *D) {

@@ -132,6 +132,12 @@ TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
 
 // The list writes the house, block and flat as it writes the names: only the first letter
 // upper-case.
+// As the 2015 form: a stored code selects its entry as it stands, the taxpayer's kind trimmed
+// first; only a bare "1" ticks the representative's box.
+TEST_F(ImputedDeclWindowTest, StoredCodesSelectAsTheyStand) {
+  EXPECT_EQ(StoredCodesOpened(NewValues(Person())), StoredCodesFoundNone);
+}
+
 TEST_F(ImputedDeclWindowTest, ListedAddressCapitalisesTheHouse) {
   EXPECT_EQ(ListedAddress(NewValues(Person())), "Московская обл, д. 5а, корп. Стр2, кв. 12б");
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -107,6 +108,43 @@ protected:
     return place;
   }
   static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
+  // What a declaration stored with blanks around its codes opens with: each list's chosen code
+  // ("none" for no entry) and the representative's tick.
+  std::map<std::string, std::string> StoredCodesOpened(TDocValues Values) {
+    MainWrite({{"Ф_Тип", " 2"},
+               {"Ф_Ре", "1 "},
+               {"Ф_П", " 1"},
+               {"Ф_Птип", " 1"},
+               {"Ф_ПЪ", " 1"},
+               {"Д_М", " 320"},
+               {"П3_Пр", " 2"}});
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      for (QComboBox *c : D->findChildren<QComboBox *>()) {
+        const std::string name = QtToCp(c->objectName());
+        if (name == "ComboBoxPeriod")
+          continue;
+        seen[name] = c->currentIndex() < 0 ? std::string("none")
+                                           : StrTrim(StrBeforeChar(QtToCp(c->currentText()), '-'));
+      }
+      auto *tick = D->findChild<QCheckBox *>(QStringLiteral("CheckBoxAgentINNKPP"));
+      seen["CheckBoxAgentINNKPP"] = tick->isChecked() ? "ticked" : "unticked";
+      Form(D).Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
+  // What that declaration opens with where a code is taken as it stands: only the taxpayer's
+  // kind, trimmed first, finds its entry.
+  inline static const std::map<std::string, std::string> StoredCodesFoundNone = {
+      {"ComboBoxType", "2"},
+      {"ComboBoxReorg", "none"},
+      {"ComboBoxPodpisant", "none"},
+      {"ComboBoxAgentType", "none"},
+      {"CheckBoxAgentINNKPP", "unticked"},
+      {"ComboBoxKodPlace", "none"},
+      {"ComboBoxR3s005k3", "none"}};
   // The address the Section 2 list shows for one stored page whose house, block and flat are
   // stored in mixed case.
   std::string ListedAddress(TDocValues Values) {

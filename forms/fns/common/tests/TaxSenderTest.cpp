@@ -95,7 +95,8 @@ kit::THost &TestHost() {
                 .FirmCaption = {},
                 .ColumnHeads = false,
                 .UntickedRemoved = false,
-                .NumbersCheckedOnEntering = false},
+                .NumbersCheckedOnEntering = false,
+                .CodesAsStored = false},
             Values[dvFirm]);
       fns::TTaxSender &s = *made;
       s.Firm.Hold();
