@@ -110,8 +110,9 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
     v.push_back(Place(a, name));
   for (size_t number : {18u, 19u, 20u})
     v.push_back(StrTrim(a[number]));
-  // A 6 pt paragraph parts each row from the next; the lines under a row (its captions, its
-  // second line) follow it at once.
+  // A 6 pt paragraph parts each row from the next, the caption under the head's and the
+  // signer's name boxes too; the correction number's caption and the lines that continue a row
+  // (its second line, the next row of its half) follow it at once.
   const auto row = [&Page, &v](TRtfBoxRow Row, bool Par = true) {
     FilledAcross(Row);
     Page.BoxRowWrite(Row, v);
@@ -153,7 +154,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   // 6: liquidation.
   row({.Height = 0, .Runs = {Label(9355 + 28, "Прекращение деятельности"), FarmBoxes(1, VLikvid)}});
   // 7: the head's name.
-  row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}}, false);
+  row({.Height = 425, .Runs = {FarmWhole(9639 + 28, VHead, RtfAlignCentre)}});
   row({.Height = 0,
        .Runs = {{.Width = 9639 + 28,
                  .Sides = RtfTop,
@@ -218,8 +219,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   row({.Height = 0,
        .Runs = {FarmGap(284 + 28), FarmWhole(4536, VSignerName, RtfAlignCentre),
                 Line(283, RtfRight), Label(567, "на"), FarmBoxes(3, VEmpty),
-                Label(1134, "страницах", RtfAlignLeft)}},
-      false);
+                Label(1134, "страницах", RtfAlignLeft)}});
   row({.Height = 0,
        .Runs = {Label(5103 + 28, "(фамилия, имя, отчество полностью)", RtfAlignLeft, 12)}});
   row({.Height = 0,

@@ -284,8 +284,9 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
   EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
 }
 
-// The 2012 title page parts its rows with an empty 6 pt paragraph, the address's rows too (the
-// page stays one sheet), while the lines under a row follow at once, and its boxed signer,
+// The 2012 title page parts its rows with an empty 6 pt paragraph, the address's rows and the
+// captions under the two name boxes too (the page stays one sheet), while the correction
+// number's caption and the lines that continue a row follow at once, and its boxed signer,
 // representative and document stand centred as every box value does.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
   Put({{"EditNamePlat0", "Петров"},
@@ -303,7 +304,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"(000 - исходная, 001-999 - номер корректировки)", "Прекращение деятельности", true},
       {"Прекращение деятельности", "Иванов Иван Иванович", true},
       {"Иванов Иван Иванович",
-       "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", false},
+       "(фамилия, имя, отчество главы крестьянского (фермерского) хозяйства)", true},
       {"Номер контактного телефона", "почтовый индекс", true},
       {"почтовый индекс", "регион", true},
       {"регион", "район", true},
@@ -311,7 +312,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"дом", "Количество членов крестьянского (фермерского) хозяйства", true},
       {"Количество членов крестьянского (фермерского) хозяйства", "На", true},
       {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},
-      {"Петров Петр Петрович", "(фамилия, имя, отчество полностью)", false},
+      {"Петров Петр Петрович", "(фамилия, имя, отчество полностью)", true},
       {"(фамилия, имя, отчество полностью)", "ООО Нива", true},
       {"ООО Нива", "с приложением подтверждающих", false},
       {"документов или их копий на", "Подпись", true},
