@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
@@ -1071,6 +1072,15 @@ void TFormMain::done(int Result) {
 }
 
 void TFormMain::reject() { BitBtnCancel->click(); }
+
+// The four buttons at the panel's ends share one width: a quarter of the free width, at most
+// 100 pixels.
+void TFormMain::resizeEvent(QResizeEvent *Event) {
+  TLxFormMain::resizeEvent(Event);
+  const int s = std::clamp((width() - 16) / 4, 0, 100);
+  for (QPushButton *b : {BitBtnFile, BitBtnImport, BitBtnOK, BitBtnCancel})
+    b->setFixedWidth(s);
+}
 
 THelpBlink::THelpBlink(QPushButton *ButtonOf, QObject *Owner)
     : Button(ButtonOf), Timer(new QTimer(Owner)) {
