@@ -1078,8 +1078,12 @@ void TFormMain::reject() { BitBtnCancel->click(); }
 void TFormMain::resizeEvent(QResizeEvent *Event) {
   TLxFormMain::resizeEvent(Event);
   const int s = std::clamp((width() - 16) / 4, 0, 100);
+  if (BitBtnFile->width() == s && BitBtnFile->minimumWidth() == s)
+    return;
   for (QPushButton *b : {BitBtnFile, BitBtnImport, BitBtnOK, BitBtnCancel})
     b->setFixedWidth(s);
+  // Placed at once, so that the bar never shows the buttons over each other.
+  layout()->activate();
 }
 
 THelpBlink::THelpBlink(QPushButton *ButtonOf, QObject *Owner)

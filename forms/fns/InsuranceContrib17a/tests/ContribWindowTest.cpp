@@ -479,7 +479,6 @@ TEST_F(ContribWindowTest, BottomButtonsShareOneWidth) {
   std::map<std::string, QRect> at;
   int width = 0;
   User().In(Window).Then([&](QDialog *f) {
-    QCoreApplication::processEvents();
     const TWindowDump d = WindowDump(f);
     for (const char *b : {"BitBtnFile", "BitBtnImport", "BitBtnOK", "BitBtnCancel"})
       at[b] = d.Find(b)->Geometry;
