@@ -1143,7 +1143,7 @@ void TFormMain::R3Renumber() {
   for (int row : order)
     ListsR3->ValueSet(row, "R3_Number", StrOfInt(n++));
   // Marked changed: the new numbers are the user's edit, and closing without the question
-  // would drop them without a word.
+  // would drop them without a word (house decision 8).
   if (!order.empty())
     ChangedMark();
 }
