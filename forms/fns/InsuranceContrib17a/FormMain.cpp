@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
@@ -1073,6 +1074,19 @@ void TFormMain::done(int Result) {
 
 void TFormMain::reject() { BitBtnCancel->click(); }
 
+// The four buttons at the panel's ends share one width: a quarter of the free width, at most
+// 100 pixels.
+void TFormMain::resizeEvent(QResizeEvent *Event) {
+  TLxFormMain::resizeEvent(Event);
+  const int s = std::clamp((width() - 16) / 4, 0, 100);
+  if (BitBtnFile->width() == s && BitBtnFile->minimumWidth() == s)
+    return;
+  for (QPushButton *b : {BitBtnFile, BitBtnImport, BitBtnOK, BitBtnCancel})
+    b->setFixedWidth(s);
+  // Placed at once, so that the bar never shows the buttons over each other.
+  layout()->activate();
+}
+
 THelpBlink::THelpBlink(QPushButton *ButtonOf, QObject *Owner)
     : Button(ButtonOf), Timer(new QTimer(Owner)) {
   Timer->setObjectName(QStringLiteral("TimerHelpBlink"));
@@ -1130,7 +1144,7 @@ void TFormMain::R3Renumber() {
   for (int row : order)
     ListsR3->ValueSet(row, "R3_Number", StrOfInt(n++));
   // Marked changed: the new numbers are the user's edit, and closing without the question
-  // would drop them without a word.
+  // would drop them without a word (house decision 8).
   if (!order.empty())
     ChangedMark();
 }

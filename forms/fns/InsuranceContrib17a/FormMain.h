@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QTabWidget;
 class QTimer;
 class TLxBase;
@@ -191,6 +192,7 @@ public:
 protected:
   void done(int Result) override;
   void reject() override;
+  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void PagesBuild();

@@ -417,7 +417,8 @@ std::string TFormMainFile::FileWrite() {
   const bool person = values.Sender.Type == "3";
   const TXmlData data = MainFileData(std::move(values), id.Id);
   if (person && data.Values.at(fns::envkey::PersonINN).empty()) {
-    // The file would lack both the INN and a way to name the person: it is shown, not offered.
+    // The file would lack both the INN and a way to name the person: it is shown, not offered
+    // (house decision 7).
     MsgCancelTextLast("Сообщение", "Отмена", PersonWithoutInn);
     BuildRefused = "Физическое лицо без ИНН";
   }

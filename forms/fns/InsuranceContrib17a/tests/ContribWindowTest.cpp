@@ -472,6 +472,28 @@ TEST_F(ContribWindowTest, OpensMaximisedAndOnlyTheUsersPeriodMarksTheChange) {
   }
 }
 
+// The bottom bar as the window opens: "Фа&йл" and "&Импорт" at its left end, "Сохранить" and
+// "Отменить" at its right end, the four a quarter of the free width wide, at most 100 pixels.
+TEST_F(ContribWindowTest, BottomButtonsShareOneWidth) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, QRect> at;
+  int width = 0;
+  User().In(Window).Then([&](QDialog *f) {
+    const TWindowDump d = WindowDump(f);
+    for (const char *b : {"BitBtnFile", "BitBtnImport", "BitBtnOK", "BitBtnCancel"})
+      at[b] = d.Find(b)->Geometry;
+    width = f->width();
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  ASSERT_GT(width, 416);
+  for (const auto &[name, geo] : at)
+    EXPECT_EQ(geo.width(), 100) << name;
+  EXPECT_LT(at["BitBtnFile"].right(), at["BitBtnImport"].left());
+  EXPECT_LT(at["BitBtnOK"].right(), at["BitBtnCancel"].left());
+  EXPECT_GT(at["BitBtnCancel"].right(), width - 20);
+}
+
 // InsuranceContrib17a's fields as the user meets them: a wrong INN writes its message into the
 // window's status line; leaving the previous-period option empties the memo; a page chosen
 // leaves the focus on its page control; the register date of appendix 5 steps with "+" and "-"
