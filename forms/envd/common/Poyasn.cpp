@@ -144,7 +144,7 @@ void PoyasnBodyWrite(TRtfPage &P, const TDeclValues &V) {
       {{"Общая сумма расходов по приобретению ККТ, уменьшающая общую сумму ЕНВД, подлежащую "
         "уплате в бюджет за налоговый период",
         RtfAlignLeft, true, 20},
-       {V.Section4 ? V.R3.L040 : V.R3.KktNow}});
+       {V.NoteTotal}});
 }
 
 bool PoyasnPrint(const THeadVar &Globals, const TDeclValues &Values) {

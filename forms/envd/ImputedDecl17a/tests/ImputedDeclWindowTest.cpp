@@ -634,11 +634,12 @@ TEST_F(ImputedDeclWindowTest, ExplanatoryNoteTakesTheSumsAndTheDeductionUsedNow)
 
 // The note's file as the button writes it: the page settings of the head in the form's order,
 // the drawing grid's origin among them; a centred 12 pt empty paragraph under the heading; each
-// register's four numbered rows under one row definition.
+// register's four numbered rows under one row definition; the closing total as typed.
 TEST_F(ImputedDeclWindowTest, ExplanatoryNoteFileAsWritten) {
   HostOf().Globals().Print = "true";
   User().In(Window).Then([&](QDialog *D) {
     Form(D).Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000"});
+    TextSet(Form(D).EditR3KKT3k3, " 9000 ");
     Form(D).BitBtnKKTrtf->click();
     Form(D).Modified = false;
     ClickButton(D, "BitBtnCancel");
@@ -671,6 +672,9 @@ TEST_F(ImputedDeclWindowTest, ExplanatoryNoteFileAsWritten) {
   EXPECT_EQ(rows.find("\\trowd"), std::string::npos) << rows;
   for (const char *line : {"Регистрационный номер ККТ", "Дата регистрации ККТ", "Сумма расходов"})
     EXPECT_NE(rows.find(line), std::string::npos) << line;
+  // The closing total is the deduction used now as typed, its blanks kept.
+  const std::string total = between("в бюджет за налоговый период", "\\row");
+  EXPECT_NE(total.find("\\b\\fs20  9000 \\cell }"), std::string::npos) << total;
 }
 
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
