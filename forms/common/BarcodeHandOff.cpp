@@ -43,6 +43,8 @@ std::string BarcodeArgumentLine(const TBarcodeHandOff &HandOff, const std::strin
 }
 
 TBarcodeResult BarcodeStart(const TBarcodeHandOff &HandOff, const std::string &FileName) {
+  // Each parameter one argument, its value without the quotes the command line would need
+  // (house decision 6); the box shows the command line.
   std::vector<std::string> args{Program(HandOff)};
   for (std::string &a : BarcodeArguments(HandOff, FileName))
     args.push_back(std::move(a));

@@ -42,9 +42,12 @@ const struct {
                        {"pnlcltr", "", ")"}, {"pndec", "(", ")"},   {"pnlcltr", "(", ")"},
                        {"pnlcrm", "(", ")"}, {"pnlcltr", "(", ")"}, {"pnlcrm", "(", ")"}};
 
-const char *const DocumentFlags[] = {
+// The document flags up to the drawing grid's spacing; its origin follows, then the rest.
+const char *const GridFlags[] = {
     "\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb",
-    "\\nospaceforul\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180",
+    "\\nospaceforul\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180"};
+
+const char *const DocumentFlags[] = {
     "\\jexpand\\viewkind1\\viewscale%\\pgbrdrhead\\pgbrdrfoot\\splytwnine\\ftnlytwnine",
     "\\htmautsp\\nolnhtadjtbl\\useltbaln\\alntblind\\lytcalctblwd\\lyttblrtgr\\lnbrkrule",
     "\\nobrkwrptbl\\snaptogridincell\\allowfieldendsel\\wrppunct\\asianbrkrule",
@@ -205,13 +208,15 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
       StrOfInt(p.MarginLeft) + "\\margr" + StrOfInt(p.MarginRight) + "\\margt" +
       StrOfInt(p.MarginTop) + "\\margb" + StrOfInt(p.MarginBottom) +
       (landscape ? "\\landscape" : "") + " \\deftab" + StrOfInt(Edition.DefaultTab));
+  for (const char *flags : GridFlags)
+    Put(flags);
+  Put("\\dghorigin" + StrOfInt(p.MarginLeft) + "\\dgvorigin" + StrOfInt(p.MarginTop) +
+      "\\dghshow1\\dgvshow2");
   for (std::string flags : DocumentFlags) {
     if (const size_t at = flags.find('%'); at != std::string::npos)
       flags.replace(at, 1, StrOfInt(Edition.ViewScale));
     Put(flags);
   }
-  Put("\\dghorigin" + StrOfInt(p.MarginLeft) + "\\dgvorigin" + StrOfInt(p.MarginTop) +
-      "\\dghshow1\\dgvshow2");
   Put(std::string("\\sectd ") + (landscape ? "\\lndscpsxn" : "") +
       SectionPage(FHeaderY, FFooterY, Edition.ColumnGap) + "\\sectlinegrid360\\sectdefaultcl" +
       "\\sectrsid991324\\sftnbj ");

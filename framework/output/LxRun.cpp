@@ -14,6 +14,8 @@ namespace {
 constexpr int StartedResult = 33;
 constexpr int FileNotFound = 2, PathNotFound = 3, BadFormat = 11;
 
+// Programs here carry no ".exe": a name given with it runs the file without it, unless a file
+// of that very name exists (as the loader maps ".dll" to ".so").
 std::string ProgramOnThisPlatform(const std::string &program) {
   const bool hasFolder = program.find(OsPathSep) != std::string::npos;
   if (StrToLower(StrRight(program, 4)) != ".exe" || (hasFolder && OsFileExists(program)))

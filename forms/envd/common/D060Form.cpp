@@ -559,8 +559,9 @@ TDeclValues TFormD060::DeclValues() const {
     v.Section1.push_back({R1->Value(row, "П1_020"), R1->Value(row, "П1_030")});
   v.Pages = R2->Shown();
   v.R3 = R3Values();
-  if (EditR3KKT3k3)
-    v.R3.KktNow = TextTrimmedOf(EditR3KKT3k3);
+  // The 2018 form's line 040, the 2017 form's deduction used now.
+  if (QLineEdit *total = Edition.Section4 ? EditR3s040k3 : EditR3KKT3k3)
+    v.NoteTotal = TextOf(total);
   if (Kkt)
     for (int row : Kkt->Order())
       v.Kkt.push_back(KktRowOf(Kkt->Row(row)));

@@ -43,6 +43,7 @@ struct TDeclValues {
   std::vector<TKktRow> Kkt;    // in the order the list shows them
   bool Section4 = false;       // the 2018 form
   bool KktNonZeroOnly = false; // the file takes only the rows used now
+  std::string NoteTotal;       // the explanatory note's closing total, as typed
 };
 
 } // namespace envd

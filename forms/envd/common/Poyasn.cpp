@@ -38,10 +38,8 @@ struct TCellText {
   int Size = 20;
 };
 
-// One row: the cells' right edges and sides, then their texts (each escaped; "\n" breaks
-// the paragraph).
-void Row(TRtfPage &P, int Height, const std::vector<std::pair<int, int>> &Edges,
-         const std::vector<TCellText> &Texts) {
+// A row's definition: the cells' right edges and sides.
+void RowDef(TRtfPage &P, int Height, const std::vector<std::pair<int, int>> &Edges) {
   std::vector<TRtfCell> cells;
   int left = -28;
   for (const auto &[edge, sides] : Edges) {
@@ -49,6 +47,10 @@ void Row(TRtfPage &P, int Height, const std::vector<std::pair<int, int>> &Edges,
     left = edge;
   }
   P.RowDefWrite(Height, cells);
+}
+
+// The texts of a row's cells (each escaped; "\n" breaks the paragraph) and the row's end.
+void Cells(TRtfPage &P, const std::vector<TCellText> &Texts) {
   for (const TCellText &t : Texts) {
     std::string par, chars;
     RtfParBegin(true, t.Align, 0, 0, true, par);
@@ -60,6 +62,12 @@ void Row(TRtfPage &P, int Height, const std::vector<std::pair<int, int>> &Edges,
   std::string end;
   RtfParBegin(true, RtfAlignCentre, 0, 0, true, end);
   P.Put(end + "\\row }");
+}
+
+void Row(TRtfPage &P, int Height, const std::vector<std::pair<int, int>> &Edges,
+         const std::vector<TCellText> &Texts) {
+  RowDef(P, Height, Edges);
+  Cells(P, Texts);
 }
 
 void Paragraph(TRtfPage &P, const std::string &Text, int Size) {
@@ -87,11 +95,12 @@ void Block(TRtfPage &P, const std::string &Number, const TKktRow &R, bool Sectio
       {"Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД (сумма расходов на "
        "один экземпляр ККТ не может превышать 18 000 рублей)",
        Section4 ? R.Now : R.Sum}};
+  // The four numbered rows share one definition.
+  RowDef(P, 425, {{567, RtfSides}, {6804, RtfSides}, {9639, RtfSides}});
   for (int i = 0; i < 4; ++i)
-    Row(P, 425, {{567, RtfSides}, {6804, RtfSides}, {9639, RtfSides}},
-        {{StrOfInt(i + 1)},
-         {lines[i].first, RtfAlignLeft, false, 20},
-         {Number.empty() ? std::string() : lines[i].second}});
+    Cells(P, {{StrOfInt(i + 1)},
+              {lines[i].first, RtfAlignLeft, false, 20},
+              {Number.empty() ? std::string() : lines[i].second}});
   P.ParWrite();
   P.ParWrite();
 }
@@ -102,7 +111,7 @@ void PoyasnBodyWrite(TRtfPage &P, const TDeclValues &V) {
   Paragraph(P, "Пояснительная записка", 28);
   Paragraph(P, "к налоговой декларации по единому налогу на вмененный доход", 24);
   Paragraph(P, "для отдельных видов деятельности", 24);
-  P.ParWrite();
+  Paragraph(P, "", 24);
   Row(P, 283,
       {{3969, RtfNoSides},
        {4536, RtfBottom},
@@ -135,7 +144,7 @@ void PoyasnBodyWrite(TRtfPage &P, const TDeclValues &V) {
       {{"Общая сумма расходов по приобретению ККТ, уменьшающая общую сумму ЕНВД, подлежащую "
         "уплате в бюджет за налоговый период",
         RtfAlignLeft, true, 20},
-       {V.Section4 ? V.R3.L040 : V.R3.KktNow}});
+       {V.NoteTotal}});
 }
 
 bool PoyasnPrint(const THeadVar &Globals, const TDeclValues &Values) {

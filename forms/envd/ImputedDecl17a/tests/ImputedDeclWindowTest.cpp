@@ -12,6 +12,7 @@
 #include "framework/ui/LxText.h"
 #include "testkit/MasterPictures.h"
 #include "testkit/Office.h"
+#include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
 
 #include <QApplication>
@@ -634,6 +635,51 @@ TEST_F(ImputedDeclWindowTest, ExplanatoryNoteTakesTheSumsAndTheDeductionUsedNow)
                                 "сумму ЕНВД, подлежащую уплате в бюджет за налоговый период",
                                 "9000"}}),
             "");
+}
+
+// The note's file as the button writes it: the page settings of the head in the form's order,
+// the drawing grid's origin among them; a centred 12 pt empty paragraph under the heading; each
+// register's four numbered rows under one row definition; the closing total as typed.
+TEST_F(ImputedDeclWindowTest, ExplanatoryNoteFileAsWritten) {
+  HostOf().Globals().Print = "true";
+  User().In(Window).Then([&](QDialog *D) {
+    Form(D).Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000"});
+    TextSet(Form(D).EditR3KKT3k3, " 9000 ");
+    Form(D).BitBtnKKTrtf->click();
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  std::string rtf;
+  for (char c : FileBytes(Doc + "Poyasn.rtf"))
+    if (c != '\r' && c != '\n')
+      rtf += c;
+  const auto between = [&rtf](const std::string &From, const std::string &To) {
+    const size_t at = rtf.find(From);
+    const size_t end = at == std::string::npos ? at : rtf.find(To, at);
+    return end == std::string::npos ? std::string("(missing)") : rtf.substr(at, end - at);
+  };
+  EXPECT_EQ(between("\\paperw", "\\sectd"),
+            "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567 "
+            "\\deftab708\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc"
+            "\\dntblnsbdb\\nospaceforul\\formshade\\horzdoc\\dgmargin\\dghspace187"
+            "\\dgvspace180\\dghorigin1134\\dgvorigin567\\dghshow1\\dgvshow2\\jexpand"
+            "\\viewkind1\\viewscale100\\pgbrdrhead\\pgbrdrfoot\\splytwnine\\ftnlytwnine"
+            "\\htmautsp\\nolnhtadjtbl\\useltbaln\\alntblind\\lytcalctblwd\\lyttblrtgr"
+            "\\lnbrkrule\\nobrkwrptbl\\snaptogridincell\\allowfieldendsel\\wrppunct"
+            "\\asianbrkrule\\newtblstyruls\\nogrowautofit \\fet0");
+  EXPECT_EQ(between("для отдельных видов деятельности", "\\trowd"),
+            "для отдельных видов деятельности\\par }\\pard \\plain \\qc "
+            "\\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0{"
+            "\\fs24 \\par }");
+  const std::string rows = between("Заводской номер модели ККТ", "\\fs12 \\par }");
+  EXPECT_EQ(rows.find("\\trowd"), std::string::npos) << rows;
+  for (const char *line : {"Регистрационный номер ККТ", "Дата регистрации ККТ", "Сумма расходов"})
+    EXPECT_NE(rows.find(line), std::string::npos) << line;
+  // The closing total is the deduction used now as typed, its blanks kept.
+  const std::string total = between("в бюджет за налоговый период", "\\row");
+  EXPECT_NE(total.find("\\b\\fs20  9000 \\cell }"), std::string::npos) << total;
 }
 
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {

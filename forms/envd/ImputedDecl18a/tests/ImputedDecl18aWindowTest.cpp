@@ -399,12 +399,13 @@ TEST_F(ImputedDecl18aWindowTest, ExplanatoryNoteTakesThePartsUsedNow) {
     EXPECT_FALSE(OfficeRunBold(flat, plain)) << plain;
   const std::vector<std::string> places = RtfRowPlaces(FileBytes(rtf));
   // The period row, the name and INN boxes with their captions, then each block's model row,
-  // caption row and four numbered rows; four blocks, then the closing total.
+  // caption row and one definition for its four numbered rows; four blocks, then the closing
+  // total.
   std::vector<std::string> expected = {"-56 28: 3969 4536 6804 7938 9639", "-56 28: 9639",
                                        "-56 28: 9639", "-56 28: 9639", "-56 28: 9639"};
   for (int block = 0; block < 4; ++block) {
     expected.insert(expected.end(), 2, "-56 28: 567 9639");
-    expected.insert(expected.end(), 4, "-56 28: 567 6804 9639");
+    expected.push_back("-56 28: 567 6804 9639");
   }
   expected.push_back("-56 28: 7371 9639");
   EXPECT_EQ(places, expected);

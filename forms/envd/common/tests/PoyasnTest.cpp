@@ -53,7 +53,7 @@ TEST(Poyasn, FiveRegistersOnTwoPages) {
   v.Sender.INN = "500100732259";
   v.Period = "22";
   v.Year = "2018";
-  v.R3.KktNow = "54321";
+  v.NoteTotal = "54321";
   for (int n = 1; n <= 5; ++n)
     v.Kkt.push_back({"Модель-" + std::to_string(n), "Москва {зал}", "ZN" + std::to_string(n),
                      "RN" + std::to_string(n), n == 5 ? "" : "20180301",
