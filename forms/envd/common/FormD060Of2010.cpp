@@ -444,16 +444,9 @@ bool D060Of2010Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
                    const TD060Of2010Edition &Edition) {
   auto &use = static_cast<TD060Use &>(Record);
   TFormD060Of2010 form(Host, use, Values, Edition);
-  bool fillAll;
-  if (Edition.NewByFile)
-    fillAll = Host.RecordWasNew();
-  else {
-    bool isNew = false;
-    if (!fns::TaxDeclRead(use, isNew))
-      return false;
-    fillAll = isNew;
-  }
-  return form.Run(fillAll);
+  // 2009 fills the whole sender for a record file that did not exist, 2010 for a record without
+  // "Д_Д", which the window's own reading of the record tells.
+  return form.Run(Edition.NewByFile ? std::optional<bool>(Host.RecordWasNew()) : std::nullopt);
 }
 
 } // namespace envd

@@ -240,7 +240,7 @@ void TOlderDeclEdit::FirmClear() {
   ModifiedForce();
 }
 
-bool TOlderDeclEdit::Run(bool FillAll) {
+bool TOlderDeclEdit::Run(std::optional<bool> FillAll) {
   bool isNew = false;
   if (!TaxDeclRead(Use, isNew))
     return false;
@@ -249,7 +249,7 @@ bool TOlderDeclEdit::Run(bool FillAll) {
   if (OnListsLoad)
     OnListsLoad(record);
   LoadingEnd();
-  FirmFill(FillAll);
+  FirmFill(FillAll.value_or(isNew));
   LoadingBegin();
   if (OnValuesIn)
     OnValuesIn(Values);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,10 +142,11 @@ public:
   // when the window first shows; none given, tabs change nothing.
   std::vector<TLxColLi *> PageLists;
 
-  // The whole cycle: the record read (an unreadable one said, the window not opened), the
-  // lists loaded, the sender filled (all of it when FillAll), the document values in, the
-  // window shown; true when the declaration was written.
-  bool Run(bool FillAll);
+  // The whole cycle: the record read once (an unreadable one said, the window not opened), the
+  // lists loaded, the sender filled (all of it when FillAll, or, none given, when the record
+  // read holds no "Д_Д"), the document values in, the window shown; true when the declaration
+  // was written.
+  bool Run(std::optional<bool> FillAll);
   // The sender from the organisation's card: every row when Overwrite, else only empty ones.
   void FirmFill(bool Overwrite);
   // The bar's "Ф&айл" and "Доку&мент" hooks; unset, the button is disabled.

@@ -986,3 +986,45 @@ TEST_F(TDecl10Test, XmlFileConditions) {
 
 } // namespace
 } // namespace envd
+
+namespace envd {
+namespace {
+
+// Opening reads the declaration record once in both editions: the file is opened as often
+// before the window shows in 2010, whose sender rule looks at the record read, as in 2009,
+// whose rule looks at the file's existence.
+TEST_F(TDecl10Test, RecordReadOnceOnOpening) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  MainWrite({{"Д_Д", "20.01.2011"}, {"Ф_ИНН", "500100732259"}});
+  std::map<std::string, int> opens;
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    e.Host().LogDefine();
+    e.Host().LogEnable();
+    // The plug-in's own openings; the organisations module logs its own beside them.
+    const std::string open = std::string(e.Name) + ": (20) LxBase: BaseOpen...";
+    const auto count = [this, &open] {
+      const std::string log = LogText();
+      int n = 0;
+      for (size_t at = log.find(open); at != std::string::npos; at = log.find(open, at + 1))
+        ++n;
+      return n;
+    };
+    const int before = count();
+    TDocValues values = {"ЕНВД", ref, "2010", "21", "0", "20110120", "7"};
+    User().In("FormD060").Then([&](QDialog *D) {
+      opens[e.Name] = count() - before;
+      // The stored INN stays: the record holds "Д_Д", the file exists.
+      EXPECT_EQ(static_cast<TFormD060Of2010 &>(*D).ListF->Value(sINN), "500100732259");
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(e.Host().Execute(values));
+    e.Host().LogDisable();
+  }
+  ASSERT_EQ(opens.size(), 2u);
+  EXPECT_GT(opens["ImputedDecl09a"], 0);
+  EXPECT_EQ(opens["ImputedDecl10a"], opens["ImputedDecl09a"]);
+}
+
+} // namespace
+} // namespace envd
