@@ -789,6 +789,19 @@ TEST_F(PfrFarm12aTitleTest, PfrFarmCalc12aNumberAndDateAsTheyAreLeft) {
   EditExitRun(Form->Edit("EditDatePlat"));
   EXPECT_EQ(text, "\r\"Дата заполнения\" указана неверно!\r");
   EXPECT_EQ(Form->Text("EditDatePlat"), "");
+  // The correction number, the year and the pack take the number they hold, filled with "0"
+  // to three, four and five digits; a longer year keeps its last four.
+  const struct {
+    const char *Field, *Typed, *Left;
+  } numbers[] = {{"EditNumKorrect", "", "000"},  {"EditNumKorrect", "0012", "012"},
+                 {"EditNumKorrect", "5", "005"}, {"EditYear", "", "0000"},
+                 {"EditYear", "13", "0013"},     {"EditYear", "02013", "2013"},
+                 {"EditYear", "20131", "0131"},  {"EditPach", "000007", "00007"}};
+  for (const auto &n : numbers) {
+    Form->TextPut(n.Field, n.Typed);
+    EditExitRun(Form->Edit(n.Field));
+    EXPECT_EQ(Form->Text(n.Field), n.Left) << n.Field << " " << n.Typed;
+  }
 }
 
 } // namespace

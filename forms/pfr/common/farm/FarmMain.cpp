@@ -169,8 +169,8 @@ std::vector<TFarmCardField> FarmCardFields(std::initializer_list<TFarmCardField>
   return f;
 }
 
-// Of typed digits the same as filling the text itself; a blank or letter pasted past the key
-// filter would otherwise be filled with "0" into a number the files and the check refuse.
+// The number the field holds, filled on the left with "0" to Width or cut to its last Width
+// digits: "" gives all zeros, "0012" in a three-digit field "012".
 std::string FarmPadded(const std::string &Text, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
 }
