@@ -435,6 +435,13 @@ TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
   EXPECT_EQ(boxes.size(), 2u);
 }
 
+// The Section 4 list shows a register's stored YYYYMMDD date as DD.MM.YYYY and sorts it by the
+// stored date.
+TEST_F(ImputedDecl18aWindowTest, Section4ShowsDatesAsDayMonthYear) {
+  EXPECT_EQ(KktDatesShown(NewValues(Person())),
+            (std::vector<std::string>{"|01.01.2018||05.03.2017", "||05.03.2017|01.01.2018"}));
+}
+
 // The notices' colour tick by tick: red every third of 31 ticks.
 constexpr const char *Blink = "..R..R..R..R..R..R..R..R..R..R.";
 
