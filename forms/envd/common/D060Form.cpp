@@ -407,6 +407,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       PanelKKTbottom->setObjectName(QStringLiteral("PanelKKTbottom"));
       bottomLayout = new QVBoxLayout(PanelKKTbottom);
       bottomLayout->setContentsMargins(0, 0, 0, 0);
+      // With the list hidden for an organisation, its notice stays under the heading and the
+      // export choice at the foot of the page.
+      kktLayout->addStretch();
       kktLayout->addWidget(PanelKKTbottom);
       bottom = PanelKKTbottom;
       LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "

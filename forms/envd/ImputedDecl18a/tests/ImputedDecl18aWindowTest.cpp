@@ -501,6 +501,24 @@ TEST_F(ImputedDecl18aWindowTest, Section4BottomPanelUnderTheList) {
                       "list, bottom", "label, all, sum, note"}));
 }
 
+// For an organisation the list is hidden: its notice stands under the heading at the top of the
+// page and the export choice stays at its foot.
+TEST_F(ImputedDecl18aWindowTest, Section4NoticeAtTheTopForAnOrganisation) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    TypeSet(f, "1");
+    f.PageControl1->setCurrentIndex(5);
+    QCoreApplication::processEvents();
+    QWidget *page = f.PageControl1->currentWidget();
+    const auto top = [page](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+    seen.push_back(top(f.LabelKKTtop) < page->height() / 4 ? "notice at the top" : "notice lower");
+    seen.push_back(top(f.PanelKKTbottom) + f.PanelKKTbottom->height() > page->height() * 3 / 4
+                       ? "choice at the foot"
+                       : "choice higher");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"notice at the top", "choice at the foot"}));
+}
+
 // At its opening size every caption, heading and value of the window reads whole, for an
 // entrepreneur with a register and for an organisation, and so does the register dialog.
 TEST_F(ImputedDecl18aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
