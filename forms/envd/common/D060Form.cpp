@@ -372,14 +372,18 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     MasterKKT = std::make_unique<TLxMaster>(panelKKT);
     Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
     MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
+      l->TextShow("Ожидайте...");
       const char *wide = " 99999999999 ", *sum = " 9999999.99 ";
+      // The date is kept as YYYYMMDD and shown through the cell hook as DD.MM.YYYY.
+      TLxColLiColumn date = ListColumn(" Дата ", {0, " 00.00.0000 "}, TLxAlign::Right, vtText);
+      date.Storage = TLxStorage::Hooked;
       std::vector<TLxColLiColumn> columns = {
           {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
           ListColumn(" Модель ", {10, wide}, TLxAlign::Left, vtText, TLxTotalMode::Rows),
           ListColumn(" Адрес и место ", {75, wide}, TLxAlign::Left, vtText),
           ListColumn(" N заводской ", {0, wide}, TLxAlign::Left, vtText),
           ListColumn(" N регистрационный ", {0, " 9999-9999-9999-9999 "}, TLxAlign::Left, vtText),
-          ListColumn(" Дата ", {0, " 00.00.0000 "}, TLxAlign::Right, vtText),
+          date,
           ListColumn(" Сумма ", {0, sum}, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)};
       if (Edition.Section4)
         for (const char *header : {" Ранее использовано ", " Используется "})
@@ -405,6 +409,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       PanelKKTbottom->setObjectName(QStringLiteral("PanelKKTbottom"));
       bottomLayout = new QVBoxLayout(PanelKKTbottom);
       bottomLayout->setContentsMargins(0, 0, 0, 0);
+      // With the list hidden for an organisation, its notice stays under the heading and the
+      // export choice at the foot of the page.
+      kktLayout->addStretch();
       kktLayout->addWidget(PanelKKTbottom);
       bottom = PanelKKTbottom;
       LabelKKTbottom = new QLabel(CpToQt("Выгружать в Файл строки, в которых используемая в "

@@ -878,6 +878,13 @@ TEST_F(ImputedDeclWindowTest, CardPeriodOverTheStoredOneLeavesTheMemoEmpty) {
 }
 
 // The 2017 lists sort their sums as numbers.
+// The registers' list shows a stored YYYYMMDD date as DD.MM.YYYY and sorts it by the stored
+// date.
+TEST_F(ImputedDeclWindowTest, RegistersListShowsDatesAsDayMonthYear) {
+  EXPECT_EQ(KktDatesShown(NewValues(Person())),
+            (std::vector<std::string>{"|01.01.2018||05.03.2017", "||05.03.2017|01.01.2018"}));
+}
+
 TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
   EXPECT_EQ(
       SumsAfterHeaderClicks(NewValues(Person())),

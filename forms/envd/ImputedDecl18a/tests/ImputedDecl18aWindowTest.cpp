@@ -436,6 +436,13 @@ TEST_F(ImputedDecl18aWindowTest, NextPeriodCarriesTheRegistersOver) {
   EXPECT_EQ(boxes.size(), 2u);
 }
 
+// The Section 4 list shows a register's stored YYYYMMDD date as DD.MM.YYYY and sorts it by the
+// stored date.
+TEST_F(ImputedDecl18aWindowTest, Section4ShowsDatesAsDayMonthYear) {
+  EXPECT_EQ(KktDatesShown(NewValues(Person())),
+            (std::vector<std::string>{"|01.01.2018||05.03.2017", "||05.03.2017|01.01.2018"}));
+}
+
 // The notices' colour tick by tick: red every third of 31 ticks.
 constexpr const char *Blink = "..R..R..R..R..R..R..R..R..R..R.";
 
@@ -493,6 +500,24 @@ TEST_F(ImputedDecl18aWindowTest, Section4BottomPanelUnderTheList) {
                       "LabelKKTbottom in PanelKKTbottom", "RadioButtonKKTall in PanelKKTbottom",
                       "RadioButtonKKTsum in PanelKKTbottom", "BitBtnKKTrtf in PanelKKTbottom",
                       "list, bottom", "label, all, sum, note"}));
+}
+
+// For an organisation the list is hidden: its notice stands under the heading at the top of the
+// page and the export choice stays at its foot.
+TEST_F(ImputedDecl18aWindowTest, Section4NoticeAtTheTopForAnOrganisation) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    TypeSet(f, "1");
+    f.PageControl1->setCurrentIndex(5);
+    QCoreApplication::processEvents();
+    QWidget *page = f.PageControl1->currentWidget();
+    const auto top = [page](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+    seen.push_back(top(f.LabelKKTtop) < page->height() / 4 ? "notice at the top" : "notice lower");
+    seen.push_back(top(f.PanelKKTbottom) + f.PanelKKTbottom->height() > page->height() * 3 / 4
+                       ? "choice at the foot"
+                       : "choice higher");
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"notice at the top", "choice at the foot"}));
 }
 
 // At its opening size every caption, heading and value of the window reads whole, for an

@@ -235,6 +235,42 @@ protected:
     EXPECT_FALSE(Execute(Values));
     return seen;
   }
+  // The registers' dates as the cash-register list shows them, line by line, as the window
+  // opens and after a click on the " Дата " header (ascending by the stored date).
+  std::vector<std::string> KktDatesShown(TDocValues Values) {
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const char *date : {"20180101", "", "20170305"})
+      for (auto [k, v] : {std::pair{"ПККТ_М", "М"},
+                          {"ПККТ_А", "А"},
+                          {"ПККТ_Нз", "1"},
+                          {"ПККТ_Нр", "2"},
+                          {"ПККТ_Др", date},
+                          {"ПККТ_У", "15000"}})
+        items.push_back({k, v});
+    MainWrite(items);
+    std::vector<std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TLxColLi &l = *Form(D).MasterKKT->ColLi;
+      const auto lines = [&] {
+        std::string shown;
+        for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
+          std::string text;
+          l.ItemCellGet(l.ColumnGet(5), l.RowOfLine(line), "", text);
+          shown += "|" + text;
+        }
+        seen.push_back(shown);
+      };
+      lines();
+      QHeaderView *h = l.HeaderTop;
+      QTest::mouseClick(
+          h->viewport(), Qt::LeftButton, {},
+          QPoint(h->sectionViewportPosition(5) + h->sectionSize(5) / 2, h->height() / 2));
+      lines();
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
   // The lists of the window's tabs whose ground does not follow the form's rule, yellow while
   // enabled and button face while not: looked at as the window opens and once more with a
   // representative signing, which opens the representative's kind.
