@@ -110,6 +110,7 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
     seen["misfit"] = envd::SmallScreenMisfit(D);
     for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
       seen[tab] = envd::TabHeads(D, tab);
+    seen["R2"] = envd::PanelColumn(D, "PanelR2");
     for (int row = 0; row < 4; ++row) {
       seen["R1"] += envd::GridRow(D, "TabSheetR1", row) + " ";
       seen["R3"] += envd::GridRow(D, "TabSheetR3", row) + " ";
@@ -121,6 +122,8 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
   EXPECT_EQ(seen["misfit"], "");
   EXPECT_EQ(seen["TabSheetFirm"], "Показатели|Значения показателей|");
   EXPECT_EQ(seen["TabSheetForm"], "Показатели|Значения показателей|");
+  // Section 2: its recalculation button above the page list, with no title over them.
+  EXPECT_EQ(seen["R2"], "Рас&чет всех разделов 2|PanelR2|");
   // Sections 1 and 3 under the form's numbered column heads, each line's code beside it.
   EXPECT_EQ(seen["R1"], " Показатели|Код строки|Значения показателей| 1|2|3| Код бюджетной "
                         "классификации|010| ");
@@ -322,10 +325,13 @@ TEST_F(ImputedDecl13aWindowTest, CheckTrimsTheDescriptionAfterAFinding) {
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060Of2013 &f = Form13(D);
     Passing(f, "45382000", "1.569");
-    const std::map<std::string, std::string> typed = {
-        {"EditFNSK", " "},          {"EditFNSA", " 7702 "},       {"EditOKVED", " 47.11 "},
-        {"EditTel", " 495-1234567"}, {"EditDate", " 20.12.2013 "}, {"EditYear", " 2013"},
-        {"EditNum", "0 "}};
+    const std::map<std::string, std::string> typed = {{"EditFNSK", " "},
+                                                      {"EditFNSA", " 7702 "},
+                                                      {"EditOKVED", " 47.11 "},
+                                                      {"EditTel", " 495-1234567"},
+                                                      {"EditDate", " 20.12.2013 "},
+                                                      {"EditYear", " 2013"},
+                                                      {"EditNum", "0 "}};
     for (const auto &[name, text] : typed)
       TextSet(f.Sender->Fields.Edit(name), text);
     f.Modified = false;
