@@ -325,13 +325,10 @@ TEST_F(ImputedDecl13aWindowTest, CheckTrimsTheDescriptionAfterAFinding) {
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060Of2013 &f = Form13(D);
     Passing(f, "45382000", "1.569");
-    const std::map<std::string, std::string> typed = {{"EditFNSK", " "},
-                                                      {"EditFNSA", " 7702 "},
-                                                      {"EditOKVED", " 47.11 "},
-                                                      {"EditTel", " 495-1234567"},
-                                                      {"EditDate", " 20.12.2013 "},
-                                                      {"EditYear", " 2013"},
-                                                      {"EditNum", "0 "}};
+    const std::map<std::string, std::string> typed = {
+        {"EditFNSK", " "},          {"EditFNSA", " 7702 "},       {"EditOKVED", " 47.11 "},
+        {"EditTel", " 495-1234567"}, {"EditDate", " 20.12.2013 "}, {"EditYear", " 2013"},
+        {"EditNum", "0 "}};
     for (const auto &[name, text] : typed)
       TextSet(f.Sender->Fields.Edit(name), text);
     f.Modified = false;
