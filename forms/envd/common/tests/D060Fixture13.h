@@ -8,7 +8,9 @@
 #include "forms/envd/common/tests/D060Fixture.h"
 #include "framework/ui/LxMaster.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace envd {
 
@@ -147,6 +149,32 @@ protected:
     TDocValues values = Values13(Person());
     EXPECT_FALSE(Execute(values));
     return seen;
+  }
+
+  // The texts of the Section 1 line dialog's labels and buttons above its bottom bar, each
+  // followed by "|", as the window's Section 1 Add opens it.
+  std::string LineDialogTexts13() {
+    std::string texts;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060Of2013 &f = Form13(D);
+      User().In("FormSmall").Then([&](QDialog *S) {
+        auto *bar = S->findChild<QWidget *>(QStringLiteral("PanelButtons"));
+        for (QWidget *w : S->findChildren<QWidget *>())
+          if (bar && !bar->isAncestorOf(w)) {
+            if (auto *l = qobject_cast<QLabel *>(w))
+              texts += QtToCp(l->text()) + "|";
+            else if (auto *b = qobject_cast<QPushButton *>(w))
+              texts += QtToCp(b->text()) + "|";
+          }
+        S->reject();
+      });
+      f.Section1Add();
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = Values13(Person());
+    EXPECT_FALSE(Execute(values));
+    return texts;
   }
 
   const std::string Year;
