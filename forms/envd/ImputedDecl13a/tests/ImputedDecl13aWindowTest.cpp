@@ -754,12 +754,6 @@ TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
 }
 
 // The title page's and the dialog bars' hints the user meets.
-// The Section 1 line dialog: its two lines with their codes, the sum's "030" a button, and no
-// header row over them.
-TEST_F(ImputedDecl13aWindowTest, LineDialogHasItsLinesOnly) {
-  EXPECT_EQ(LineDialogTexts13(), "Код ОКАТО|020|Сумма|030|");
-}
-
 TEST_F(ImputedDecl13aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
   EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);
 }

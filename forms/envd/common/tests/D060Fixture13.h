@@ -120,7 +120,10 @@ protected:
       {"FormStranica.BitBtnCancel", ""},
       {"FormSmall.PanelButtons", ""},
       {"FormSmall.BitBtnOK", ""},
-      {"FormSmall.BitBtnCancel", ""}};
+      {"FormSmall.BitBtnCancel", ""},
+      // The line dialog's two lines with their codes, the sum's "030" a button, and no header
+      // row over them.
+      {"FormSmall.texts", "Код ОКАТО|020|Сумма|030|"}};
   // The hints the user meets on the title page's tax offices and reorganisation, in the page
   // editor's and in the Section 1 line dialog's bottom bars: "Window.Control" -> hint.
   std::map<std::string, std::string> BarAndTitleHints13() {
@@ -140,25 +143,9 @@ protected:
       f.R2->AddClick();
       User().In("FormSmall").Then([&](QDialog *S) {
         note(S, {"PanelButtons", "BitBtnOK", "BitBtnCancel"});
-        S->reject();
-      });
-      f.Section1Add();
-      f.Modified = false;
-      ClickButton(D, "BitBtnCancel");
-    });
-    TDocValues values = Values13(Person());
-    EXPECT_FALSE(Execute(values));
-    return seen;
-  }
-
-  // The texts of the Section 1 line dialog's labels and buttons above its bottom bar, each
-  // followed by "|", as the window's Section 1 Add opens it.
-  std::string LineDialogTexts13() {
-    std::string texts;
-    User().In("FormD060").Then([&](QDialog *D) {
-      TFormD060Of2013 &f = Form13(D);
-      User().In("FormSmall").Then([&](QDialog *S) {
+        // The texts of its labels and buttons above the bar, top to bottom.
         auto *bar = S->findChild<QWidget *>(QStringLiteral("PanelButtons"));
+        std::string &texts = seen["FormSmall.texts"];
         for (QWidget *w : S->findChildren<QWidget *>())
           if (bar && !bar->isAncestorOf(w)) {
             if (auto *l = qobject_cast<QLabel *>(w))
@@ -174,7 +161,7 @@ protected:
     });
     TDocValues values = Values13(Person());
     EXPECT_FALSE(Execute(values));
-    return texts;
+    return seen;
   }
 
   const std::string Year;
