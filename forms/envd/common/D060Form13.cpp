@@ -126,8 +126,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   });
 
   // Section 2.
-  QVBoxLayout *r2Layout = SectionHeaded(r2, "Раздел 2. Расчет суммы единого налога на вмененный "
-                                            "доход по отдельным видам деятельности");
+  // The recalculation button above the list, with no title over them (the 2015 tab has one).
+  auto *r2Layout = new QVBoxLayout(r2);
   BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
                              "Перерасчет всех разделов 2");
   R2 = std::make_unique<TSection2ListOf2013>(SectionPanel(r2, r2Layout, "PanelR2"), Edition.Okato,

@@ -34,7 +34,7 @@ QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::strin
   } else
     layout->addLayout(grid);
   const char *heads[] = {"Показатели", "Код строки", "Значения показателей"};
-  for (int c = 0; c < 3; ++c) {
+  for (int c = 0; Frame.Heads && c < 3; ++c) {
     grid->addWidget(new QLabel(CpToQt(heads[c]), Dialog), 0, c);
     if (Frame.Numbers)
       grid->addWidget(new QLabel(QString::number(c + 1), Dialog), 1, c);

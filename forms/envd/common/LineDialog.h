@@ -21,6 +21,8 @@ namespace envd {
 struct TLineFrame {
   bool Numbers = false;
   bool Scrolled = false;
+  // The header row over the lines.
+  bool Heads = true;
 };
 // The dialog's name and caption, its layout and the grid of its lines under the header row;
 // the "Сохранить" / "Отменить" panel follows the grid, the first running Save.

@@ -19,14 +19,24 @@
 
 namespace envd {
 
-const TSmallEdition SmallOktmo = {
-    .Code = "Код ОКТМО", .Check = true, .Upper = true, .SumButton = false, .BarHints = true};
-const TSmallEdition SmallOf2013 = {
-    .Code = "Код ОКАТО", .Check = false, .Upper = false, .SumButton = true, .BarHints = false};
+const TSmallEdition SmallOktmo = {.Code = "Код ОКТМО",
+                                  .Check = true,
+                                  .Upper = true,
+                                  .SumButton = false,
+                                  .BarHints = true,
+                                  .Heads = true};
+// The 2012 and 2013 dialog has its two lines only, with no header row over them.
+const TSmallEdition SmallOf2013 = {.Code = "Код ОКАТО",
+                                   .Check = false,
+                                   .Upper = false,
+                                   .SumButton = true,
+                                   .BarHints = false,
+                                   .Heads = false};
 
 TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
     : TLxFormMain(Owner), Edition(EditionOf) {
-  QGridLayout *grid = LineDialogFrame(this, "FormSmall", "Раздел 1", [this] { return Validate(); });
+  QGridLayout *grid = LineDialogFrame(this, "FormSmall", "Раздел 1", [this] { return Validate(); },
+                                      {.Heads = Edition.Heads});
   auto *code = new QLabel(CpToQt(Edition.Code), this);
   code->setObjectName(QStringLiteral("LabelR1s020k3"));
   grid->addWidget(code, 1, 0);

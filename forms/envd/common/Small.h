@@ -19,6 +19,8 @@ struct TSmallEdition {
   bool SumButton;
   // The bottom bar and its buttons carry their hints.
   bool BarHints;
+  // The header row "Показатели", "Код строки", "Значения показателей" over the two lines.
+  bool Heads;
 };
 // The 2015-2018 forms: "Код ОКТМО", checked.
 extern const TSmallEdition SmallOktmo;

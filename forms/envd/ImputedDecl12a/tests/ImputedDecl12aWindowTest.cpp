@@ -45,6 +45,7 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
     seen["file KPP"] = LabelText(D, "LabelPodpisantKPPinfo");
     seen["page list"] = f.R2->Master->ColLi->ColumnGet(4)->HeaderText;
     seen["section 1 list"] = f.MasterR1->ColLi->ColumnGet(1)->HeaderText;
+    seen["section 2 tab"] = envd::PanelColumn(D, "PanelR2");
     // Its columns as the 2013 form's: half the width each, never narrower than code and sum.
     seen["section 1 widths"] =
         envd::ColumnWidthsMisfit(*f.MasterR1->ColLi, {{50, envd::Code11}, {50, envd::Amount9}});
@@ -64,6 +65,8 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
   EXPECT_EQ(seen["file KPP"], "Ошибок нет");
   EXPECT_EQ(seen["page list"], " ОКАТО ");
   EXPECT_EQ(seen["section 1 list"], " ОКАТО ");
+  // As in 2013, no title over the page list's button.
+  EXPECT_EQ(seen["section 2 tab"], "Рас&чет всех разделов 2|PanelR2|");
   EXPECT_EQ(seen["section 1 widths"], "");
   EXPECT_EQ(seen["section 1 count"], "right");
   EXPECT_EQ(seen["page"], "1.569");

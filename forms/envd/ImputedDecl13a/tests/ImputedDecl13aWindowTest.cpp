@@ -110,6 +110,7 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
     seen["misfit"] = envd::SmallScreenMisfit(D);
     for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
       seen[tab] = envd::TabHeads(D, tab);
+    seen["R2"] = envd::PanelColumn(D, "PanelR2");
     for (int row = 0; row < 4; ++row) {
       seen["R1"] += envd::GridRow(D, "TabSheetR1", row) + " ";
       seen["R3"] += envd::GridRow(D, "TabSheetR3", row) + " ";
@@ -121,6 +122,8 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
   EXPECT_EQ(seen["misfit"], "");
   EXPECT_EQ(seen["TabSheetFirm"], "Показатели|Значения показателей|");
   EXPECT_EQ(seen["TabSheetForm"], "Показатели|Значения показателей|");
+  // Section 2: its recalculation button above the page list, with no title over them.
+  EXPECT_EQ(seen["R2"], "Рас&чет всех разделов 2|PanelR2|");
   // Sections 1 and 3 under the form's numbered column heads, each line's code beside it.
   EXPECT_EQ(seen["R1"], " Показатели|Код строки|Значения показателей| 1|2|3| Код бюджетной "
                         "классификации|010| ");

@@ -8,7 +8,9 @@
 #include "forms/envd/common/tests/D060Fixture.h"
 #include "framework/ui/LxMaster.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace envd {
 
@@ -118,7 +120,10 @@ protected:
       {"FormStranica.BitBtnCancel", ""},
       {"FormSmall.PanelButtons", ""},
       {"FormSmall.BitBtnOK", ""},
-      {"FormSmall.BitBtnCancel", ""}};
+      {"FormSmall.BitBtnCancel", ""},
+      // The line dialog's two lines with their codes, the sum's "030" a button, and no header
+      // row over them.
+      {"FormSmall.texts", "Код ОКАТО|020|Сумма|030|"}};
   // The hints the user meets on the title page's tax offices and reorganisation, in the page
   // editor's and in the Section 1 line dialog's bottom bars: "Window.Control" -> hint.
   std::map<std::string, std::string> BarAndTitleHints13() {
@@ -138,6 +143,16 @@ protected:
       f.R2->AddClick();
       User().In("FormSmall").Then([&](QDialog *S) {
         note(S, {"PanelButtons", "BitBtnOK", "BitBtnCancel"});
+        // The texts of its labels and buttons above the bar, top to bottom.
+        auto *bar = S->findChild<QWidget *>(QStringLiteral("PanelButtons"));
+        std::string &texts = seen["FormSmall.texts"];
+        for (QWidget *w : S->findChildren<QWidget *>())
+          if (bar && !bar->isAncestorOf(w)) {
+            if (auto *l = qobject_cast<QLabel *>(w))
+              texts += QtToCp(l->text()) + "|";
+            else if (auto *b = qobject_cast<QPushButton *>(w))
+              texts += QtToCp(b->text()) + "|";
+          }
         S->reject();
       });
       f.Section1Add();

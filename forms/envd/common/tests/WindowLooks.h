@@ -1,11 +1,12 @@
 #pragma once
 // What the declaration windows' tests read of how a window looks: whether it fits a small
 // screen, the heads over a tab's rows, a row of a section's line grid.
-#include "framework/storage/LxStr.h"
 #include "forms/envd/common/LineDialog.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,6 +52,24 @@ inline std::string GridRow(QDialog *D, const char *Tab, int Row) {
       if (auto *label = qobject_cast<QLabel *>(item->widget()))
         texts += QtToCp(label->text()) + "|";
   return texts;
+}
+
+// What stands in the layout of the named list panel's tab, top to bottom, each followed by "|":
+// a label's or button's text, else the widget's name.
+inline std::string PanelColumn(QDialog *D, const char *Panel) {
+  std::string items;
+  QWidget *panel = D->findChild<QWidget *>(QString::fromLatin1(Panel));
+  QLayout *layout = panel ? panel->parentWidget()->layout() : nullptr;
+  for (int i = 0; layout && i < layout->count(); ++i)
+    if (QWidget *w = layout->itemAt(i)->widget()) {
+      if (auto *label = qobject_cast<QLabel *>(w))
+        items += QtToCp(label->text()) + "|";
+      else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        items += QtToCp(button->text()) + "|";
+      else
+        items += QtToCp(w->objectName()) + "|";
+    }
+  return items;
 }
 
 // How each column of a list takes its width, each followed by "|": "16px" pixels, "'S'" as
