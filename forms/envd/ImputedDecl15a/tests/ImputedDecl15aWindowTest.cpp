@@ -31,6 +31,21 @@ protected:
     F.R2->Add(
         envd::PageMade(Declaration.Page, {"01", "45382000", "1", "20"}, "2015", "2", "1.798"));
   }
+  // The declaration that passes the check: that page, feature 1 with lines 020 and 030 typed,
+  // Sections 3 and 1 computed.
+  static void Passing15(envd::TFormD060 &F) {
+    Page15(F);
+    for (auto [name, value] :
+         {std::pair{"EditYear", "2015"}, {"EditNum", "0"}, {"EditDate", "20.07.2015"}})
+      TextSet(F.findChild<QLineEdit *>(QString::fromLatin1(name)), value);
+    F.Sender->CodeSet("ComboBoxPeriod", "22");
+    F.Sender->CodeSet("ComboBoxKodPlace", "320");
+    F.ComboBoxR3s005k3->setCurrentIndex(0);
+    TextSet(F.EditR3s020k3, "1000");
+    TextSet(F.EditR3s030k3, "500");
+    F.BitBtnR3CalcClick();
+    F.BitBtnR1CalcClick();
+  }
 };
 
 // Insert adds, Space edits and Delete deletes on each list, each through its window; with
@@ -435,19 +450,13 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
        {},
        true},
   };
-  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
-    Page15(f);
-    edit(f, "EditYear", "2015");
-    edit(f, "EditNum", "0");
-    edit(f, "EditDate", "20.07.2015");
-    f.Sender->CodeSet("ComboBoxPeriod", "22");
-    f.Sender->CodeSet("ComboBoxKodPlace", "320");
-    f.ComboBoxR3s005k3->setCurrentIndex(0);
-    edit(f, "EditR3s020k3", "1000");
-    edit(f, "EditR3s030k3", "500");
-    f.BitBtnR3CalcClick();
-    f.BitBtnR1CalcClick();
-  });
+  CheckCasesRun(cases, Passing15);
+}
+
+// The check trims Section 3's lines in place, as it trims the fields it tests, without
+// marking the declaration.
+TEST_F(ImputedDecl15aWindowTest, CheckTrimsSection3Lines) {
+  EXPECT_EQ(Section3AfterCheck(Passing15), "passes|5351|1000|500|4351|unmarked");
 }
 
 // The hint memos: a stored declaration opens with both empty; entering line 005 or choosing

@@ -466,6 +466,30 @@ protected:
     PageCompute({.RateLine = true}, p, "2018", "2", "1.868");
     F.R2->Add(p);
   }
+  // A declaration that passes (Base) with Section 3's lines typed with blanks around them: the
+  // check's answer, each line 010 to 040 as the check leaves it and the changed mark.
+  std::string Section3AfterCheck(const std::function<void(TFormD060 &)> &Base) {
+    std::string seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      Base(f);
+      const std::vector<QLineEdit *> lines = {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3,
+                                              f.EditR3s040k3};
+      for (QLineEdit *e : lines)
+        TextSet(e, "  " + TextOf(e) + " ");
+      f.Modified = false;
+      seen = f.CheckDeclaration() ? "passes" : "stops";
+      for (QLineEdit *e : lines)
+        seen += "|" + TextOf(e);
+      seen += f.Modified ? "|marked" : "|unmarked";
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    return seen;
+  }
+
   // Each case after Base in one new declaration: the check's answers and the boxes shown
   // against what the cases expect.
   void CheckCasesRun(const std::vector<TCheckCase> &Cases,
