@@ -151,7 +151,9 @@ bool TFormD060::CheckDeclaration() {
   if (!run.Ok())
     return false;
 
-  // Section 2: every page as the list shows it.
+  // Section 2: every page as the list shows it. Amounts here and in Section 3 compare by their
+  // signed value: the unsigned text comparison of the older forms puts "-50" above "-10" and
+  // tells "+5" from "5".
   const std::string year = Year();
   BaseYieldYearSet(year);
   const std::string k1 = K1Of(year);

@@ -412,6 +412,11 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
         "50% строки 010:\r\r1 <> 4351 (5351-1000)\r\r50% строки 010 = 2676\r" +
         press},
        false},
+      // Amounts compare by their signed value: a typed plus sign is the same sum.
+      {"line 010 with its sign",
+       [&](envd::TFormD060 &f) { edit(f, "EditR3s010k3", "+5351"); },
+       {},
+       true},
       {"line 040, feature 2",
        [&](envd::TFormD060 &f) {
          f.ComboBoxR3s005k3->setCurrentIndex(1);
