@@ -148,6 +148,11 @@ bool TFormD060::CheckDeclaration() {
     LoadingEnd();
   };
   run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+  // Like the title's fields, Section 3's lines are trimmed also after an earlier finding.
+  if (Edition.Section3Trimmed)
+    for (QLineEdit *e : {EditR3s010k3, EditR3s020k3, EditR3s030k3, EditR3s040k3})
+      if (const std::string t = TextTrimmedOf(e); t != TextOf(e))
+        run.Quietly([e, &t] { TextSet(e, t); });
   if (!run.Ok())
     return false;
 
@@ -194,10 +199,6 @@ bool TFormD060::CheckDeclaration() {
   }
 
   // Section 3.
-  if (Edition.Section3Trimmed)
-    for (QLineEdit *e : {EditR3s010k3, EditR3s020k3, EditR3s030k3, EditR3s040k3})
-      if (const std::string t = TextTrimmedOf(e); t != TextOf(e))
-        run.Quietly([e, &t] { TextSet(e, t); });
   const TSection3 s = R3Values();
   const auto on = [](const char *Name) { return TCheckTarget{.Pages = {R3Page}, .Focus = {Name}}; };
   if (s.Feature.empty())

@@ -459,9 +459,14 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
 }
 
 // The check trims Section 3's lines in place, as it trims the fields it tests, without
-// marking the declaration.
+// marking the declaration; also when an earlier finding stops it.
 TEST_F(ImputedDecl15aWindowTest, CheckTrimsSection3Lines) {
   EXPECT_EQ(Section3AfterCheck(Passing15), "passes|5351|1000|500|4351|unmarked");
+  const auto yearBefore = [](envd::TFormD060 &F) {
+    Passing15(F);
+    TextSet(F.findChild<QLineEdit *>(QStringLiteral("EditYear")), "2014");
+  };
+  EXPECT_EQ(Section3AfterCheck(yearBefore, 1), "stops|5351|1000|500|4351|unmarked");
 }
 
 // The hint memos: a stored declaration opens with both empty; entering line 005 or choosing

@@ -466,9 +466,10 @@ protected:
     PageCompute({.RateLine = true}, p, "2018", "2", "1.868");
     F.R2->Add(p);
   }
-  // A declaration that passes (Base) with Section 3's lines typed with blanks around them: the
-  // check's answer, each line 010 to 040 as the check leaves it and the changed mark.
-  std::string Section3AfterCheck(const std::function<void(TFormD060 &)> &Base) {
+  // A declaration (Base) with Section 3's lines typed with blanks around them: the check's
+  // answer, each line 010 to 040 as the check leaves it and the changed mark; the check's boxes,
+  // if any, answered "Вернуться".
+  std::string Section3AfterCheck(const std::function<void(TFormD060 &)> &Base, int Boxes = 0) {
     std::string seen;
     User().In("FormD060").Then([&](QDialog *D) {
       TFormD060 &f = Form(D);
@@ -485,8 +486,12 @@ protected:
       f.Modified = false;
       ClickButton(D, "BitBtnCancel");
     });
+    std::vector<std::string> boxes;
+    for (int i = 0; i < Boxes; ++i)
+      User().Then(Note(boxes, mrCancel));
     TDocValues values = NewValues(Person());
     EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(int(boxes.size()), Boxes);
     return seen;
   }
 
