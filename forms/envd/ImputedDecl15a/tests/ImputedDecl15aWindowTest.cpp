@@ -35,16 +35,7 @@ protected:
   // Sections 3 and 1 computed.
   static void Passing15(envd::TFormD060 &F) {
     Page15(F);
-    for (auto [name, value] :
-         {std::pair{"EditYear", "2015"}, {"EditNum", "0"}, {"EditDate", "20.07.2015"}})
-      TextSet(F.findChild<QLineEdit *>(QString::fromLatin1(name)), value);
-    F.Sender->CodeSet("ComboBoxPeriod", "22");
-    F.Sender->CodeSet("ComboBoxKodPlace", "320");
-    F.ComboBoxR3s005k3->setCurrentIndex(0);
-    TextSet(F.EditR3s020k3, "1000");
-    TextSet(F.EditR3s030k3, "500");
-    F.BitBtnR3CalcClick();
-    F.BitBtnR1CalcClick();
+    Quarter2Filled(F, "2015", 0, "1000", "500");
   }
 };
 

@@ -25,14 +25,7 @@ protected:
   // The declaration that passes the check: that page, feature 2, Sections 3 and 1 computed.
   static void Passing16(envd::TFormD060 &F) {
     Page16(F);
-    for (auto [name, value] :
-         {std::pair{"EditYear", "2016"}, {"EditNum", "0"}, {"EditDate", "20.07.2016"}})
-      TextSet(F.findChild<QLineEdit *>(QString::fromLatin1(name)), value);
-    F.Sender->CodeSet("ComboBoxPeriod", "22");
-    F.Sender->CodeSet("ComboBoxKodPlace", "320");
-    F.ComboBoxR3s005k3->setCurrentIndex(1);
-    F.BitBtnR3CalcClick();
-    F.BitBtnR1CalcClick();
+    Quarter2Filled(F, "2016", 1);
   }
 };
 
