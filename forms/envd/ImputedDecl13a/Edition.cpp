@@ -95,6 +95,8 @@ const envd::TD060Edition Declaration = {
     .ListHouseAsName = true,
     // Section 3's memo shows line 005's item only as line 005 is entered or changed.
     .FeatureMemo = envd::TFeatureMemo::Line005,
+    // The 2013 check walks Section 3 on its own and trims no line of it.
+    .Section3Trimmed = false,
 };
 
 TKindTable KindChanges() {

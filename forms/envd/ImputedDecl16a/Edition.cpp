@@ -69,6 +69,8 @@ const envd::TD060Edition Declaration = {
     .ListHouseAsName = false,
     // Section 3's memo shows line 005's item only as line 005 is entered or changed.
     .FeatureMemo = envd::TFeatureMemo::Line005,
+    // The check trims Section 3's lines in place before it tests them.
+    .Section3Trimmed = true,
 };
 
 TKindTable KindChanges() {

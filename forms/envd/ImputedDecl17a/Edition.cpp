@@ -69,6 +69,8 @@ const envd::TD060Edition Declaration = {
     .ListHouseAsName = true,
     // The sender's fill from the card ends with line 005's rule, its memo included.
     .FeatureMemo = envd::TFeatureMemo::SenderFill,
+    // The check trims the title's fields only; Section 3 is read trimmed as it stands.
+    .Section3Trimmed = false,
 };
 
 TKindTable KindChanges() {

@@ -69,6 +69,8 @@ const envd::TD060Edition Declaration = {
     // The taxpayer's kind rule ends with line 005's rule, its memo included, and so does the
     // sender's fill from the card.
     .FeatureMemo = envd::TFeatureMemo::KindRule,
+    // The check trims the title's fields only; Section 3 is read trimmed as it stands.
+    .Section3Trimmed = false,
 };
 
 TKindTable KindChanges() {

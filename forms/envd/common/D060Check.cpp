@@ -148,10 +148,17 @@ bool TFormD060::CheckDeclaration() {
     LoadingEnd();
   };
   run.Area(fns::TaxTitleCheck(TitleSteps(*Sender, Edition)));
+  // Like the title's fields, Section 3's lines are trimmed also after an earlier finding.
+  if (Edition.Section3Trimmed)
+    for (QLineEdit *e : {EditR3s010k3, EditR3s020k3, EditR3s030k3, EditR3s040k3})
+      if (const std::string t = TextTrimmedOf(e); t != TextOf(e))
+        run.Quietly([e, &t] { TextSet(e, t); });
   if (!run.Ok())
     return false;
 
-  // Section 2: every page as the list shows it.
+  // Section 2: every page as the list shows it. Amounts here and in Section 3 compare by their
+  // signed value: the unsigned text comparison of the older forms puts "-50" above "-10" and
+  // tells "+5" from "5".
   const std::string year = Year();
   BaseYieldYearSet(year);
   const std::string k1 = K1Of(year);

@@ -94,6 +94,9 @@ struct TD060Edition {
   bool ListHouseAsName;
   // Where Section 3's memo shows the chosen line 005 item.
   TFeatureMemo FeatureMemo;
+  // The check trims Section 3's lines 010 to 040 in place before it tests them, as it trims the
+  // title's fields (the 2017 and 2018 forms trim the title's fields only).
+  bool Section3Trimmed;
 };
 
 // The value type of the lists' number columns.

@@ -106,7 +106,8 @@ private:
   void ExecuteValuesPut();
   const TSmallEdition &FSmall;
   // The year and period stored with a declaration another kind converted: the recalculation
-  // that opening it makes counts the days of the document's own period.
+  // that opening it makes counts the days of the document's own period. Counted in the card's
+  // year, a February of 2015 worked in full would read as 28 of 29 days and be taxed in part.
   std::string OwnYear, OwnPeriod;
 };
 

@@ -127,7 +127,8 @@ std::map<std::string, std::string> AddressValues(const TPage &P) {
 }
 
 TXmlData PageData(const TPage &P) {
-  // The days of activity are written only when some month was not worked in full.
+  // The days of activity are written only when some month was not worked in full, the counts
+  // compared by their signed value as the check compares them.
   bool partial = false;
   for (int m = 0; m < 3; ++m)
     partial = partial || NumStrCompareSigned(P[size_t(pvDays1 + m)], P[size_t(pvLen1 + m)]) != 0;

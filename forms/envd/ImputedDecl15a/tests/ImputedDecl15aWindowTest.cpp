@@ -31,6 +31,12 @@ protected:
     F.R2->Add(
         envd::PageMade(Declaration.Page, {"01", "45382000", "1", "20"}, "2015", "2", "1.798"));
   }
+  // The declaration that passes the check: that page, feature 1 with lines 020 and 030 typed,
+  // Sections 3 and 1 computed.
+  static void Passing15(envd::TFormD060 &F) {
+    Page15(F);
+    Quarter2Filled(F, "2015", 0, "1000", "500");
+  }
 };
 
 // Insert adds, Space edits and Delete deletes on each list, each through its window; with
@@ -397,6 +403,11 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
         "50% строки 010:\r\r1 <> 4351 (5351-1000)\r\r50% строки 010 = 2676\r" +
         press},
        false},
+      // Amounts compare by their signed value: a typed plus sign is the same sum.
+      {"line 010 with its sign",
+       [&](envd::TFormD060 &f) { edit(f, "EditR3s010k3", "+5351"); },
+       {},
+       true},
       {"line 040, feature 2",
        [&](envd::TFormD060 &f) {
          f.ComboBoxR3s005k3->setCurrentIndex(1);
@@ -435,19 +446,18 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
        {},
        true},
   };
-  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
-    Page15(f);
-    edit(f, "EditYear", "2015");
-    edit(f, "EditNum", "0");
-    edit(f, "EditDate", "20.07.2015");
-    f.Sender->CodeSet("ComboBoxPeriod", "22");
-    f.Sender->CodeSet("ComboBoxKodPlace", "320");
-    f.ComboBoxR3s005k3->setCurrentIndex(0);
-    edit(f, "EditR3s020k3", "1000");
-    edit(f, "EditR3s030k3", "500");
-    f.BitBtnR3CalcClick();
-    f.BitBtnR1CalcClick();
-  });
+  CheckCasesRun(cases, Passing15);
+}
+
+// The check trims Section 3's lines in place, as it trims the fields it tests, without
+// marking the declaration; also when an earlier finding stops it.
+TEST_F(ImputedDecl15aWindowTest, CheckTrimsSection3Lines) {
+  EXPECT_EQ(Section3AfterCheck(Passing15), "passes|5351|1000|500|4351|unmarked");
+  const auto yearBefore = [](envd::TFormD060 &F) {
+    Passing15(F);
+    TextSet(F.findChild<QLineEdit *>(QStringLiteral("EditYear")), "2014");
+  };
+  EXPECT_EQ(Section3AfterCheck(yearBefore, 1), "stops|5351|1000|500|4351|unmarked");
 }
 
 // The hint memos: a stored declaration opens with both empty; entering line 005 or choosing

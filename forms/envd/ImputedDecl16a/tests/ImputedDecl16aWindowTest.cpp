@@ -22,6 +22,11 @@ protected:
     F.R2->Add(
         envd::PageMade(Declaration.Page, {"01", "45382000", "1", "", "7.5"}, "2016", "2", "1.798"));
   }
+  // The declaration that passes the check: that page, feature 2, Sections 3 and 1 computed.
+  static void Passing16(envd::TFormD060 &F) {
+    Page16(F);
+    Quarter2Filled(F, "2016", 1);
+  }
 };
 
 // Insert adds, Space edits and Delete deletes on each list, each through its window; with
@@ -95,9 +100,9 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
 // the base and the tax, the address taking the weight 75.
 // The 2016 lists sort as the 2015 ones: a header click compares the sums as raw text.
 TEST_F(ImputedDecl16aWindowTest, HeaderClickSortsTheListsSumsAsText) {
-  EXPECT_EQ(SumsAfterHeaderClicks(ValuesOf(Person())),
-            (std::map<std::string, std::string>{{"R1", "10000 800 9000 "},
-                                                {"R2", "10000 800 9000 "}}));
+  EXPECT_EQ(
+      SumsAfterHeaderClicks(ValuesOf(Person())),
+      (std::map<std::string, std::string>{{"R1", "10000 800 9000 "}, {"R2", "10000 800 9000 "}}));
 }
 
 // The list writes the names with a capital first letter and the kinds in lower case; the
@@ -229,10 +234,9 @@ TEST_F(ImputedDecl16aWindowTest, ListsYellowWhileOpen) {
 
 TEST_F(ImputedDecl16aWindowTest, Section3LinesColouredByLine005) {
   EXPECT_EQ(Section3Colours(ValuesOf(Person())),
-            (std::vector<std::string>{"none: green face face green",
-                                      "1, person: green white white green",
-                                      "1, organisation: green white face green",
-                                      "2: green face white green"}));
+            (std::vector<std::string>{
+                "none: green face face green", "1, person: green white white green",
+                "1, organisation: green white face green", "2: green face white green"}));
 }
 
 // As in the 2015 form: a typed Section 3 line is not dropped without Cancel's question.
@@ -273,17 +277,12 @@ TEST_F(ImputedDecl16aWindowTest, CheckFindings) {
         "деятельности: 01\r"},
        false},
   };
-  CheckCasesRun(cases, [&](envd::TFormD060 &f) {
-    Page16(f);
-    edit(f, "EditYear", "2016");
-    edit(f, "EditNum", "0");
-    edit(f, "EditDate", "20.07.2016");
-    f.Sender->CodeSet("ComboBoxPeriod", "22");
-    f.Sender->CodeSet("ComboBoxKodPlace", "320");
-    f.ComboBoxR3s005k3->setCurrentIndex(1);
-    f.BitBtnR3CalcClick();
-    f.BitBtnR1CalcClick();
-  });
+  CheckCasesRun(cases, Passing16);
+}
+
+// As in 2015, the check trims Section 3's lines in place without marking the declaration.
+TEST_F(ImputedDecl16aWindowTest, CheckTrimsSection3Lines) {
+  EXPECT_EQ(Section3AfterCheck(Passing16), "passes|3034|||3034|unmarked");
 }
 
 } // namespace

@@ -502,6 +502,53 @@ protected:
     PageCompute({.RateLine = true}, p, "2018", "2", "1.868");
     F.R2->Add(p);
   }
+  // The second quarter of Year described as a passing declaration has it (correction 0, made
+  // on 20 July, filed at the entrepreneur's place of activity), line 005 on item Feature with
+  // lines 020 and 030 typed; then Sections 3 and 1 computed from the pages there are.
+  static void Quarter2Filled(TFormD060 &F, const std::string &Year, int Feature,
+                             const std::string &L020 = "", const std::string &L030 = "") {
+    for (auto [name, value] : {std::pair<const char *, std::string>{"EditYear", Year},
+                               {"EditNum", "0"},
+                               {"EditDate", "20.07." + Year}})
+      TextSet(F.findChild<QLineEdit *>(QString::fromLatin1(name)), value);
+    F.Sender->CodeSet("ComboBoxPeriod", "22");
+    F.Sender->CodeSet("ComboBoxKodPlace", "320");
+    F.ComboBoxR3s005k3->setCurrentIndex(Feature);
+    TextSet(F.EditR3s020k3, L020);
+    TextSet(F.EditR3s030k3, L030);
+    F.BitBtnR3CalcClick();
+    F.BitBtnR1CalcClick();
+  }
+
+  // A declaration (Base) with Section 3's lines typed with blanks around them: the check's
+  // answer, each line 010 to 040 as the check leaves it and the changed mark; the check's boxes,
+  // if any, answered "Вернуться".
+  std::string Section3AfterCheck(const std::function<void(TFormD060 &)> &Base, int Boxes = 0) {
+    std::string seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      Base(f);
+      const std::vector<QLineEdit *> lines = {f.EditR3s010k3, f.EditR3s020k3, f.EditR3s030k3,
+                                              f.EditR3s040k3};
+      for (QLineEdit *e : lines)
+        TextSet(e, "  " + TextOf(e) + " ");
+      f.Modified = false;
+      seen = f.CheckDeclaration() ? "passes" : "stops";
+      for (QLineEdit *e : lines)
+        seen += "|" + TextOf(e);
+      seen += f.Modified ? "|marked" : "|unmarked";
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    std::vector<std::string> boxes;
+    for (int i = 0; i < Boxes; ++i)
+      User().Then(Note(boxes, mrCancel));
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(int(boxes.size()), Boxes);
+    return seen;
+  }
+
   // Each case after Base in one new declaration: the check's answers and the boxes shown
   // against what the cases expect.
   void CheckCasesRun(const std::vector<TCheckCase> &Cases,
