@@ -272,12 +272,9 @@ std::vector<TRtfBlock> PeriodRows(const TSzv61Periods &Periods, std::vector<std:
 
 namespace {
 
-// The marks of the year, taken before the check runs; the year is trimmed for them (a fault
+// The marks of the year, taken before the check runs, from the year's text trimmed (a fault
 // mended: a blank beside "2010" marked the calendar year's box on a 2010 report, while the same
 // print showed the year as 2010).
-// The year's text trimmed (fault mended: a year the register hands over with a blank beside it,
-// " 2010", is the year 2010, whose own row the form marks; its text alone marked the calendar
-// year's row under a year the print gives as 2010).
 TSzv61Marks YearMarks(const TFarmMain &F) { return Szv61MarksOf(F.Text("EditYear")); }
 
 // The values both inventories read first, by index: the requisites, the corner's lines and the
