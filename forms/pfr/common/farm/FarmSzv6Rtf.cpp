@@ -336,7 +336,8 @@ enum : int {
 TRtfCellOf Box9(int Edge, int Value, const char *Text = "") {
   return {Edge, RtfSides, Text, Value, RtfAlignCentre, false, 18};
 }
-// A mark's box among the requisites, in their 10 pt.
+// A mark's box among the requisites, in their 10 pt, not bold: only the values on their lines
+// are bold; a period mark stands in its box as the form's own boxes do.
 TRtfCellOf Box10(int Edge, int Value) {
   return {Edge, RtfSides, "", Value, RtfAlignCentre, false, 20};
 }
