@@ -327,13 +327,13 @@ namespace {
 // clang-format off
 const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
     {.Label = "LabelPension", .Caption = "Начислено страховых взносов на обязательное "
-     "пенсионное страхование, руб.", .Line = 9},
+     "пенсионное страхование, руб.", .Line = 9, .Column = 0, .Span = 2},
     {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 10,
      .Key = "П22_СЧ"},
     {.Name = "EditNakopCh", .Label = "LabelNakopCh", .Caption = "Накопительная часть",
      .Line = 11, .Key = "П22_НЧ"},
     {.Label = "LabelMedical", .Caption = "Начислено страховых взносов на обязательное "
-     "медицинское страхование, руб.", .Line = 12},
+     "медицинское страхование, руб.", .Line = 12, .Column = 0, .Span = 2},
     {.Name = "EditFFOMS", .Label = "LabelFFOMS", .Caption = "ФФОМС", .Line = 13, .Key = "П22_Ф"},
     {.Name = "EditTFOMS", .Label = "LabelTFOMS", .Caption = "ТФОМС", .Line = 14, .Key = "П22_Т"},
 });

@@ -288,7 +288,7 @@ namespace {
 // clang-format off
 const std::vector<TLxFieldRow> MemberRows = FarmMemberRows({
     {.Label = "LabelPension", .Caption = "Начислено страховых взносов на обязательное "
-     "пенсионное страхование, (руб. коп.)", .Line = 8},
+     "пенсионное страхование, (руб. коп.)", .Line = 8, .Column = 0, .Span = 2},
     {.Name = "EditStrahCh", .Label = "LabelStrahCh", .Caption = "Страховая часть", .Line = 9,
      .Key = "П22_СЧ"},
     {.Name = "EditNakopCh", .Label = "LabelNakopCh", .Caption = "Накопительная часть",

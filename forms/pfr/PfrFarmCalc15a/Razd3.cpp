@@ -41,10 +41,10 @@ const TLxFieldRow Rows[] = {
      .Info = "LabelDateEndInfo", .Line = 8, .Key = "R3_Д2", .Load = FarmRowDateLoad,
      .Save = FarmRowDateSave},
     {.Label = "LabelPension", .Caption = "Суммы перерасчета страховых взносов на обязательное "
-     "пенсионное страхование, (руб. коп.)", .Line = 9},
+     "пенсионное страхование, (руб. коп.)", .Line = 9, .Column = 0, .Span = 2},
     {.Name = "EditPFR", .Label = "LabelPFR", .Caption = "начиная с 2014", .Line = 10,
      .Key = "R3_ПФР"},
-    {.Label = "Label2010", .Caption = "2010-2013 гг.", .Line = 11},
+    {.Label = "Label2010", .Caption = "2010-2013 гг.", .Line = 11, .Column = 0, .Span = 2},
     {.Name = "EditPenS", .Label = "LabelPenS", .Caption = "страховая", .Line = 12,
      .Key = "R3_ПФс"},
     {.Name = "EditPenN", .Label = "LabelPenN", .Caption = "накопительная", .Line = 13,

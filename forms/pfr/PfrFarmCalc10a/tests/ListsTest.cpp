@@ -346,5 +346,20 @@ TEST_F(PfrFarm10aPackButtonsTest, TheAdv62YearIsTheDocumentsUntilAPeriodCommandT
   EXPECT_TRUE(Holds(lines, "<Год>2011</Год>"));
 }
 
+// The member dialog's two headings stand over the captions and edits of the sums they head
+// ("Страховая часть" ... under the pension one, "ФФОМС" ... under the medical one), not over the
+// edit column alone.
+TEST_F(PfrFarm10aListsTest, PfrFarmCalc10aMemberHeadingsStandOverTheirSums) {
+  std::vector<std::string> faults = {"not shown"};
+  User().In("FormSmallRaschet").Then([&faults](QDialog *d) {
+    d->show();
+    faults = pfrfarm::test::HeadingFaults(
+        d, {{"LabelPension", "EditStrahCh"}, {"LabelMedical", "EditFFOMS"}});
+    d->done(mrCancel);
+  });
+  Press("PanelR22", "BitBtnAdd");
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a

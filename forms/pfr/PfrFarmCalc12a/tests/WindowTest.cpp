@@ -673,6 +673,19 @@ TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMemberDialogScrollsItsRowsAtItsMinimum
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The member dialog's pension heading stands over the captions and edits of the sums it heads,
+// not over the edit column alone.
+TEST_F(PfrFarm12aListsTest, PfrFarmCalc12aMemberHeadingStandsOverItsSums) {
+  std::vector<std::string> faults = {"not shown"};
+  User().In("FormSmallRaschet").Then([&faults](QDialog *d) {
+    d->show();
+    faults = pfrfarm::test::HeadingFaults(d, {{"LabelPension", "EditStrahCh"}});
+    ClickButton(d, "BitBtnCancel");
+  });
+  Form->List(ListMembers).RowAdd();
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // The 2012 form's print and file refused by the check: the focus stays on the field it names.
 TEST_F(PfrFarm12aWindowTest, PfrFarmCalc12aARefusedCheckLeavesTheFocusOnItsField) {
   TDocValues v = NewValues(Head());

@@ -95,6 +95,23 @@ TEST_F(PfrFarmDialogTest, PfrFarmCalc15aMemberDialogScrollsItsRowsAtItsLeastSize
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The recalculation dialog's headings stand over the captions and edits of the sums they head,
+// not over the edit column alone.
+TEST_F(PfrFarmDialogTest, PfrFarmCalc15aRecalculationHeadingsStandOverTheirSums) {
+  TFormRazd3 d;
+  d.ReportYear = "2015";
+  std::vector<std::string> faults = {"not shown"};
+  User().In("FormRazd3").Then([&faults](QDialog *w) {
+    w->show();
+    faults =
+        pfrfarm::test::HeadingFaults(w, {{"LabelPension", "EditPFR"}, {"Label2010", "EditPenS"}});
+    w->done(mrCancel);
+  });
+  TLxBInfo row;
+  d.Execute(row);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 TEST_F(PfrFarmDialogTest, TheRecalculationCheckAndItsYears) {
   const struct {
     const char *Start, *End;

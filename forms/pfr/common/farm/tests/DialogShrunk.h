@@ -10,7 +10,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pfrfarm::test {
@@ -58,6 +60,33 @@ inline std::vector<std::string> ShrunkFaults(QDialog *D, QSize Least, const char
         b->objectName() == QStringLiteral("BitBtnCancel"))
       if (b->mapTo(D, QPoint(0, b->height())).y() > D->height())
         faults.push_back("out of view " + QtToCp(b->objectName()));
+  return faults;
+}
+
+// A heading of sums that does not stand over the fields it heads: each heading (first) must
+// begin at the left edge of its first field's caption and reach the right edge of the field
+// (second), so that it heads the captions as well as the edits.
+inline std::vector<std::string>
+HeadingFaults(QDialog *D, std::initializer_list<std::pair<const char *, const char *>> Headings) {
+  std::vector<std::string> faults;
+  QCoreApplication::processEvents();
+  for (const auto &[heading, field] : Headings) {
+    auto *h = D->findChild<QLabel *>(QString::fromLatin1(heading));
+    auto *e = D->findChild<QLineEdit *>(QString::fromLatin1(field));
+    QLabel *caption = nullptr;
+    for (auto *l : D->findChildren<QLabel *>())
+      if (l->buddy() == e)
+        caption = l;
+    if (!h || !e || !caption) {
+      faults.push_back(std::string("missing ") + heading);
+      continue;
+    }
+    const int left = h->mapTo(D, QPoint(0, 0)).x();
+    if (left > caption->mapTo(D, QPoint(0, 0)).x())
+      faults.push_back(std::string(heading) + " right of " + QtToCp(caption->objectName()));
+    if (left + h->width() < e->mapTo(D, QPoint(e->width(), 0)).x())
+      faults.push_back(std::string(heading) + " short of " + field);
+  }
   return faults;
 }
 
