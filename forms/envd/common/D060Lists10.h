@@ -172,8 +172,8 @@ class TEFColLi_D060_2 : public TD060List {
 public:
   TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner, const TD060Of2010Edition &Edition,
                   std::string Year);
-  // The year whose K1 is line 080's default.
-  std::string Year;
+  // The year whose K1 is line 080's default: the register card's, for every sheet.
+  const std::string Year;
   // The rows from the sheet's keys, then recalculated from the activity code.
   void RowsLoad(TLxBInfo &Record, int Sheet);
   void RowsSave(TLxBInfo &Record, int Sheet) const;

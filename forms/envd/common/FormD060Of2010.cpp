@@ -432,10 +432,10 @@ void TFormD060Of2010::NextPeriod() {
     return;
   List0->RowSet(d0Year, StrOfInt(newYear));
   const std::string k1 = Edition.K1Of(newYear);
-  for (int i = 0; i < Part2->Count(); ++i) {
-    Sheet2(i).Year = StrOfInt(newYear);
+  // Only the sheets' K1 follows the new year: a sheet added afterwards still takes K1 of the
+  // register card's year, which the card gets back only when the declaration is saved.
+  for (int i = 0; i < Part2->Count(); ++i)
     Sheet2(i).RowSet(s2K1, k1);
-  }
   Part2->LinesRebuild();
   Section3TotalsFromSection2();
 }

@@ -645,6 +645,16 @@ TEST_F(TDecl10Test, CheckAndNextPeriod) {
   User().In("Сообщение").Then(Note(boxes, mrOK));
   w9->NextPeriod();
   EXPECT_EQ(boxes.back(), "\rДля периода (24) \"4 квартал\" нет следующего!\r");
+
+  // A sheet added after the step defaults to K1 of the card's year, still 2010 until saved.
+  w = Window(Editions[0]);
+  w->List0->RowSet(d0Period, "24");
+  User().In("Внимание!").Then(Note(boxes, mrOK));
+  w->NextPeriod();
+  User().In("FormD060Sheet").Then([](QDialog *D) { ClickButton(D, "BitBtnOK"); });
+  ClickButton(w.get(), "BitBtnPart2Add");
+  ASSERT_EQ(w->Part2->Count(), 2);
+  EXPECT_EQ(w->Sheet2(0).Value(s2K1) + " " + w->Sheet2(1).Value(s2K1), "1.372 1.295");
 }
 
 // Which sender is filled whole: 2010 refills a declaration never saved (no "Д_Д") even when its
