@@ -5,6 +5,7 @@
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 
 namespace pfrfarmcalc12a {
 
@@ -99,11 +100,13 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
       FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),
       FarmItemBox(F, "ComboBoxPlat"),
       FarmJoined(F, {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}),
-      F.Text("EditUpolnUL"),
+      // The representative and the authority document print as they stand: the check leaves
+      // them untrimmed.
+      TextOf(F.Control("EditUpolnUL")),
       FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),
       "  .  .    ",
       "",
-      F.Text("EditUpolnDoc"),
+      TextOf(F.Control("EditUpolnDoc")),
       StrTrim(a[2]),
   };
   for (size_t name : {4u, 7u, 10u, 13u, 16u})

@@ -344,6 +344,16 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
   }
 }
 
+// The representative and the authority document are printed as they stand after the check, which
+// leaves their blanks; the head's and the signer's names are trimmed.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aRepresentativeAndItsDocumentPrintAsTheyStand) {
+  Put({{"EditUpolnUL", "  ООО Нива "}, {"EditUpolnDoc", "Доверенность 1  "}});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  EXPECT_NE(rtf.find("  ООО Нива \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("Доверенность 1  \\cell"), std::string::npos);
+}
+
 // The two spacer rows of the confirmation block draw only the line between its halves: bold
 // 8 pt over empty cells, without a font of their own.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aSpacerRowsAsTheFormWritesThem) {
