@@ -5,6 +5,7 @@
 #include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 
 namespace pfrfarmcalc12a {
 
@@ -99,20 +100,22 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
       FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),
       FarmItemBox(F, "ComboBoxPlat"),
       FarmJoined(F, {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}),
-      F.Text("EditUpolnUL"),
+      // The representative and the authority document print as they stand: the check leaves
+      // them untrimmed.
+      TextOf(F.Control("EditUpolnUL")),
       FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),
       "  .  .    ",
       "",
-      F.Text("EditUpolnDoc"),
+      TextOf(F.Control("EditUpolnDoc")),
       StrTrim(a[2]),
   };
   for (size_t name : {4u, 7u, 10u, 13u, 16u})
     v.push_back(Place(a, name));
   for (size_t number : {18u, 19u, 20u})
     v.push_back(StrTrim(a[number]));
-  // A 6 pt paragraph parts each row from the next, the caption under the head's and the
-  // signer's name boxes too; the correction number's caption and the lines that continue a row
-  // (its second line, the next row of its half) follow it at once.
+  // A 6 pt paragraph parts each row from the next, the captions under the name boxes and the
+  // next rows of the confirmation halves too; only the correction number's caption follows its
+  // row at once, and the spacer rows stand in place of the paragraph.
   const auto row = [&Page, &v](TRtfBoxRow Row, bool Par = true) {
     FilledAcross(Row);
     Page.BoxRowWrite(Row, v);
@@ -223,29 +226,25 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   row({.Height = 0,
        .Runs = {Label(5103 + 28, "(фамилия, имя, отчество полностью)", RtfAlignLeft, 12)}});
   row({.Height = 0,
-       .Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL, RtfAlignCentre), Line(283, RtfRight)}},
-      false);
+       .Runs = {FarmGap(284 + 28), FarmWhole(4536, VUpolnUL, RtfAlignCentre),
+                Line(283, RtfRight)}});
   row({.Height = 0,
        .Runs = {Label(5103 + 28,
                       "(наименование организации, представителя главы крестьянского "
                       "(фермерского) хозяйства",
                       RtfAlignLeft, 12),
-                Label(4536, "с приложением подтверждающих")}},
-      false);
+                Label(4536, "с приложением подтверждающих")}});
   row({.Height = 0,
        .Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
                 Label(851, "листах", RtfAlignLeft)}});
-  row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate),
-      false);
+  row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate));
   row({.Height = 0, .Runs = {Label(5103 + 28, "М.П.", RtfAlignLeft)}});
   row(DateRun({Label(5103 + 28, "Документ, подтверждающий полномочия представителя", RtfAlignLeft),
                Label(1701, "Дата представления расчета <*>")},
-              VNoDate),
-      false);
+              VNoDate));
   row({.Height = 0,
        .Runs = {FarmGap(142 + 28), FarmWhole(4820, VUpolnDoc, RtfAlignCentre), FarmGap(425),
-                Line(1985, RtfBottom), FarmGap(284), Line(1701, RtfBottom)}},
-      false);
+                Line(1985, RtfBottom), FarmGap(284), Line(1701, RtfBottom)}});
   // The worker's captions under the two lines, on their edges.
   row({.Height = 0,
        .Runs = {FarmGap(142 + 28 + 4820 + 425), Label(1985, "(Ф.И.О.)", RtfAlignCentre, 12),

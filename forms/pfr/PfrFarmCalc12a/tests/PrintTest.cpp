@@ -167,8 +167,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTotalsRowsTakeTheirHeights) {
 }
 
 // Where the cell that holds Text stands in Rtf (its text begins a line or follows a blank).
-size_t CellAt(const std::string &Rtf, const std::string &Text) {
-  size_t at = Rtf.find(Text + "\\cell");
+size_t CellAt(const std::string &Rtf, const std::string &Text, size_t From = 0) {
+  size_t at = Rtf.find(Text + "\\cell", From);
   while (at != std::string::npos && at > 0 && Rtf[at - 1] != ' ' && Rtf[at - 1] != '\n')
     at = Rtf.find(Text + "\\cell", at + 1);
   return at;
@@ -284,9 +284,9 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
   EXPECT_EQ(edges(rows[2]), edges(rows[1]).substr(9)) << rows[1] << " / " << rows[2];
 }
 
-// The 2012 title page parts its rows with an empty 6 pt paragraph, the address's rows and the
-// captions under the two name boxes too (the page stays one sheet), while the correction
-// number's caption and the lines that continue a row follow at once, and its boxed signer,
+// The 2012 title page parts its rows with an empty 6 pt paragraph, the address's rows, the
+// captions under the two name boxes and the next rows of the confirmation halves too (the page
+// stays one sheet), while the correction number's caption follows at once, and its boxed signer,
 // representative and document stand centred as every box value does.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
   Put({{"EditNamePlat0", "Петров"},
@@ -314,14 +314,19 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},
       {"Петров Петр Петрович", "(фамилия, имя, отчество полностью)", true},
       {"(фамилия, имя, отчество полностью)", "ООО Нива", true},
-      {"ООО Нива", "с приложением подтверждающих", false},
+      {"ООО Нива", "с приложением подтверждающих", true},
+      {"с приложением подтверждающих", "документов или их копий на", true},
       {"документов или их копий на", "Подпись", true},
-      {"Подпись", "М.П.", false},
+      {"Подпись", "М.П.", true},
       {"М.П.", "Документ, подтверждающий полномочия представителя", true},
-      {"Документ, подтверждающий полномочия представителя", "Доверенность 1", false},
+      {"Документ, подтверждающий полномочия представителя", "Доверенность 1", true},
+      {"Доверенность 1", "(Ф.И.О.)", true},
   };
+  size_t from = 0;
   for (const auto &r : rows) {
-    const size_t upper = CellAt(rtf, r.Upper), lower = CellAt(rtf, r.Lower);
+    // The pairs stand in the page's order, each found after the last: the sheet count's words
+    // of row 14 recur in the fund's half.
+    const size_t upper = CellAt(rtf, r.Upper, from), lower = CellAt(rtf, r.Lower, upper);
     ASSERT_NE(upper, std::string::npos) << r.Upper;
     ASSERT_NE(lower, std::string::npos) << r.Lower;
     const size_t end = rtf.find("\\row", upper), next = rtf.rfind("\\trowd", lower);
@@ -329,6 +334,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
     const std::string gap = rtf.substr(end, next - end);
     EXPECT_EQ(gap.find("\\fs12 \\par") != std::string::npos, r.Parted)
         << r.Upper << " / " << r.Lower;
+    from = upper;
   }
   for (const char *boxed : {"Петров Петр Петрович", "ООО Нива", "Доверенность 1"}) {
     const size_t at = CellAt(rtf, boxed);
@@ -336,6 +342,16 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
     const size_t par = rtf.rfind("\\pard", at);
     EXPECT_NE(rtf.substr(par, at - par).find("\\qc "), std::string::npos) << boxed;
   }
+}
+
+// The representative and the authority document are printed as they stand after the check, which
+// leaves their blanks; the head's and the signer's names are trimmed.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aRepresentativeAndItsDocumentPrintAsTheyStand) {
+  Put({{"EditUpolnUL", "  ООО Нива "}, {"EditUpolnDoc", "Доверенность 1  "}});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  EXPECT_NE(rtf.find("  ООО Нива \\cell"), std::string::npos);
+  EXPECT_NE(rtf.find("Доверенность 1  \\cell"), std::string::npos);
 }
 
 // The two spacer rows of the confirmation block draw only the line between its halves: bold
