@@ -25,7 +25,7 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество", .Line = 2, .Flags = LxUpper},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Hint = "Индивидуальный номер налогоплательщика", .Line = 3, .Keys = EditKeyDigits, .Check = LxFieldInn12},
     {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSinfo", .Hint = "Страховой номер индивидуального лицевого счета", .Line = 4, .Check = LxFieldSnils},
-    {.Name = "EditGrazhdan", .Label = "LabelGrazhdan", .Caption = "Гражданство", .Info = "LabelGrazhdanInfo", .Hint = "Гражданство", .Line = 5},
+    {.Name = "EditGrazhdan", .Info = "LabelGrazhdanInfo", .Hint = "Гражданство", .Line = 5},
     {.Name = "EditA0", .Label = "LabelA0", .Caption = "Предыдущий период", .Line = 6},
     {.Name = "EditA1", .Label = "LabelA1", .Caption = "&1 месяц", .Line = 7},
     {.Name = "EditA2", .Label = "LabelA2", .Caption = "2 месяц", .Line = 8},
@@ -57,7 +57,8 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
   Fields.Build(Rows, {host});
   ButtonCitizen = LxButtonMake(host, "ButtonCitizen", "Гражданство",
                                "Выбор гражданства физического лица из справочника стран");
-  Fields.Place(ButtonCitizen, 0, 5, 3);
+  // The chooser stands where the other fields have their captions: the field has none.
+  Fields.Place(ButtonCitizen, 0, 5, 0);
   Fields.Edit("EditGrazhdan")->setReadOnly(true);
   for (const char *name : {"EditAQ", "EditAY"})
     Fields.Edit(name)->setReadOnly(true);

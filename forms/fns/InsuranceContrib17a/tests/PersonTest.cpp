@@ -622,6 +622,33 @@ TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAY")), "2005.00");
 }
 
+// Appendix 9: the citizenship field has no caption of its own, only its hint; its chooser
+// stands in the captions' column on its line, the country's name beside the field.
+TEST_F(PersonTest, ForeignWorkerCitizenshipRowHasItsChooserForCaption) {
+  std::string seen = "not opened";
+  User().In("FormRaz1P9").Then([&seen](QDialog *d) {
+    QApplication::processEvents();
+    const auto geo = [d](const char *Name) {
+      QWidget *w = ChildNamed(d, Name);
+      return QRect(w->mapTo(d, QPoint(0, 0)), w->size());
+    };
+    seen.clear();
+    for (QLabel *l : d->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == "Гражданство")
+        seen += "caption label;";
+    const QRect button = geo("ButtonCitizen"), edit = geo("EditGrazhdan"),
+                info = geo("LabelGrazhdanInfo"), surname = geo("LabelName0");
+    seen += button.left() == surname.left() ? "chooser in the captions' column;" : "elsewhere;";
+    seen += button.right() < edit.left() && edit.right() < info.left() ? "then field, name;" : "";
+    seen += std::abs(button.center().y() - edit.center().y()) <= 2 ? "one line;" : "";
+    seen += QtToCp(ChildNamed(d, "EditGrazhdan")->toolTip());
+    d->done(mrCancel);
+  });
+  TFormRaz1P9 e(TestHost());
+  EXPECT_FALSE(e.Run());
+  EXPECT_EQ(seen, "chooser in the captions' column;then field, name;one line;Гражданство");
+}
+
 // The previous-period option: with it the copy buttons reach up to the payments' row and the
 // tab order goes row by row; without it they start at the base's row and the previous
 // period's column comes first.
