@@ -396,6 +396,7 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
                                        [key](const TListColumn &C) { return C.Key == key; });
       const std::string total =
           MasterR2P1->ColLi->TotalGet(int(std::distance(columns.begin(), column)));
+      Run.Trim(edit);
       const std::string value = FieldText(edit);
       if (NumStrCompareSigned(value, total) != 0 &&
           !block(std::string("Раздел 2 стр.") + row + " = " + Q(value) +

@@ -25,11 +25,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace insurancecontrib17a {
 
 namespace {
+
+// The room between two month lists.
+constexpr int MonthListSpacing = 2;
 
 const char *const PeriodItems[] = {"1 квартал", "полугодие", "9 месяцев", "год"};
 
@@ -98,6 +102,20 @@ private:
   THeadVar &FG;
   std::string FVesk10, FOrdel;
 };
+
+// Eleven month lists share the dialog's width: their font is made as small as it must be for a
+// seven-digit sum with its cents to read whole at the width the dialog opens with.
+void MonthListsFit(const std::vector<QListWidget *> &Lists, int Room) {
+  const QString widest = QStringLiteral("9999999.99");
+  for (QListWidget *list : Lists) {
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int textRoom = Room - 2 * list->frameWidth() - 2 * margin;
+    QFont font = list->font();
+    while (QFontMetrics(font).horizontalAdvance(widest) > textRoom && font.pointSizeF() > 6)
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    list->setFont(font);
+  }
+}
 
 } // namespace
 
@@ -175,6 +193,7 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   }
 
   auto *grid = new QGridLayout;
+  grid->setHorizontalSpacing(MonthListSpacing);
   layout->addLayout(grid, 1);
   for (int l = 0; l < ListCount; ++l) {
     auto *list = new QListWidget(this);
@@ -188,6 +207,12 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
     grid->addWidget(label, 0, l);
     grid->addWidget(list, 1, l);
     MonthLists.push_back(list);
+  }
+  {
+    const QMargins m = layout->contentsMargins();
+    MonthListsFit(MonthLists,
+                  (width() - m.left() - m.right() - (ListCount - 1) * MonthListSpacing) /
+                      ListCount);
   }
   layout->addWidget(new QLabel(CpToQt("Данные из \"Сотрина\""), this));
   ListBoxOrdel = new QListWidget(this);

@@ -361,6 +361,13 @@ TEST_F(ContribCheckTest, Section2RowsAgainstTheMembersFooter) {
   Form->FieldTextSet("EditR2s030", "100.50");
   Texts.clear();
   EXPECT_TRUE(Check(0));
+  // Each row is trimmed before its test, as every other field of the section.
+  Form->FieldTextSet("EditR2s030", " 100.50 ");
+  Form->FieldTextSet("EditR2s050", " 0.00");
+  Texts.clear();
+  EXPECT_TRUE(Check(0));
+  EXPECT_EQ(TextOf(Form->Field("EditR2s030")), "100.50");
+  EXPECT_EQ(TextOf(Form->Field("EditR2s050")), "0.00");
 }
 
 } // namespace

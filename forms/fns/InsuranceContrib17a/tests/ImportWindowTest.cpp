@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 
 namespace insurancecontrib17a {
 namespace {
@@ -70,8 +71,8 @@ protected:
                                     {"С1", "20160101"}}}));
   }
 
-  bool Execute() {
-    TDocValues values = {"РСВ за 1 квартал", Ref, "2017", "21", "0", "20170420", "7"};
+  bool Execute(const std::string &Period = "21") {
+    TDocValues values = {"РСВ за 1 квартал", Ref, "2017", Period, "0", "20170420", "7"};
     TestHost().LogDefine();
     TestHost().LogEnable();
     const bool saved = TestHost().Execute(values);
@@ -330,6 +331,51 @@ TEST_F(ImportWindowTest, OpensAtItsSizeWithEveryHeadingWhole) {
   std::string cuts;
   for (const std::string &c : cut)
     cuts += c + "\n";
+  EXPECT_EQ(cuts, "");
+}
+
+// Over a year the eleven month lists of a person paid seven-digit sums show each month's value
+// whole at the dialog's own width.
+TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
+  ASSERT_TRUE(
+      DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB",
+                  {{"1", "01", {{"ИТ", std::vector<std::string>(12, "9999999.99")}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Installed.YearFolder("Ordel", "2017") + "Main.LXB",
+                                {{{"К", "1"}, {"ФФ", "Петров"}, {"С1", "20160101"}}}));
+  std::string cuts;
+  int lines = 0;
+  TFormImpKKV *import = nullptr;
+  User().In("FormMain").Then([&](QDialog *f) {
+    User()
+        .In("FormImpKKV")
+        .Then([&](QDialog *d) {
+          import = static_cast<TFormImpKKV *>(d);
+          ClickButton(d, "BitBtnGo");
+        })
+        .In("Вопрос")
+        .Then([&](QDialog *q) {
+          for (QListWidget *l : import->MonthLists) {
+            const int margin =
+                l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+            for (int i = 0; i < l->count(); ++i, ++lines) {
+              const QString text = l->item(i)->text();
+              if (l->fontMetrics().horizontalAdvance(text) + 2 * margin > l->viewport()->width() ||
+                  l->visualItemRect(l->item(i)).bottom() >= l->viewport()->height())
+                cuts += QtToCp(l->objectName() + QStringLiteral(": ") + text) + "\n";
+            }
+          }
+          q->done(mrNo);
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание")
+        .Answer(mrOK);
+    ClickButton(f, "BitBtnImport");
+    User().In("Внимание!").Answer(mrCancel); // the changes are given up
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute("34"));
+  EXPECT_EQ(lines, 12 * 11);
   EXPECT_EQ(cuts, "");
 }
 
