@@ -105,7 +105,8 @@ const ndfl2::TDocumentEdition Document = {
     .BoldBox = false,
     .RenumberBevel = false,
     .RefBooksLogName = "- LxB-Справочники",
-    .ListFormTexts = {}};
+    // The close command is "Выход" in the menu and on the tool bar too.
+    .ListFormTexts = ndfl2::ListTexts2017};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

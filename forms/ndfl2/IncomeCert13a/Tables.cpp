@@ -222,7 +222,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .GridNamesGrey = false,
                                      .GridCodesOnly = false,
                                      .EditorHints = false,
-                                     .MemoBothCodes = false,
+                                     // The memo names both codes, an empty one too.
+                                     .MemoBothCodes = true,
                                      .TabsShort = false,
                                      .EditorSized = true,
                                      .GridFocusOnChoice = false};

@@ -351,6 +351,9 @@ TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
       tools += a->isVisible() && a->objectName() == QStringLiteral("ToolButtonImp");
     seen["tool"] = StrOfInt(tools);
     seen["least size"] = StrOfInt(w->minimumWidth()) + " by " + StrOfInt(w->minimumHeight());
+    // The close command reads "Выход" in the menu and on the tool bar as on its button.
+    for (const char *name : {"MenuFileCancel", "ToolButtonCancel"})
+      seen[name] = QtToCp(w->findChild<QAction *>(QString::fromLatin1(name))->text());
     ClickButton(w, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -358,6 +361,8 @@ TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
   EXPECT_EQ(seen, (std::map<std::string, std::string>{{"BitBtnImpRur", "И&мпорт новый"},
                                                       {"BitBtnFile", "Сведени&я"},
                                                       {"BitBtnCancel", "Выход"},
+                                                      {"MenuFileCancel", "Выход"},
+                                                      {"ToolButtonCancel", "Выход"},
                                                       {"import button", "hidden"},
                                                       {"month list", "hidden"},
                                                       {"menu", "shown"},

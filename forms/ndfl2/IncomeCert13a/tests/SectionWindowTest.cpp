@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
@@ -58,6 +59,24 @@ TEST_F(SectionWindowTest, TheNoticeReadAndTakenBack) {
   EXPECT_EQ(form.Section().Value("СИд"), "20140415");
   EXPECT_EQ(form.Section().Value("СИн"), "13");
   EXPECT_EQ(form.Section().Value("СИфнс"), "7701");
+}
+
+// The memo names both codes of the selected line, an empty one too.
+TEST_F(SectionWindowTest, MemoNamesBothCodesOfTheLine) {
+  // The section window as the certificate editor opens it.
+  TFormStavka form(Globals, Params, "2014", 1, nullptr, *CertEditor.Stavka);
+  form.LineRulesSet(*CertEditor.LineRules);
+  ndfl2::TSection section;
+  section.RateCode = "П";
+  section.ValueSet("НС%", "13");
+  section.Lines = {{"5", "2000", "100.00", "", ""}, {"13", "", "", "126", "5.00"}};
+  form.SectionSet(section);
+  const auto memo = [&form](int Row) {
+    form.Lines->RowSelect(Row);
+    return QtToCp(form.MemoPD->toPlainText());
+  };
+  EXPECT_EQ(memo(0), "Доход: 2000 - \nВычет:  - ");
+  EXPECT_EQ(memo(1), "Доход:  - \nВычет: 126 - ");
 }
 
 // An empty window may be cancelled until a notice number is typed.
