@@ -99,6 +99,8 @@ const envd::TD060Edition Declaration = {
     .Section3Trimmed = false,
     // Their own check compares amounts as unsigned texts.
     .AmountsSigned = false,
+    // Their own file writer does not read it.
+    .FileDaysSigned = false,
 };
 
 TKindTable KindChanges() {

@@ -72,6 +72,7 @@ const envd::TD060Edition Declaration = {
     // The check trims Section 3's lines in place before it tests them.
     .Section3Trimmed = true,
     .AmountsSigned = false,
+    .FileDaysSigned = false,
 };
 
 TKindTable KindChanges() {
