@@ -103,6 +103,10 @@ const envd::TD060Edition Declaration = {
     .FeatureMemo = envd::TFeatureMemo::Line005,
     // The 2013 check walks Section 3 on its own and trims no line of it.
     .Section3Trimmed = false,
+    // Their own check compares amounts as unsigned texts.
+    .AmountsSigned = false,
+    // Their own file writer does not read it.
+    .FileDaysSigned = false,
 };
 
 TKindTable KindChanges() {

@@ -71,6 +71,8 @@ const envd::TD060Edition Declaration = {
     .FeatureMemo = envd::TFeatureMemo::Line005,
     // The check trims Section 3's lines in place before it tests them.
     .Section3Trimmed = true,
+    .AmountsSigned = false,
+    .FileDaysSigned = false,
 };
 
 TKindTable KindChanges() {

@@ -71,6 +71,8 @@ const envd::TD060Edition Declaration = {
     .FeatureMemo = envd::TFeatureMemo::SenderFill,
     // The check trims the title's fields only; Section 3 is read trimmed as it stands.
     .Section3Trimmed = false,
+    .AmountsSigned = true,
+    .FileDaysSigned = true,
 };
 
 TKindTable KindChanges() {

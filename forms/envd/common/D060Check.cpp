@@ -122,6 +122,11 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
   return steps;
 }
 
+// Two amounts the check wants equal.
+bool Differs(const TD060Edition &Edition, const std::string &A, const std::string &B) {
+  return (Edition.AmountsSigned ? NumStrCompareSigned(A, B) : NumStrCompare(A, B)) != 0;
+}
+
 std::string ZeroOr(const std::string &X) { return NumStrIsZero(X) ? std::string("0") : X; }
 
 // A finding the user may accept; true when accepted.
@@ -156,9 +161,7 @@ bool TFormD060::CheckDeclaration() {
   if (!run.Ok())
     return false;
 
-  // Section 2: every page as the list shows it. Amounts here and in Section 3 compare by their
-  // signed value: the unsigned text comparison of the older forms puts "-50" above "-10" and
-  // tells "+5" from "5".
+  // Section 2: every page as the list shows it.
   const std::string year = Year();
   BaseYieldYearSet(year);
   const std::string k1 = K1Of(year);
@@ -180,7 +183,7 @@ bool TFormD060::CheckDeclaration() {
               "\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"" + oktmo +
                   "\"!\r" + suffix,
               at)) ||
-        (NumStrCompareSigned(p[pvBaseYield], yield) != 0 &&
+        (Differs(Edition, p[pvBaseYield], yield) &&
          !Ask(run,
               "\rБазовая доходность=\"" + p[pvBaseYield] + "\", а должна быть \"" + yield +
                   "\"!\r" + suffix,
@@ -188,11 +191,11 @@ bool TFormD060::CheckDeclaration() {
         (p[pvK1] != k1 &&
          !Ask(run, "\rУказан К1=\"" + p[pvK1] + "\", а должен быть \"" + k1 + "\"!\r" + suffix,
               at)) ||
-        (NumStrCompareSigned(p[pvBase], base) != 0 &&
+        (Differs(Edition, p[pvBase], base) &&
          !Ask(run,
               "\rНалоговая база=\"" + p[pvBase] + "\", а должна быть \"" + base + "\"!\r" + suffix,
               at)) ||
-        (NumStrCompareSigned(p[pvTax], tax) != 0 &&
+        (Differs(Edition, p[pvTax], tax) &&
          !Ask(run, "\rНалог=\"" + p[pvTax] + "\", а должен быть \"" + tax + "\"!\r" + suffix, at)))
       return false;
     tax110 = NumStrAdd(tax110, p[pvTax]);
@@ -212,7 +215,7 @@ bool TFormD060::CheckDeclaration() {
                 "\rРаздел 3. \"Признак налогоплательщика\"\rНЕ может иметь значение \"2\", "
                 "если\r\"Налогоплательщик\"=\"1\" (Юридическое лицо)!\r",
                 on("ComboBoxR3s005k3"));
-  if (NumStrCompareSigned(s.L010, tax110) != 0 &&
+  if (Differs(Edition, s.L010, tax110) &&
       !Ask(run,
            "\rСтрока 010 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов 2:\r\r" +
                s.L010 + " <> " + tax110 +
@@ -334,7 +337,7 @@ bool TFormD060::CheckSection3Of2017(TCheckRun &run, const TSection3 &s, const st
              "ККТ)):\r\r" +
              l040 + " <> " + p + " (" + s.L010 + "-(" + s.L030Used() + "+" + s.KktNow + "))\r" +
              press;
-    if (NumStrCompareSigned(l040, p) != 0 && !Ask(run, text, on("ButtonR3s040k2")))
+    if (Differs(Edition, l040, p) && !Ask(run, text, on("ButtonR3s040k2")))
       return false;
   }
   return true;
@@ -471,7 +474,7 @@ bool TFormD060::CheckSection1(TCheckRun &run, const std::vector<TPage> &pages, c
     r1Total = NumStrAdd(r1Total, R1->Value(order[n], "П1_030"));
   }
   // The total reads as the list's bottom line shows it, empty without lines.
-  if (NumStrCompareSigned(r1Total, payable) != 0 &&
+  if (Differs(Edition, r1Total, payable) &&
       !Ask(run,
            "\rВ Разделе 1 сумма налога по всем ОКТМО\rдолжна быть равна строке " +
                std::string(line) + " Раздела 3:\r\r" + r1Total + " <> " + payable +

@@ -97,6 +97,12 @@ struct TD060Edition {
   // The check trims Section 3's lines 010 to 040 in place before it tests them, as it trims the
   // title's fields (the 2017 and 2018 forms trim the title's fields only).
   bool Section3Trimmed;
+  // The check's tests of equal amounts compare signed values, so "+5" is the sum "5" (the 2017
+  // and 2018 forms), or the unsigned texts, so a "+5" the file would carry is asked about.
+  bool AmountsSigned;
+  // The file finds a short month by comparing the days of activity with the month's length by
+  // signed value (the 2017 writer, which the 2016 form uses too) or as unsigned texts (2015).
+  bool FileDaysSigned;
 };
 
 // The value type of the lists' number columns.

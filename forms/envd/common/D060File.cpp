@@ -126,12 +126,14 @@ std::map<std::string, std::string> AddressValues(const TPage &P) {
           {"Кварт", a[20]}};
 }
 
-TXmlData PageData(const TPage &P) {
-  // The days of activity are written only when some month was not worked in full, the counts
-  // compared by their signed value as the check compares them.
+TXmlData PageData(const TPage &P, bool DaysSigned) {
+  // The days of activity are written only when some month was not worked in full.
   bool partial = false;
-  for (int m = 0; m < 3; ++m)
-    partial = partial || NumStrCompareSigned(P[size_t(pvDays1 + m)], P[size_t(pvLen1 + m)]) != 0;
+  for (int m = 0; m < 3; ++m) {
+    const std::string &days = P[size_t(pvDays1 + m)], &length = P[size_t(pvLen1 + m)];
+    partial = partial ||
+              (DaysSigned ? NumStrCompareSigned(days, length) : NumStrCompare(days, length)) != 0;
+  }
   TXmlData d;
   d.Values = AddressValues(P);
   d.Values.insert({{"КодВД", P[pvCode]},
@@ -272,7 +274,7 @@ TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &V, const std::
     const std::string oktmo = StrTrim(l.Oktmo);
     for (const TPage &p : V.Pages)
       if (StrTrim(p[pvOktmo]) == oktmo)
-        line.Groups["Pages"].push_back(PageData(p));
+        line.Groups["Pages"].push_back(PageData(p, Edition.FileDaysSigned));
     d.Groups["R1"].push_back(std::move(line));
   }
   const TSection3 &r3 = V.R3;

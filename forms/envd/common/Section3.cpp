@@ -13,7 +13,7 @@ bool NotAbove0(const std::string &X) { return NumStrCompareSigned(X, "0") <= 0; 
 
 std::string Half010(const TSection3 &S) { return StrOfFloat(0, FloatOfStr(S.L010) / 2); }
 
-// Signed comparisons, as in the check: an unsigned one misorders two negative differences.
+// Signed comparisons: an unsigned one misorders two negative differences.
 std::string TaxBeforeDeduction(const TSection3 &S) {
   if (S.Feature == "1") {
     std::string t = NumStrDiff3(S.L010, S.L020Used(), S.Less030 ? S.L030Used() : "0");

@@ -353,6 +353,18 @@ TEST_F(ImputedDecl15aFileTest, RepresentativeOrganisationOfAnyKind) {
             std::string::npos);
 }
 
+// A short month is found by comparing the days as unsigned texts: a signed count of full
+// months writes the days.
+TEST_F(ImputedDecl15aFileTest, SignedDaysMakeAShortMonth) {
+  envd::TDeclValues v = Organisation();
+  envd::TPage &p = v.Pages[0];
+  EXPECT_EQ(FileBytes(Doc + Written(v)).find("КолДнейМес"), std::string::npos);
+  for (int m = 0; m < 3; ++m)
+    p[size_t(envd::pvDays1 + m)] = "+" + p[size_t(envd::pvLen1 + m)];
+  EXPECT_NE(FileBytes(Doc + Written(v)).find("КолДнейМес1=\"+" + p[envd::pvLen1] + "\""),
+            std::string::npos);
+}
+
 // The 5.05 pages have no rate; the barcode program gets an empty "/N:".
 TEST_F(ImputedDecl15aFileTest, NoRateAndBarcodeHandOff) {
   const envd::TDeclValues v = Entrepreneur();

@@ -403,11 +403,12 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
         "50% строки 010:\r\r1 <> 4351 (5351-1000)\r\r50% строки 010 = 2676\r" +
         press},
        false},
-      // Amounts compare by their signed value: a typed plus sign is the same sum.
+      // Amounts compare as unsigned texts: a plus sign the file would carry is asked about.
       {"line 010 with its sign",
        [&](envd::TFormD060 &f) { edit(f, "EditR3s010k3", "+5351"); },
-       {},
-       true},
+       {"\rСтрока 010 Раздела 3 должна быть равна\rсумме строк 110 всех Разделов "
+        "2:\r\r+5351 <> 5351\r\rНажмите кнопку \"010\" для автоматического расчета.\r"},
+       false},
       {"line 040, feature 2",
        [&](envd::TFormD060 &f) {
          f.ComboBoxR3s005k3->setCurrentIndex(1);

@@ -276,6 +276,12 @@ TEST_F(ImputedDecl16aWindowTest, CheckFindings) {
        {"\rНалог=\"3034\", а должен быть \"0\"!\r\rРаздел 2, страница: 1. Код вида "
         "деятельности: 01\r"},
        false},
+      // Amounts compare as unsigned texts, as in 2015.
+      {"tax with its sign",
+       [](envd::TFormD060 &f) { f.R2->Store->ValueSet(0, envd::PageKeys[envd::pvTax], "+3034"); },
+       {"\rНалог=\"+3034\", а должен быть \"3034\"!\r\rРаздел 2, страница: 1. Код вида "
+        "деятельности: 01\r"},
+       false},
   };
   CheckCasesRun(cases, Passing16);
 }

@@ -766,6 +766,11 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
         "2!\r\"46000000\"\r\rНажмите "
         "кнопку \"Расчет из Разделов 2 и 3\"\rдля автоматического заполнения Раздела 1.\r"},
        false},
+      // Amounts compare by their signed value: a plus sign is the same sum.
+      {"line 010 with its sign",
+       [&](envd::TFormD060 &f) { edit(f, "EditR3s010k3", "+" + TextOf(f.EditR3s010k3)); },
+       {},
+       true},
   };
   CheckCasesRun(cases, [&](envd::TFormD060 &f) {
     CheckPage(f);
