@@ -406,8 +406,14 @@ void TFormMain::PagesBuild() {
   connect(PageControl1, &QTabWidget::currentChanged, PageControl1,
           [this] { PageControl1->setFocus(); });
 
+  // The bar's ends stand 8 pixels from the window's edges and the paired end buttons 4 apart.
+  QMargins margins = layout->contentsMargins();
+  margins.setLeft(8);
+  margins.setRight(8);
+  layout->setContentsMargins(margins);
   auto *bottom = new QHBoxLayout;
   bottom->setObjectName(QStringLiteral("PanelDown"));
+  bottom->setSpacing(4);
   layout->addLayout(bottom);
   BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
                            "Формирование и запись файла на магнитный носитель");

@@ -489,9 +489,12 @@ TEST_F(ContribWindowTest, BottomButtonsShareOneWidth) {
   ASSERT_GT(width, 416);
   for (const auto &[name, geo] : at)
     EXPECT_EQ(geo.width(), 100) << name;
-  EXPECT_LT(at["BitBtnFile"].right(), at["BitBtnImport"].left());
-  EXPECT_LT(at["BitBtnOK"].right(), at["BitBtnCancel"].left());
-  EXPECT_GT(at["BitBtnCancel"].right(), width - 20);
+  // Placed as the window's own start places them: w = the bar's width - 8, s = 100.
+  const int w = width - 8, s = 100;
+  EXPECT_EQ(at["BitBtnFile"].left(), 8);
+  EXPECT_EQ(at["BitBtnImport"].left(), s + 12);
+  EXPECT_EQ(at["BitBtnOK"].left(), w - 2 * s - 4);
+  EXPECT_EQ(at["BitBtnCancel"].left(), w - s);
 }
 
 // InsuranceContrib17a's fields as the user meets them: a wrong INN writes its message into the
