@@ -632,7 +632,7 @@ void TFormMain::Section1Build(QWidget *Page) {
 
 void TFormMain::Appendix2Build(QWidget *Page) {
   QWidget *fields = nullptr;
-  ScrollPage(Page, fields);
+  ScrollPage(Page, fields)->setObjectName(QStringLiteral("ScrollBoxR1P2"));
   auto *grid = new QGridLayout(fields);
   auto *priznak = new QComboBox(fields);
   priznak->setObjectName(QStringLiteral("ComboBoxR1P2Priznak"));
