@@ -298,33 +298,38 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       FOrganisationOn = kind == 0;
       FPersonOn = kind >= 1;
     }
+    if (signer >= 0) {
+      FHeadNamesOn = signer == 0 && kind == 0;
+      FSignerNamesOn = signer == 1 || (signer == 0 && kind == 0);
+      FAgentOn = signer == 1;
+    }
     switch (Rule) {
     case trOrganisation:
       return FOrganisationOn;
     case trPerson:
       return FPersonOn;
     case trHeadNames:
-      return signer == 0 && kind == 0;
+      return FHeadNamesOn;
     case trSignerApart:
       return this->Definition.SignerNamesApart;
     case trSignerOne:
       return !this->Definition.SignerNamesApart;
     case trSignerNames:
-      return signer == 1 || (signer == 0 && kind == 0);
+      return FSignerNamesOn;
     case trAgent:
-      return signer == 1;
+      return FAgentOn;
     case trAgentUL: {
       // No kind chosen in the open list leaves the name as it was.
-      const int agent = signer == 1 ? AgentIndex(Fields) : 1;
+      const int agent = FAgentOn ? AgentIndex(Fields) : 1;
       if (agent >= 0)
         FAgentULOn = agent == 0;
       return FAgentULOn;
     }
     case trAgentINN:
-      return signer == 1 && Ticked("CheckBoxAgentINNKPP") &&
+      return FAgentOn && Ticked("CheckBoxAgentINNKPP") &&
              (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
     case trAgentKPP:
-      return signer == 1 && Ticked("CheckBoxAgentINNKPP") && AgentIndex(Fields) == 0;
+      return FAgentOn && Ticked("CheckBoxAgentINNKPP") && AgentIndex(Fields) == 0;
     case trReorg: {
       const std::string code = Code("ComboBoxReorg");
       // Read while the reorganisation list is enabled, which follows the organisation's fields.

@@ -214,8 +214,9 @@ TEST_F(ContribWindowTest, SenderPageHasTheOrganisationsBarAboveItsColumns) {
 
 // InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
 // the organisation's and the person's fields and the reorganisation list stay as the last
-// chosen type left them; with no representative's kind, his organisation's name.
-TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
+// chosen type left them; with no representative's kind, his organisation's name; with no
+// signer, the head's and the representative's fields.
+TEST_F(ContribWindowTest, NoPayerTypeOrSignerLeavesTheirFieldsAsTheyWere) {
   std::unique_ptr<TLxBUse> record = RecordMake();
   record->FileNameSet(Doc + "Main.LXB");
   TDocValues values = NewValues("");
@@ -250,6 +251,17 @@ TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
     form.Sender->CodeSet("ComboBoxAgentType", kind);
     form.Sender->CodeSet("ComboBoxAgentType", "9");
     EXPECT_EQ(open("EditAgentUL"), named) << kind;
+  }
+  // And for the signer: none chosen leaves the head's and the representative's fields.
+  form.Sender->CodeSet("ComboBoxType", "1");
+  const char *const signers[] = {"EditPodpisant1Name0", "EditPodpisant2Name0", "EditAgentDoc",
+                                 "ComboBoxAgentType", "CheckBoxAgentINNKPP"};
+  for (const auto &[signer, agent] : {std::pair{"1", false}, {"2", true}}) {
+    form.Sender->CodeSet("ComboBoxPodpisant", signer);
+    form.Sender->CodeSet("ComboBoxPodpisant", "9");
+    ASSERT_EQ(form.Sender->Fields.Combo("ComboBoxPodpisant")->currentIndex(), -1);
+    for (const char *name : signers)
+      EXPECT_EQ(open(name), name == signers[0] ? !agent : agent) << signer << " " << name;
   }
 }
 
