@@ -332,6 +332,8 @@ void TFormMain::PagesBuild() {
                           .Oktmo = false,
                           .Okved = true,
                           .OkvedHidden = false,
+                          // The activity code takes its keys as typed.
+                          .OkvedCommaPoint = false,
                           .Reorganisation = true,
                           .KppEnvdFirst = false,
                           // "*" puts today's date, "+" and "-" step it.

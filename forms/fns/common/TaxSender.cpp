@@ -145,7 +145,7 @@ std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
   Append(rows, TaxPayerRows(kinds, NumberShow, TLxFieldOff::Removed));
   Append(rows, {
       {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
-      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = TaxOkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
+      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = d.OkvedCommaPoint ? &TaxOkvedKeys : nullptr, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
       {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
       {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
       {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNinfo", .Hint = TaxInnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},

@@ -70,6 +70,8 @@ struct TTaxSenderForm {
   // With Okved: the code travels with the record and the organisation's data but is neither
   // shown nor edited.
   bool OkvedHidden;
+  // A comma typed into the activity code becomes a point.
+  bool OkvedCommaPoint;
   bool Reorganisation;
   // The organisation's KPP from its imputed income tax KPP first, its ordinary one without it.
   bool KppEnvdFirst;

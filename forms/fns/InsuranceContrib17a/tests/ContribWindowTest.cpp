@@ -510,9 +510,9 @@ TEST_F(ContribWindowTest, BottomButtonsShareOneWidth) {
 }
 
 // InsuranceContrib17a's fields as the user meets them: a wrong INN writes its message into the
-// window's status line; leaving the previous-period option empties the memo; a page chosen
-// leaves the focus on its page control; the register date of appendix 5 steps with "+" and "-"
-// and takes no letters.
+// window's status line; the activity code takes its keys as typed; leaving the previous-period
+// option empties the memo; a page chosen leaves the focus on its page control; the register date
+// of appendix 5 steps with "+" and "-" and takes no letters.
 TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);
@@ -535,6 +535,10 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
         seen["kpp verdict"] = KPPCheckMessage(kpp, KPPCheck(kpp));
         TypeInto(f, "EditINN", "7701234560");
         seen["status right"] = QtToCp(m.StatusBarLx->currentMessage());
+        QLineEdit *okved = m.Sender->Fields.Edit("EditOKVED");
+        okved->clear();
+        QTest::keyClicks(okved, QStringLiteral("62,01"));
+        seen["okved"] = QtToCp(okved->text());
 
         m.Sender->Fields.Edit("EditTel")->setFocus();
         m.PageControl1->setCurrentIndex(1);
@@ -568,6 +572,7 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   EXPECT_EQ(seen["status kpp entered"], seen["kpp verdict"]);
   EXPECT_NE(seen["status kpp entered"], "Неверная длина");
   EXPECT_EQ(seen["status right"], "Ошибок нет");
+  EXPECT_EQ(seen["okved"], "62,01");
   EXPECT_EQ(seen["focus page"], "1");
   EXPECT_EQ(seen["memo"].rfind("222 - ", 0), 0u) << seen["memo"];
   EXPECT_EQ(seen["memo left"], "");
