@@ -140,6 +140,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .Oktmo = false,
                           .Okved = true,
                           .OkvedHidden = Edition.Section4,
+                          .OkvedCommaPoint = true,
                           .Reorganisation = true,
                           .KppEnvdFirst = Edition.KppEnvdFirst,
                           .DateSteps = Edition.DateSteps,

@@ -171,6 +171,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .Oktmo = true,
                                                                  .Okved = false,
                                                                  .OkvedHidden = false,
+                                                                 // No activity code field.
+                                                                 .OkvedCommaPoint = false,
                                                                  .Reorganisation = false,
                                                                  .KppEnvdFirst = false,
                                                                  .DateSteps = false,

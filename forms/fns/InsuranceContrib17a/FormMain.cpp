@@ -332,6 +332,8 @@ void TFormMain::PagesBuild() {
                           .Oktmo = false,
                           .Okved = true,
                           .OkvedHidden = false,
+                          // The activity code takes its keys as typed.
+                          .OkvedCommaPoint = false,
                           .Reorganisation = true,
                           .KppEnvdFirst = false,
                           // "*" puts today's date, "+" and "-" step it.
@@ -406,8 +408,14 @@ void TFormMain::PagesBuild() {
   connect(PageControl1, &QTabWidget::currentChanged, PageControl1,
           [this] { PageControl1->setFocus(); });
 
+  // The bar's ends stand 8 pixels from the window's edges and the paired end buttons 4 apart.
+  QMargins margins = layout->contentsMargins();
+  margins.setLeft(8);
+  margins.setRight(8);
+  layout->setContentsMargins(margins);
   auto *bottom = new QHBoxLayout;
   bottom->setObjectName(QStringLiteral("PanelDown"));
+  bottom->setSpacing(4);
   layout->addLayout(bottom);
   BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
                            "Формирование и запись файла на магнитный носитель");
@@ -626,7 +634,7 @@ void TFormMain::Section1Build(QWidget *Page) {
 
 void TFormMain::Appendix2Build(QWidget *Page) {
   QWidget *fields = nullptr;
-  ScrollPage(Page, fields);
+  ScrollPage(Page, fields)->setObjectName(QStringLiteral("ScrollBoxR1P2"));
   auto *grid = new QGridLayout(fields);
   auto *priznak = new QComboBox(fields);
   priznak->setObjectName(QStringLiteral("ComboBoxR1P2Priznak"));

@@ -77,6 +77,7 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .Oktmo = false,
                                                          .Okved = true,
                                                          .OkvedHidden = false,
+                                                         .OkvedCommaPoint = true,
                                                          .Reorganisation = true,
                                                          .KppEnvdFirst = false,
                                                          .DateSteps = false,

@@ -145,7 +145,7 @@ std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
   Append(rows, TaxPayerRows(kinds, NumberShow, TLxFieldOff::Removed));
   Append(rows, {
       {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "Код по ОКТМО", .Line = 9, .Key = "Ф_ОКТМО", .Shown = trShowOktmo},
-      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = TaxOkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
+      {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = d.OkvedCommaPoint ? &TaxOkvedKeys : nullptr, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
       {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
       {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
       {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNinfo", .Hint = TaxInnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
@@ -298,33 +298,38 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       FOrganisationOn = kind == 0;
       FPersonOn = kind >= 1;
     }
+    if (signer >= 0) {
+      FHeadNamesOn = signer == 0 && kind == 0;
+      FSignerNamesOn = signer == 1 || (signer == 0 && kind == 0);
+      FAgentOn = signer == 1;
+    }
     switch (Rule) {
     case trOrganisation:
       return FOrganisationOn;
     case trPerson:
       return FPersonOn;
     case trHeadNames:
-      return signer == 0 && kind == 0;
+      return FHeadNamesOn;
     case trSignerApart:
       return this->Definition.SignerNamesApart;
     case trSignerOne:
       return !this->Definition.SignerNamesApart;
     case trSignerNames:
-      return signer == 1 || (signer == 0 && kind == 0);
+      return FSignerNamesOn;
     case trAgent:
-      return signer == 1;
+      return FAgentOn;
     case trAgentUL: {
       // No kind chosen in the open list leaves the name as it was.
-      const int agent = signer == 1 ? AgentIndex(Fields) : 1;
+      const int agent = FAgentOn ? AgentIndex(Fields) : 1;
       if (agent >= 0)
         FAgentULOn = agent == 0;
       return FAgentULOn;
     }
     case trAgentINN:
-      return signer == 1 && Ticked("CheckBoxAgentINNKPP") &&
+      return FAgentOn && Ticked("CheckBoxAgentINNKPP") &&
              (AgentIndex(Fields) == 0 || AgentIndex(Fields) == 1);
     case trAgentKPP:
-      return signer == 1 && Ticked("CheckBoxAgentINNKPP") && AgentIndex(Fields) == 0;
+      return FAgentOn && Ticked("CheckBoxAgentINNKPP") && AgentIndex(Fields) == 0;
     case trReorg: {
       const std::string code = Code("ComboBoxReorg");
       // Read while the reorganisation list is enabled, which follows the organisation's fields.

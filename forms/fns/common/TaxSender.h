@@ -70,6 +70,8 @@ struct TTaxSenderForm {
   // With Okved: the code travels with the record and the organisation's data but is neither
   // shown nor edited.
   bool OkvedHidden;
+  // A comma typed into the activity code becomes a point.
+  bool OkvedCommaPoint;
   bool Reorganisation;
   // The organisation's KPP from its imputed income tax KPP first, its ordinary one without it.
   bool KppEnvdFirst;
@@ -245,6 +247,8 @@ private:
   // The representative organisation's name as the last chosen representative's kind left it
   // (the kind's list starts disabled, and the name with it).
   bool FAgentULOn = false;
+  // The signer's fields as the last chosen signer left them: with none chosen they stay so.
+  bool FHeadNamesOn = true, FSignerNamesOn = true, FAgentOn = false;
   // The focus hooks on the form's fields, which call back into the sender: they go with it, as
   // the window that owns the fields may still move the focus while it is destroyed.
   std::vector<QPointer<QObject>> FHooks;

@@ -156,6 +156,8 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .Oktmo = false,
           .Okved = true,
           .OkvedHidden = false,
+          // This generation's own activity code row (above) always turns a comma into a point.
+          .OkvedCommaPoint = true,
           .Reorganisation = D.Reorganisation,
           .KppEnvdFirst = false,
           .DateSteps = false,

@@ -214,8 +214,9 @@ TEST_F(ContribWindowTest, SenderPageHasTheOrganisationsBarAboveItsColumns) {
 
 // InsuranceContrib17a's title page: with no payer type chosen (a card whose type no item has)
 // the organisation's and the person's fields and the reorganisation list stay as the last
-// chosen type left them; with no representative's kind, his organisation's name.
-TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
+// chosen type left them; with no representative's kind, his organisation's name; with no
+// signer, the head's and the representative's fields.
+TEST_F(ContribWindowTest, NoPayerTypeOrSignerLeavesTheirFieldsAsTheyWere) {
   std::unique_ptr<TLxBUse> record = RecordMake();
   record->FileNameSet(Doc + "Main.LXB");
   TDocValues values = NewValues("");
@@ -250,6 +251,17 @@ TEST_F(ContribWindowTest, NoPayerTypeLeavesThePayersFieldsAsTheyWere) {
     form.Sender->CodeSet("ComboBoxAgentType", kind);
     form.Sender->CodeSet("ComboBoxAgentType", "9");
     EXPECT_EQ(open("EditAgentUL"), named) << kind;
+  }
+  // And for the signer: none chosen leaves the head's and the representative's fields.
+  form.Sender->CodeSet("ComboBoxType", "1");
+  const char *const signers[] = {"EditPodpisant1Name0", "EditPodpisant2Name0", "EditAgentDoc",
+                                 "ComboBoxAgentType", "CheckBoxAgentINNKPP"};
+  for (const auto &[signer, agent] : {std::pair{"1", false}, {"2", true}}) {
+    form.Sender->CodeSet("ComboBoxPodpisant", signer);
+    form.Sender->CodeSet("ComboBoxPodpisant", "9");
+    ASSERT_EQ(form.Sender->Fields.Combo("ComboBoxPodpisant")->currentIndex(), -1);
+    for (const char *name : signers)
+      EXPECT_EQ(open(name), name == signers[0] ? !agent : agent) << signer << " " << name;
   }
 }
 
@@ -489,15 +501,18 @@ TEST_F(ContribWindowTest, BottomButtonsShareOneWidth) {
   ASSERT_GT(width, 416);
   for (const auto &[name, geo] : at)
     EXPECT_EQ(geo.width(), 100) << name;
-  EXPECT_LT(at["BitBtnFile"].right(), at["BitBtnImport"].left());
-  EXPECT_LT(at["BitBtnOK"].right(), at["BitBtnCancel"].left());
-  EXPECT_GT(at["BitBtnCancel"].right(), width - 20);
+  // Placed as the window's own start places them: w = the bar's width - 8, s = 100.
+  const int w = width - 8, s = 100;
+  EXPECT_EQ(at["BitBtnFile"].left(), 8);
+  EXPECT_EQ(at["BitBtnImport"].left(), s + 12);
+  EXPECT_EQ(at["BitBtnOK"].left(), w - 2 * s - 4);
+  EXPECT_EQ(at["BitBtnCancel"].left(), w - s);
 }
 
 // InsuranceContrib17a's fields as the user meets them: a wrong INN writes its message into the
-// window's status line; leaving the previous-period option empties the memo; a page chosen
-// leaves the focus on its page control; the register date of appendix 5 steps with "+" and "-"
-// and takes no letters.
+// window's status line; the activity code takes its keys as typed; leaving the previous-period
+// option empties the memo; a page chosen leaves the focus on its page control; the register date
+// of appendix 5 steps with "+" and "-" and takes no letters.
 TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);
@@ -520,6 +535,10 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
         seen["kpp verdict"] = KPPCheckMessage(kpp, KPPCheck(kpp));
         TypeInto(f, "EditINN", "7701234560");
         seen["status right"] = QtToCp(m.StatusBarLx->currentMessage());
+        QLineEdit *okved = m.Sender->Fields.Edit("EditOKVED");
+        okved->clear();
+        QTest::keyClicks(okved, QStringLiteral("62,01"));
+        seen["okved"] = QtToCp(okved->text());
 
         m.Sender->Fields.Edit("EditTel")->setFocus();
         m.PageControl1->setCurrentIndex(1);
@@ -553,6 +572,7 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   EXPECT_EQ(seen["status kpp entered"], seen["kpp verdict"]);
   EXPECT_NE(seen["status kpp entered"], "Неверная длина");
   EXPECT_EQ(seen["status right"], "Ошибок нет");
+  EXPECT_EQ(seen["okved"], "62,01");
   EXPECT_EQ(seen["focus page"], "1");
   EXPECT_EQ(seen["memo"].rfind("222 - ", 0), 0u) << seen["memo"];
   EXPECT_EQ(seen["memo left"], "");

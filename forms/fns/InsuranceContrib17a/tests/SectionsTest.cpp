@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <tuple>
 
@@ -286,7 +287,7 @@ TEST_F(ContribButtonsTest, HelpButtonBlinksForACorrection) {
 // quarter; a period without successor says so and changes nothing.
 // Appendix 2 of the 2017 calculation reads as its form: each row's own caption on the line of
 // its code and cells, the column heads with the form's column numbers (the previous period has
-// none) above the cells; the window still fits a 1366x768 screen.
+// none) above the cells, all in its scroll box; the window still fits a 1366x768 screen.
 TEST_F(ContribButtonsTest, Appendix2ShowsTheFormsWording) {
   QWidget *cell = Main().Field("EditR1P2s010y");
   auto *grid = static_cast<QGridLayout *>(cell->parentWidget()->layout());
@@ -328,6 +329,9 @@ TEST_F(ContribButtonsTest, Appendix2ShowsTheFormsWording) {
     ASSERT_NE(h, nullptr) << col;
     EXPECT_EQ(at(h).second, at(Main().Field(std::string("EditR1P2s020") + col)).second) << col;
   }
+  auto *box = Main().findChild<QScrollArea *>(QStringLiteral("ScrollBoxR1P2"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isAncestorOf(cell));
   const QSize least = Main().minimumSizeHint().expandedTo(Main().minimumSize());
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);

@@ -78,6 +78,7 @@ kit::THost &TestHost() {
                 .Oktmo = false,
                 .Okved = true,
                 .OkvedHidden = false,
+                .OkvedCommaPoint = true,
                 .Reorganisation = true,
                 .KppEnvdFirst = true,
                 .DateSteps = true,
