@@ -88,6 +88,8 @@ void TPageEditor::showEvent(QShowEvent *Event) {
   if (FShown)
     return;
   FShown = true;
+  // Centred on the screen, not over the declaration that owns it.
+  UiScreenCentre(this);
   ActivityChange();
   ComboBoxR2s010k3->setFocus();
 }

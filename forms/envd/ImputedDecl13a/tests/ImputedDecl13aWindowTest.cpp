@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -756,6 +758,35 @@ TEST_F(ImputedDecl13aWindowTest, LineDialogsTabDownTheirLinesToTheBar) {
 // The title page's and the dialog bars' hints the user meets.
 TEST_F(ImputedDecl13aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
   EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);
+}
+
+// The page editor and the Section 1 line dialog open centred on the screen, also when the
+// declaration stands elsewhere.
+TEST_F(ImputedDecl13aWindowTest, LineDialogsOpenCentredOnTheScreen) {
+  const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+  std::map<std::string, std::string> seen;
+  const auto where = [&](QDialog *S) {
+    const QPoint at = S->geometry().center();
+    seen[QtToCp(S->objectName())] =
+        std::abs(at.x() - centre.x()) <= 2 && std::abs(at.y() - centre.y()) <= 2 ? "centred"
+                                                                                 : "off centre";
+    S->reject();
+  };
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    D->showNormal();
+    D->setGeometry(40, 30, 500, 400);
+    User().In("FormStranica").Then(where);
+    f.R2->AddClick();
+    User().In("FormSmall").Then(where);
+    f.Section1Add();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"FormSmall", "centred"},
+                                                      {"FormStranica", "centred"}}));
 }
 
 } // namespace
