@@ -604,6 +604,7 @@ void TFormP050::BitBtnRenumClick() {
       QApplication::processEvents();
     });
     LogWrite(0, "  Перенумерация справок завершена");
+    // A card that could not take its number is not told as done (house decision 7).
     if (all)
       MsgOKTextLast("Сообщение", "Продолжить", "\rПеренумерация справок завершена.\r");
     else
