@@ -220,7 +220,9 @@ void TFormCertFile::FileBuild() {
     GaugeStep(GaugeProgress);
     if (CancelCheck())
       break;
-    // A certificate counts once the build has gone past it: not the one it stopped at.
+    // A certificate counts once the build has gone past it: not the one it stopped at. Once
+    // also when it shows on several lines: counted again at each, a certificate of two rates
+    // would be told as two with errors (a fault mended).
     if (checked) {
       Errors += check.Errors ? 1 : 0;
       Warnings += check.Warnings ? 1 : 0;

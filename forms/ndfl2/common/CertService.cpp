@@ -28,7 +28,8 @@ const char *const ZeroKeys[] = {"НСк", "НС%", "НС%й", "ДВМ",  "ДВК
 const char *const OneRateZeroKeys[] = {"ДВМ",  "ДВК",  "ДВУ",  "ДВк", "ДВу", "УУ", "УО",
                                        "СИУс", "СИУи", "СИУп", "НИ",  "НУ",  "НП", "НД+",
                                        "НД-",  "НПв",  "НПз",  "НПу", "Нфнс"};
-// The card counters: a loaded certificate arrives free.
+// The card counters: a loaded certificate arrives free. Copied as stored, they would keep it
+// locked or busy for an editor of the other installation (a fault mended).
 const char *const CounterKeys[] = {"В", "И", "З"};
 // The items of the certificate file's dictionary that tell an exchange file is one.
 const char *const DictionaryKeys[] = {"ФН", "СтавКол"};
@@ -105,6 +106,8 @@ TCertFileChange CertFileChange(const std::string &File,
   if (!base.BaseOpen())
     return r;
   bool ok = base.RecordGo(1);
+  // An editor open on a certificate would save its old sums back over the change, so the
+  // change waits until no certificate is open (a fault mended: the change would be lost).
   // The locks are read while the file is held: no editor can take one in between.
   while (ok && base.RecordNext())
     if (base.View() && !base.FieldGet("И", "").empty())
@@ -119,7 +122,8 @@ TCertFileChange CertFileChange(const std::string &File,
         Walk.Progress(done, "");
       if (!base.Edit()) {
         // A record zeroing cannot prepare stays as it is and the zeroing goes on, but is not
-        // reported done: the record could not be read. The tax commands stop there.
+        // reported done: the record could not be read (house decision 7). The tax commands
+        // stop there.
         ok = Walk.Zeroing;
         if (!ok)
           break;

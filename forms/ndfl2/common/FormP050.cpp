@@ -510,6 +510,8 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
       a->PathARusSet(Globals.PathARus);
       a->PathSysDllSet(Globals.PathSysDll);
     }
+    // Only a module that took the activation gives it back: a retreat after a refused one
+    // would take its use count below what it gave (a fault mended).
     std::vector<TLxDllFrm *> active;
     for (TLxDllFrm *dll : loaded)
       if (dll->Alarm() != 0)
@@ -593,13 +595,16 @@ void TFormP050::BitBtnRenumClick() {
                               "расположены справки\r(с учетом текущей установленной "
                               "сортировки).\r") == 1) {
     LogWrite(0, "  Перенумерация справок ...");
-    // Progress by the lines shown; a certificate takes its number at its first line.
+    // Progress by the lines shown; a certificate takes its number at its first line. Numbered
+    // again at each later line that a sort parts from it, it would leave gaps in the numbers
+    // and lose the one it took first (a fault mended).
     const std::vector<std::string> codes = CertificateLineCodes(*View);
     const bool all = CertificatesRenumber(View->Use(), codes, start, [this](size_t Done, size_t N) {
       LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));
       QApplication::processEvents();
     });
     LogWrite(0, "  Перенумерация справок завершена");
+    // A card that could not take its number is not told as done (house decision 7).
     if (all)
       MsgOKTextLast("Сообщение", "Продолжить", "\rПеренумерация справок завершена.\r");
     else

@@ -1529,7 +1529,9 @@ bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
 
 void TFormP050Job::showEvent(QShowEvent *Event) {
   TP050Editor::showEvent(Event);
-  // The first showing starts at the number; a later one keeps where the user was.
+  // The first showing starts at the number; a later one keeps where the user was. Run again
+  // on each return from a box or a section window, the start would undo the check's sending
+  // of the user to the failing field and throw them off the sections page (a fault mended).
   if (Shown)
     return;
   Shown = true;
