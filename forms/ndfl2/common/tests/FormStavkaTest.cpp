@@ -34,16 +34,21 @@ void Type(QWidget *W, const char *Name, const std::string &Value) {
   e->setText(CpToQt(Value));
 }
 
+// A section of the 13 % rate, as the certificate editor hands it over.
+void RateSectionSet(TFormStavka &Form) {
+  ndfl2::TSection section;
+  section.RateCode = "П";
+  section.ValueSet("НС%", "13");
+  Form.SectionSet(section);
+}
+
 struct FormStavkaTest : ndfl2::TSectionFixture {
   ndfl2::THeadVarNdfl2 Globals;
 };
 
 TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
   TFormStavka form(Globals, Params, "2017", 1);
-  ndfl2::TSection section;
-  section.RateCode = "П";
-  section.ValueSet("НС%", "13");
-  form.SectionSet(section);
+  RateSectionSet(form);
   std::map<std::string, std::string> seen;
   User()
       .In("FormStavka")
@@ -94,10 +99,7 @@ TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
 // window's right edge, the accepting button 4 pixels left of it.
 TEST_F(FormStavkaTest, AcceptAndCancelPlacedFromTheRight) {
   TFormStavka form(Globals, Params, "2017", 1);
-  ndfl2::TSection section;
-  section.RateCode = "П";
-  section.ValueSet("НС%", "13");
-  form.SectionSet(section);
+  RateSectionSet(form);
   std::map<std::string, std::pair<int, int>> gaps; // window: (Cancel to edge, OK to Cancel)
   const auto measure = [&gaps](QDialog *W) {
     const QWidget *ok = ChildNamed(W, "BitBtnOK"), *cancel = ChildNamed(W, "BitBtnCancel");
@@ -178,10 +180,7 @@ TEST_F(FormStavkaTest, MonthsFromTheGrid) {
 // refuses to close it, as the changes can only be dropped with the whole certificate.
 TEST_F(FormStavkaTest, SectionWithDataCanOnlyBeAccepted) {
   TFormStavka form(Globals, Params, "2017", 1);
-  ndfl2::TSection section;
-  section.RateCode = "П";
-  section.ValueSet("НС%", "13");
-  form.SectionSet(section);
+  RateSectionSet(form);
   bool emptyCancel = false;
   User().In("FormStavka").Then([&](QDialog *w) {
     emptyCancel = ChildNamed(w, "BitBtnCancel")->isEnabled();
