@@ -38,15 +38,19 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
   auto *upper = new QWidget(this);
   upper->setObjectName(QStringLiteral("PanelUp"));
   auto *upperLayout = new QVBoxLayout(upper);
+  // Five rows and the memo in the window's 240 pixels.
+  upperLayout->setContentsMargins(11, 6, 11, 4);
+  upperLayout->setSpacing(4);
   layout->addWidget(upper, 1);
   auto *form = new QFormLayout;
+  form->setVerticalSpacing(2);
   upperLayout->addLayout(form);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   for (const char *k : Kinds)
     ComboBox1->addItem(CpToQt(k));
   ComboBox1->setCurrentIndex(-1);
-  // The longest kind is wider than the window: the memo below shows the kind whole.
+  // Its width is the window's, not the longest kind's.
   ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto edit = [this](const char *Name) {
     auto *e = new QLineEdit(this);
@@ -61,7 +65,11 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
   auto *date = new QHBoxLayout;
   date->addWidget(EditDate);
   date->addWidget(LabelDateInfo);
-  form->addRow(CpToQt("Тип уведомления"), ComboBox1);
+  // The kind's list spans the window under its label, so that the longest kind reads whole.
+  auto *kindLabel = new QLabel(CpToQt("Тип уведомления"), this);
+  kindLabel->setBuddy(ComboBox1);
+  form->addRow(kindLabel);
+  form->addRow(ComboBox1);
   form->addRow(CpToQt("Код ИФНС"), EditFNS);
   form->addRow(CpToQt("Номер уведомления"), EditNum);
   form->addRow(CpToQt("Дата уведомления"), date);
@@ -76,7 +84,7 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
   auto *down = new QHBoxLayout(panel);
   // "Отменить" 8 pixels from the bottom panel's right edge.
   const QMargins margins = down->contentsMargins();
-  down->setContentsMargins(margins.left(), margins.top(), 8, margins.bottom());
+  down->setContentsMargins(margins.left(), 4, 8, 4);
   down->addStretch(1);
   BitBtnOK = LxButtonAdd(panel, down, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
