@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -474,6 +475,14 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(BitBtnFirmClear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+  if (Edition.FixedWidth == 0 && Edition.FixedHeight == 0)
+    if (auto *scroll = qobject_cast<QScrollArea *>(TabSheetProperty)) {
+      // The agent's page scrolls down, never across: at the window's first size every row of
+      // it reads whole, a list's arrow included.
+      scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() +
+                              2 * scroll->frameWidth() +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll));
+    }
   const QScreen *screen = QGuiApplication::primaryScreen();
   if (Edition.FixedHeight != 0) {
     setFixedHeight(Edition.FixedHeight);

@@ -116,7 +116,7 @@ struct TI050JobEdition {
   bool ScanFont, Signatory;
   // A window of fixed height (and this width at first), never maximised; height 0: the head
   // edition's, 640 high or maximised on a small screen, this wide (0: as wide as the platform
-  // makes an unshown window).
+  // makes an unshown window, or as the agent's page needs when that is wider).
   int FixedWidth, FixedHeight;
   // The edition's edits that turn what is typed into upper case.
   std::span<const char *const> MoreUpper;

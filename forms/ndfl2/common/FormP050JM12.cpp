@@ -2,6 +2,7 @@
 
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/PanelDown.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -138,7 +139,7 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   BitBtnLoad = LxButtonAdd(this, memory, "BitBtnLoad", "&1. Восстановить значения");
   BitBtnSave = LxButtonAdd(this, memory, "BitBtnSave", "&0. Запомнить значения");
   grid->addLayout(memory, first + 16, 0, 1, 4);
-  auto *down = new QHBoxLayout;
+  QHBoxLayout *down = PanelDownLayout(*grid);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить",
                          "Завершить и сохранить суммы доходов и вычетов в таблице");
   BitBtnOK->setDefault(true);

@@ -33,13 +33,25 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
   resize(520, 240);
   setMinimumSize(520, 240);
   auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto *upper = new QWidget(this);
+  upper->setObjectName(QStringLiteral("PanelUp"));
+  auto *upperLayout = new QVBoxLayout(upper);
+  // Five rows and the memo in the window's 240 pixels.
+  upperLayout->setContentsMargins(11, 6, 11, 4);
+  upperLayout->setSpacing(4);
+  layout->addWidget(upper, 1);
   auto *form = new QFormLayout;
-  layout->addLayout(form);
+  form->setVerticalSpacing(2);
+  upperLayout->addLayout(form);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   for (const char *k : Kinds)
     ComboBox1->addItem(CpToQt(k));
   ComboBox1->setCurrentIndex(-1);
+  // Its width is the window's, not the longest kind's.
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto edit = [this](const char *Name) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
@@ -53,7 +65,11 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
   auto *date = new QHBoxLayout;
   date->addWidget(EditDate);
   date->addWidget(LabelDateInfo);
-  form->addRow(CpToQt("Тип уведомления"), ComboBox1);
+  // The kind's list spans the window under its label, so that the longest kind reads whole.
+  auto *kindLabel = new QLabel(CpToQt("Тип уведомления"), this);
+  kindLabel->setBuddy(ComboBox1);
+  form->addRow(kindLabel);
+  form->addRow(ComboBox1);
   form->addRow(CpToQt("Код ИФНС"), EditFNS);
   form->addRow(CpToQt("Номер уведомления"), EditNum);
   form->addRow(CpToQt("Дата уведомления"), date);
@@ -61,13 +77,19 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setFixedHeight(48);
-  layout->addWidget(Memo1);
-  auto *down = new QHBoxLayout;
+  upperLayout->addStretch(1);
+  upperLayout->addWidget(Memo1);
+  auto *panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("PanelDown"));
+  auto *down = new QHBoxLayout(panel);
+  // "Отменить" 8 pixels from the bottom panel's right edge.
+  const QMargins margins = down->contentsMargins();
+  down->setContentsMargins(margins.left(), 4, 8, 4);
   down->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить");
+  BitBtnOK = LxButtonAdd(panel, down, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить");
-  layout->addLayout(down);
+  BitBtnCancel = LxButtonAdd(panel, down, "BitBtnCancel", "Отменить");
+  layout->addWidget(panel);
   EditKeyPressSet(EditFNS, EditKeyDigits);
   EditKeyPressSet(EditDate, DateKeyFilter);
   EditExitSet(EditDate, [](QWidget *E) { TextTrim(E); });

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/PanelDown.h"
 #include "forms/ndfl2/common/RatePicker.h"
 #include "forms/ndfl2/common/TransferLines.h"
 #include "framework/storage/LxDate.h"
@@ -229,8 +230,7 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   BitBtnLoad = LxButtonAdd(this, remember, "BitBtnLoad", "&1. Восстановить значения");
   BitBtnSave = LxButtonAdd(this, remember, "BitBtnSave", "&0. Запомнить значения");
   layout->addLayout(remember, row++, 0, 1, 3);
-  auto *down = new QHBoxLayout;
-  down->addStretch(1);
+  QHBoxLayout *down = PanelDownLayout(*layout);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить");
@@ -835,8 +835,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     notices->hide();
   PageControl1->addTab(taxes, CpToQt("Н&алоги"));
 
-  auto *down = new QHBoxLayout;
-  down->addStretch(1);
+  QHBoxLayout *down = PanelDownLayout(*layout);
   BitBtnOK = LxButtonAdd(this, down, "BitBtnOK", "Принять");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить");

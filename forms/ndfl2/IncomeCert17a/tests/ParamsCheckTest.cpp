@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +61,26 @@ TEST_F(ParamsCheckTest, TabFromTheAgentsPageTabGoesToAField) {
   ASSERT_NE(focus, nullptr);
   EXPECT_NE(focus, Form.TabSheetProperty);
   EXPECT_TRUE(Form.TabSheetProperty->isAncestorOf(focus)) << focus->objectName().toStdString();
+}
+
+// The 2017 form at its opening size: the agent's page scrolls down only, and each of its rows
+// reads whole there, the lists' arrows and the wide edits' right ends included.
+TEST_F(ParamsCheckTest, TheAgentsPageReadsWholeAcross) {
+  Form.show();
+  Form.PageControlMain->setCurrentWidget(Form.TabSheetProperty);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form.height(), 640);
+  auto *scroll = qobject_cast<QScrollArea *>(Form.TabSheetProperty);
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  const int across = scroll->viewport()->width();
+  for (const char *name : {"EditFirmName", "ComboBoxReorg", "ComboBoxPodpisant", "EditAgentDoc",
+                           "EditAgentUL", "CheckBoxAgentINNKPP", "LabelReorg", "LabelAgentUL"}) {
+    const QWidget *w = Form.findChild<QWidget *>(QString::fromLatin1(name));
+    ASSERT_NE(w, nullptr) << name;
+    const int right = w->mapTo(scroll->viewport(), QPoint(w->width(), 0)).x();
+    EXPECT_LE(right, across) << name;
+  }
 }
 
 // The 2017 form: "Отменить" 8 pixels from the bottom panel's right edge, "Далее" 4 pixels left

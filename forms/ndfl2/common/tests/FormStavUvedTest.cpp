@@ -5,8 +5,10 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,30 @@ TEST_F(FormStavUvedTest, NoticeInAndOut) {
   form.EditFNS->clear();
   QTest::keyClicks(form.EditFNS, QStringLiteral("77a1"));
   EXPECT_EQ(QtToCp(form.EditFNS->text()), "771");
+}
+
+// As the section window shows it: 520 by 240, no smaller, the longest kind chosen; "Отменить"
+// 8 pixels from the right edge of the bottom panel, which spans the window.
+TEST_F(FormStavUvedTest, ShownAtItsOwnSize) {
+  TFormStavUved form;
+  form.NoticeSet({"3", "7701", "15", "20170301"});
+  QSize size, least;
+  int panelRight = -1, cancelGap = -1;
+  TScriptedUser::Get().In("FormStavUved").Then([&](QDialog *d) {
+    size = d->size();
+    least = d->minimumSize();
+    const QWidget *panel = d->findChild<QWidget *>(QStringLiteral("PanelDown"));
+    if (panel) {
+      panelRight = panel->x() + panel->width();
+      cancelGap = panel->width() - (form.BitBtnCancel->x() + form.BitBtnCancel->width());
+    }
+    d->done(2);
+  });
+  EXPECT_FALSE(form.Execute());
+  EXPECT_EQ(size, QSize(520, 240));
+  EXPECT_EQ(least, QSize(520, 240));
+  EXPECT_EQ(panelRight, 520);
+  EXPECT_EQ(cancelGap, 8);
 }
 
 TEST_F(FormStavUvedTest, EmptyFieldsAskedInOrder) {

@@ -34,16 +34,21 @@ void Type(QWidget *W, const char *Name, const std::string &Value) {
   e->setText(CpToQt(Value));
 }
 
+// A section of the 13 % rate, as the certificate editor hands it over.
+void RateSectionSet(TFormStavka &Form) {
+  ndfl2::TSection section;
+  section.RateCode = "П";
+  section.ValueSet("НС%", "13");
+  Form.SectionSet(section);
+}
+
 struct FormStavkaTest : ndfl2::TSectionFixture {
   ndfl2::THeadVarNdfl2 Globals;
 };
 
 TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
   TFormStavka form(Globals, Params, "2017", 1);
-  ndfl2::TSection section;
-  section.RateCode = "П";
-  section.ValueSet("НС%", "13");
-  form.SectionSet(section);
+  RateSectionSet(form);
   std::map<std::string, std::string> seen;
   User()
       .In("FormStavka")
@@ -88,6 +93,43 @@ TEST_F(FormStavkaTest, LineNoticeAndSumsOfASection) {
   EXPECT_EQ(s.Value("УУ"), "1003.85");
   EXPECT_EQ(s.Value("НИ"), "131");
   EXPECT_EQ(s.Value("НУ"), "100");
+}
+
+// The section window, its line editor and its month grid: "Отменить" 8 pixels from the
+// window's right edge, the accepting button 4 pixels left of it.
+TEST_F(FormStavkaTest, AcceptAndCancelPlacedFromTheRight) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  RateSectionSet(form);
+  std::map<std::string, std::pair<int, int>> gaps; // window: (Cancel to edge, OK to Cancel)
+  const auto measure = [&gaps](QDialog *W) {
+    const QWidget *ok = ChildNamed(W, "BitBtnOK"), *cancel = ChildNamed(W, "BitBtnCancel");
+    const int cancelRight = cancel->mapTo(W, QPoint(cancel->width(), 0)).x();
+    const int okRight = ok->mapTo(W, QPoint(ok->width(), 0)).x();
+    gaps[W->objectName().toStdString()] = {W->width() - cancelRight,
+                                           cancel->mapTo(W, QPoint(0, 0)).x() - okRight};
+  };
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        measure(w);
+        ClickButton(w, "BitBtnPDAddMonth");
+        ClickButton(w, "BitBtnPDAdd");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050JM12")
+      .Then([&](QDialog *g) {
+        measure(g);
+        g->done(mrCancel);
+      })
+      .In("FormP050JPDJ")
+      .Then([&](QDialog *e) {
+        measure(e);
+        e->done(mrCancel);
+      });
+  EXPECT_FALSE(form.Execute());
+  const std::pair<int, int> placed{8, 4};
+  for (const char *w : {"FormStavka", "FormP050JM12", "FormP050JPDJ"})
+    EXPECT_EQ(gaps[w], placed) << w;
 }
 
 // Twelve months of a salary at once: the grid's sums set by its function, one line a month.
@@ -138,10 +180,7 @@ TEST_F(FormStavkaTest, MonthsFromTheGrid) {
 // refuses to close it, as the changes can only be dropped with the whole certificate.
 TEST_F(FormStavkaTest, SectionWithDataCanOnlyBeAccepted) {
   TFormStavka form(Globals, Params, "2017", 1);
-  ndfl2::TSection section;
-  section.RateCode = "П";
-  section.ValueSet("НС%", "13");
-  form.SectionSet(section);
+  RateSectionSet(form);
   bool emptyCancel = false;
   User().In("FormStavka").Then([&](QDialog *w) {
     emptyCancel = ChildNamed(w, "BitBtnCancel")->isEnabled();
