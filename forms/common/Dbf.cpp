@@ -106,7 +106,9 @@ bool TRERuve::DbfOpen() {
       }
       return true;
     }
-    // Descriptors the file ends in describe no table; any other failure may pass.
+    // Descriptors the file ends in describe no table; any other failure may pass. A false
+    // answer without a box would leave the table held and the user without a reason (house
+    // decision 7).
     const bool damaged = Reason == LxReasonDamaged;
     Close();
     if (damaged) {

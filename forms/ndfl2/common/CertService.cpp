@@ -21,7 +21,9 @@ namespace ndfl2 {
 namespace {
 
 // The keys of a rate group that zeroing removes: the rate, the lines, the sums and the taxes
-// of this edition and the earlier ones. The person and the notifications stay.
+// of this edition and the earlier ones. The person and the notifications stay. The social
+// deductions (СИУц) and the advance tax (НА) go too: kept, a card emptied of its incomes would
+// still show a deduction and a tax (a fault mended).
 const char *const ZeroKeys[] = {"НСк", "НС%", "НС%й", "ДВМ",  "ДВК",  "ДВУ",  "ДВк", "ДВу",
                                 "УУ",  "УО",  "СИУс", "СИУц", "СИУи", "СИУп", "НИ",  "НА",
                                 "НУ",  "НП",  "НД+",  "НД-",  "НПв",  "НПз",  "НПу", "Нфнс"};
@@ -156,7 +158,8 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
   source.FileNameSet(Source);
   target.FileNameSet(Target);
   bool ok = source.BaseOpen() && target.BaseOpen();
-  // Only a certificate file is taken: its dictionary names the certificate's keys.
+  // Only a certificate file is taken: its dictionary names the certificate's keys. Another
+  // record file would append its records as certificates (a fault mended).
   ok = ok && source.RecordGo(1) && source.View();
   for (const char *key : DictionaryKeys)
     ok = ok && !source.FieldGet(key, "").empty();
@@ -168,7 +171,7 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
   // After a failure the rest of the source is still told, each as not added.
   const bool walk = ok;
   while (walk && source.RecordNext()) {
-    // A record that cannot be read is told too, with what it gave.
+    // A record that cannot be read is told too, with what it gave (house decision 7).
     if (!source.View())
       ok = false;
     const std::string old = source.FieldGet("К", "");
