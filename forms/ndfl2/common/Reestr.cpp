@@ -420,6 +420,8 @@ void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std
 
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {
   std::vector<TReestrCard> cards;
+  // Each certificate once, also when a sort parts its rate lines: counting it at each run of
+  // lines over-stated the register's count (a fault mended).
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   const auto read = CardsOfCodes(List.View->Use(), codes);
   for (const std::string &code : codes)
