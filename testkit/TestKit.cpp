@@ -217,13 +217,24 @@ TOpenerStandIn::TOpenerStandIn() {
 
 TOpenerStandIn::~TOpenerStandIn() { ::setenv("PATH", Path.c_str(), 1); }
 
-TProbeJournal::TProbeJournal(const std::string &Journal) {
+TProbeJournal::TProbeJournal(const std::string &Journal) : FJournal(Journal) {
   ::setenv("PROBE_JOURNAL", Journal.c_str(), 1);
 }
 
 TProbeJournal::~TProbeJournal() {
   ::unsetenv("PROBE_JOURNAL");
   ::unsetenv("PROBE_NO_ALARM");
+}
+
+std::vector<std::string> TProbeJournal::Calls() {
+  std::vector<std::string> seen;
+  std::istringstream lines(std::filesystem::exists(FJournal) ? FileBytes(FJournal) : std::string());
+  for (std::string l; std::getline(lines, l);)
+    for (const char *head : {"ParamSet ", "Alarm ", "Retreat "})
+      if (l.rfind(head, 0) == 0)
+        seen.push_back(l);
+  std::filesystem::remove(FJournal);
+  return seen;
 }
 
 std::vector<std::string> TOpenerStandIn::Opened() const {

@@ -92,8 +92,13 @@ class TProbeJournal {
 public:
   explicit TProbeJournal(const std::string &Journal);
   ~TProbeJournal();
+  // The ParamSet, Alarm and Retreat lines journaled since the last call, the journal emptied.
+  std::vector<std::string> Calls();
   TProbeJournal(const TProbeJournal &) = delete;
   TProbeJournal &operator=(const TProbeJournal &) = delete;
+
+private:
+  std::string FJournal;
 };
 
 // The scripted user of the message routines for tests without windows. Each box takes the

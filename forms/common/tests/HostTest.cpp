@@ -212,24 +212,14 @@ TEST_F(THostEntryTest, OrgsParamGivenBackBeforeRetreatNotAfterARefusal) {
   FileBytesWrite(App + "Dll/Orgs08a.so", FileBytes(TestModuleFolder() + "CatalogueProbe.so"));
   Settings.DllFirmParam = "Вид 7";
   FormLoad("KitForm");
-  const auto calls = [&journal] {
-    std::vector<std::string> seen;
-    std::istringstream lines(OsFileExists(journal) ? FileBytes(journal) : std::string());
-    for (std::string l; std::getline(lines, l);)
-      for (const char *head : {"ParamSet ", "Alarm ", "Retreat "})
-        if (l.rfind(head, 0) == 0)
-          seen.push_back(l);
-    OsFileDelete(journal);
-    return seen;
-  };
   TDocValues values = {"Отчет", "", "2018", "22", "0", "20180930", "5"};
   User().In("FormKitForm").Press("BitBtnCancel");
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "ParamSet 42 ",
-                                               "Retreat 42"}));
+  EXPECT_EQ(env.Calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "ParamSet 42 ",
+                                                   "Retreat 42"}));
   ::setenv("PROBE_NO_ALARM", "1", 1);
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
+  EXPECT_EQ(env.Calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
 }
 
 // LogEnable of a form plug-in turns its log on also when no log folder was given: its lines go

@@ -242,16 +242,6 @@ TEST_F(ImputedDecl12aHostOrderTest, OrgsParamBackBeforeAddressDirectoryRetreat) 
   FileBytesWrite(App + "Dll/Orgs08a.so", probe);
   FileBytesWrite(SysDll + "AddrDir08a.so", probe);
   HostOf().Globals().DllFirmParam = "Вид 7";
-  const auto calls = [&journal] {
-    std::vector<std::string> seen;
-    std::istringstream lines(OsFileExists(journal) ? FileBytes(journal) : std::string());
-    for (std::string l; std::getline(lines, l);)
-      for (const char *head : {"ParamSet ", "Alarm ", "Retreat "})
-        if (l.rfind(head, 0) == 0)
-          seen.push_back(l);
-    OsFileDelete(journal);
-    return seen;
-  };
   TDocValues values = NewValues("");
   User().In("FormD060").Then([](QDialog *D) {
     static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
@@ -260,11 +250,11 @@ TEST_F(ImputedDecl12aHostOrderTest, OrgsParamBackBeforeAddressDirectoryRetreat) 
   EXPECT_FALSE(Execute(values));
   // Organisations first, then the address directory: each activated; then the line back,
   // the address directory let go, the organisations module let go.
-  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "Alarm 42",
-                                               "ParamSet 42 ", "Retreat 42", "Retreat 42"}));
+  EXPECT_EQ(env.Calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "Alarm 42",
+                                                   "ParamSet 42 ", "Retreat 42", "Retreat 42"}));
   ::setenv("PROBE_NO_ALARM", "1", 1);
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
+  EXPECT_EQ(env.Calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
 }
 
 } // namespace
