@@ -350,6 +350,8 @@ void TFormP050JM12::BitBtnLoadClick() {
       EditAmountNormalize(EditProSum[m]);
       EditAmountNormalize(EditDedSum[m]);
     }
+    // The names follow the codes restored: left as they were, they would name the codes
+    // before (a fault mended).
     CodeExit(true);
     CodeExit(false);
     ProStateUpdate();

@@ -191,7 +191,9 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   ComboBoxMonth->setObjectName(QStringLiteral("ComboBoxMonth"));
   for (const char *m : MonthItems)
     ComboBoxMonth->addItem(CpToQt(m));
-  month->addWidget(new QLabel(CpToQt("&6. Месяц"), this), 0, 0);
+  auto *monthLabel = new QLabel(CpToQt("&6. Месяц"), this);
+  monthLabel->setObjectName(QStringLiteral("LabelMonth"));
+  month->addWidget(monthLabel, 0, 0);
   month->addWidget(ComboBoxMonth, 0, 1, 1, 2);
   auto edit = [this](const char *Name, bool ReadOnly) {
     auto *e = new QLineEdit(this);

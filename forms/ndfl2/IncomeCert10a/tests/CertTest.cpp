@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -340,6 +342,29 @@ TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
   };
   EXPECT_EQ(y("BitBtnMainLoad"), y("BitBtnMainSave"));
   EXPECT_GT(y("BitBtnMainLoad"), y("EditAOther"));
+}
+
+// The line dialog as the 2010 editor's "Добавить" opens it: the month's caption is the label
+// "LabelMonth" that takes the focus to the month list; the memo names both codes of the line
+// selected, the empty deduction too.
+TEST_F(Cert10aTest, TheLineDialogOfThe2010Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, OneLine);
+  EXPECT_EQ(QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(&editor, "MemoPD"))->toPlainText()),
+            "Доход: 2000 - Заработная плата\nВычет:  - ");
+  std::string caption, buddy, item;
+  TScriptedUser::Get().In("FormP050JPDJ").Then([&](QDialog *l) {
+    auto *label = static_cast<QLabel *>(ChildNamed(l, "LabelMonth"));
+    caption = QtToCp(label->text());
+    buddy = label->buddy() ? QtToCp(label->buddy()->objectName()) : "";
+    item = QtToCp(static_cast<QComboBox *>(ChildNamed(l, "ComboBoxMonth"))->itemText(12));
+    ClickButton(l, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAdd");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(caption, "&6. Месяц");
+  EXPECT_EQ(buddy, "ComboBoxMonth");
+  EXPECT_EQ(item, "00 - Нет (для стандартных и имущественных вычетов)");
 }
 
 // The 2010 editor's buttons stand under its pages, in the window's own margins.
