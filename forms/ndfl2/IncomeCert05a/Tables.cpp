@@ -25,7 +25,9 @@ const char *const SignItems[] = {"1"};
 
 } // namespace
 
-const ndfl2::TI050Table ParamsTable = ndfl2::OneRateParamsTable(ndfl2::Form2005);
+// A blank remembered line item keeps its entry, as every other item does.
+const ndfl2::TI050Table ParamsTable =
+    ndfl2::OneRateParamsTable(ndfl2::Form2005, {.BlankLine = ndfl2::TI050BlankLine::Kept});
 
 // The 2005 window: one tax office with the report format, no territory code, saved as it is; no
 // organisation bar, so the INN is typed, and the INN and KPP of digits are counted; 592 x 380.

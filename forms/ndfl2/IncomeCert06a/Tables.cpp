@@ -89,7 +89,9 @@ const ndfl2::TStavkaRow StavkaRow = {
 
 // A document the 2010 form kept names its office as the one it is registered with.
 const ndfl2::TI050Table ParamsTable = [] {
-  ndfl2::TI050Table t = ndfl2::OneRateParamsTable(ndfl2::Form2006);
+  // A blank remembered line item keeps its entry, as every other item does.
+  ndfl2::TI050Table t =
+      ndfl2::OneRateParamsTable(ndfl2::Form2006, {.BlankLine = ndfl2::TI050BlankLine::Kept});
   t.Fallbacks = {{{"ФНС"}, {"FNSK"}}};
   return t;
 }();

@@ -24,7 +24,9 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент",
 
 // A document of the 2006 form turned into this one has its one office for both.
 const ndfl2::TI050Table ParamsTable = [] {
-  ndfl2::TI050Table t = ndfl2::OneRateParamsTable(ndfl2::Form2010);
+  // A blank remembered line item keeps its entry, as every other item does.
+  ndfl2::TI050Table t =
+      ndfl2::OneRateParamsTable(ndfl2::Form2010, {.BlankLine = ndfl2::TI050BlankLine::Kept});
   t.Fallbacks = {{{"FNSA", "FNSK"}, {"ФНС", "ФНС"}}};
   return t;
 }();

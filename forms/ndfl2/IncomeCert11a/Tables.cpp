@@ -19,6 +19,8 @@ bool Is(const char *Key, const char *Other) { return std::string(Key) == Other; 
 const ndfl2::TI050Table &ParamsTable() {
   static const ndfl2::TI050Table table = [] {
     ndfl2::TI050Table t = incomecert13a::ParamsTable;
+    // A blank remembered line item keeps its entry, as every other item does.
+    t.Rules = {.BlankLine = ndfl2::TI050BlankLine::Kept};
     for (ndfl2::TI050Param &p : t.Params)
       if (Is(p.Key, "ПОКТМО"))
         p.Key = "ПОКАТО";

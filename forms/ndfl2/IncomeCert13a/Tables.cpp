@@ -27,7 +27,9 @@ bool Held(const char *Key) {
 }
 
 ndfl2::TI050Table ParamsTableMake() {
-  ndfl2::TI050Table t = ndfl2::ParamsTableWith({{"ПОД", ndfl2::TI050Kind::Text, ""},
+  // Every remembered line item keeps its entry, a blank one too.
+  ndfl2::TI050Table t = ndfl2::ParamsTableWith({.BlankLine = ndfl2::TI050BlankLine::Kept},
+                                               {{"ПОД", ndfl2::TI050Kind::Text, ""},
                                                 {"ПОФ", ndfl2::TI050Kind::Text, ""},
                                                 {"ПБФ", ndfl2::TI050Kind::Text, ""},
                                                 {"ПБИ", ndfl2::TI050Kind::Text, ""},

@@ -6,8 +6,10 @@ namespace incomecert15a {
 
 using ndfl2::TCertPage;
 
-// The 2015 parameters are the family's: the 2017 form's reorganisation is not among them.
-const ndfl2::TI050Table ParamsTable = ndfl2::ParamsTableWith({});
+// The 2015 parameters are the family's: the 2017 form's reorganisation is not among them. Every
+// remembered line item keeps its entry, a blank one too.
+const ndfl2::TI050Table ParamsTable =
+    ndfl2::ParamsTableWith({.BlankLine = ndfl2::TI050BlankLine::Kept}, {});
 
 namespace {
 

@@ -47,6 +47,9 @@ void TFormP050File::ReorgWrite(int Level) {
   TagEnd(Level, "/");
 }
 
+// The agent's values come from the parameters as the window stored them, trimmed, not from its
+// fields as typed: a blank around an OKTMO or INN would make the tax office refuse the file (a
+// fault mended).
 void TFormP050File::EnvelopeWrite() {
   const std::string sign = StrOfInt(Params.Int("Priznak"));
   const bool individual = Params.Int("ПТ") == 1;

@@ -4,9 +4,11 @@ namespace incomecert17a {
 
 using ndfl2::TI050Kind;
 
-// The form of reorganisation and the reorganised organisation's INN and KPP.
-const ndfl2::TI050Table ParamsTable = ndfl2::ParamsTableWith({{"Ф_Ре", TI050Kind::Text, ""},
-                                                              {"Ф_РеИНН", TI050Kind::Text, ""},
-                                                              {"Ф_РеКПП", TI050Kind::Text, ""}});
+// The form of reorganisation and the reorganised organisation's INN and KPP; a remembered line
+// that is blank holds nothing and is passed over.
+const ndfl2::TI050Table ParamsTable = ndfl2::ParamsTableWith(
+    {.BlankLine = ndfl2::TI050BlankLine::Skipped}, {{"Ф_Ре", TI050Kind::Text, ""},
+                                                    {"Ф_РеИНН", TI050Kind::Text, ""},
+                                                    {"Ф_РеКПП", TI050Kind::Text, ""}});
 
 } // namespace incomecert17a

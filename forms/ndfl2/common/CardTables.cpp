@@ -159,7 +159,7 @@ TCaptions WithAddress(TCaptions Before, const TCaptions &After) {
 
 } // namespace
 
-TI050Table ParamsTableWith(const std::vector<TI050Param> &Own) {
+TI050Table ParamsTableWith(const TI050Rules &Rules, const std::vector<TI050Param> &Own) {
   TI050Table table = {
       .Dictionary =
           WithAddress(CaptionRowsJoin({ParamsReportCaptions(),
@@ -213,6 +213,7 @@ TI050Table ParamsTableWith(const std::vector<TI050Param> &Own) {
                  {"ШКф", TI050Kind::Int, "0"}},
       .Fallbacks = {{{"Ф_П1Ф", "Ф_П1И", "Ф_П1О"}, {"Ф_ПФ", "Ф_ПИ", "Ф_ПО"}},
                     {{"Ф_П2Ф", "Ф_П2И", "Ф_П2О"}, {"Ф_ПФ", "Ф_ПИ", "Ф_ПО"}}},
+      .Rules = Rules,
   };
   const auto at = std::find_if(table.Params.begin(), table.Params.end(),
                                [](const TI050Param &P) { return std::string(P.Key) == "ПОКТМО"; });

@@ -43,8 +43,9 @@ const TCaptionRows &CardLineCaptions();
 // and the notice of the deductions.
 const TCaptionRows &CardIncomeCaptions();
 
-// The parameters' dictionary and keys, with an edition's own keys after ПОКТМО.
-TI050Table ParamsTableWith(const std::vector<TI050Param> &Own);
+// The parameters' dictionary and keys, with an edition's own keys after ПОКТМО, read by the
+// edition's Rules.
+TI050Table ParamsTableWith(const TI050Rules &Rules, const std::vector<TI050Param> &Own);
 extern const TP050Dictionary PeopleDictionary;
 extern const TSectionTable SectionTable;
 // Every key a section of any edition may hold; read through here by other units' tables.

@@ -112,7 +112,7 @@ void TI050Use::Read(TLxBase &Card) {
           Grids.push_back(v);
         else if (p.Kind == TI050Kind::Repeated)
           Repeats[p.Key].push_back(v);
-        else
+        else if (!v.empty() || FTable.Rules.BlankLine == TI050BlankLine::Kept)
           Lines.push_back(I050LineOf(v));
       }
   }

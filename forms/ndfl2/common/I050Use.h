@@ -38,12 +38,24 @@ struct TI050Fallback {
   std::vector<std::string> Keys, From;
 };
 
+// What a load makes of a remembered line (ХЫ) that is empty once trimmed.
+enum class TI050BlankLine {
+  Skipped, // no entry: such an item holds no line
+  Kept,    // an entry of six empty fields, so every item has its entry
+};
+
+// The rules the editions word apart; set in each edition's own file.
+struct TI050Rules {
+  TI050BlankLine BlankLine;
+};
+
 struct TI050Table {
   // The field dictionary of the system record: key and caption, in order.
   std::vector<std::pair<const char *, const char *>> Dictionary;
   // The parameters in the order they are written.
   std::vector<TI050Param> Params;
   std::vector<TI050Fallback> Fallbacks;
+  TI050Rules Rules;
 };
 
 // One remembered line of a rate section.

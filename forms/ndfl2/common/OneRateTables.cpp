@@ -187,8 +187,11 @@ constexpr const char *SenderBookUpperRows[] = {"EditSenderName", "EditSenderName
 
 } // namespace
 
-TI050Table OneRateParamsTable(TOneRateForm Form) {
-  TI050Table t = {.Dictionary = CaptionsOf(ParamCaptions(), Form), .Params = {}, .Fallbacks = {}};
+TI050Table OneRateParamsTable(TOneRateForm Form, const TI050Rules &Rules) {
+  TI050Table t = {.Dictionary = CaptionsOf(ParamCaptions(), Form),
+                  .Params = {},
+                  .Fallbacks = {},
+                  .Rules = Rules};
   for (const TParamOf &entry : Params())
     if (entry.Forms & Form) {
       if (entry.Param.Key == AddressHere)

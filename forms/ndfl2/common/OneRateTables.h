@@ -13,9 +13,9 @@ namespace ndfl2 {
 // The editions an entry belongs to; an entry may name several.
 enum TOneRateForm : unsigned { Form2005 = 1, Form2006 = 2, Form2010 = 4 };
 
-// The report parameters of Form, in the order they are written, with their dictionary; no
-// fallbacks (an edition sets its own).
-TI050Table OneRateParamsTable(TOneRateForm Form);
+// The report parameters of Form, in the order they are written, with their dictionary, read by
+// the edition's Rules; no fallbacks (an edition sets its own).
+TI050Table OneRateParamsTable(TOneRateForm Form, const TI050Rules &Rules);
 // The certificate card's dictionary of Form.
 TP050Dictionary OneRatePeopleDictionary(TOneRateForm Form);
 // The sender's three names and the chief accountant's on the payer's page (the 2005 and 2006

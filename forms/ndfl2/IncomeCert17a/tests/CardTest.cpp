@@ -543,6 +543,41 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
+// A remembered line item that is blank once trimmed holds no line: the 2017 parameters pass it
+// over, so remembering a section's lines does not write it back as a line of six empty fields.
+TEST_F(CardTest, ABlankRememberedLineIsPassedOver) {
+  const std::string file = Tmp / "Init.LXB";
+  Params.FileNameSet(file);
+  ASSERT_TRUE(Params.BaseControl(false, false, false));
+  RecordsAppend(file, {{{"К", "Основные"}, {"ХЫ", "   "}, {"ХЫ", "\\Д\\1\\1010\\5.00\\\\"}}});
+  ASSERT_TRUE(Params.ParamsLoad());
+  EXPECT_EQ(Params.Lines, (std::vector<ndfl2::TI050Line>{{"Д", "1", "1010", "5.00", "", ""}}));
+
+  TLxBase card;
+  OneRateCardOf(card, {{"0_ДВМ", "1"}, {"0_ДВК", "2000"}, {"0_ДВУ", "100.00"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  User.Answer(mrOK); // "Доходы и вычеты запомнены!"
+  TScriptedUser::Get().In("FormStavka").Then([](QDialog *d) {
+    ClickButton(d, "BitBtnPDSave");
+    d->done(mrCancel);
+  });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_NE(User.Calls[0].Text.find("Доходы и вычеты запомнены!"), std::string::npos);
+  const auto records = RecordsDump(file);
+  ASSERT_EQ(records.size(), 1u);
+  std::vector<std::string> lines;
+  for (size_t at = records[0].find("ХЫ="); at != std::string::npos;
+       at = records[0].find("ХЫ=", at + 1))
+    lines.push_back(records[0].substr(at, records[0].find(' ', at) - at));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"ХЫ=\\Д\\1\\1010\\5.00\\\\", "ХЫ=\\П\\1\\2000\\100.00\\\\"}))
+      << records[0];
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
 // The card editor of a 2017 document over the reference books module.
 struct CardBooksTest : TDocumentFixture {
   CardBooksTest() {

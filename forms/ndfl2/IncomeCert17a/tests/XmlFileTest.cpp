@@ -378,7 +378,8 @@ TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {
       },
       [&edit](QDialog *w) {
         static_cast<QRadioButton *>(ChildNamed(w, "RadioButtonFL"))->click();
-        edit(w, "EditINN", "500100732259");
+        edit(w, "EditINN", " 500100732259 ");
+        edit(w, "EditOKTMO", " 45382000 ");
         edit(w, "EditBusymanName", "Кузнецов");
         edit(w, "EditBusymanName1", "Олег");
         edit(w, "EditBusymanName2", "");
@@ -414,6 +415,9 @@ TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {
     ASSERT_EQ(ToolRun({"xmllint", "--xpath", XPathOf(fn, path), file}, out), 0) << path;
     EXPECT_EQ(QString::fromUtf8(out).trimmed(), CpToQt(value)) << path;
   }
+  // The agent's numbers typed with blanks around them reach the envelope without them.
+  EXPECT_NE(text.find("<СвРекв ОКТМО=\"45382000\""), std::string::npos) << text;
+  EXPECT_NE(text.find("<СвФЛ ИННФЛ=\"500100732259\">"), std::string::npos) << text;
 }
 
 } // namespace

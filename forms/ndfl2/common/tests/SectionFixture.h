@@ -20,7 +20,8 @@ inline const TI050Table RememberedTable{.Dictionary = {{"К", "Код"}},
                                                    {"Ху", TI050Kind::Text, ""},
                                                    {"ХЫ", TI050Kind::Lines, ""},
                                                    {"Х12", TI050Kind::Items, ""}},
-                                        .Fallbacks = {}};
+                                        .Fallbacks = {},
+                                        .Rules = {.BlankLine = TI050BlankLine::Kept}};
 
 struct TSectionFixture : ::testing::Test {
   TSectionFixture() {
