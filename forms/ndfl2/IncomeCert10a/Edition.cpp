@@ -16,11 +16,6 @@ namespace {
 // The import through the older module's NDFL2 set: a certificate for each rate ("П", "Д", "В";
 // a non-resident only at 30% as "Б"), each keeping the person's own sign, the child codes as
 // the payroll gives them.
-const ndfl2::TImpRate Rates10[] = {{true, 9, false, "Д", "9%"},
-                                   {true, 13, false, "П", "13%"},
-                                   {true, 35, false, "В", "35%"},
-                                   {false, 30, false, "Б", "30%"}};
-
 const ndfl2::TImpEdition Import10 = {.Module = "PayTotals08a.dll",
                                      .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
                                      .Warning = "",
@@ -29,7 +24,7 @@ const ndfl2::TImpEdition Import10 = {.Module = "PayTotals08a.dll",
                                      .ZeroSkipped = false,
                                      .ChildCodes = false,
                                      .ChildRows = ndfl2::TChildCodeRows::Children,
-                                     .Rates = Rates10,
+                                     .Rates = ndfl2::ImpOneRateRates,
                                      .Ndfl2Set = true,
                                      .ChildQuestion = false,
                                      .EachRate = true,

@@ -229,35 +229,27 @@ const ndfl2::TP050JobEdition &CertEditor() {
 
 namespace {
 
-// The 2011 form's rates: its own letters for the non-residents' 13% and 15%.
-const ndfl2::TImpRate Rates11[] = {
-    {true, 9, false, "Д", "9%"},    {true, 13, false, "П", "13%"},  {true, 35, false, "В", "35%"},
-    {false, 13, false, "п", "13%"}, {false, 15, false, "д", "15%"}, {false, 30, false, "Б", "30%"},
-};
-
 // The import through the NDFL2 set: one certificate a person with a section for each rate,
 // asking whether the child deductions are rated anew.
-const ndfl2::TImpEdition Import11 = {.Module = "PayTotals08a.dll",
-                                     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
-                                     .Warning = "",
-                                     .Dividends = false,
-                                     .UnknownByNoIncomeLoad = true,
-                                     .ZeroSkipped = false,
-                                     .ChildCodes = true,
-                                     .ChildRows = ndfl2::TChildCodeRows::Children,
-                                     .Rates = Rates11,
-                                     .Ndfl2Set = true,
-                                     .ChildQuestion = true,
-                                     .EachRate = false,
-                                     .OwnNumbers = false,
-                                     .RatesRequired = false,
-                                     // The protocol closes with the outcome between its rules.
-                                     .CountsShown = false,
-                                     .CalculatedByLowByte = true};
-
-} // namespace
-
-namespace {
+const ndfl2::TImpEdition Import11 = {
+    .Module = "PayTotals08a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Warning = "",
+    .Dividends = false,
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::Children,
+    // The 2013 form's rates: its own letters for the non-residents' 13% and 15%.
+    .Rates = incomecert13a::Rates13,
+    .Ndfl2Set = true,
+    .ChildQuestion = true,
+    .EachRate = false,
+    .OwnNumbers = false,
+    .RatesRequired = false,
+    // The protocol closes with the outcome between its rules.
+    .CountsShown = false,
+    .CalculatedByLowByte = true};
 
 const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11; }
 

@@ -473,6 +473,11 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
 
 // ---- the list window's command ----------------------------------------------------------------
 
+const TImpRate ImpOneRateRates[4] = {{true, 9, false, "Д", "9%"},
+                                     {true, 13, false, "П", "13%"},
+                                     {true, 35, false, "В", "35%"},
+                                     {false, 30, false, "Б", "30%"}};
+
 namespace {
 
 const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }

@@ -90,6 +90,9 @@ struct TImpEdition {
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
+// The rates of the one-rate certificates (the 2006 and 2010 forms): a resident's 9, 13 and
+// 35 % as "Д", "П", "В", a non-resident's 30 % as "Б".
+extern const TImpRate ImpOneRateRates[4];
 
 // A rate the module answers, as a section: its rate code (empty: the rate is skipped) and the
 // protocol lines it gives with the certificate number Number.
