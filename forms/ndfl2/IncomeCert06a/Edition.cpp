@@ -21,12 +21,6 @@ TFormPeopDescriptor PickerDescriptor() {
 }
 const ndfl2::TPickerRow Picker = {.Descriptor = PickerDescriptor, .LogName = "ОРДЕЛа"};
 
-// The module's rates: a resident's 13, 9 and 35 %, a non-resident's 30 %.
-const ndfl2::TImpRate Rates06[] = {{true, 9, false, "Д", "9%"},
-                                   {true, 13, false, "П", "13%"},
-                                   {true, 35, false, "В", "35%"},
-                                   {false, 30, false, "Б", "30%"}};
-
 // The payroll totals through the older module's NDFL2 set: a certificate for each rate under
 // the person's own number, nothing for an unknown rate, the child codes as given, and a
 // protocol that closes with its rules and the outcome alone.
@@ -38,7 +32,7 @@ const ndfl2::TImpEdition Import06 = {.Module = "PayTotals08a.dll",
                                      .ZeroSkipped = false,
                                      .ChildCodes = false,
                                      .ChildRows = ndfl2::TChildCodeRows::Children,
-                                     .Rates = Rates06,
+                                     .Rates = ndfl2::ImpOneRateRates,
                                      .Ndfl2Set = true,
                                      .ChildQuestion = false,
                                      .EachRate = true,

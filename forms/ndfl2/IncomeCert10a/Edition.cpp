@@ -13,7 +13,28 @@ namespace incomecert10a {
 
 namespace {
 
-const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate08a; }
+// The import through the older module's NDFL2 set: a certificate for each rate ("П", "Д", "В";
+// a non-resident only at 30% as "Б"), each keeping the person's own sign, the child codes as
+// the payroll gives them.
+const ndfl2::TImpEdition Import10 = {.Module = "PayTotals08a.dll",
+                                     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+                                     .Warning = "",
+                                     .Dividends = false,
+                                     .UnknownByNoIncomeLoad = true,
+                                     .ZeroSkipped = false,
+                                     .ChildCodes = false,
+                                     .ChildRows = ndfl2::TChildCodeRows::Children,
+                                     .Rates = ndfl2::ImpOneRateRates,
+                                     .Ndfl2Set = true,
+                                     .ChildQuestion = false,
+                                     .EachRate = true,
+                                     .OwnNumbers = false,
+                                     .RatesRequired = false,
+                                     // The protocol closes with its rules and the outcome alone.
+                                     .CountsShown = false,
+                                     .CalculatedByLowByte = true};
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return Import10; }
 
 // The imports' picker names the personnel program "ОРДЕЛ" in the log.
 const ndfl2::TPickerRow Picker = {.Descriptor = nullptr, .LogName = "ОРДЕЛа"};

@@ -229,19 +229,31 @@ const ndfl2::TP050JobEdition &CertEditor() {
   return editor;
 }
 
-// The 2013 import through the NDFL2 set, asking whether the child deductions are rated anew.
-const ndfl2::TImpEdition &Import11() {
-  static const ndfl2::TImpEdition import = [] {
-    ndfl2::TImpEdition i = incomecert13a::Import13;
-    i.ChildQuestion = true;
-    return i;
-  }();
-  return import;
-}
-
 namespace {
 
-const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
+// The import through the NDFL2 set: one certificate a person with a section for each rate,
+// asking whether the child deductions are rated anew.
+const ndfl2::TImpEdition Import11 = {
+    .Module = "PayTotals08a.dll",
+    .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+    .Warning = "",
+    .Dividends = false,
+    .UnknownByNoIncomeLoad = true,
+    .ZeroSkipped = false,
+    .ChildCodes = true,
+    .ChildRows = ndfl2::TChildCodeRows::Children,
+    // The 2013 form's rates: its own letters for the non-residents' 13% and 15%.
+    .Rates = incomecert13a::Rates13,
+    .Ndfl2Set = true,
+    .ChildQuestion = true,
+    .EachRate = false,
+    .OwnNumbers = false,
+    .RatesRequired = false,
+    // The protocol closes with the outcome between its rules.
+    .CountsShown = false,
+    .CalculatedByLowByte = true};
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11; }
 
 } // namespace
 

@@ -19,7 +19,6 @@ const ndfl2::TI050Table &ParamsTable();
 const ndfl2::TI050JobEdition &ParamsWindow();
 const ndfl2::TCertRtfWriter &PrintWriter();
 const ndfl2::TP050JobEdition &CertEditor();
-const ndfl2::TImpEdition &Import11();
 const ndfl2::TImportRun &ImportCommand();
 // The imports' picker, the personnel program named "ОРДЕЛ" in the log.
 extern const ndfl2::TPickerRow PickerRow;

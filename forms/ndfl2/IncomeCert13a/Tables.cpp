@@ -392,14 +392,14 @@ const ndfl2::TReestrRow Reestr = {
     .YearBold = true,
     .SumsFileStem = true};
 
-namespace {
-
 // The 2013 form's rates: a rate text by its integer alone, its own letters for the
 // non-residents.
-const ndfl2::TImpRate Rates13[] = {
+const ndfl2::TImpRate Rates13[6] = {
     {true, 9, false, "Д", "9%"},    {true, 13, false, "П", "13%"},  {true, 35, false, "В", "35%"},
     {false, 13, false, "п", "13%"}, {false, 15, false, "д", "15%"}, {false, 30, false, "Б", "30%"},
 };
+
+namespace {
 
 const ndfl2::TImpEdition &ImportOf(int32_t) { return Import13; }
 

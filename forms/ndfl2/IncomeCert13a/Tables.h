@@ -24,8 +24,10 @@ extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TCertRtfWriter PrintWriter;
 extern const ndfl2::TP050Columns ListColumns;
 extern const ndfl2::TReestrRow Reestr;
-// The import through the older payroll totals module's NDFL2 set, and its command.
+// The import through the older payroll totals module's NDFL2 set, its rates (the 2011 form's
+// too), and its command.
 extern const ndfl2::TImpEdition Import13;
+extern const ndfl2::TImpRate Rates13[6];
 extern const ndfl2::TImportRun ImportCommand;
 extern const ndfl2::TTaxCardEdition TaxCard13;
 

@@ -99,7 +99,8 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditTN", .Label = "LabelTN", .Caption = "Табельный номер",
      .Hint = "Номер карточки физического лица (определяется при \"Импорте\")", .Line = 2,
      .Keys = EditKeyDigits},
-    // The sign is the document's: its list disabled, its label as every other.
+    // The sign is the document's: its list disabled, its label as every other (a sign of the
+    // certificate's own is enabled below).
     {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
      .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
@@ -284,6 +285,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       row.Items = Edition.StatusItems;
     else if (std::string(row.Name) == "EditINN" && Edition.INNLabelLength)
       row.Check = LengthShow;
+    // A sign each certificate keeps as its own is chosen in its list.
+    else if (std::string(row.Name) == "ComboBoxPr" && Edition.SignOwn)
+      row.Enable = 0;
   static const char *const SexItems[] = {"Мужской", "Женский"};
   if (Edition.Sex)
     FRows.push_back({.Name = "ComboBoxSex",

@@ -473,32 +473,10 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
 
 // ---- the list window's command ----------------------------------------------------------------
 
-namespace {
-
-const TImpRate OneRateRates[] = {{true, 9, false, "Д", "9%"},
-                                 {true, 13, false, "П", "13%"},
-                                 {true, 35, false, "В", "35%"},
-                                 {false, 30, false, "Б", "30%"}};
-
-} // namespace
-
-const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
-                                   .Kind = TImpEdition::TKind::PayTotals08a,
-                                   .Warning = "",
-                                   .Dividends = false,
-                                   .UnknownByNoIncomeLoad = true,
-                                   .ZeroSkipped = false,
-                                   .ChildCodes = false,
-                                   .ChildRows = TChildCodeRows::Children,
-                                   .Rates = OneRateRates,
-                                   .Ndfl2Set = true,
-                                   .ChildQuestion = false,
-                                   .EachRate = true,
-                                   .OwnNumbers = false,
-                                   .RatesRequired = false,
-                                   // The protocol closes with its rules and the outcome alone.
-                                   .CountsShown = false,
-                                   .CalculatedByLowByte = true};
+const TImpRate ImpOneRateRates[4] = {{true, 9, false, "Д", "9%"},
+                                     {true, 13, false, "П", "13%"},
+                                     {true, 35, false, "В", "35%"},
+                                     {false, 30, false, "Б", "30%"}};
 
 namespace {
 

@@ -90,10 +90,9 @@ struct TImpEdition {
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
-// The import of the certificates of one rate (the 2006 and 2010 forms) through the older
-// module's NDFL2 set: a certificate for each rate ("П", "Д", "В"; a non-resident only at 30%
-// as "Б"), the child codes as the payroll gives them.
-extern const TImpEdition ImpOneRate08a;
+// The rates of the one-rate certificates (the 2006 and 2010 forms): a resident's 9, 13 and
+// 35 % as "Д", "П", "В", a non-resident's 30 % as "Б".
+extern const TImpRate ImpOneRateRates[4];
 
 // A rate the module answers, as a section: its rate code (empty: the rate is skipped) and the
 // protocol lines it gives with the certificate number Number.

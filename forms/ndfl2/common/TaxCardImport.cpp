@@ -39,8 +39,9 @@ TTaxCardTables::TTaxCardTables(const std::string &Folder, const std::string &Yea
   profit.FileNameSet(ProfitMod);
   deduct.FileNameSet(DeductMod);
   const TModRows profitRows(profit, ProfitModFields), deductRows(deduct, DeductModFields);
-  // Each table is read once for the run: a person's record is the first live one of his
-  // key (and, in the archive, of the document's year).
+  // Each table is read once for the run, not once a person (they have no index, so a run of
+  // many persons would read every table as often): a person's record is the first live one of
+  // his key (and, in the archive, of the document's year), as a search from the top finds it.
   const std::string *year = FCurrent ? nullptr : &DocYear;
   const auto firsts = [year](TDBF_Use &Use,
                              const std::function<void(const std::string &, TRERuve &)> &Take) {

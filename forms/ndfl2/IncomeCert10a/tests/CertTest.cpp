@@ -85,8 +85,8 @@ TEST_F(Cert10aTest, ThePrintTakesTheNoticeDateAsTheEditorShowsIt) {
   EXPECT_LT(label, date);
 }
 
-// The 2010 editor shows the sign each card carries and asks nothing: the form's parameters
-// hold no sign of their own.
+// The 2010 editor shows the sign each card carries, asks nothing and lets the user choose it
+// in its list: the form's parameters hold no sign of their own.
 TEST_F(Cert10aTest, EachCardKeepsItsOwnSign) {
   bool boxed = false;
   User().In("Внимание!").Then([&boxed](QDialog *B) {
@@ -104,6 +104,12 @@ TEST_F(Cert10aTest, EachCardKeepsItsOwnSign) {
   TLxBase saved;
   editor.FormToRecord(saved);
   EXPECT_EQ(saved.FieldGet("ФPr", ""), "2");
+  // The user chooses it in the list: sign 1 is saved back.
+  QComboBox *sign = editor.Combo("ComboBoxPr");
+  EXPECT_TRUE(sign->isEnabled());
+  QTest::keyClick(sign, Qt::Key_Up);
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("ФPr", ""), "1");
 }
 
 // A certificate of the 2006 form after the change of kind, opened and saved once: the sex that
