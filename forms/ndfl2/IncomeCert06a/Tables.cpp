@@ -83,7 +83,8 @@ const ndfl2::TStavkaRow StavkaRow = {
     .SumHints = false,
     .MoveKeys = "+`~Ёё",
     .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}},
-    .TaxesBoxed = true};
+    .TaxesBoxed = true,
+    .NoteMemos = false};
 
 } // namespace
 

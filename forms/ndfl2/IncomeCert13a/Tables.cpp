@@ -245,7 +245,8 @@ const ndfl2::TStavkaRow SectionRow = {
     .MoveKeys = "+`~Ёё",
     .PageHints = {},
     // A window of sections, no card of one rate.
-    .TaxesBoxed = false};
+    .TaxesBoxed = false,
+    .NoteMemos = false};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

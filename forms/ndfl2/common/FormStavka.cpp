@@ -91,7 +91,7 @@ QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
 
 // A control or a part of it (a list's or a memo's viewport).
 bool Within(const QWidget *Control, const QWidget *Part) {
-  return Control == Part || Control->isAncestorOf(Part);
+  return Control && (Control == Part || Control->isAncestorOf(Part));
 }
 
 QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
@@ -117,7 +117,8 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .SumHints = false,
                                .MoveKeys = "+",
                                .PageHints = {},
-                               .TaxesBoxed = false};
+                               .TaxesBoxed = false,
+                               .NoteMemos = true};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -128,7 +129,8 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .SumHints = true,
                                .MoveKeys = "+",
                                .PageHints = {},
-                               .TaxesBoxed = false};
+                               .TaxesBoxed = false,
+                               .NoteMemos = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -141,12 +143,13 @@ const TStavkaRow Stavka2005 = {
     .BalanceDerived = false,
     .SumHints = true,
     .MoveKeys = "+",
-    .PageHints = {
-        {"EditPDTax", "Ставка налога (в %)"},
-        {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
-        {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
-        {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
-    .TaxesBoxed = false};
+    .PageHints = {{"EditPDTax", "Ставка налога (в %)"},
+                  {"BitBtnPDLoadAdd",
+                   "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
+                  {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
+                  {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
+    .TaxesBoxed = false,
+    .NoteMemos = false};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -818,10 +821,15 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     LabelRightDateInfo = f.DateInfo;
     sumsGroups->addWidget(group, 0, Qt::AlignTop);
   }
-  MemoSum = MemoMake(sums, "MemoSum");
-  sumsPage->addWidget(MemoSum, 1);
-  MemoTax = MemoMake(taxes, "MemoTax");
-  taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
+  if (Row.NoteMemos) {
+    MemoSum = MemoMake(sums, "MemoSum");
+    sumsPage->addWidget(MemoSum, 1);
+    MemoTax = MemoMake(taxes, "MemoTax");
+    taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
+  } else {
+    sumsPage->addStretch(1);
+    taxesGrid->setRowStretch(taxRow, 1);
+  }
   PageControl1->addTab(sums, CpToQt("Су&ммы"));
   auto *notices = new QWidget;
   auto *noticesLayout = new QVBoxLayout(notices);
@@ -974,6 +982,8 @@ void TFormStavka::Recount() {
     }
   }
   auto notes = [](QPlainTextEdit *Memo, const std::vector<std::string> &Lines) {
+    if (!Memo)
+      return;
     Memo->clear();
     for (const std::string &l : Lines)
       Memo->appendPlainText(CpToQt(l));

@@ -188,6 +188,9 @@ struct TStavkaRow {
   // The taxes of a card of one rate stand in a group box without a caption (else on the
   // page itself).
   bool TaxesBoxed;
+  // The dividends warning under the sums and the tax balance's warnings under the taxes, each
+  // in a read-only memo (the 2017 form); without them the two pages hold their values alone.
+  bool NoteMemos;
 
   bool Omits(const std::string &Key) const;
 };
@@ -234,7 +237,7 @@ public:
 
   QTabWidget *PageControl1;
   QLineEdit *EditPDTax, *EditPDTaxRem;
-  QPlainTextEdit *MemoPD, *MemoSum, *MemoTax;
+  QPlainTextEdit *MemoPD, *MemoSum = nullptr, *MemoTax = nullptr;
   QPushButton *ButtonPDTax, *BitBtnPDLoad, *BitBtnPDAddMonth, *BitBtnPDLoadAdd, *BitBtnPDAdd,
       *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
   std::unique_ptr<TP050JPDLines> PD;

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -260,6 +261,24 @@ TEST(Card2013, TheDictionaryOfTheCertificateFile) {
 
 // The 2013 editor's buttons stand in its bottom panel, placed from its edges as the later
 // forms place them.
+// The section window that the editor's "Добавить" opens holds the sums and the taxes alone: the
+// 2013 form has no memo of warnings under them, only the one that names a line's codes.
+TEST_F(CertTest, SectionPagesWithoutWarningMemos) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  std::vector<std::string> memos, pages;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
+      memos.push_back(QtToCp(m->objectName()));
+    auto *tabs = w->findChild<QTabWidget *>();
+    for (int i = 0; i < tabs->count(); ++i)
+      pages.push_back(QtToCp(tabs->tabText(i)));
+    ClickButton(w, "BitBtnCancel");
+  });
+  ClickButton(&editor, "PanelStavLxMasterBitBtnAdd");
+  EXPECT_EQ(memos, std::vector<std::string>{"MemoPD"});
+  EXPECT_EQ(pages, (std::vector<std::string>{"Доход&ы и вычеты", "Су&ммы", "Н&алоги"}));
+}
+
 TEST_F(CertTest, TheBottomPanelOfThe2013Editor) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   ndfl2::EditorButtonsExpect(editor, true);
