@@ -84,7 +84,8 @@ const ndfl2::TStavkaRow StavkaRow = {
     .MoveKeys = "+`~Ёё",
     .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}},
     .TaxesBoxed = true,
-    .NoteMemos = false};
+    .NoteMemos = false,
+    .NoticeUpper = false};
 
 } // namespace
 

@@ -246,7 +246,8 @@ const ndfl2::TStavkaRow SectionRow = {
     .PageHints = {},
     // A window of sections, no card of one rate.
     .TaxesBoxed = false,
-    .NoteMemos = false};
+    .NoteMemos = false,
+    .NoticeUpper = true};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -118,7 +118,8 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .MoveKeys = "+",
                                .PageHints = {},
                                .TaxesBoxed = false,
-                               .NoteMemos = true};
+                               .NoteMemos = true,
+                               .NoticeUpper = false};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -130,7 +131,8 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .MoveKeys = "+",
                                .PageHints = {},
                                .TaxesBoxed = false,
-                               .NoteMemos = false};
+                               .NoteMemos = false,
+                               .NoticeUpper = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -149,7 +151,8 @@ const TStavkaRow Stavka2005 = {
                   {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
                   {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
     .TaxesBoxed = false,
-    .NoteMemos = false};
+    .NoteMemos = false,
+    .NoticeUpper = false};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -813,7 +816,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
         office = caption.c_str();
     QWidget *group = NoticeFieldsMake(
         sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {office, "EditRightFNS"}}, f,
-        [this] {
+        Row.NoticeUpper, [this] {
           if (!FFilling)
             Recount();
         });
@@ -1094,7 +1097,7 @@ bool RateSystemChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::stri
 
 QWidget *NoticeFieldsMake(QWidget *Parent,
                           std::initializer_list<std::pair<const char *, const char *>> Rows,
-                          TNoticeFields &Fields, const std::function<void()> &Changed) {
+                          TNoticeFields &Fields, bool Upper, const std::function<void()> &Changed) {
   auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), Parent);
   group->setObjectName(QStringLiteral("GroupBoxRight"));
   auto *g = new QGridLayout(group);
@@ -1110,6 +1113,8 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
     (n == "EditRightDate" ? Fields.Date : n == "EditRightNum" ? Fields.Num : Fields.FNS) = e;
     if (n == "EditRightDate")
       g->addWidget(Fields.DateInfo, line, 2);
+    if (Upper)
+      EditUpperCaseSet(e);
     if (Changed)
       QObject::connect(e, &QLineEdit::textChanged, e, Changed);
     ++line;
