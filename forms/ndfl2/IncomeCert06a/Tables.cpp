@@ -85,7 +85,8 @@ const ndfl2::TStavkaRow StavkaRow = {
     .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}},
     .TaxesBoxed = true,
     .NoteMemos = false,
-    .NoticeUpper = false};
+    .NoticeUpper = false,
+    .BarredStarStays = false};
 
 } // namespace
 

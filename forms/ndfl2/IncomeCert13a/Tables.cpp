@@ -247,7 +247,8 @@ const ndfl2::TStavkaRow SectionRow = {
     // A window of sections, no card of one rate.
     .TaxesBoxed = false,
     .NoteMemos = false,
-    .NoticeUpper = true};
+    .NoticeUpper = true,
+    .BarredStarStays = true};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -119,7 +119,8 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .PageHints = {},
                                .TaxesBoxed = false,
                                .NoteMemos = true,
-                               .NoticeUpper = false};
+                               .NoticeUpper = false,
+                               .BarredStarStays = false};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -132,7 +133,8 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .PageHints = {},
                                .TaxesBoxed = false,
                                .NoteMemos = false,
-                               .NoticeUpper = false};
+                               .NoticeUpper = false,
+                               .BarredStarStays = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -152,7 +154,8 @@ const TStavkaRow Stavka2005 = {
                   {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
     .TaxesBoxed = false,
     .NoteMemos = false,
-    .NoticeUpper = false};
+    .NoticeUpper = false,
+    .BarredStarStays = false};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -1333,6 +1336,9 @@ bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     return true;
   }
   const bool star = KeyTyped(Event, '*');
+  if (star && Row.BarredStarStays && FTaxInputMode == 2 &&
+      (Control == Entered("НУ") || Control == Entered("НП")))
+    return true;
   const bool move = Event->text().size() == 1 && CpToQt(Row.MoveKeys).contains(Event->text());
   if (!star && !move)
     return false;

@@ -195,6 +195,9 @@ struct TStavkaRow {
   bool NoteMemos;
   // The property notice's fields keep their text in capitals.
   bool NoticeUpper;
+  // Under the sign of tax that could not be withheld, "*" in the withheld and transferred taxes
+  // is dropped and the focus stays (else it moves on as "+").
+  bool BarredStarStays;
 
   bool Omits(const std::string &Key) const;
 };
