@@ -152,6 +152,8 @@ bool TRERuve::DbfClose() {
   Close();
   RecordReadFailure = 0;
   RecordReadFailedAt = 0;
+  // What the system gave as the reason follows the name on a line of its own, as in every box
+  // of a failed step of the record files: without it a damaged table reads as a passing fault.
   if (!ok)
     MsgCancel(Caption,
               "\rОшибка закрытия Базы Данных!\r" + FileName() + "\r" +
@@ -181,7 +183,8 @@ bool TRERuve::Position(int32_t N) {
 }
 
 bool TRERuve::RecordSeek(int32_t N) {
-  // The file is positioned where a record is read or marked.
+  // The file is positioned where a record is read or marked. Before record 1 lie the header's
+  // bytes, which no record read may take for a record.
   if (N < 1 || N > RecordCount)
     return false;
   Current = N;

@@ -83,7 +83,10 @@ const ndfl2::TStavkaRow StavkaRow = {
     .SumHints = false,
     .MoveKeys = "+`~Ёё",
     .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}},
-    .TaxesBoxed = true};
+    .TaxesBoxed = true,
+    .NoteMemos = false,
+    .NoticeUpper = false,
+    .BarredStarStays = false};
 
 } // namespace
 
@@ -151,7 +154,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = true,
     .MoveKeys = ndfl2::MoveKeysOlder,
-    .PayerEditsOpen = false,
+    .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Disabled,
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = false,

@@ -103,7 +103,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .FirmHint = "-",
       .FirmLogged = true,
       .MoveKeys = ndfl2::MoveKeysOlder,
-      .PayerEditsOpen = false,
+      .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Disabled,
       .ListsYellow = false,
       .PayerTrimsAfterFailure = false,
       .FirmGrey = true,

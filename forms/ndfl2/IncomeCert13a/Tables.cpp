@@ -151,7 +151,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .FirmHint = nullptr,
     .FirmLogged = false,
     .MoveKeys = ndfl2::MoveKeysOlder,
-    .PayerEditsOpen = false,
+    .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Disabled,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = true,
@@ -247,7 +247,10 @@ const ndfl2::TStavkaRow SectionRow = {
     .MoveKeys = "+`~Ёё",
     .PageHints = {},
     // A window of sections, no card of one rate.
-    .TaxesBoxed = false};
+    .TaxesBoxed = false,
+    .NoteMemos = false,
+    .NoticeUpper = true,
+    .BarredStarStays = true};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -419,12 +419,19 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   if (Edition.ListsYellow)
     for (QComboBox *combo : findChildren<QComboBox *>())
       LxFieldEnable(combo, combo->isEnabled());
-  if (Edition.PayerEditsOpen)
-    Fields.OnRules = [this] {
+  if (Edition.PayerEdits != TI050JobEdition::TPayerEdits::ReadOnly)
+    Fields.OnRules = [this,
+                      disable = Edition.PayerEdits == TI050JobEdition::TPayerEdits::Disabled] {
       for (const char *name :
            {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
-        if (QLineEdit *edit = Edit(name))
+        if (QLineEdit *edit = Edit(name)) {
+          // The rules have just closed or opened the edit by its read-only state.
+          if (disable) {
+            edit->setEnabled(!edit->isReadOnly());
+            EditColourSet(edit, TLxFieldColour::Window);
+          }
           edit->setReadOnly(false);
+        }
     };
   for (const char *combo :
        {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})
@@ -787,8 +794,7 @@ void TFormI050Job::SignatoryCheck(bool &Ok) {
     const std::string t = TextTrim(agentINN);
     if (const int32_t c = INNCheckOf(t, digits); c != 0)
       step(true, agentINN,
-           "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r",
-           true);
+           "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r", true);
   }
   required("EditAgentKPP", "\rНе указано поле \"КПП представителя\"!\r");
   QLineEdit *agentKPP = Edit("EditAgentKPP");

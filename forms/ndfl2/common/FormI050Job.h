@@ -167,8 +167,10 @@ struct TI050JobEdition {
   bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
   const char *MoveKeys;
-  // The other payer type's name and KPP edits stay open to typing, only grey (else read-only).
-  bool PayerEditsOpen;
+  // The other payer type's name and KPP edits: read-only and grey, open to typing and only
+  // grey, or disabled as the labels beside them are, keeping their colour.
+  enum class TPayerEdits { ReadOnly, Open, Disabled };
+  TPayerEdits PayerEdits;
   // Every list drawn yellow (else only the lists that follow a rule, while they are enabled).
   bool ListsYellow;
   // After an earlier failed check the payer's name, INN and KPP are still trimmed (else they

@@ -91,7 +91,7 @@ QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
 
 // A control or a part of it (a list's or a memo's viewport).
 bool Within(const QWidget *Control, const QWidget *Part) {
-  return Control == Part || Control->isAncestorOf(Part);
+  return Control && (Control == Part || Control->isAncestorOf(Part));
 }
 
 QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
@@ -117,7 +117,10 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .SumHints = false,
                                .MoveKeys = "+",
                                .PageHints = {},
-                               .TaxesBoxed = false};
+                               .TaxesBoxed = false,
+                               .NoteMemos = true,
+                               .NoticeUpper = false,
+                               .BarredStarStays = false};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -128,7 +131,10 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .SumHints = true,
                                .MoveKeys = "+",
                                .PageHints = {},
-                               .TaxesBoxed = false};
+                               .TaxesBoxed = false,
+                               .NoteMemos = false,
+                               .NoticeUpper = false,
+                               .BarredStarStays = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -141,12 +147,15 @@ const TStavkaRow Stavka2005 = {
     .BalanceDerived = false,
     .SumHints = true,
     .MoveKeys = "+",
-    .PageHints = {
-        {"EditPDTax", "Ставка налога (в %)"},
-        {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
-        {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
-        {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
-    .TaxesBoxed = false};
+    .PageHints = {{"EditPDTax", "Ставка налога (в %)"},
+                  {"BitBtnPDLoadAdd",
+                   "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
+                  {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
+                  {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}},
+    .TaxesBoxed = false,
+    .NoteMemos = false,
+    .NoticeUpper = false,
+    .BarredStarStays = false};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -812,7 +821,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
         office = caption.c_str();
     QWidget *group = NoticeFieldsMake(
         sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {office, "EditRightFNS"}}, f,
-        [this] {
+        Row.NoticeUpper, [this] {
           if (!FFilling)
             Recount();
         });
@@ -820,10 +829,15 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     LabelRightDateInfo = f.DateInfo;
     sumsGroups->addWidget(group, 0, Qt::AlignTop);
   }
-  MemoSum = MemoMake(sums, "MemoSum");
-  sumsPage->addWidget(MemoSum, 1);
-  MemoTax = MemoMake(taxes, "MemoTax");
-  taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
+  if (Row.NoteMemos) {
+    MemoSum = MemoMake(sums, "MemoSum");
+    sumsPage->addWidget(MemoSum, 1);
+    MemoTax = MemoMake(taxes, "MemoTax");
+    taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
+  } else {
+    sumsPage->addStretch(1);
+    taxesGrid->setRowStretch(taxRow, 1);
+  }
   PageControl1->addTab(sums, CpToQt("Су&ммы"));
   auto *notices = new QWidget;
   auto *noticesLayout = new QVBoxLayout(notices);
@@ -976,6 +990,8 @@ void TFormStavka::Recount() {
     }
   }
   auto notes = [](QPlainTextEdit *Memo, const std::vector<std::string> &Lines) {
+    if (!Memo)
+      return;
     Memo->clear();
     for (const std::string &l : Lines)
       Memo->appendPlainText(CpToQt(l));
@@ -1086,7 +1102,7 @@ bool RateSystemChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::stri
 
 QWidget *NoticeFieldsMake(QWidget *Parent,
                           std::initializer_list<std::pair<const char *, const char *>> Rows,
-                          TNoticeFields &Fields, const std::function<void()> &Changed) {
+                          TNoticeFields &Fields, bool Upper, const std::function<void()> &Changed) {
   auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), Parent);
   group->setObjectName(QStringLiteral("GroupBoxRight"));
   auto *g = new QGridLayout(group);
@@ -1102,6 +1118,8 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
     (n == "EditRightDate" ? Fields.Date : n == "EditRightNum" ? Fields.Num : Fields.FNS) = e;
     if (n == "EditRightDate")
       g->addWidget(Fields.DateInfo, line, 2);
+    if (Upper)
+      EditUpperCaseSet(e);
     if (Changed)
       QObject::connect(e, &QLineEdit::textChanged, e, Changed);
     ++line;
@@ -1320,6 +1338,9 @@ bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     return true;
   }
   const bool star = KeyTyped(Event, '*');
+  if (star && Row.BarredStarStays && FTaxInputMode == 2 &&
+      (Control == Entered("НУ") || Control == Entered("НП")))
+    return true;
   const bool move = Event->text().size() == 1 && CpToQt(Row.MoveKeys).contains(Event->text());
   if (!star && !move)
     return false;

@@ -76,14 +76,16 @@ bool RateSystemChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::stri
                       bool HasLines, const std::function<void()> &Apply, QWidget *Owner);
 
 // The property notice's three fields in a group box: the rows (caption, edit name) in their
-// order, the date's weekday beside it; Changed hears every change.
+// order, the date's weekday beside it, each field in capitals where Upper; Changed hears every
+// change.
 struct TNoticeFields {
   QLineEdit *Num = nullptr, *Date = nullptr, *FNS = nullptr;
   QLabel *DateInfo = nullptr;
 };
 QWidget *NoticeFieldsMake(QWidget *Parent,
                           std::initializer_list<std::pair<const char *, const char *>> Rows,
-                          TNoticeFields &Fields, const std::function<void()> &Changed = {});
+                          TNoticeFields &Fields, bool Upper,
+                          const std::function<void()> &Changed = {});
 
 // The name and remark of a rate code in the rates book at Date (YYYYMMDD); both empty when the
 // book lacks the code or the module is missing.
@@ -188,6 +190,14 @@ struct TStavkaRow {
   // The taxes of a card of one rate stand in a group box without a caption (else on the
   // page itself).
   bool TaxesBoxed;
+  // The dividends warning under the sums and the tax balance's warnings under the taxes, each
+  // in a read-only memo (the 2017 form); without them the two pages hold their values alone.
+  bool NoteMemos;
+  // The property notice's fields keep their text in capitals.
+  bool NoticeUpper;
+  // Under the sign of tax that could not be withheld, "*" in the withheld and transferred taxes
+  // is dropped and the focus stays (else it moves on as "+").
+  bool BarredStarStays;
 
   bool Omits(const std::string &Key) const;
 };
@@ -234,7 +244,7 @@ public:
 
   QTabWidget *PageControl1;
   QLineEdit *EditPDTax, *EditPDTaxRem;
-  QPlainTextEdit *MemoPD, *MemoSum, *MemoTax;
+  QPlainTextEdit *MemoPD, *MemoSum = nullptr, *MemoTax = nullptr;
   QPushButton *ButtonPDTax, *BitBtnPDLoad, *BitBtnPDAddMonth, *BitBtnPDLoadAdd, *BitBtnPDAdd,
       *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
   std::unique_ptr<TP050JPDLines> PD;

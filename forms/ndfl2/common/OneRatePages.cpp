@@ -241,7 +241,7 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   QWidget *rightBox = NoticeFieldsMake(
       TabSheetSum,
       {{"Номер", "EditRightNum"}, {"Дата", "EditRightDate"}, {"Номер (код) ИФНС", "EditRightFNS"}},
-      notice);
+      notice, FRow.NoticeUpper);
   EditRightNum = notice.Num, EditRightDate = notice.Date, EditRightFNS = notice.FNS;
   LabelRightDateInfo = notice.DateInfo;
   sum->addWidget(rightBox);

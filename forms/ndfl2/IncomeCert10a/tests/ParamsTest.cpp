@@ -147,7 +147,8 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
 
 // An entrepreneur without his first name is sent back to the surname.
 TEST_F(ParamsWindow10aTest, AnEntrepreneurWithoutHisNameBackToTheSurname) {
-  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
+  // Chosen as the user chooses it: the entrepreneur's edits open.
+  ClickButton(&Form, "RadioButtonFL");
   Form.Edit("EditINN")->setText(CpToQt("500100732259"));
   Form.Edit("EditBusymanName")->setText(CpToQt("ИВАНОВ"));
   User.Answer(mrOK);

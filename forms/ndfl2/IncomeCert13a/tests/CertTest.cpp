@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -256,6 +257,30 @@ TEST(Card2013, TheDictionaryOfTheCertificateFile) {
   for (const char *absent : {" Nk=", " ЖИНН=", " СИУц=", " УВЕт=", " НА="})
     EXPECT_EQ(d.find(absent), std::string::npos) << absent;
   EXPECT_EQ(PeopleDictionary.size(), 57u);
+}
+
+// The section window that the editor's "Добавить" opens holds the sums and the taxes alone: the
+// 2013 form has no memo of warnings under them, only the one that names a line's codes. The
+// notice's number is kept in capitals.
+TEST_F(CertTest, SectionPagesOfThe2013Form) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  std::vector<std::string> memos, pages;
+  std::string number;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    auto *edit = static_cast<QLineEdit *>(ChildNamed(w, "EditRightNum"));
+    edit->setText(CpToQt("уи-12ё"));
+    number = QtToCp(edit->text());
+    for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
+      memos.push_back(QtToCp(m->objectName()));
+    auto *tabs = w->findChild<QTabWidget *>();
+    for (int i = 0; i < tabs->count(); ++i)
+      pages.push_back(QtToCp(tabs->tabText(i)));
+    ClickButton(w, "BitBtnOK");
+  });
+  ClickButton(&editor, "PanelStavLxMasterBitBtnAdd");
+  EXPECT_EQ(number, "УИ-12Ё");
+  EXPECT_EQ(memos, std::vector<std::string>{"MemoPD"});
+  EXPECT_EQ(pages, (std::vector<std::string>{"Доход&ы и вычеты", "Су&ммы", "Н&алоги"}));
 }
 
 // The 2013 editor's buttons stand in its bottom panel, placed from its edges as the later

@@ -196,18 +196,39 @@ TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
   EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
 }
 
-// The 2013 form closes the other payer type's names to typing.
-TEST_F(ParamsWindowTest, OtherPayerTypesEditsClosedOfThe2013Form) {
-  Form.Fields.Find("RadioGroupFace")->IndexSet(0);
-  Form.RefreshAll();
-  for (const char *edit : {"EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
-    EXPECT_TRUE(Form.Edit(edit)->isReadOnly()) << edit;
-  EXPECT_FALSE(Form.Edit("EditFirmName")->isReadOnly());
-  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
-  Form.RefreshAll();
-  EXPECT_TRUE(Form.Edit("EditFirmName")->isReadOnly());
-  EXPECT_TRUE(Form.Edit("EditKPP")->isReadOnly());
-  EXPECT_FALSE(Form.Edit("EditBusymanName")->isReadOnly());
+// The 2013 form disables the other payer type's names and KPP, as their labels, and leaves
+// their colour as it is.
+TEST_F(ParamsWindowTest, OtherPayerTypesEditsDisabledOfThe2013Form) {
+  const auto closed = [this](const char *Name) {
+    QLineEdit *e = Form.Edit(Name);
+    EXPECT_FALSE(e->isReadOnly()) << Name;
+    EXPECT_NE(e->palette().color(QPalette::Base), e->palette().color(QPalette::Button)) << Name;
+    return !e->isEnabled();
+  };
+  struct TCase {
+    int Face;
+    std::vector<std::pair<const char *, bool>> Closed;
+  };
+  const TCase cases[] = {
+      {0,
+       {{"EditFirmName", false},
+        {"EditKPP", false},
+        {"EditBusymanName", true},
+        {"EditBusymanName1", true},
+        {"EditBusymanName2", true}}},
+      {1,
+       {{"EditFirmName", true},
+        {"EditKPP", true},
+        {"EditBusymanName", false},
+        {"EditBusymanName1", false},
+        {"EditBusymanName2", false}}},
+  };
+  for (const TCase &c : cases) {
+    Form.Fields.Find("RadioGroupFace")->IndexSet(c.Face);
+    Form.RefreshAll();
+    for (const auto &[name, shut] : c.Closed)
+      EXPECT_EQ(closed(name), shut) << c.Face << " " << name;
+  }
 }
 
 const char *const ParamsForm = "FormI050Job";

@@ -138,5 +138,33 @@ TEST_F(SectionWindowTest, SumsAndTaxesOfThe2013Form) {
                           [](QLabel *l) { return QtToCp(l->text()) == "Номер (код) ИФНС"; }));
 }
 
+// "*" copies the computed tax and moves on, but under sign 2 it does nothing in the withheld
+// and transferred taxes: they stay "0" and keep the focus.
+TEST_F(SectionWindowTest, StarInTheTaxesByTheSign) {
+  struct TCase {
+    int Sign;
+    const char *Key;
+    const char *Text;
+    bool Stays;
+  };
+  const TCase cases[] = {
+      {1, "НУ", "500", false}, {1, "НП", "700", false}, {2, "НУ", "0", true}, {2, "НП", "0", true}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::to_string(c.Sign) + " " + c.Key);
+    TFormStavka form(Globals, Params, "2014", c.Sign, nullptr, SectionRow);
+    form.show();
+    form.PageControl1->setCurrentIndex(2);
+    form.Entered("НИ")->setText(QStringLiteral("500"));
+    if (c.Sign == 1)
+      form.Entered("НУ")->setText(QStringLiteral("700"));
+    QLineEdit *edit = form.Entered(c.Key);
+    edit->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    QApplication::sendEvent(edit, &key);
+    EXPECT_EQ(QtToCp(edit->text()), c.Text);
+    EXPECT_EQ(form.focusWidget() == edit, c.Stays);
+  }
+}
+
 } // namespace
 } // namespace incomecert13a
