@@ -441,18 +441,18 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
       if (Work + "Data/NDFL2/" + d + "/" != first)
         second = Work + "Data/NDFL2/" + d + "/People.LXB";
     ASSERT_FALSE(second.empty());
-    // New codes 1 to 4 in the order of the file; every certificate twice, none carrying the
+    // New codes 0 to 3 in the order of the file; every certificate twice, none carrying the
     // counters or the lock it was unloaded with.
     const std::vector<std::string> numbers = {"1", "10", "1", "10"};
     for (size_t i = 0; i < numbers.size(); ++i) {
       SCOPED_TRACE(i);
-      auto card = FixtureCardRead(second, std::to_string(i + 1));
+      auto card = FixtureCardRead(second, std::to_string(i));
       EXPECT_EQ(card["ФН"], numbers[i]);
       for (const char *counter : {"В", "И", "З"})
         EXPECT_EQ(card.count(counter), 0u) << counter;
     }
-    EXPECT_EQ(FixtureCardRead(second, "2")["ФФ"], "Кузнецов");
-    EXPECT_TRUE(FixtureCardRead(second, "5").empty());
+    EXPECT_EQ(FixtureCardRead(second, "1")["ФФ"], "Кузнецов");
+    EXPECT_TRUE(FixtureCardRead(second, "4").empty());
     EXPECT_EQ(Certificate("10")["ФФ"], "Кузнецов") << "the first document keeps its own";
   }
 }

@@ -116,6 +116,7 @@ struct ParamsWindow10aTest : ::testing::Test {
 // No year rule, no register number and no territory check: the window passes as it is.
 TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
   EXPECT_TRUE(Form.Edit("EditYear")->isReadOnly());
+  EXPECT_TRUE(ChildNamed(&Form, "LabelYear")->isEnabled()) << "only the edit is closed";
   for (const char *gone : {"EditGUID", "EditReestr", "EditOKTMO"})
     EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
   EXPECT_EQ(Form.Combo("ComboBoxPriznak"), nullptr);
@@ -315,7 +316,7 @@ TEST_F(Execute10aTest, TheListsButtons) {
     // The tool bar's exit, file and imports with their hints; the file menu's and the pop-up
     // menu's items as they stand.
     for (const char *name :
-         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImp", "ToolButtonImpRur"}) {
+         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImport", "ToolButtonImpRur"}) {
       const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
       seen["hints"] += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + ";";
     }

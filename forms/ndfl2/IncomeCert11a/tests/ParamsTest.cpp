@@ -1,5 +1,6 @@
 // The report parameters of the 2011 form: the 2013 card with the agent's OKATO, and the
 // parameters window over the years 2011 to 2013 with the OKATO and the payroll requisites.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert11a/tests/TestHost.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -225,6 +227,38 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
     EXPECT_GT(at[name].x(), at["EditARusHous"].x()) << name;
   }
   EXPECT_GT(at["EditARusFlat"].x(), at["EditARusBldn"].x());
+}
+
+// The exchange file loaded twice into a document without certificates: its cards, in file
+// order, take the smallest free codes from "0" on, whatever codes they had, and come twice.
+TEST_F(Execute11aTest, TheExchangeFileTakesTheSmallestFreeCodes) {
+  const std::string exchange = Tmp / "NDFL2._nd";
+  RecordsAppend(exchange, {{{"К", "Код"}, {"ФН", "Номер справки"}, {"СтавКол", "Ставки"}},
+                           {{"К", "7"}, {"ФН", "1"}, {"ФФ", "АКСЕНОВ"}, {"СтавКол", "1"}},
+                           {{"К", "3"}, {"ФН", "2"}, {"ФФ", "БОРИСОВ"}, {"СтавКол", "1"}}});
+  const std::string log = LogOfRun(NewValues(), 0, [&exchange](TScriptedUser &U) {
+    U.In("FormP050").Then([](QDialog *l) {
+      for (int i = 0; i < 2; ++i)
+        l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+      ClickButton(l, "BitBtnCancel");
+    });
+    for (int i = 0; i < 2; ++i)
+      U.In("OpenDialog1")
+          .Then([&exchange](QDialog *f) {
+            static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
+            f->accept();
+          })
+          .In("Сообщение")
+          .Answer(mrOK)
+          .In("Внимание!") // the file is kept for the second load
+          .Answer(mrCancel);
+  });
+  const std::vector<std::string> surnames = {"АКСЕНОВ", "БОРИСОВ", "АКСЕНОВ", "БОРИСОВ"};
+  for (size_t i = 0; i < surnames.size(); ++i)
+    EXPECT_EQ(FixtureCardRead(Job + "People.LXB", StrOfInt(int32_t(i)))["ФФ"], surnames[i]) << i;
+  EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "4").empty());
+  for (const char *line : {"К=(0) Старый=(7)", "К=(1) Старый=(3)", "К=(3) Старый=(3)"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 // The 2011 list's print of a list without certificates: a document of the head and the end
