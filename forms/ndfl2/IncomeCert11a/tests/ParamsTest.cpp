@@ -5,10 +5,12 @@
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert11a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormI050Job.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -259,6 +261,42 @@ TEST_F(Execute11aTest, TheExchangeFileTakesTheSmallestFreeCodes) {
   EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "4").empty());
   for (const char *line : {"К=(0) Старый=(7)", "К=(1) Старый=(3)", "К=(3) Старый=(3)"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+// Deleting a certificate of two rates asks first, in its own box; "Отменить" keeps the card.
+TEST_F(Execute11aTest, DeletingACertificateOfSeveralRatesAsksFirst) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "АКСЕНОВ"},
+                                      {"СтавКол", "2"},
+                                      {"0_НС%", "13"},
+                                      {"1_НС%", "9"}}});
+  TBoxFacts box;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        auto &list = static_cast<ndfl2::TFormP050 &>(*w);
+        list.View->ListBox->ItemIndexSet(0);
+        list.ButtonsRefresh(KindCard, true);
+        ClickButton(w, "BitBtnDel");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&box](QDialog *b) {
+        box = BoxFacts(b);
+        b->done(mrCancel);
+      });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(box.Text, "\rВ данной справке о доходах\rотражены несколько ставок налога.\rВСЕ ОНИ "
+                      "БУДУТ УДАЛЕНЫ!\r\rЕсли требуется удалить только одну из ставок,\rнужно "
+                      "открыть справку и на вкладке\r\"Разделы по ставкам\" удалить ненужную "
+                      "ставку.\r");
+  EXPECT_EQ(box.Buttons, (std::vector<std::string>{"Продолжить", "Отменить"}));
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1")["ФФ"], "АКСЕНОВ");
 }
 
 // The 2011 list's print of a list without certificates: a document of the head and the end
