@@ -11,6 +11,7 @@
 // Init.LXB and People.LXB hold the values; the register changes the document's kind to
 // IncomeCert15a and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
@@ -413,17 +414,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     ASSERT_NE(kind, StarterKinds.end());
     ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert17a", kind->Name));
     const std::string first = DocFolder();
-    auto load = [&exchange](TScriptedUser &U) {
-      U.In("OpenDialog1")
-          .Then([&exchange](QDialog *f) {
-            static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-            f->accept();
-          })
-          .In("Сообщение")
-          .Answer(mrOK)
-          .In("Внимание!") // the loaded file is kept
-          .Answer(mrCancel);
-    };
+    auto load = [&exchange](TScriptedUser &U) { ndfl2::ExchangeFileLoadAnswered(U, exchange); };
     ASSERT_NO_FATAL_FAILURE(DocumentOpen(
         SecondName,
         [&](TScriptedUser &U) {

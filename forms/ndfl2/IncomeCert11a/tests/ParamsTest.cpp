@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert11a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -245,15 +245,7 @@ TEST_F(Execute11aTest, TheExchangeFileTakesTheSmallestFreeCodes) {
       ClickButton(l, "BitBtnCancel");
     });
     for (int i = 0; i < 2; ++i)
-      U.In("OpenDialog1")
-          .Then([&exchange](QDialog *f) {
-            static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-            f->accept();
-          })
-          .In("Сообщение")
-          .Answer(mrOK)
-          .In("Внимание!") // the file is kept for the second load
-          .Answer(mrCancel);
+      ndfl2::ExchangeFileLoadAnswered(U, exchange);
   });
   const std::vector<std::string> surnames = {"АКСЕНОВ", "БОРИСОВ", "АКСЕНОВ", "БОРИСОВ"};
   for (size_t i = 0; i < surnames.size(); ++i)
