@@ -342,7 +342,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     chain = View->Images.ImageAdd(i, &Pictures[size_t(i)], false, PeopPictureOlive, chain);
   }
   View->Images.Head.Next = chain;
-  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  ListViewSet(View, Edition.QuickSearch ? 2 : -1, "Быстрый поиск", "Поиск по фамилии",
+              "Фамилия, которую требуется найти");
   if (Edition.AddressPanel) {
     // Two halves of labelled edits, 105 high and closed to input (read-only edits, or the whole
     // panel disabled where the edition has it so): country, region, city and street on the

@@ -2,6 +2,7 @@
 // refused up to 2008 with the year named, while the tax cards' import opens its picker for any
 // year; the picker names the personnel program as the form does.
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -111,6 +112,7 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
         seen[name] = QtToCp(ChildNamed(l, name)->toolTip());
     };
     dump();
+    seen["search"] = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
     for (const QAction *a : l->findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
       popup += QtToCp(a->text()) + "|";
     ClickButton(l, "BitBtnCancel");
@@ -135,7 +137,8 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
       {"BitBtnEdit", ""},
       {"PanelEdit", "Кнопки правки карточек"},
       {"PanelMain", "Список карточек"},
-      {"PanelResult", "Кнопки завершения"}};
+      {"PanelResult", "Кнопки завершения"},
+      {"search", "none"}}; // the 2006 list has no quick search
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");

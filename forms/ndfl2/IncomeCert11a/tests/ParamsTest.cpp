@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
+#include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -161,6 +162,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
              : "elsewhere");
     const auto *exit = l->findChild<QAction *>(QStringLiteral("ToolButtonCancel"));
     seen["exit"] = QtToCp(exit->text()) + "|" + QtToCp(exit->toolTip());
+    seen["search"] = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -172,6 +174,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["start number"], "40 wide, beside its label");
   EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
+  EXPECT_EQ(seen["search"], "opens") << "the 2011 list searches by surname";
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
