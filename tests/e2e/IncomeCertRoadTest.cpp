@@ -11,6 +11,7 @@
 // Init.LXB and People.LXB hold the values; the register changes the document's kind to
 // IncomeCert15a and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
@@ -413,17 +414,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     ASSERT_NE(kind, StarterKinds.end());
     ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert17a", kind->Name));
     const std::string first = DocFolder();
-    auto load = [&exchange](TScriptedUser &U) {
-      U.In("OpenDialog1")
-          .Then([&exchange](QDialog *f) {
-            static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-            f->accept();
-          })
-          .In("Сообщение")
-          .Answer(mrOK)
-          .In("Внимание!") // the loaded file is kept
-          .Answer(mrCancel);
-    };
+    auto load = [&exchange](TScriptedUser &U) { ndfl2::ExchangeFileLoadAnswered(U, exchange); };
     ASSERT_NO_FATAL_FAILURE(DocumentOpen(
         SecondName,
         [&](TScriptedUser &U) {
@@ -441,18 +432,18 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
       if (Work + "Data/NDFL2/" + d + "/" != first)
         second = Work + "Data/NDFL2/" + d + "/People.LXB";
     ASSERT_FALSE(second.empty());
-    // New codes 1 to 4 in the order of the file; every certificate twice, none carrying the
+    // New codes 0 to 3 in the order of the file; every certificate twice, none carrying the
     // counters or the lock it was unloaded with.
     const std::vector<std::string> numbers = {"1", "10", "1", "10"};
     for (size_t i = 0; i < numbers.size(); ++i) {
       SCOPED_TRACE(i);
-      auto card = FixtureCardRead(second, std::to_string(i + 1));
+      auto card = FixtureCardRead(second, std::to_string(i));
       EXPECT_EQ(card["ФН"], numbers[i]);
       for (const char *counter : {"В", "И", "З"})
         EXPECT_EQ(card.count(counter), 0u) << counter;
     }
-    EXPECT_EQ(FixtureCardRead(second, "2")["ФФ"], "Кузнецов");
-    EXPECT_TRUE(FixtureCardRead(second, "5").empty());
+    EXPECT_EQ(FixtureCardRead(second, "1")["ФФ"], "Кузнецов");
+    EXPECT_TRUE(FixtureCardRead(second, "4").empty());
     EXPECT_EQ(Certificate("10")["ФФ"], "Кузнецов") << "the first document keeps its own";
   }
 }

@@ -126,7 +126,9 @@ const ndfl2::TDocumentEdition Document = {
     .BoldBox = false,
     .RenumberBevel = false,
     .RefBooksLogName = "- LxB-Справочники",
-    .ListFormTexts = ListTexts};
+    .ListFormTexts = ListTexts,
+    // The list has no quick search of its own.
+    .QuickSearch = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

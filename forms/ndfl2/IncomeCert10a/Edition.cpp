@@ -135,7 +135,9 @@ const ndfl2::TDocumentEdition Document = {
     .BoldBox = false,
     .RenumberBevel = false,
     .RefBooksLogName = "- LXB-Справочники",
-    .ListFormTexts = ndfl2::ListTexts2010};
+    .ListFormTexts = ndfl2::ListTexts2010,
+    // The list has no quick search of its own.
+    .QuickSearch = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -91,7 +91,8 @@ const ndfl2::TDocumentEdition &Document() {
       .BoldBox = false,
       .RenumberBevel = true,
       .RefBooksLogName = "- LXB-Справочники",
-      .ListFormTexts = ndfl2::ListTexts2010};
+      .ListFormTexts = ndfl2::ListTexts2010,
+      .QuickSearch = true};
   return document;
 }
 

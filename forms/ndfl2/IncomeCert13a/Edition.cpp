@@ -106,7 +106,8 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberBevel = false,
     .RefBooksLogName = "- LxB-Справочники",
     // The close command is "Выход" in the menu and on the tool bar too.
-    .ListFormTexts = ndfl2::ListTexts2017};
+    .ListFormTexts = ndfl2::ListTexts2017,
+    .QuickSearch = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -86,7 +86,8 @@ const ndfl2::TDocumentEdition Document = {
     .BoldBox = false,
     .RenumberBevel = false,
     .RefBooksLogName = "- LxB-Справочники",
-    .ListFormTexts = ndfl2::ListTexts2017};
+    .ListFormTexts = ndfl2::ListTexts2017,
+    .QuickSearch = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

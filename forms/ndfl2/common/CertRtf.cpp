@@ -797,6 +797,8 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
                       TLxBase card;
                       card.ItemsCopyFrom(*found->second);
                       editor->RecordToForm(card);
+                      // The page break stands between certificates written: a card that could
+                      // not be read would leave an empty page (a fault mended).
                       if (written)
                         CertRtfPageWrite(Page);
                       else if (Writer.EmptyWhenNone)

@@ -153,7 +153,6 @@ TCertFileChange CertFileChange(const std::string &File,
 bool CertFileLoad(const std::string &Source, const std::string &Target,
                   std::vector<std::string> &Lines) {
   TLxKey codes(1, 32, '0', '9');
-  codes.CodeUsedAdd("0"); // codes count from 1
   TLxBase source, target;
   source.FileNameSet(Source);
   target.FileNameSet(Target);

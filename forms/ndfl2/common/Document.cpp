@@ -108,7 +108,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .RenumberStartShown = Edition.RenumberStartShown,
           .RenumberBevel = Edition.RenumberBevel,
           .RefBooksLogName = Edition.RefBooksLogName,
-          .FormTexts = Edition.ListFormTexts};
+          .FormTexts = Edition.ListFormTexts,
+          .QuickSearch = Edition.QuickSearch};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

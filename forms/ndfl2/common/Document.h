@@ -79,6 +79,8 @@ struct TDocumentEdition {
   const char *RefBooksLogName;
   // The list's commands with the window's own captions and hints (TP050Edition).
   std::span<const TP050FormText> ListFormTexts;
+  // The list's quick search by surname; without it a key typed in the list opens nothing.
+  bool QuickSearch;
 };
 
 // The parameters file Init.LXB made usable in Record, the parameters window and, once they are

@@ -106,8 +106,9 @@ constexpr std::pair<const char *, const char *> FieldHintRows[] = {
 std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   // clang-format off
   std::vector<TLxFieldRow> rows = {
+    // A fixed year is only shown: the edit is closed and grey, its label stays as the others.
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Line = 0, .Keys = EditKeyDigits,
-     .Enable = E.YearFixed ? i5Never : 0},
+     .Enable = E.YearFixed ? i5Never : 0, .Flags = E.YearFixed ? unsigned(LxLabelKept) : 0u},
     {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "&1. Код инспекции ФНС (промежуточная)",
      .Hint = "Код инспекции ФНС, в которую предоставляется файл", .Line = 1, .Keys = EditKeyDigits},
     {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Код инспекции ФНС",

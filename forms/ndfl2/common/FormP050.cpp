@@ -57,8 +57,8 @@ const TP050FormText ListTextRows2010[] = {
     {"ToolButtonFile", "Сведения", "Формирование файла сведений"},
     {"MenuFileCancel", "Выход", nullptr},
     {"ToolButtonCancel", "Выход", "Закрыть отчет"},
-    {"MenuEditImp", "Импорт данных", nullptr},
-    {"ToolButtonImp", "Импорт данных", ImportHint2010},
+    {"MenuEditImport", "Импорт данных", nullptr},
+    {"ToolButtonImport", "Импорт данных", ImportHint2010},
     {"MenuEditImpRur", "Импорт данных (Новый)", "Импорт данных (Новый)"},
     {"ToolButtonImpRur", "Импорт данных (Новый)",
      "Импорт данных из пакета программ \"Мирван\" (Новый)"},
@@ -218,7 +218,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     BitBtnRenum->move(4, 196);
     BitBtnZero->move(4, 224);
   }
-  CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
+  CommandMake(CmdImp, "MenuEditImport", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
@@ -342,7 +342,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     chain = View->Images.ImageAdd(i, &Pictures[size_t(i)], false, PeopPictureOlive, chain);
   }
   View->Images.Head.Next = chain;
-  ListViewSet(View, 2, "Быстрый поиск", "Поиск по фамилии", "Фамилия, которую требуется найти");
+  ListViewSet(View, Edition.QuickSearch ? 2 : -1, "Быстрый поиск", "Поиск по фамилии",
+              "Фамилия, которую требуется найти");
   if (Edition.AddressPanel) {
     // Two halves of labelled edits, 105 high and closed to input (read-only edits, or the whole
     // panel disabled where the edition has it so): country, region, city and street on the
@@ -597,7 +598,8 @@ void TFormP050::BitBtnRenumClick() {
     LogWrite(0, "  Перенумерация справок ...");
     // Progress by the lines shown; a certificate takes its number at its first line. Numbered
     // again at each later line that a sort parts from it, it would leave gaps in the numbers
-    // and lose the one it took first (a fault mended).
+    // and lose the one it took first (a fault mended). A line without a card code (a damaged
+    // card) takes no number and leaves no gap either, for the same reason.
     const std::vector<std::string> codes = CertificateLineCodes(*View);
     const bool all = CertificatesRenumber(View->Use(), codes, start, [this](size_t Done, size_t N) {
       LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));

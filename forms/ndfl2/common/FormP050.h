@@ -112,6 +112,8 @@ struct TP050Edition {
   // only enabled or disabled as the list's row allows (not renamed after the card's word, not
   // hidden); the pop-up menu then holds add, edit and delete alone. Empty: the family's.
   std::span<const TP050FormText> FormTexts = {};
+  // The quick search by surname (column 2) over the list.
+  bool QuickSearch = true;
 };
 
 class TFormP050 : public TLxListWindow {

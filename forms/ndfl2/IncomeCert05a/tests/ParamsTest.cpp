@@ -9,6 +9,7 @@
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/PeopleImport.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
+#include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -363,14 +364,15 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
 }
 
 // The 2005 list keeps its form's command captions, while the framework's messages call a card
-// an operation, as the editor's caption shows.
+// an operation, as the editor's caption shows; the list has no quick search.
 TEST_F(Execute05aTest, ACardIsAnOperation) {
   ASSERT_TRUE(PropertyMake());
-  std::string menu, caption;
+  std::string menu, caption, search;
   Accepted()
       .In("FormP050")
-      .Then([&menu](QDialog *l) {
-        for (const char *name : {"MenuEditAdd", "MenuEditEdit", "MenuFileOK", "MenuEditImp"}) {
+      .Then([&menu, &search](QDialog *l) {
+        search = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
+        for (const char *name : {"MenuEditAdd", "MenuEditEdit", "MenuFileOK", "MenuEditImport"}) {
           const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
           menu += QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + ";";
         }
@@ -387,6 +389,7 @@ TEST_F(Execute05aTest, ACardIsAnOperation) {
   EXPECT_EQ(menu, "Добавить карточку|;Исправить карточку|;Да|;"
                   "Импорт данных|Импорт данных из пакета программ \"Мирван\";");
   EXPECT_EQ(caption, "Добавление операции");
+  EXPECT_EQ(search, "none") << "the 2005 list has no quick search";
 }
 
 } // namespace

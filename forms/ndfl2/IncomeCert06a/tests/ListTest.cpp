@@ -2,6 +2,7 @@
 // refused up to 2008 with the year named, while the tax cards' import opens its picker for any
 // year; the picker names the personnel program as the form does.
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -99,9 +100,9 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
     ClickButton(l, "BitBtnAdd");
     const auto dump = [&seen, l] {
-      for (const char *name :
-           {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile", "MenuEditAdd",
-            "MenuEditEdit", "PopupMenuEdit", "MenuEditUnlock", "MenuEditImp", "ToolButtonImpRur"}) {
+      for (const char *name : {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile",
+                               "MenuEditAdd", "MenuEditEdit", "PopupMenuEdit", "MenuEditUnlock",
+                               "MenuEditImport", "ToolButtonImpRur"}) {
         const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
         seen[name] = QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + "|" +
                      (a->isVisible() ? "shown" : "hidden");
@@ -111,6 +112,7 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
         seen[name] = QtToCp(ChildNamed(l, name)->toolTip());
     };
     dump();
+    seen["search"] = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
     for (const QAction *a : l->findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
       popup += QtToCp(a->text()) + "|";
     ClickButton(l, "BitBtnCancel");
@@ -129,13 +131,14 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
       {"MenuEditEdit", "Исправить карточку||shown"},
       {"PopupMenuEdit", "Исправить||shown"},
       {"MenuEditUnlock", "Разблокировать карточку||shown"},
-      {"MenuEditImp", "Импорт данных|Импорт данных из пакета программ \"Мирван\"|shown"},
+      {"MenuEditImport", "Импорт данных|Импорт данных из пакета программ \"Мирван\"|shown"},
       {"ToolButtonImpRur", "Импорт данных (Новый)||shown"},
       {"BitBtnUnlock", "Разрешить доступ к карточке"},
       {"BitBtnEdit", ""},
       {"PanelEdit", "Кнопки правки карточек"},
       {"PanelMain", "Список карточек"},
-      {"PanelResult", "Кнопки завершения"}};
+      {"PanelResult", "Кнопки завершения"},
+      {"search", "none"}}; // the 2006 list has no quick search
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
+#include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -116,6 +117,7 @@ struct ParamsWindow10aTest : ::testing::Test {
 // No year rule, no register number and no territory check: the window passes as it is.
 TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
   EXPECT_TRUE(Form.Edit("EditYear")->isReadOnly());
+  EXPECT_TRUE(ChildNamed(&Form, "LabelYear")->isEnabled()) << "only the edit is closed";
   for (const char *gone : {"EditGUID", "EditReestr", "EditOKTMO"})
     EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
   EXPECT_EQ(Form.Combo("ComboBoxPriznak"), nullptr);
@@ -288,7 +290,8 @@ TEST_F(Execute10aTest, TheRenumberingQuestion) {
 
 // The 2010 list's buttons: both imports, the file, the renumbering without a start number of
 // its own (the parameters' first number), each with its hint; the window at least 600 by 400;
-// the tool bar's hints, "Выход" in the file menu, and the pop-up menu down to "Да".
+// the tool bar's hints, "Выход" in the file menu, and the pop-up menu down to "Да"; no quick
+// search.
 TEST_F(Execute10aTest, TheListsButtons) {
   std::map<std::string, std::string> seen;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
@@ -316,12 +319,13 @@ TEST_F(Execute10aTest, TheListsButtons) {
     // The tool bar's exit, file and imports with their hints; the file menu's and the pop-up
     // menu's items as they stand.
     for (const char *name :
-         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImp", "ToolButtonImpRur"}) {
+         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImport", "ToolButtonImpRur"}) {
       const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
       seen["hints"] += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + ";";
     }
     const QAction *cancel = l->findChild<QAction *>(QStringLiteral("MenuFileCancel"));
     seen["file"] = QtToCp(cancel->text());
+    seen["search"] = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
     // The pop-up's items by name, a separator as "-".
     for (const QAction *a : l->findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
       seen["popup"] += (a->isSeparator() ? std::string("-") : QtToCp(a->objectName())) + ";";
@@ -349,6 +353,7 @@ TEST_F(Execute10aTest, TheListsButtons) {
                            "Импорт данных (Новый)|Импорт данных из пакета программ \"Мирван\" "
                            "(Новый);");
   EXPECT_EQ(seen["file"], "Выход");
+  EXPECT_EQ(seen["search"], "none") << "the 2010 list has no quick search";
   EXPECT_EQ(seen["popup"],
             "PopupMenuAdd;PopupMenuEdit;PopupMenuDel;PopupMenuUnlock;-;PopupMenuOK;");
 }

@@ -1,13 +1,18 @@
 // The report parameters of the 2011 form: the 2013 card with the agent's OKATO, and the
 // parameters window over the years 2011 to 2013 with the OKATO and the payroll requisites.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert11a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormI050Job.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
+#include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -157,6 +162,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
              : "elsewhere");
     const auto *exit = l->findChild<QAction *>(QStringLiteral("ToolButtonCancel"));
     seen["exit"] = QtToCp(exit->text()) + "|" + QtToCp(exit->toolTip());
+    seen["search"] = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -168,6 +174,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["start number"], "40 wide, beside its label");
   EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
+  EXPECT_EQ(seen["search"], "opens") << "the 2011 list searches by surname";
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
@@ -225,6 +232,66 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
     EXPECT_GT(at[name].x(), at["EditARusHous"].x()) << name;
   }
   EXPECT_GT(at["EditARusFlat"].x(), at["EditARusBldn"].x());
+}
+
+// The exchange file loaded twice into a document without certificates: its cards, in file
+// order, take the smallest free codes from "0" on, whatever codes they had, and come twice.
+TEST_F(Execute11aTest, TheExchangeFileTakesTheSmallestFreeCodes) {
+  const std::string exchange = Tmp / "NDFL2._nd";
+  RecordsAppend(exchange, {{{"К", "Код"}, {"ФН", "Номер справки"}, {"СтавКол", "Ставки"}},
+                           {{"К", "7"}, {"ФН", "1"}, {"ФФ", "АКСЕНОВ"}, {"СтавКол", "1"}},
+                           {{"К", "3"}, {"ФН", "2"}, {"ФФ", "БОРИСОВ"}, {"СтавКол", "1"}}});
+  const std::string log = LogOfRun(NewValues(), 0, [&exchange](TScriptedUser &U) {
+    U.In("FormP050").Then([](QDialog *l) {
+      for (int i = 0; i < 2; ++i)
+        l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+      ClickButton(l, "BitBtnCancel");
+    });
+    for (int i = 0; i < 2; ++i)
+      ndfl2::ExchangeFileLoadAnswered(U, exchange);
+  });
+  const std::vector<std::string> surnames = {"АКСЕНОВ", "БОРИСОВ", "АКСЕНОВ", "БОРИСОВ"};
+  for (size_t i = 0; i < surnames.size(); ++i)
+    EXPECT_EQ(FixtureCardRead(Job + "People.LXB", StrOfInt(int32_t(i)))["ФФ"], surnames[i]) << i;
+  EXPECT_TRUE(FixtureCardRead(Job + "People.LXB", "4").empty());
+  for (const char *line : {"К=(0) Старый=(7)", "К=(1) Старый=(3)", "К=(3) Старый=(3)"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+// Deleting a certificate of two rates asks first, in its own box; "Отменить" keeps the card.
+TEST_F(Execute11aTest, DeletingACertificateOfSeveralRatesAsksFirst) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "АКСЕНОВ"},
+                                      {"СтавКол", "2"},
+                                      {"0_НС%", "13"},
+                                      {"1_НС%", "9"}}});
+  TBoxFacts box;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        auto &list = static_cast<ndfl2::TFormP050 &>(*w);
+        list.View->ListBox->ItemIndexSet(0);
+        list.ButtonsRefresh(KindCard, true);
+        ClickButton(w, "BitBtnDel");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&box](QDialog *b) {
+        box = BoxFacts(b);
+        b->done(mrCancel);
+      });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(box.Text, "\rВ данной справке о доходах\rотражены несколько ставок налога.\rВСЕ ОНИ "
+                      "БУДУТ УДАЛЕНЫ!\r\rЕсли требуется удалить только одну из ставок,\rнужно "
+                      "открыть справку и на вкладке\r\"Разделы по ставкам\" удалить ненужную "
+                      "ставку.\r");
+  EXPECT_EQ(box.Buttons, (std::vector<std::string>{"Продолжить", "Отменить"}));
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1")["ФФ"], "АКСЕНОВ");
 }
 
 // The 2011 list's print of a list without certificates: a document of the head and the end

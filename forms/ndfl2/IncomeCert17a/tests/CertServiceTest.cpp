@@ -138,10 +138,10 @@ TEST(CertService, LoadedUnderNewCodesFreeOfTheCounters) {
   RecordsAppend(target, {Dictionary, {{"К", "1"}, {"ФН", "9"}, {"ФФ", "Васильев"}}});
   Strings lines;
   ASSERT_TRUE(ndfl2::CertFileLoad(exchange, target, lines));
-  EXPECT_EQ(lines, (Strings{"    (1) Аксенов Иван (TN=) К=(2) Старый=(1)",
-                            "    (2) Борисов (TN=) К=(3) Старый=(2)"}));
+  EXPECT_EQ(lines, (Strings{"    (1) Аксенов Иван (TN=) К=(0) Старый=(1)",
+                            "    (2) Борисов (TN=) К=(2) Старый=(2)"}));
   ASSERT_TRUE(ndfl2::CertFileLoad(exchange, target, lines));
-  const Strings codes = {"1", "2", "3", "4", "5"};
+  const Strings codes = {"1", "0", "2", "3", "4"};
   const Strings numbers = {"9", "1", "2", "1", "2"};
   for (size_t i = 0; i < codes.size(); ++i) {
     auto card = FixtureCardRead(target, codes[i]);
@@ -149,7 +149,7 @@ TEST(CertService, LoadedUnderNewCodesFreeOfTheCounters) {
     for (const char *counter : {"В", "И", "З"})
       EXPECT_EQ(card.count(counter), 0u) << codes[i] << counter;
   }
-  EXPECT_EQ(FixtureCardRead(target, "4")["0_НП"], "13") << "the sums come over as they were";
+  EXPECT_EQ(FixtureCardRead(target, "3")["0_НП"], "13") << "the sums come over as they were";
 
   // A record file of other cards is no exchange file of certificates.
   const std::string other = tmp / "Other._nd";
@@ -246,13 +246,13 @@ TEST_F(CertServiceWindowTest, LoadTellsEveryRecordFromAFailureOnAsNotAdded) {
         .Then(BoxTextTaken(box, mrOK));
   });
   EXPECT_NE(box.find("Файл данных НЕ загружен!"), std::string::npos) << box;
-  const std::string added = "    (1) Аксенов Иван (TN=) К=(1) Старый=(1)";
+  const std::string added = "    (1) Аксенов Иван (TN=) К=(0) Старый=(1)";
   const size_t first = log.find(added);
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_NE(log.substr(first + added.size(), 4), " НЕ ") << "the first is added";
   size_t from = first + 1;
-  for (const char *line : {"    (2) Борисов (TN=) К=(2) Старый=(2) НЕ добавлен",
-                           "    (3) Волков (TN=) К=(3) Старый=(3) НЕ добавлен", "НЕ загружен"}) {
+  for (const char *line : {"    (2) Борисов (TN=) К=(1) Старый=(2) НЕ добавлен",
+                           "    (3) Волков (TN=) К=(2) Старый=(3) НЕ добавлен", "НЕ загружен"}) {
     const size_t found = log.find(line, from);
     ASSERT_NE(found, std::string::npos) << line << "\n" << log;
     from = found + 1;
