@@ -100,7 +100,9 @@ const TLxFieldRow Rows[] = {
      .Hint = "Номер карточки физического лица (определяется при \"Импорте\")", .Line = 2,
      .Keys = EditKeyDigits},
     // The sign is the document's: its list disabled, its label as every other.
-    {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
+    // The two lists have no note beside them: they take its column too, so their longer
+    // entries read whole.
+    {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3, .Span = 2,
      .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
      .Info = "LabelKorrInfo", .Line = 4, .Keys = EditKeyDigits},
@@ -113,7 +115,7 @@ const TLxFieldRow Rows[] = {
      .Info = "LabelDateBornInfo", .Line = 10, .Keys = DateKeyFilter, .Check = WeekdayShow},
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия, &номер",
      .Info = "LabelDocNumInfo", .Line = 12, .Check = LengthShow},
-    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 13,
+    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 13, .Span = 2,
      .Kind = TLxFieldKind::Combo, .Items = StatusItems},
     {.Name = "EditINNOther", .Label = "LabelINNOther", .Caption = "ИНН страны граж.",
      .Info = "LabelINNOtherInfo", .Line = 15, .Check = LengthShow, .Enable = rForeign},
@@ -292,11 +294,10 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                      .Line = 8,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
-  // The hints stand whole: the longest is the correction's remark or the INN's length and
-  // check text.
-  const std::string innLongest = "12 - Неверная контрольная сумма";
-  const std::string remark = Edition.CorrectionRemark ? Edition.CorrectionRemark : "";
-  Fields.InfoLongest = remark.size() > innLongest.size() ? remark : innLongest;
+  // The notes stand whole: the longest is the INN's length and check text. The correction's
+  // remark takes a line of its own beside its edit (below), so it does not widen the column
+  // past the page.
+  Fields.InfoLongest = "12 - Неверная контрольная сумма";
   Fields.Build(FRows, {TabSheetMain});
   if (Edition.NumberHint)
     HintSet(Edit("EditNumber"), Edition.NumberHint);
