@@ -335,10 +335,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(e, false);
   if (Edition.MainLoadTop)
     Fields.Place(BitBtnMainLoad, 0, 0, 1);
+  // The document's and the country's names take the note column as well: a passport's name
+  // is longer than an edit.
   Fields.Place(ButtonDoc, 0, 11, 0);
-  Fields.Place(EditDoc, 0, 11, 1);
+  Fields.Place(EditDoc, 0, 11, 1, 2);
   Fields.Place(ButtonCitizen, 0, 14, 0);
-  Fields.Place(EditCitizen, 0, 14, 1);
+  Fields.Place(EditCitizen, 0, 14, 1, 2);
   for (const char *item : Edition.SignItems)
     Combo("ComboBoxPr")->addItem(CpToQt(item));
   int line = 16;
@@ -383,6 +385,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   if (!Edition.MainLoadTop)
     Fields.Place(BitBtnMainLoad, 0, line, 0);
   Fields.Place(BitBtnMainSave, 0, line, 1);
+  // Seventeen lines of fields at their full height fit the page of a 540-pixel window only with
+  // the lines closer together.
+  Fields.Grid(0)->setVerticalSpacing(2);
   Fields.TabOrderSet();
   if (Edition.INNOtherTabLast && Edition.ForeignINN)
     QWidget::setTabOrder(BitBtnMainSave, Edit("EditINNOther"));
@@ -423,7 +428,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
           f->Control->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
       f->Info->setMinimumWidth(0);
       f->Info->setMaximumWidth(QWIDGETSIZE_MAX);
-      f->Info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+      // As high as its edit, so that the line takes no more room than the others.
+      f->Info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+      f->Info->setFixedHeight(f->Control->sizeHint().height());
       auto *line = new QHBoxLayout;
       line->setContentsMargins(0, 0, 0, 0);
       line->addWidget(f->Control);

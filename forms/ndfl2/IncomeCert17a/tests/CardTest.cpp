@@ -21,6 +21,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -185,33 +186,18 @@ TEST_F(CardTest, TheCorrectionRemarkAndTheINNReasonReadable) {
   EXPECT_EQ(inn->Hint, "");
 }
 
-// At the window's opening size the sign's and the status's longest entries read whole in
-// their lists, and the lists and the INN's note stand inside the page.
-TEST_F(CardTest, TheMainPageReadsWholeAtItsOpeningSize) {
+// At the window's opening size every page reads whole: the sign's and the status's lists with
+// their longest entries, a passport's name beside its button and the INN's note.
+TEST_F(CardTest, ThePagesReadWholeAtTheOpeningSize) {
   TFormP050Job editor(TestHost(), Params, Use);
   editor.show();
   editor.Edit("EditINN")->setText(QStringLiteral("500100732250"));
-  const int page = editor.TabSheetMain->width();
-  for (const char *name : {"ComboBoxPr", "ComboBoxStatus"}) {
-    auto *list = static_cast<QComboBox *>(ChildNamed(&editor, name));
-    for (int k = 0; k < list->count(); ++k) {
-      list->setCurrentIndex(k);
-      const TWindowDump dump = WindowDump(&editor);
-      const TWidgetFacts *facts = dump.Find(name);
-      ASSERT_NE(facts, nullptr) << name;
-      // The text beside the list's arrow.
-      EXPECT_GE(facts->Geometry.width() - 24,
-                list->fontMetrics().horizontalAdvance(list->currentText()))
-          << name << " " << k;
-      EXPECT_LE(facts->Geometry.right(), page) << name;
-    }
-  }
-  const TWindowDump dump = WindowDump(&editor);
-  const TWidgetFacts *inn = dump.Find("LabelINNInfo");
-  const auto *label = static_cast<QLabel *>(ChildNamed(&editor, "LabelINNInfo"));
-  EXPECT_EQ(inn->Text, "12 - Неверная контрольная сумма");
-  EXPECT_LE(inn->Geometry.left() + label->fontMetrics().horizontalAdvance(label->text()), page);
-  EXPECT_LE(inn->Geometry.right(), page);
+  editor.EditDoc->setText(CpToQt("Паспорт гражданина Российской Федерации"));
+  editor.Combo("ComboBoxStatus")->setCurrentIndex(2);
+  std::string cuts;
+  for (const std::string &cut : CutTextsOfPages(&editor))
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
 }
 
 // The main page in its tab order: the foreign INN, under the citizenship, comes last, after the
