@@ -133,7 +133,7 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
       {" номер корректировки ", Person.Correction},
       {" в ИФНС (код) ", Report.Office}};
   for (const auto &[label, value] : signs)
-    Page.Put("{\\b0\\f1\\fs18 " + Esc(label) + "{\\b\\ul " + Esc(" " + value + " ") + "}}");
+    Page.Put(words + Esc(label) + "{\\b\\ul " + Esc(" " + value + " ") + "}}");
   if (!Layout.TabLines) {
     Page.Put("{\\f1\\fs18 \\cell \\row}}");
     return;

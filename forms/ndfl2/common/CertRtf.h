@@ -60,7 +60,8 @@ struct TCertRtfLayout {
   // The title's year, number and date underlined with a blank on either side; false: as they
   // stand (the date with its one blank after).
   bool TitleValuesPadded;
-  // The words between them ("год №", " от ") not bold; false: in the label's font and size
+  // The words between them ("год №", " от ") and the sign line's labels ("Признак ",
+  // " номер корректировки ", " в ИФНС (код) ") not bold; false: in the label's font and size
   // alone, so that they keep the heading's bold.
   bool TitleWordsPlain;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad

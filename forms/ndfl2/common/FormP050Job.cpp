@@ -100,8 +100,9 @@ const TLxFieldRow Rows[] = {
      .Hint = "Номер карточки физического лица (определяется при \"Импорте\")", .Line = 2,
      .Keys = EditKeyDigits},
     // The sign is the document's: its list disabled, its label as every other (a sign of the
-    // certificate's own is enabled below).
-    {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
+    // certificate's own is enabled below). The two lists have no note beside them: they take
+    // its column too, so their longer entries read whole.
+    {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3, .Span = 2,
      .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
      .Info = "LabelKorrInfo", .Line = 4, .Keys = EditKeyDigits},
@@ -114,7 +115,7 @@ const TLxFieldRow Rows[] = {
      .Info = "LabelDateBornInfo", .Line = 10, .Keys = DateKeyFilter, .Check = WeekdayShow},
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия, &номер",
      .Info = "LabelDocNumInfo", .Line = 12, .Check = LengthShow},
-    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 13,
+    {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 13, .Span = 2,
      .Kind = TLxFieldKind::Combo, .Items = StatusItems},
     {.Name = "EditINNOther", .Label = "LabelINNOther", .Caption = "ИНН страны граж.",
      .Info = "LabelINNOtherInfo", .Line = 15, .Check = LengthShow, .Enable = rForeign},
@@ -296,11 +297,10 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                      .Line = 8,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
-  // The hints stand whole: the longest is the correction's remark or the INN's length and
-  // check text.
-  const std::string innLongest = "12 - Неверная контрольная сумма";
-  const std::string remark = Edition.CorrectionRemark ? Edition.CorrectionRemark : "";
-  Fields.InfoLongest = remark.size() > innLongest.size() ? remark : innLongest;
+  // The notes stand whole: the longest is the INN's length and check text. The correction's
+  // remark takes a line of its own beside its edit (below), so it does not widen the column
+  // past the page.
+  Fields.InfoLongest = "12 - Неверная контрольная сумма";
   Fields.Build(FRows, {TabSheetMain});
   if (Edition.NumberHint)
     HintSet(Edit("EditNumber"), Edition.NumberHint);
@@ -338,10 +338,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(e, false);
   if (Edition.MainLoadTop)
     Fields.Place(BitBtnMainLoad, 0, 0, 1);
+  // The document's and the country's names take the note column as well: a passport's name
+  // is longer than an edit.
   Fields.Place(ButtonDoc, 0, 11, 0);
-  Fields.Place(EditDoc, 0, 11, 1);
+  Fields.Place(EditDoc, 0, 11, 1, 2);
   Fields.Place(ButtonCitizen, 0, 14, 0);
-  Fields.Place(EditCitizen, 0, 14, 1);
+  Fields.Place(EditCitizen, 0, 14, 1, 2);
   for (const char *item : Edition.SignItems)
     Combo("ComboBoxPr")->addItem(CpToQt(item));
   int line = 16;
@@ -386,6 +388,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   if (!Edition.MainLoadTop)
     Fields.Place(BitBtnMainLoad, 0, line, 0);
   Fields.Place(BitBtnMainSave, 0, line, 1);
+  // Seventeen lines of fields at their full height fit the page of a 540-pixel window only with
+  // the lines closer together.
+  Fields.Grid(0)->setVerticalSpacing(2);
   Fields.TabOrderSet();
   if (Edition.INNOtherTabLast && Edition.ForeignINN)
     QWidget::setTabOrder(BitBtnMainSave, Edit("EditINNOther"));
@@ -426,7 +431,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
           f->Control->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
       f->Info->setMinimumWidth(0);
       f->Info->setMaximumWidth(QWIDGETSIZE_MAX);
-      f->Info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+      // As high as its edit, so that the line takes no more room than the others.
+      f->Info->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+      f->Info->setFixedHeight(f->Control->sizeHint().height());
       auto *line = new QHBoxLayout;
       line->setContentsMargins(0, 0, 0, 0);
       line->addWidget(f->Control);
@@ -680,9 +687,8 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
                       " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +
-                      ") \r\rЗначение поля \"Признак\" исправлено!\r\rВ параметрах отчета для всех "
-                      "справок\rустановлено значение \"Признак=" +
-                      StrOfInt(priznak) + "\"\r");
+                      ") \r\rЗначение поля \"Признак\" исправлено!\r" + Edition.SignFixedLine +
+                      "\rустановлено значение \"Признак=" + StrOfInt(priznak) + "\"\r");
   }
   if (Edition.Sex)
     Combo("ComboBoxSex")

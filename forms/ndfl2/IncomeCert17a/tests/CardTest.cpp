@@ -21,6 +21,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -119,8 +120,9 @@ TEST_F(CardTest, SignFollowsTheParameters) {
   User.Answer(mrOK);
   editor.RecordToForm(card);
   ASSERT_EQ(User.Calls.size(), 1u);
+  // The 2017 form's line names no certificates ("для всех", where 2015 has "для всех справок").
   EXPECT_EQ(User.Calls[0].Text, "\rДля справки\r(3) Петров (TN=9) \r\rЗначение поля \"Признак\" "
-                                "исправлено!\r\rВ параметрах отчета для всех справок\rустановлено "
+                                "исправлено!\r\rВ параметрах отчета для всех\rустановлено "
                                 "значение \"Признак=2\"\r");
   editor.FormToRecord(card);
   EXPECT_EQ(card.FieldGet("ФPr", ""), "2");
@@ -182,6 +184,20 @@ TEST_F(CardTest, TheCorrectionRemarkAndTheINNReasonReadable) {
   const TWidgetFacts *inn = dump.Find("LabelINNInfo");
   EXPECT_NE(inn->Text.find(" - "), std::string::npos) << inn->Text;
   EXPECT_EQ(inn->Hint, "");
+}
+
+// At the window's opening size every page reads whole: the sign's and the status's lists with
+// their longest entries, a passport's name beside its button and the INN's note.
+TEST_F(CardTest, ThePagesReadWholeAtTheOpeningSize) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.show();
+  editor.Edit("EditINN")->setText(QStringLiteral("500100732250"));
+  editor.EditDoc->setText(CpToQt("Паспорт гражданина Российской Федерации"));
+  editor.Combo("ComboBoxStatus")->setCurrentIndex(2);
+  std::string cuts;
+  for (const std::string &cut : CutTextsOfPages(&editor))
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
 }
 
 // The main page in its tab order: the foreign INN, under the citizenship, comes last, after the

@@ -416,6 +416,10 @@ TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   EXPECT_EQ(Count(text, "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА"), 1u);
   EXPECT_NE(text.find("Сидоренко {ред}"), std::string::npos) << text;
+  // The sign line's labels stand in the title's bold, as "год №" and " от " do.
+  const std::string flat = TOffice::Flat(Job + "NDFL2.rtf");
+  for (const char *label : {"Признак ", "номер корректировки ", "в ИФНС (код) "})
+    EXPECT_TRUE(OfficeRunBold(flat, label)) << label;
 }
 
 // A certificate opened in the 2017 editor shows each rate by the rates book's name and remark of
