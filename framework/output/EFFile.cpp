@@ -316,8 +316,8 @@ bool TFormEFFile::eventFilter(QObject *watched, QEvent *event) {
   if (watched == MemoFile && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-          BitBtnSaveA->isVisible() && BitBtnSaveA->isEnabled())
+      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && BitBtnSaveA->isVisible() &&
+          BitBtnSaveA->isEnabled())
         BitBtnSaveA->click();
       return true;
     }
@@ -575,13 +575,15 @@ TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
   EFFileFloppyButtonSet(*this);
 }
 
-void TFormEFFileFloppy::BitBtnSaveAClick() {
-  SaveRun(BitBtnSaveA, [this] {
-    SaveDialogInit();
-    SaveDialog1.InitialDir = EFFileFloppyFolder();
-    FileSaveDialog();
+void EFFileFloppySave(TFormEFFile &Window) {
+  Window.SaveRun(Window.BitBtnSaveA, [&Window] {
+    Window.SaveDialogInit();
+    Window.SaveDialog1.InitialDir = EFFileFloppyFolder();
+    Window.FileSaveDialog();
   });
 }
+
+void TFormEFFileFloppy::BitBtnSaveAClick() { EFFileFloppySave(*this); }
 
 void TFormEFFileFloppy::LinesGet(std::vector<std::string> &Strings) {
   Strings.clear();

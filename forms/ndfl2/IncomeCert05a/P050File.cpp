@@ -13,6 +13,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -82,13 +83,15 @@ int TFormP050File::ModalShow() {
   People = std::make_unique<TLxBase>();
   People->FileNameSet(List.View->Use().FileName());
   if (People->BaseOpen()) {
-    result = TFormEFFile::ModalShow();
+    result = UiModalShow(this);
     People->BaseClose();
   }
   People.reset();
   List.View->TimerEnable();
   return result;
 }
+
+void TFormP050File::BitBtnSaveAClick() { EFFileFloppySave(*this); }
 
 void TFormP050File::SaveDialogInit() {
   TFormEFFile::SaveDialogInit();

@@ -13,12 +13,15 @@
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsPath.h"
+#include "platform/os/OsSystem.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 
 namespace incomecert05a {
@@ -242,6 +245,60 @@ TEST_F(Xml400Test, AChangedNameIsPutBackAndShownAlone) {
                       std::string(Guid) + ".xml\"\r");
   EXPECT_TRUE(OsFileExists(Job + name + ".xml"));
   EXPECT_FALSE(OsFileExists(Job + "other.xml"));
+}
+
+// "&На дискету" of the 2005 window opens the save dialog on the diskette (the first removable
+// medium, else the home folder) and the file is saved where the user points; the window offers
+// no drive menu.
+TEST_F(Xml400Test, TheDisketteButtonSavesOnTheDiskette) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TTempFolder home, aside;
+  const QByteArray homeWas = qgetenv("HOME");
+  qputenv("HOME", QByteArray::fromStdString(home.Path()));
+  struct THomeBack {
+    QByteArray Was;
+    ~THomeBack() { qputenv("HOME", Was); }
+  } homeBack{homeWas};
+  const std::string name =
+      "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid) + ".xml";
+  std::string opened;
+  bool menu = true;
+  User()
+      .In("FormI050Job")
+      .Then(ParamsAccept)
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&menu](QDialog *d) {
+        auto *file = static_cast<TFormEFFile *>(d);
+        ASSERT_TRUE(EFFileBuiltWait(file));
+        menu = !file->PopupMenu1->actions().isEmpty();
+        ClickButton(d, "BitBtnSaveA");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("SaveDialog1")
+      .Then([&opened, &aside, &name](QDialog *d) {
+        auto *dialog = static_cast<QFileDialog *>(d);
+        opened = QtToCp(dialog->directory().absolutePath()) + "/";
+        dialog->setDirectory(CpToQt(aside.Path()));
+        dialog->selectFile(CpToQt(name));
+        d->accept();
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrNo);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_FALSE(menu);
+  const std::vector<std::string> removable = OsRemovableMounts();
+  EXPECT_EQ(opened, removable.empty() ? QtToCp(QDir(CpToQt(home.Path())).absolutePath()) + "/"
+                                      : removable.front());
+  EXPECT_EQ(FileBytes(aside / name),
+            FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert05a/tests/data/" + name));
 }
 
 TEST(File05a, TheNamesDateForms) {
