@@ -316,8 +316,8 @@ bool TFormEFFile::eventFilter(QObject *watched, QEvent *event) {
   if (watched == MemoFile && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && BitBtnSaveA->isVisible() &&
-          BitBtnSaveA->isEnabled())
+      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+          BitBtnSaveA->isVisible() && BitBtnSaveA->isEnabled())
         BitBtnSaveA->click();
       return true;
     }
