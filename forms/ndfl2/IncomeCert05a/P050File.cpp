@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace incomecert05a {
@@ -71,6 +72,8 @@ std::string P050FileName(const ndfl2::TI050Use &P, const std::string &DocDate) {
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
     : TFormEFFile(&List), Host(Host), Params(Params), List(List) {
   setObjectName(QStringLiteral("FormP050File"));
+  // The file is saved from its built lines: the memo only shows them.
+  MemoFile->setReadOnly(true);
   EFFileFloppyButtonSet(*this);
   setMinimumSize(400, 300);
 }

@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace incomecert05a {
@@ -137,6 +138,7 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
   RecordsAppend(Job + "People.LXB", Cards);
   TOpenerStandIn opener;
   std::string saved, gauge, suffix, done, minimum;
+  bool memoReadOnly = false;
   User()
       .In("FormI050Job")
       .Then(ParamsAccept)
@@ -146,9 +148,10 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
         ClickButton(w, "BitBtnCancel");
       })
       .In("FormP050File")
-      .Then([&gauge, &minimum](QDialog *d) {
+      .Then([&gauge, &minimum, &memoReadOnly](QDialog *d) {
         auto *file = static_cast<TFormEFFile *>(d);
         minimum = std::to_string(d->minimumWidth()) + "x" + std::to_string(d->minimumHeight());
+        memoReadOnly = file->MemoFile->isReadOnly();
         // The highest step and range the build's gauge reaches.
         int top = 0, range = 0;
         QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
@@ -176,6 +179,7 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(minimum, "400x300");
+  EXPECT_TRUE(memoReadOnly);
   EXPECT_EQ(suffix, "xml");
   // The saved name in lines of at most 40, each but the last ending after its last "_" or cut
   // at 40 when it has none: a folder separator breaks no line.
