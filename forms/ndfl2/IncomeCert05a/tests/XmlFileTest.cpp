@@ -134,13 +134,9 @@ void ParamsAccept(QDialog *w) {
   ClickButton(w, "BitBtnOK");
 }
 
-TEST_F(Xml400Test, LegalEntitysCertificates) {
-  RecordsAppend(Job + "People.LXB", Cards);
-  TOpenerStandIn opener;
-  std::string saved, gauge, suffix, done, minimum;
-  bool memoReadOnly = false;
-  User()
-      .In("FormI050Job")
+// The parameters accepted, "Сведени&я" pressed in the list, and InFile run in the file window.
+TScriptedUser &FileWindowRun(TScriptedUser &User, const TScriptedUser::TStep &InFile) {
+  return User.In("FormI050Job")
       .Then(ParamsAccept)
       .In("FormP050")
       .Then([](QDialog *w) {
@@ -148,22 +144,32 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
         ClickButton(w, "BitBtnCancel");
       })
       .In("FormP050File")
-      .Then([&gauge, &minimum, &memoReadOnly](QDialog *d) {
-        auto *file = static_cast<TFormEFFile *>(d);
-        minimum = std::to_string(d->minimumWidth()) + "x" + std::to_string(d->minimumHeight());
-        memoReadOnly = file->MemoFile->isReadOnly();
-        // The highest step and range the build's gauge reaches.
-        int top = 0, range = 0;
-        QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
-                         [&top, &range, bar = file->GaugeProgress](int V) {
-                           top = std::max(top, V);
-                           range = std::max(range, bar->maximum());
-                         });
-        ASSERT_TRUE(EFFileBuiltWait(file));
-        gauge = std::to_string(top) + "/" + std::to_string(range);
-        ClickButton(d, "BitBtnSave");
-        ClickButton(d, "BitBtnCancel");
-      })
+      .Then(InFile);
+}
+
+TEST_F(Xml400Test, LegalEntitysCertificates) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  std::string saved, gauge, suffix, done, minimum;
+  bool memoReadOnly = false;
+  FileWindowRun(User(),
+                [&gauge, &minimum, &memoReadOnly](QDialog *d) {
+                  auto *file = static_cast<TFormEFFile *>(d);
+                  minimum =
+                      std::to_string(d->minimumWidth()) + "x" + std::to_string(d->minimumHeight());
+                  memoReadOnly = file->MemoFile->isReadOnly();
+                  // The highest step and range the build's gauge reaches.
+                  int top = 0, range = 0;
+                  QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
+                                   [&top, &range, bar = file->GaugeProgress](int V) {
+                                     top = std::max(top, V);
+                                     range = std::max(range, bar->maximum());
+                                   });
+                  ASSERT_TRUE(EFFileBuiltWait(file));
+                  gauge = std::to_string(top) + "/" + std::to_string(range);
+                  ClickButton(d, "BitBtnSave");
+                  ClickButton(d, "BitBtnCancel");
+                })
       .In("SaveDialog1")
       .Then([&saved, &suffix](QDialog *d) {
         suffix = QtToCp(static_cast<QFileDialog *>(d)->defaultSuffix());
@@ -257,32 +263,19 @@ TEST_F(Xml400Test, AChangedNameIsPutBackAndShownAlone) {
 TEST_F(Xml400Test, TheDisketteButtonSavesOnTheDiskette) {
   RecordsAppend(Job + "People.LXB", Cards);
   TTempFolder home, aside;
-  const QByteArray homeWas = qgetenv("HOME");
-  qputenv("HOME", QByteArray::fromStdString(home.Path()));
-  struct THomeBack {
-    QByteArray Was;
-    ~THomeBack() { qputenv("HOME", Was); }
-  } homeBack{homeWas};
+  const THomeSet homeSet(home.Path());
   const std::string name =
       "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid) + ".xml";
   std::string opened;
   bool menu = true;
-  User()
-      .In("FormI050Job")
-      .Then(ParamsAccept)
-      .In("FormP050")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnFile");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050File")
-      .Then([&menu](QDialog *d) {
-        auto *file = static_cast<TFormEFFile *>(d);
-        ASSERT_TRUE(EFFileBuiltWait(file));
-        menu = !file->PopupMenu1->actions().isEmpty();
-        ClickButton(d, "BitBtnSaveA");
-        ClickButton(d, "BitBtnCancel");
-      })
+  FileWindowRun(User(),
+                [&menu](QDialog *d) {
+                  auto *file = static_cast<TFormEFFile *>(d);
+                  ASSERT_TRUE(EFFileBuiltWait(file));
+                  menu = !file->PopupMenu1->actions().isEmpty();
+                  ClickButton(d, "BitBtnSaveA");
+                  ClickButton(d, "BitBtnCancel");
+                })
       .In("SaveDialog1")
       .Then([&opened, &aside, &name](QDialog *d) {
         auto *dialog = static_cast<QFileDialog *>(d);
