@@ -40,6 +40,20 @@ TTempFolder::TTempFolder() {
   FPath = base + "/";
 }
 
+THomeSet::THomeSet(const std::string &Folder) {
+  const char *was = std::getenv("HOME");
+  FHad = was != nullptr;
+  FWas = was ? was : "";
+  setenv("HOME", Folder.c_str(), 1);
+}
+
+THomeSet::~THomeSet() {
+  if (FHad)
+    setenv("HOME", FWas.c_str(), 1);
+  else
+    unsetenv("HOME");
+}
+
 TTempFolder::~TTempFolder() {
   const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
   if (!info || !info->result()->Failed()) {

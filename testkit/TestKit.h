@@ -22,6 +22,20 @@ private:
   std::string FPath;
 };
 
+// The user's home folder made Folder while it lives (file dialogs and the diskette's stand-in
+// open there when no removable medium is mounted), and given back after.
+class THomeSet {
+public:
+  explicit THomeSet(const std::string &Folder);
+  ~THomeSet();
+  THomeSet(const THomeSet &) = delete;
+  THomeSet &operator=(const THomeSet &) = delete;
+
+private:
+  bool FHad;
+  std::string FWas;
+};
+
 // Removes the fresh folders of a test program that was killed (its destructors never ran):
 // a writer killed on purpose would leave its copy of the installation behind each time.
 void TempFoldersOfKilledRemove(long Pid);

@@ -575,13 +575,15 @@ TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
   EFFileFloppyButtonSet(*this);
 }
 
-void TFormEFFileFloppy::BitBtnSaveAClick() {
-  SaveRun(BitBtnSaveA, [this] {
-    SaveDialogInit();
-    SaveDialog1.InitialDir = EFFileFloppyFolder();
-    FileSaveDialog();
+void EFFileFloppySave(TFormEFFile &Window) {
+  Window.SaveRun(Window.BitBtnSaveA, [&Window] {
+    Window.SaveDialogInit();
+    Window.SaveDialog1.InitialDir = EFFileFloppyFolder();
+    Window.FileSaveDialog();
   });
 }
+
+void TFormEFFileFloppy::BitBtnSaveAClick() { EFFileFloppySave(*this); }
 
 void TFormEFFileFloppy::LinesGet(std::vector<std::string> &Strings) {
   Strings.clear();

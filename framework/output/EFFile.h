@@ -156,6 +156,8 @@ private:
 // one the user's home folder).
 void EFFileFloppyButtonSet(TFormEFFile &Window);
 std::string EFFileFloppyFolder();
+// What that button runs: the save dialog opened on the diskette's folder, no drive menu.
+void EFFileFloppySave(TFormEFFile &Window);
 
 // The window for plug-ins whose files have every tag, attribute and tag end on a line of its
 // own: no current line is kept.

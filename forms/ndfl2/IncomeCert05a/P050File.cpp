@@ -13,10 +13,12 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace incomecert05a {
@@ -70,6 +72,8 @@ std::string P050FileName(const ndfl2::TI050Use &P, const std::string &DocDate) {
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
     : TFormEFFile(&List), Host(Host), Params(Params), List(List) {
   setObjectName(QStringLiteral("FormP050File"));
+  // The file is saved from its built lines: the memo only shows them.
+  MemoFile->setReadOnly(true);
   EFFileFloppyButtonSet(*this);
   setMinimumSize(400, 300);
 }
@@ -82,13 +86,15 @@ int TFormP050File::ModalShow() {
   People = std::make_unique<TLxBase>();
   People->FileNameSet(List.View->Use().FileName());
   if (People->BaseOpen()) {
-    result = TFormEFFile::ModalShow();
+    result = UiModalShow(this);
     People->BaseClose();
   }
   People.reset();
   List.View->TimerEnable();
   return result;
 }
+
+void TFormP050File::BitBtnSaveAClick() { EFFileFloppySave(*this); }
 
 void TFormP050File::SaveDialogInit() {
   TFormEFFile::SaveDialogInit();

@@ -37,6 +37,8 @@ public:
   // users, while the window is shown; no window when the file cannot be opened.
   int ModalShow() override;
 
+  // "&На дискету" saves straight on the diskette: this window has no drive menu.
+  void BitBtnSaveAClick() override;
   void SaveDialogInit() override;
   // The name in the save messages, in lines of 40 broken after "_" alone.
   std::string FileNameShown(const std::string &Name) const override;

@@ -221,6 +221,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   CommandMake(CmdImp, "MenuEditImport", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
+  // Del, as Space, only while the list has the focus: bound at all times, a Del typed into the
+  // quick search would delete the selected card (a fault mended).
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
   CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
   CmdAdd.Popup->setShortcut(QKeySequence(Qt::Key_F2));

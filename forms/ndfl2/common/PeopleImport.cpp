@@ -540,7 +540,8 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
     if (!params.Execute())
       return;
   }
-  // The payroll product's folders are looked up again, never made.
+  // The payroll product's folders are looked up again, never made, and a missing one is told
+  // (house decision 4).
   g.ProductFoldersAgain();
   if (g.PathMirvPeople().empty() || g.PathMirvTaxcard().empty()) {
     MsgCancelTextLast("Внимание!", "Отмена",

@@ -13,7 +13,7 @@ bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &
   TDbfRun run;
   TDBF_Use table;
   // Without the product's folder the table is named as the product keeps it, never looked
-  // for elsewhere.
+  // for elsewhere, and the missing folder is told (house decision 4).
   const std::string name = "Property.dbf";
   if (MainFolder.empty()) {
     MsgCancel("RERuve - Сообщение", "\rОшибка открытия Базы Даных!\r" + name + "\r", "Отмена");

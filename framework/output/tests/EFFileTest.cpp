@@ -513,12 +513,7 @@ public:
 
 TEST_F(EFFileTest, OlderWindowSavesToTheDisketteWhatItsWriterSupplies) {
   TTempFolder dir, home;
-  const QByteArray homeWas = qgetenv("HOME");
-  qputenv("HOME", QByteArray::fromStdString(home.Path()));
-  struct THomeBack {
-    QByteArray Was;
-    ~THomeBack() { qputenv("HOME", Was); }
-  } homeBack{homeWas};
+  const THomeSet homeSet(home.Path());
   for (bool supplies : {true, false}) {
     TFlatFile form;
     form.Supplies = supplies;

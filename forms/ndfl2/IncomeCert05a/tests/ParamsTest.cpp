@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/PeopleImport.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -390,6 +392,45 @@ TEST_F(Execute05aTest, ACardIsAnOperation) {
                   "Импорт данных|Импорт данных из пакета программ \"Мирван\";");
   EXPECT_EQ(caption, "Добавление операции");
   EXPECT_EQ(search, "none") << "the 2005 list has no quick search";
+}
+
+// A new certificate, opened from the list's "Доба&вить", is a resident's of Russian citizenship,
+// a man's, with its sums at "0.00" and its taxes at "0".
+TEST_F(Execute05aTest, ANewCertificateIsAResidentsOfRussia) {
+  ASSERT_TRUE(PropertyMake());
+  std::map<std::string, std::string> seen;
+  Accepted()
+      .In("FormP050")
+      .Then([](QDialog *l) {
+        ClickButton(l, "BitBtnAdd");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([&seen](QDialog *e) {
+        for (const char *name : {"ComboBoxStatus", "ComboBoxSex"})
+          seen[name] = QtToCp(static_cast<QComboBox *>(ChildNamed(e, name))->currentText());
+        for (const char *name :
+             {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum", "EditTaxCount", "EditTax",
+              "EditTaxReBack", "EditTaxRePass", "EditTaxRe", "EditTaxToFNS"})
+          seen[name] = TextOf(static_cast<QLineEdit *>(ChildNamed(e, name)));
+        seen["citizenship"] = static_cast<ndfl2::TFormP050Job *>(e)->CitizenCode;
+        ClickButton(e, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"ComboBoxStatus", "Резидент"},
+                                                      {"ComboBoxSex", "Мужской"},
+                                                      {"EditSumFull", "0.00"},
+                                                      {"EditSumStd", "0.00"},
+                                                      {"EditSumHouse", "0.00"},
+                                                      {"EditSum", "0.00"},
+                                                      {"EditTaxCount", "0"},
+                                                      {"EditTax", "0"},
+                                                      {"EditTaxReBack", "0"},
+                                                      {"EditTaxRePass", "0"},
+                                                      {"EditTaxRe", "0"},
+                                                      {"EditTaxToFNS", "0"},
+                                                      {"citizenship", "643"}}));
 }
 
 } // namespace

@@ -13,12 +13,16 @@
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsPath.h"
+#include "platform/os/OsSystem.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 
 namespace incomecert05a {
@@ -130,12 +134,9 @@ void ParamsAccept(QDialog *w) {
   ClickButton(w, "BitBtnOK");
 }
 
-TEST_F(Xml400Test, LegalEntitysCertificates) {
-  RecordsAppend(Job + "People.LXB", Cards);
-  TOpenerStandIn opener;
-  std::string saved, gauge, suffix, done, minimum;
-  User()
-      .In("FormI050Job")
+// The parameters accepted, "Сведени&я" pressed in the list, and InFile run in the file window.
+TScriptedUser &FileWindowRun(TScriptedUser &User, const TScriptedUser::TStep &InFile) {
+  return User.In("FormI050Job")
       .Then(ParamsAccept)
       .In("FormP050")
       .Then([](QDialog *w) {
@@ -143,21 +144,32 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
         ClickButton(w, "BitBtnCancel");
       })
       .In("FormP050File")
-      .Then([&gauge, &minimum](QDialog *d) {
-        auto *file = static_cast<TFormEFFile *>(d);
-        minimum = std::to_string(d->minimumWidth()) + "x" + std::to_string(d->minimumHeight());
-        // The highest step and range the build's gauge reaches.
-        int top = 0, range = 0;
-        QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
-                         [&top, &range, bar = file->GaugeProgress](int V) {
-                           top = std::max(top, V);
-                           range = std::max(range, bar->maximum());
-                         });
-        ASSERT_TRUE(EFFileBuiltWait(file));
-        gauge = std::to_string(top) + "/" + std::to_string(range);
-        ClickButton(d, "BitBtnSave");
-        ClickButton(d, "BitBtnCancel");
-      })
+      .Then(InFile);
+}
+
+TEST_F(Xml400Test, LegalEntitysCertificates) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  std::string saved, gauge, suffix, done, minimum;
+  bool memoReadOnly = false;
+  FileWindowRun(User(),
+                [&gauge, &minimum, &memoReadOnly](QDialog *d) {
+                  auto *file = static_cast<TFormEFFile *>(d);
+                  minimum =
+                      std::to_string(d->minimumWidth()) + "x" + std::to_string(d->minimumHeight());
+                  memoReadOnly = file->MemoFile->isReadOnly();
+                  // The highest step and range the build's gauge reaches.
+                  int top = 0, range = 0;
+                  QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
+                                   [&top, &range, bar = file->GaugeProgress](int V) {
+                                     top = std::max(top, V);
+                                     range = std::max(range, bar->maximum());
+                                   });
+                  ASSERT_TRUE(EFFileBuiltWait(file));
+                  gauge = std::to_string(top) + "/" + std::to_string(range);
+                  ClickButton(d, "BitBtnSave");
+                  ClickButton(d, "BitBtnCancel");
+                })
       .In("SaveDialog1")
       .Then([&saved, &suffix](QDialog *d) {
         suffix = QtToCp(static_cast<QFileDialog *>(d)->defaultSuffix());
@@ -173,6 +185,7 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(minimum, "400x300");
+  EXPECT_TRUE(memoReadOnly);
   EXPECT_EQ(suffix, "xml");
   // The saved name in lines of at most 40, each but the last ending after its last "_" or cut
   // at 40 when it has none: a folder separator breaks no line.
@@ -242,6 +255,47 @@ TEST_F(Xml400Test, AChangedNameIsPutBackAndShownAlone) {
                       std::string(Guid) + ".xml\"\r");
   EXPECT_TRUE(OsFileExists(Job + name + ".xml"));
   EXPECT_FALSE(OsFileExists(Job + "other.xml"));
+}
+
+// "&На дискету" of the 2005 window opens the save dialog on the diskette (the first removable
+// medium, else the home folder) and the file is saved where the user points; the window offers
+// no drive menu.
+TEST_F(Xml400Test, TheDisketteButtonSavesOnTheDiskette) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TTempFolder home, aside;
+  const THomeSet homeSet(home.Path());
+  const std::string name =
+      "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid) + ".xml";
+  std::string opened;
+  bool menu = true;
+  FileWindowRun(User(),
+                [&menu](QDialog *d) {
+                  auto *file = static_cast<TFormEFFile *>(d);
+                  ASSERT_TRUE(EFFileBuiltWait(file));
+                  menu = !file->PopupMenu1->actions().isEmpty();
+                  ClickButton(d, "BitBtnSaveA");
+                  ClickButton(d, "BitBtnCancel");
+                })
+      .In("SaveDialog1")
+      .Then([&opened, &aside, &name](QDialog *d) {
+        auto *dialog = static_cast<QFileDialog *>(d);
+        opened = QtToCp(dialog->directory().absolutePath()) + "/";
+        dialog->setDirectory(CpToQt(aside.Path()));
+        dialog->selectFile(CpToQt(name));
+        d->accept();
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrNo);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_FALSE(menu);
+  const std::vector<std::string> removable = OsRemovableMounts();
+  EXPECT_EQ(opened, removable.empty() ? QtToCp(QDir(CpToQt(home.Path())).absolutePath()) + "/"
+                                      : removable.front());
+  EXPECT_EQ(FileBytes(aside / name),
+            FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert05a/tests/data/" + name));
 }
 
 TEST(File05a, TheNamesDateForms) {
