@@ -114,6 +114,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MoveKeys = "+",
     .StatusYellow = false,
     .ImportBornShownKept = false,
+    .SectionTotalsShown = false,
 };
 
 } // namespace incomecert17a

@@ -101,7 +101,7 @@ const TLxFieldRow Rows[] = {
      .Keys = EditKeyDigits},
     // The sign is the document's: its list disabled, its label as every other.
     {.Name = "ComboBoxPr", .Label = "LabelPr", .Caption = "Признак", .Line = 3,
-     .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
+     .Span = 2, .Kind = TLxFieldKind::Combo, .Enable = rNever, .Flags = LxLabelKept},
     {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректир.",
      .Info = "LabelKorrInfo", .Line = 4, .Keys = EditKeyDigits},
     {.Name = "EditName", .Label = "LabelName", .Caption = "&2. Фамилия", .Line = 5},
@@ -114,7 +114,7 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия, &номер",
      .Info = "LabelDocNumInfo", .Line = 12, .Check = LengthShow},
     {.Name = "ComboBoxStatus", .Label = "LabelStatus", .Caption = "С&татус", .Line = 13,
-     .Kind = TLxFieldKind::Combo, .Items = StatusItems},
+     .Span = 2, .Kind = TLxFieldKind::Combo, .Items = StatusItems},
     {.Name = "EditINNOther", .Label = "LabelINNOther", .Caption = "ИНН страны граж.",
      .Info = "LabelINNOtherInfo", .Line = 15, .Check = LengthShow, .Enable = rForeign},
 };
@@ -454,6 +454,10 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   };
   MasterKeysBind(*SectionList);
   MasterPicturesSet(*SectionList);
+  if (Edition.SectionTotalsShown) {
+    SectionList->ColLi->HeaderDown->show();
+    SectionList->ColLi->HeaderDown->setEnabled(true);
+  }
   SectionList->ColLi->OnSelectionChange = [this](TLxColLi *l) {
     const bool selected = l->RowSelected() >= 0;
     SectionList->BitBtnAdd->setEnabled(true);

@@ -44,6 +44,11 @@ void TFormP050Imp::FileBuild() {
   LogWrite(0, year == g.Year ? "    - Текущая БД \"Тарнель\"" : "    - Архивная БД \"Тарнель\"");
   int32_t number = Params.Int("НС");
   TTaxCardTables tables(g.PathMirvTaxcard(), year, g.Year, g.FileProfitMod(), g.FileDeductMod());
+  if (!tables.Complete()) {
+    LogWrite(0, "    - Импорт невозможен");
+    RunEnd();
+    return;
+  }
   PersonsRun([&](size_t I) { PersonRun(tables, I, change, number); });
   Closing([this](const std::string &Line) { Show(Line); });
   if (AbortRequested)

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <algorithm>
+#include <cstdio>
 
 namespace incomecert13a {
 namespace {
@@ -180,6 +181,35 @@ TEST_F(TaxCardWindowTest, TheProgramsYearMissing) {
   EXPECT_NE(log.find("    - Год в программе \"Велдора\": (?)"), std::string::npos) << log;
   EXPECT_NE(log.find("    - Импорт невозможен"), std::string::npos) << log;
   EXPECT_TRUE(Certificate("1").empty());
+}
+
+// A tax-card table or a code book missing: named in one box, and nobody imported from the rest
+// of the sources.
+TEST_F(TaxCardWindowTest, AMissingSourceImportsNothing) {
+  YearWrite();
+  for (const std::string &file : {Root.Product("TaxCard") + "Profit.dbf", System + "Deduct.mod"}) {
+    SCOPED_TRACE(file);
+    const std::string kept = file + ".kept";
+    ASSERT_EQ(std::rename(file.c_str(), kept.c_str()), 0);
+    Strings protocol;
+    std::vector<std::string> boxes;
+    const std::string log = Import(
+        false,
+        [&boxes](TScriptedUser &U) {
+          U.In("Внимание!").Answer(mrOK).In("RERuve - Сообщение").Then([&boxes](QDialog *d) {
+            boxes.push_back(BoxText(d));
+            d->done(mrCancel);
+          });
+        },
+        [&protocol](QDialog *w) { protocol = static_cast<TFormEFFile *>(w)->Lines; });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "\rОшибка открытия Базы Даных!\r" + file + "\r");
+    EXPECT_TRUE(protocol.empty());
+    EXPECT_NE(log.find("    - Импорт невозможен"), std::string::npos) << log;
+    EXPECT_TRUE(Certificate("1").empty());
+    EXPECT_TRUE(Certificate("2").empty());
+    ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0);
+  }
 }
 
 // Cancel pressed while the first person runs: he keeps his certificate, nobody follows.
