@@ -334,10 +334,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(e, false);
   if (Edition.MainLoadTop)
     Fields.Place(BitBtnMainLoad, 0, 0, 1);
+  // The names of the document and the country take their rows' room beside their buttons, as
+  // the address line does: the information labels' column is empty on these rows.
   Fields.Place(ButtonDoc, 0, 11, 0);
-  Fields.Place(EditDoc, 0, 11, 1);
+  Fields.Place(EditDoc, 0, 11, 1, 2);
   Fields.Place(ButtonCitizen, 0, 14, 0);
-  Fields.Place(EditCitizen, 0, 14, 1);
+  Fields.Place(EditCitizen, 0, 14, 1, 2);
   for (const char *item : Edition.SignItems)
     Combo("ComboBoxPr")->addItem(CpToQt(item));
   int line = 16;

@@ -237,7 +237,7 @@ TEST_F(CertTest, MoveKeysOfThe2013Editor) {
 }
 
 // The 2013 editor's sections list shows its totals line under the rows, and the sign's and the
-// status's items read whole at the window's opening size.
+// status's items and the document's name read whole at the window's opening size.
 TEST_F(CertTest, SectionsTotalsLineAndWholeItems) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
@@ -256,6 +256,9 @@ TEST_F(CertTest, SectionsTotalsLineAndWholeItems) {
       EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
           << name << " " << QtToCp(combo->itemText(i));
   }
+  // The longest name of the documents book's common entries beside its button.
+  const QString passport = CpToQt("Паспорт гражданина Российской Федерации");
+  EXPECT_LE(editor.EditDoc->fontMetrics().horizontalAdvance(passport) + 8, editor.EditDoc->width());
 }
 
 // A certificate file the 2013 form makes names its keys as this form has them: the residence's
