@@ -75,9 +75,9 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   const auto &numbers = Picker->ImportValues;
   const std::string key =
       !numbers.empty() && Index < numbers[0].size() ? numbers[0][Index] : StrTrim(tn);
-  const std::string shown = "(" + StrTrim(tn) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
-                            StrTrim(record.FieldGet("ФИ", "")) + " " +
-                            StrTrim(record.FieldGet("ФО", ""));
+  // The personnel card's values as it holds them.
+  const std::string shown = "(" + tn + ") " + record.FieldGet("ФФ", "") + " " +
+                            record.FieldGet("ФИ", "") + " " + record.FieldGet("ФО", "");
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
   TTaxCardOutcome out =

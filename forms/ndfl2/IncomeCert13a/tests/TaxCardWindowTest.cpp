@@ -1,7 +1,8 @@
 // The 2013 form's import from the payroll product's tax-card tables through the list's
 // "Импорт данных": the child deductions' question, a resident with incomes of two rates, a
-// non-resident, a resident without rows with and without the load at 13%, the program's year
-// missing, and a cancel honoured after the current person.
+// non-resident, a resident without rows with and without the load at 13% (his name as his card
+// holds it, a blank behind it too), the program's year missing, a table or book missing, and a
+// cancel honoured after the current person.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
@@ -53,7 +54,7 @@ protected:
         PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB",
                           {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
                            {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}},
-                           {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}}}));
+                           {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр "}}}));
     const Strings book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
     ASSERT_TRUE(
         Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
@@ -116,14 +117,14 @@ TEST_F(TaxCardWindowTest, PersonsAfterEachAnswer) {
        false,
        {"(11) Иванов Иван  - Резидент", "     Месяц:1 Вычет: \"109=2000\"=>\"117=3000\" ПРОВЕРЬТЕ!",
         "   по ставке 13% (N=1)", "   по ставке 9% (N=1)", "(12) Шмидт Ганс  - Нерезидент",
-        "   по ставке 30% (N=2)", "(13) Петров Петр  - Резидент", "   нет доходов и вычетов",
+        "   по ставке 30% (N=2)", "(13) Петров Петр   - Резидент", "   нет доходов и вычетов",
         "Импорт выполнен"},
        {"   по ставке 13% (N=3)"},
        "36000.00"},
       {"keep, load without data",
        mrCancel,
        true,
-       {"     Вычет: \"109\"=>\"117\" ИСПРАВЬТЕ!", "(13) Петров Петр  - Резидент",
+       {"     Вычет: \"109\"=>\"117\" ИСПРАВЬТЕ!", "(13) Петров Петр   - Резидент",
         "   нет доходов и вычетов: загрузим по ставке 13%", "   по ставке 13% (N=3)",
         "Импорт выполнен"},
        {"     Месяц:1 Вычет: \"109=2000\"=>\"117=3000\" ПРОВЕРЬТЕ!"},
