@@ -72,8 +72,11 @@ void TDBF_Use::Scan() {
   // records neither freezes the window nor outlasts a stop asked meanwhile.
   for (int32_t n = 1; n <= table.RecordCount; ++n) {
     const TRecord record = RecordAt(table, n);
+    // A record that cannot be read ends the scan and its failure is told by the close, where
+    // passing over it would leave a table read in part reported as read whole (the next
+    // seek clears the failure).
     if (record == TRecord::Unreadable)
-      break; // told by the close
+      break;
     if (record == TRecord::Live)
       ScanRecordCall(table);
     ProcessMessages();

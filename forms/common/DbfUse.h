@@ -11,7 +11,8 @@
 #include <string>
 
 // One import run's memory of the tables it found missing: each is named once, and every
-// later operation on it answers its default without a box.
+// later operation on it answers its default without a box, where a box at each look-up would
+// ask the user the same question hundreds of times in one run.
 class TDbfRun {
 public:
   // True when the file is there; for a missing one the box comes the first time only.

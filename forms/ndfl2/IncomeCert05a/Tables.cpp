@@ -181,6 +181,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     // dBase date field) is shown as its date, since taken unchanged the card would drop it
     // (a lost birth date).
     .ImportBornShownKept = true,
+    .SectionTotalsShown = false,
 };
 
 namespace {

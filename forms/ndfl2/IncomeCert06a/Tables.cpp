@@ -249,6 +249,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
     .ImportBornShownKept = false,
+    .SectionTotalsShown = false,
 };
 
 // No personnel number: fourteen columns.

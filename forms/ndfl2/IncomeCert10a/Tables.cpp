@@ -196,6 +196,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
     .ImportBornShownKept = false,
+    .SectionTotalsShown = false,
 };
 
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(true);

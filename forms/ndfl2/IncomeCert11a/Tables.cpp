@@ -226,6 +226,7 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .MoveKeys = "+~`Ёё",
       .StatusYellow = false,
       .ImportBornShownKept = false,
+      .SectionTotalsShown = false,
   };
   return editor;
 }

@@ -261,7 +261,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .CorrectionRules = {},
     .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
     .WithheldSigns = "1",
-    // A number another certificate holds is refused here too, under a code of its own.
+    // A number another certificate holds is refused here too, under a code of its own: two
+    // certificates of one number make a file the tax office refuses (a fault mended).
     .ErrorFocus = ndfl2::CertErrorFocus(
         {{3, ndfl2::TCertPage::Sections}, {4, ndfl2::TCertPage::Main, "EditNumber"}}),
     .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
@@ -348,6 +349,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MoveKeys = "+~`Ёё",
     .StatusYellow = false,
     .ImportBornShownKept = false,
+    .SectionTotalsShown = true,
 };
 
 namespace {

@@ -203,6 +203,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MoveKeys = "+",
     .StatusYellow = true,
     .ImportBornShownKept = false,
+    .SectionTotalsShown = false,
 };
 
 } // namespace incomecert15a

@@ -115,6 +115,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MoveKeys = "+",
     .StatusYellow = false,
     .ImportBornShownKept = false,
+    .SectionTotalsShown = false,
 };
 
 } // namespace incomecert17a

@@ -276,6 +276,8 @@ void CertAddressesWrite(TFormCertFile &F, TLxBase &Card, int Level) {
 }
 
 void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level) {
+  // Each part trimmed in every form's file, the 2013 one's too: a blank kept beside an index or
+  // a region code makes a value the receiver's format check refuses (a fault mended).
   auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
   F.TagBegin(Level, "АдрМЖРФ");
   for (const TAddressAttr &a : AddressAttrs) {

@@ -465,6 +465,10 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   };
   MasterKeysBind(*SectionList);
   MasterPicturesSet(*SectionList);
+  if (Edition.SectionTotalsShown) {
+    SectionList->ColLi->HeaderDown->show();
+    SectionList->ColLi->HeaderDown->setEnabled(true);
+  }
   SectionList->ColLi->OnSelectionChange = [this](TLxColLi *l) {
     const bool selected = l->RowSelected() >= 0;
     SectionList->BitBtnAdd->setEnabled(true);

@@ -272,6 +272,8 @@ struct TP050JobEdition {
   // An import's birth date of ten characters (as shown) is taken as it stands; else every
   // birth date an import gives is read as a card's.
   bool ImportBornShownKept;
+  // The sections' list shows its bottom header (the totals line its master list hides).
+  bool SectionTotalsShown;
 };
 
 class TFormP050Job : public TP050Editor {

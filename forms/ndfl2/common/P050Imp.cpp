@@ -44,6 +44,11 @@ void TFormP050Imp::FileBuild() {
   LogWrite(0, year == g.Year ? "    - Текущая БД \"Тарнель\"" : "    - Архивная БД \"Тарнель\"");
   int32_t number = Params.Int("НС");
   TTaxCardTables tables(g.PathMirvTaxcard(), year, g.Year, g.FileProfitMod(), g.FileDeductMod());
+  if (!tables.Complete()) {
+    LogWrite(0, "    - Импорт невозможен");
+    RunEnd();
+    return;
+  }
   PersonsRun([&](size_t I) { PersonRun(tables, I, change, number); });
   Closing([this](const std::string &Line) { Show(Line); });
   if (AbortRequested)
@@ -70,9 +75,9 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   const auto &numbers = Picker->ImportValues;
   const std::string key =
       !numbers.empty() && Index < numbers[0].size() ? numbers[0][Index] : StrTrim(tn);
-  const std::string shown = "(" + StrTrim(tn) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
-                            StrTrim(record.FieldGet("ФИ", "")) + " " +
-                            StrTrim(record.FieldGet("ФО", ""));
+  // The personnel card's values as it holds them.
+  const std::string shown = "(" + tn + ") " + record.FieldGet("ФФ", "") + " " +
+                            record.FieldGet("ФИ", "") + " " + record.FieldGet("ФО", "");
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
   TTaxCardOutcome out =

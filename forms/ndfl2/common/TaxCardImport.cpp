@@ -1,6 +1,7 @@
 #include "forms/ndfl2/common/TaxCardImport.h"
 
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
 
 namespace ndfl2 {
 
@@ -30,14 +31,30 @@ TTaxCardTables::TTaxCardTables(const std::string &Folder, const std::string &Yea
   TZDedUse ded;
   const std::pair<TDBF_Use *, const char *> tables[] = {
       {&tax, "Tax"}, {&carry, "Carry"}, {&pro, "Profit"}, {&ded, "Deduct"}};
-  for (const auto &[use, name] : tables) {
-    use->FileNameSet(Folder + name + ext);
-    use->Run = &FRun;
-  }
   // The books' rows valid on the first day of the report year.
   TMOD_Use profit(DocYear + "0101"), deduct(DocYear + "0101");
   profit.FileNameSet(ProfitMod);
   deduct.FileNameSet(DeductMod);
+  // Every table and book is there and opens before a person is imported: the missing ones
+  // named in one box, and no certificate made of a part of the sources (house decisions 7 and
+  // 12). A table that does not open has told it in its own box.
+  std::string missing;
+  for (const auto &[use, name] : tables) {
+    use->FileNameSet(Folder + name + ext);
+    use->Run = &FRun;
+  }
+  int opened = 0;
+  for (TDBF_Use *use : {&tax, &carry, static_cast<TDBF_Use *>(&pro), static_cast<TDBF_Use *>(&ded),
+                        static_cast<TDBF_Use *>(&profit), static_cast<TDBF_Use *>(&deduct)}) {
+    if (!use->Available())
+      missing += use->FileName() + "\r";
+    use->OnScanOpened = [&opened](TRERuve &) { ++opened; };
+  }
+  if (!missing.empty()) {
+    MsgCancel("RERuve - Сообщение", "\rОшибка открытия Базы Даных!\r" + missing, "Отмена");
+    FComplete = false;
+    return;
+  }
   const TModRows profitRows(profit, ProfitModFields), deductRows(deduct, DeductModFields);
   // Each table is read once for the run, not once a person (they have no index, so a run of
   // many persons would read every table as often): a person's record is the first live one of
@@ -67,6 +84,7 @@ TTaxCardTables::TTaxCardTables(const std::string &Folder, const std::string &Yea
   firsts(carry, [this](const std::string &Key, TRERuve &) { FCarry.insert(Key); });
   pro.TablesByKeyLoad(year, profitRows, FIncomes);
   ded.TablesByKeyLoad(year, deductRows, FDeductions);
+  FComplete = opened == 6;
 }
 
 TTaxCardPerson TTaxCardTables::PersonLoad(const std::string &Number) const {

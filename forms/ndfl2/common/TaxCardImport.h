@@ -39,10 +39,13 @@ public:
                  const std::string &ProfitMod, const std::string &DeductMod);
   // The current tables (the program's year is the document's).
   bool Current() const { return FCurrent; }
+  // Every table and book was there and opened (else nothing is to be imported).
+  bool Complete() const { return FComplete; }
   TTaxCardPerson PersonLoad(const std::string &Number) const;
 
 private:
   bool FCurrent;
+  bool FComplete = true;
   TDbfRun FRun;
   std::map<std::string, std::map<std::string, std::string>> FTax;
   std::set<std::string> FCarry;

@@ -3,7 +3,9 @@
 // the current year, ".dba" the archive of earlier ones): each income and deduction row with its
 // twelve monthly amounts, completed by the attributes the dated code books give its code on
 // 1 January of the report year: the rate section's letters and the value pairing an income with
-// its deduction. A book's valid rows are read once for a run, not at every look-up.
+// its deduction. A book's valid rows are read once for a run, not at every look-up: scanned for
+// each of the two or three look-ups of every row, a run over many persons would read the book
+// thousands of times, and a book missing or held would ask its box at each of them.
 #include "forms/common/DbfUse.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"

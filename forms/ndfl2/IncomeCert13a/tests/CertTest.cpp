@@ -10,6 +10,8 @@
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -233,6 +235,31 @@ TEST_F(CertTest, MoveKeysOfThe2013Editor) {
     EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheetStav);
     EXPECT_TRUE(editor.EditAOther->text().isEmpty());
   }
+}
+
+// The 2013 editor's sections list shows its totals line under the rows, and the sign's and the
+// status's items and the document's name read whole at the window's opening size.
+TEST_F(CertTest, SectionsTotalsLineAndWholeItems) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  editor.show();
+  editor.PageControl1->setCurrentWidget(editor.TabSheetStav);
+  QWidget *totals = editor.SectionList->ColLi->HeaderDown;
+  EXPECT_TRUE(totals->isVisible());
+  EXPECT_TRUE(totals->isEnabled());
+  editor.PageControl1->setCurrentWidget(editor.TabSheetMain);
+  for (const char *name : {"ComboBoxPr", "ComboBoxStatus"}) {
+    QComboBox *combo = editor.Combo(name);
+    for (int i = 0; i < combo->count(); ++i)
+      // The item's text beside the list's arrow.
+      EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 24, combo->width())
+          << name << " " << QtToCp(combo->itemText(i));
+  }
+  // The longest name of the documents book's common entries beside its button.
+  const QString passport = CpToQt("Паспорт гражданина Российской Федерации");
+  EXPECT_LE(editor.EditDoc->fontMetrics().horizontalAdvance(passport) + 8, editor.EditDoc->width());
 }
 
 // A certificate file the 2013 form makes names its keys as this form has them: the residence's

@@ -1,7 +1,8 @@
 // The 2013 form's import from the payroll product's tax-card tables through the list's
 // "Импорт данных": the child deductions' question, a resident with incomes of two rates, a
-// non-resident, a resident without rows with and without the load at 13%, the program's year
-// missing, and a cancel honoured after the current person.
+// non-resident, a resident without rows with and without the load at 13% (his name as his card
+// holds it, a blank behind it too), the program's year missing, a table or book missing, and a
+// cancel honoured after the current person.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QProgressBar>
 #include <algorithm>
+#include <cstdio>
 
 namespace incomecert13a {
 namespace {
@@ -52,7 +54,7 @@ protected:
         PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB",
                           {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
                            {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}},
-                           {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}}}));
+                           {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр "}}}));
     const Strings book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
     ASSERT_TRUE(
         Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
@@ -115,14 +117,14 @@ TEST_F(TaxCardWindowTest, PersonsAfterEachAnswer) {
        false,
        {"(11) Иванов Иван  - Резидент", "     Месяц:1 Вычет: \"109=2000\"=>\"117=3000\" ПРОВЕРЬТЕ!",
         "   по ставке 13% (N=1)", "   по ставке 9% (N=1)", "(12) Шмидт Ганс  - Нерезидент",
-        "   по ставке 30% (N=2)", "(13) Петров Петр  - Резидент", "   нет доходов и вычетов",
+        "   по ставке 30% (N=2)", "(13) Петров Петр   - Резидент", "   нет доходов и вычетов",
         "Импорт выполнен"},
        {"   по ставке 13% (N=3)"},
        "36000.00"},
       {"keep, load without data",
        mrCancel,
        true,
-       {"     Вычет: \"109\"=>\"117\" ИСПРАВЬТЕ!", "(13) Петров Петр  - Резидент",
+       {"     Вычет: \"109\"=>\"117\" ИСПРАВЬТЕ!", "(13) Петров Петр   - Резидент",
         "   нет доходов и вычетов: загрузим по ставке 13%", "   по ставке 13% (N=3)",
         "Импорт выполнен"},
        {"     Месяц:1 Вычет: \"109=2000\"=>\"117=3000\" ПРОВЕРЬТЕ!"},
@@ -180,6 +182,35 @@ TEST_F(TaxCardWindowTest, TheProgramsYearMissing) {
   EXPECT_NE(log.find("    - Год в программе \"Велдора\": (?)"), std::string::npos) << log;
   EXPECT_NE(log.find("    - Импорт невозможен"), std::string::npos) << log;
   EXPECT_TRUE(Certificate("1").empty());
+}
+
+// A tax-card table or a code book missing: named in one box, and nobody imported from the rest
+// of the sources.
+TEST_F(TaxCardWindowTest, AMissingSourceImportsNothing) {
+  YearWrite();
+  for (const std::string &file : {Root.Product("TaxCard") + "Profit.dbf", System + "Deduct.mod"}) {
+    SCOPED_TRACE(file);
+    const std::string kept = file + ".kept";
+    ASSERT_EQ(std::rename(file.c_str(), kept.c_str()), 0);
+    Strings protocol;
+    std::vector<std::string> boxes;
+    const std::string log = Import(
+        false,
+        [&boxes](TScriptedUser &U) {
+          U.In("Внимание!").Answer(mrOK).In("RERuve - Сообщение").Then([&boxes](QDialog *d) {
+            boxes.push_back(BoxText(d));
+            d->done(mrCancel);
+          });
+        },
+        [&protocol](QDialog *w) { protocol = static_cast<TFormEFFile *>(w)->Lines; });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "\rОшибка открытия Базы Даных!\r" + file + "\r");
+    EXPECT_TRUE(protocol.empty());
+    EXPECT_NE(log.find("    - Импорт невозможен"), std::string::npos) << log;
+    EXPECT_TRUE(Certificate("1").empty());
+    EXPECT_TRUE(Certificate("2").empty());
+    ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0);
+  }
 }
 
 // Cancel pressed while the first person runs: he keeps his certificate, nobody follows.

@@ -78,7 +78,8 @@ TEST_F(XmlFileTest, SignTwoLeavesOutTheTaxWithheld) {
 }
 
 // Of the year's deductions 318 is a property one and brings its notice, 313 does not; a line
-// holds its deduction whole; a certificate without sections has no "СведДох".
+// holds its deduction whole; a certificate without sections has no "СведДох"; the address's
+// parts are written trimmed, in capitals.
 TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
   auto card = [](const char *Code, const char *Number, const TCard &Lines) {
     TCard c = {
@@ -99,8 +100,11 @@ TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
         {{"0_ДВМ", "13"}, {"0_ДВК", " "}, {"0_ДВУ", " "}, {"0_ДВк", Code}, {"0_ДВу", "500.00"}});
     return c;
   };
-  RecordsAppend(Job + "People.LXB", {Cards[0], card("1", "1", yearLine("318")),
-                                     card("2", "2", yearLine("313")), card("3", "3", {})});
+  // The address parts as the card keeps them, blanks around them included.
+  const TCard padded = {{"РИ", " 141400 "}, {"РГН", "ХИМКИ "}, {"РГС", " г"}};
+  RecordsAppend(Job + "People.LXB",
+                {Cards[0], card("1", "1", yearLine("318")), card("2", "2", yearLine("313")),
+                 card("3", "3", {}), card("4", "4", padded)});
   std::string findings;
   const std::string saved = Saved(1, true, findings);
   const std::pair<const char *, const char *> counts[] = {
@@ -110,7 +114,9 @@ TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
       {"count(//Документ[@НомСпр='1']//СвСумВыч)", "1"},
       {"string(//Документ[@НомСпр='1']//СвСумВыч/@КодВычет)", "104\\105"},
       {"count(//Документ[@НомСпр='3']/СведДох)", "0"},
-      {"count(//Документ[@НомСпр='3']/ПолучДох/АдрМЖРФ)", "1"}};
+      {"count(//Документ[@НомСпр='3']/ПолучДох/АдрМЖРФ)", "1"},
+      {"string(//Документ[@НомСпр='4']/ПолучДох/АдрМЖРФ/@Индекс)", "141400"},
+      {"string(//Документ[@НомСпр='4']/ПолучДох/АдрМЖРФ/@Город)", "ХИМКИ Г"}};
   for (const auto &[path, value] : counts)
     EXPECT_EQ(ndfl2::XmlXPath(saved, path), value) << path;
 }
