@@ -481,6 +481,25 @@ TEST_F(Cert05aTest, TransfersRememberedByRateLetter) {
   ASSERT_TRUE(again.ParamsLoad());
   EXPECT_EQ(again.Repeats["ХП"],
             (std::vector<std::string>{"|Д|1|2|3", "\\П\\45286555000\\182\\130"}));
+  // The lines go in the order added, not as a sorted list shows them.
+  TLxBase two;
+  CardOf(two, {{"К", "3"},
+               {"НСк", "П"},
+               {"ПБО", "2"},
+               {"ПБК", "2"},
+               {"ПБУ", "20"},
+               {"ПБО", "1"},
+               {"ПБК", "1"},
+               {"ПБУ", "10"}});
+  editor.RecordToForm(two);
+  editor.TransferList->ColumnGet(1)->SortOrder = TLxSortOrder::Ascending;
+  editor.TransferList->Sort();
+  ASSERT_EQ(editor.TransferList->Lines().front().OKATO, "1");
+  User().In("Сообщение").Answer(mrOK);
+  editor.TransferList->Remember();
+  ASSERT_TRUE(again.ParamsLoad());
+  EXPECT_EQ(again.Repeats["ХП"],
+            (std::vector<std::string>{"|Д|1|2|3", "\\П\\2\\2\\20", "\\П\\1\\1\\10"}));
 
   TLxBase other;
   CardOf(other, {{"К", "4"}, {"НСк", "Д"}, {"ПБО", "1"}, {"ПБК", "1"}, {"ПБУ", "1"}});
@@ -563,7 +582,8 @@ TEST_F(Cert05aTest, TheEditorsHintsAndTabOrder) {
 // The 2005 editor as it stands: the sex under the patronymic, above the INN; restoring and
 // remembering the main data at the bottom of its page; the transfers restored above their
 // list, its buttons on its right; the notice date's weekday label filled after a load; the
-// address question a Yes/No box.
+// address question a Yes/No box; a small clear button for the residence country; the lines
+// page's buttons in its tab order.
 TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
@@ -594,6 +614,20 @@ TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
   }
   EXPECT_EQ(LabelText(&editor, "LabelRightDateInfo"), "ДД.ММ.ГГГГ");
   EXPECT_EQ(LabelText(&editor, "LabelDateBornInfo"), "Вторник");
+  // The residence country's clear button is a small one right beside the country's name.
+  const QRect country = at("EditAOtherCountry"), clear = at("BitBtnAOtherCountryClear");
+  EXPECT_LE(clear.width(), clear.height() + 4);
+  EXPECT_GE(clear.left(), country.right());
+  EXPECT_LT(clear.left() - country.right(), 12);
+  // Tab runs down the lines page as it reads, its buttons included: the rate's row, the lines,
+  // the buttons on their right, the memo.
+  const TWindowDump dump = WindowDump(&editor);
+  const char *const chain[] = {
+      "ButtonPDTax",           "EditPDTax",    "BitBtnPDLoad", "BitBtnPDLoadAdd",
+      "PanelPDLxColLiListBox", "BitBtnPDAdd",  "BitBtnPDEdit", "BitBtnPDDel",
+      "BitBtnPDAddMonth",      "BitBtnPDJoin", "BitBtnPDSave", "MemoPD"};
+  for (size_t i = 1; i < std::size(chain); ++i)
+    EXPECT_EQ(dump.TabNext(chain[i - 1]), chain[i]) << chain[i - 1];
 
   ASSERT_NE(editor.EditARus, nullptr);
   bool yesNo = false;
