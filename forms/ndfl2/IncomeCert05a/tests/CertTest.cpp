@@ -415,6 +415,44 @@ TEST_F(Cert05aTest, TheLineEditorOfThe2010Rules) {
   EXPECT_NE(moved, "EditPro");
 }
 
+// "*" in an actual sum takes its computed twin and moves on; in a past years' tax, which has no
+// twin, it is only dropped; the number and the taxes are kept as whole numbers on leaving.
+TEST_F(Cert05aTest, TheStarTakesTheComputedTwin) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  CardOf(card, {{"ДВМ", "13"}, {"ДВК", " "}, {"ДВУ", " "}, {"ДВк", "103"}, {"ДВу", "400.00"}});
+  editor.RecordToForm(card);
+  editor.show();
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  editor.PageControl1->setCurrentWidget(p.TabSheetSum);
+  QLineEdit *full = p.Entered("УУ"), *std = p.Entered("СИУс");
+  full->setFocus();
+  QTest::keyClicks(full, QStringLiteral("*"));
+  EXPECT_EQ(TextOf(full), "1000.00");
+  TextSet(std, "0.00");
+  std->setFocus();
+  QTest::keyClicks(std, QStringLiteral("*"));
+  EXPECT_EQ(TextOf(std), TextOf(p.ComputedEdit("СИУс")));
+  EXPECT_EQ(TextOf(std), "400.00");
+  EXPECT_NE(editor.focusWidget(), std) << "moved on";
+  editor.PageControl1->setCurrentWidget(p.TabSheetTax);
+  QLineEdit *back = p.Entered("НПв");
+  TextSet(back, "12");
+  back->setFocus();
+  QTest::keyClicks(back, QStringLiteral("*"));
+  EXPECT_EQ(TextOf(back), "12");
+  EXPECT_EQ(editor.focusWidget(), back);
+  TextSet(back, "007");
+  EditExitRun(back);
+  EXPECT_EQ(TextOf(back), "7");
+  editor.PageControl1->setCurrentWidget(editor.TabSheetMain);
+  TextSet(editor.Edit("EditNumber"), "0012");
+  EditExitRun(editor.Edit("EditNumber"));
+  EXPECT_EQ(TextOf(editor.Edit("EditNumber")), "12");
+  editor.hide();
+}
+
 // Leaving the patronymic sets the sex its ending tells; the names stay in capitals.
 TEST_F(Cert05aTest, TheSexOfThePatronymic) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
