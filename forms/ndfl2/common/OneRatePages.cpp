@@ -152,12 +152,16 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   panelPD->setObjectName(QStringLiteral("PanelPD"));
   middle->addWidget(panelPD, 1);
   auto *buttons = new QVBoxLayout;
-  BitBtnPDAdd = LxButtonAdd(TabSheetPD, buttons, "BitBtnPDAdd", "Добавить");
-  BitBtnPDEdit = LxButtonAdd(TabSheetPD, buttons, "BitBtnPDEdit", "Исправить");
-  BitBtnPDDel = LxButtonAdd(TabSheetPD, buttons, "BitBtnPDDel", "Удалить");
-  BitBtnPDAddMonth = LxButtonAdd(TabSheetPD, buttons, "BitBtnPDAddMonth", "&3 По месяцам");
-  BitBtnPDJoin = LxButtonAdd(TabSheetPD, buttons, "BitBtnPDJoin", "&7. Объединить");
-  BitBtnPDSave = LxButtonAdd(TabSheetPD, buttons, "BitBtnPDSave", "&0. Запомнить");
+  // The lines' buttons on their right, top down.
+  const std::tuple<QPushButton **, const char *, const char *> lineButtons[] = {
+      {&BitBtnPDAdd, "BitBtnPDAdd", "Добавить"},
+      {&BitBtnPDEdit, "BitBtnPDEdit", "Исправить"},
+      {&BitBtnPDDel, "BitBtnPDDel", "Удалить"},
+      {&BitBtnPDAddMonth, "BitBtnPDAddMonth", "&3 По месяцам"},
+      {&BitBtnPDJoin, "BitBtnPDJoin", "&7. Объединить"},
+      {&BitBtnPDSave, "BitBtnPDSave", "&0. Запомнить"}};
+  for (const auto &[button, name, caption] : lineButtons)
+    *button = LxButtonAdd(TabSheetPD, buttons, name, caption);
   buttons->addStretch(1);
   middle->addLayout(buttons);
   pd->addLayout(middle, 1);
