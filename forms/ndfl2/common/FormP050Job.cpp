@@ -374,6 +374,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     Fields.Place(ButtonAOtherCountry, 0, line, 0);
     Fields.Place(EditAOtherCountry, 0, line, 1);
     Fields.Place(BitBtnAOtherCountryClear, 0, line++, 2);
+    // A small square button beside the country's name, not one as wide as the labels' column.
+    BitBtnAOtherCountryClear->setFixedWidth(BitBtnAOtherCountryClear->sizeHint().height());
+    Fields.Grid(0)->setAlignment(BitBtnAOtherCountryClear, Qt::AlignLeft | Qt::AlignVCenter);
     Fields.Place(label, 0, line, 0);
     Fields.Place(EditAOther, 0, line++, 1);
     connect(ButtonAOtherCountry, &QPushButton::clicked, this,

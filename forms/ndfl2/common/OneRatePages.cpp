@@ -130,12 +130,6 @@ QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   return e;
 }
 
-QPushButton *Button(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption) {
-  QPushButton *b = LxButtonAdd(Parent, Layout, Name, Caption);
-  b->setFocusPolicy(Qt::ClickFocus);
-  return b;
-}
-
 } // namespace
 
 TOneRatePages::TOneRatePages(TFormP050Job &Editor)
@@ -149,8 +143,8 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   ButtonPDTax = LxButtonAdd(TabSheetPD, rate, "ButtonPDTax", "&1. Ставка налога");
   EditPDTax = EditMake(TabSheetPD, "EditPDTax", true);
   rate->addWidget(EditPDTax);
-  BitBtnPDLoad = Button(TabSheetPD, rate, "BitBtnPDLoad", "&2. Восстановить");
-  BitBtnPDLoadAdd = Button(TabSheetPD, rate, "BitBtnPDLoadAdd", "&4. Присоединить");
+  BitBtnPDLoad = LxButtonAdd(TabSheetPD, rate, "BitBtnPDLoad", "&2. Восстановить");
+  BitBtnPDLoadAdd = LxButtonAdd(TabSheetPD, rate, "BitBtnPDLoadAdd", "&4. Присоединить");
   rate->addStretch(1);
   pd->addLayout(rate);
   auto *middle = new QHBoxLayout;
@@ -158,12 +152,16 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   panelPD->setObjectName(QStringLiteral("PanelPD"));
   middle->addWidget(panelPD, 1);
   auto *buttons = new QVBoxLayout;
-  BitBtnPDAdd = Button(TabSheetPD, buttons, "BitBtnPDAdd", "Добавить");
-  BitBtnPDEdit = Button(TabSheetPD, buttons, "BitBtnPDEdit", "Исправить");
-  BitBtnPDDel = Button(TabSheetPD, buttons, "BitBtnPDDel", "Удалить");
-  BitBtnPDAddMonth = Button(TabSheetPD, buttons, "BitBtnPDAddMonth", "&3 По месяцам");
-  BitBtnPDJoin = Button(TabSheetPD, buttons, "BitBtnPDJoin", "&7. Объединить");
-  BitBtnPDSave = Button(TabSheetPD, buttons, "BitBtnPDSave", "&0. Запомнить");
+  // The lines' buttons on their right, top down.
+  const std::tuple<QPushButton **, const char *, const char *> lineButtons[] = {
+      {&BitBtnPDAdd, "BitBtnPDAdd", "Добавить"},
+      {&BitBtnPDEdit, "BitBtnPDEdit", "Исправить"},
+      {&BitBtnPDDel, "BitBtnPDDel", "Удалить"},
+      {&BitBtnPDAddMonth, "BitBtnPDAddMonth", "&3 По месяцам"},
+      {&BitBtnPDJoin, "BitBtnPDJoin", "&7. Объединить"},
+      {&BitBtnPDSave, "BitBtnPDSave", "&0. Запомнить"}};
+  for (const auto &[button, name, caption] : lineButtons)
+    *button = LxButtonAdd(TabSheetPD, buttons, name, caption);
   buttons->addStretch(1);
   middle->addLayout(buttons);
   pd->addLayout(middle, 1);
@@ -281,6 +279,12 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
                             .Selected = [this] { ButtonsUpdate(); }});
   if (const TLineRules *rules = Editor.EditionRow().LineRules)
     PD->Rules = rules;
+  // Tab runs down the page as it reads: the rate's row, the lines, their buttons, the memo.
+  QWidget *const order[] = {ButtonPDTax,      EditPDTax,    BitBtnPDLoad, BitBtnPDLoadAdd,
+                            ListBox(),        BitBtnPDAdd,  BitBtnPDEdit, BitBtnPDDel,
+                            BitBtnPDAddMonth, BitBtnPDJoin, BitBtnPDSave, MemoPD};
+  for (size_t i = 1; i < std::size(order); ++i)
+    QWidget::setTabOrder(order[i - 1], order[i]);
   QObject::connect(ButtonPDTax, &QPushButton::clicked, ButtonPDTax, [this] { ButtonPDTaxClick(); });
   const std::pair<QPushButton *, void (TP050JPDLines::*)()> commands[] = {
       {BitBtnPDLoad, &TP050JPDLines::Load},

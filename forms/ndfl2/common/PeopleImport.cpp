@@ -403,7 +403,9 @@ void PeopleCardOf(const THeadVarNdfl2 &Globals, TRERuve &Person, TLxBInfo &Card)
     return code.size() >= From - 1 + Length ? code.substr(From - 1, Length) : std::string();
   };
   // A level named but not found keeps its zeros and takes the name its code of zeros has in the
-  // table; a level without a name is not looked up.
+  // table. A level without a name is not looked up (fault mended: its key of zeros is the level
+  // above's own record where the table keeps it, whose name would stand, and print, as this
+  // level's, a district named as its region).
   const auto named = [](TADR_Use &Use, const std::string &Above, const std::string &Code,
                         const std::string &Given, std::string &Name, std::string &Abbr) {
     if (IntOfStr(Code) == 0 && Given.empty())

@@ -365,7 +365,10 @@ void TP050JBTColLi::Remember() {
   const std::string rate = FEvents.RateLetter ? FEvents.RateLetter() : std::string();
   if (!RateNeeded(rate))
     return;
-  const std::vector<TTransferLine> lines = Lines();
+  // In the order the lines were added, whatever column the user sorted the list by.
+  std::vector<TTransferLine> lines;
+  for (int row = 0; row < ListBox->Lines.Count(); ++row)
+    lines.push_back(RowLine(row));
   const bool saved = FParams.ParamsChange([&] {
     std::vector<std::string> &kept = FParams.Repeats["ХП"];
     std::erase_if(kept, [&rate](const std::string &T) {

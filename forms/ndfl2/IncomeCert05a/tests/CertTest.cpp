@@ -415,6 +415,44 @@ TEST_F(Cert05aTest, TheLineEditorOfThe2010Rules) {
   EXPECT_NE(moved, "EditPro");
 }
 
+// "*" in an actual sum takes its computed twin and moves on; in a past years' tax, which has no
+// twin, it is only dropped; the number and the taxes are kept as whole numbers on leaving.
+TEST_F(Cert05aTest, TheStarTakesTheComputedTwin) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  CardOf(card, {{"ДВМ", "13"}, {"ДВК", " "}, {"ДВУ", " "}, {"ДВк", "103"}, {"ДВу", "400.00"}});
+  editor.RecordToForm(card);
+  editor.show();
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  editor.PageControl1->setCurrentWidget(p.TabSheetSum);
+  QLineEdit *full = p.Entered("УУ"), *std = p.Entered("СИУс");
+  full->setFocus();
+  QTest::keyClicks(full, QStringLiteral("*"));
+  EXPECT_EQ(TextOf(full), "1000.00");
+  TextSet(std, "0.00");
+  std->setFocus();
+  QTest::keyClicks(std, QStringLiteral("*"));
+  EXPECT_EQ(TextOf(std), TextOf(p.ComputedEdit("СИУс")));
+  EXPECT_EQ(TextOf(std), "400.00");
+  EXPECT_NE(editor.focusWidget(), std) << "moved on";
+  editor.PageControl1->setCurrentWidget(p.TabSheetTax);
+  QLineEdit *back = p.Entered("НПв");
+  TextSet(back, "12");
+  back->setFocus();
+  QTest::keyClicks(back, QStringLiteral("*"));
+  EXPECT_EQ(TextOf(back), "12");
+  EXPECT_EQ(editor.focusWidget(), back);
+  TextSet(back, "007");
+  EditExitRun(back);
+  EXPECT_EQ(TextOf(back), "7");
+  editor.PageControl1->setCurrentWidget(editor.TabSheetMain);
+  TextSet(editor.Edit("EditNumber"), "0012");
+  EditExitRun(editor.Edit("EditNumber"));
+  EXPECT_EQ(TextOf(editor.Edit("EditNumber")), "12");
+  editor.hide();
+}
+
 // Leaving the patronymic sets the sex its ending tells; the names stay in capitals.
 TEST_F(Cert05aTest, TheSexOfThePatronymic) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
@@ -481,6 +519,25 @@ TEST_F(Cert05aTest, TransfersRememberedByRateLetter) {
   ASSERT_TRUE(again.ParamsLoad());
   EXPECT_EQ(again.Repeats["ХП"],
             (std::vector<std::string>{"|Д|1|2|3", "\\П\\45286555000\\182\\130"}));
+  // The lines go in the order added, not as a sorted list shows them.
+  TLxBase two;
+  CardOf(two, {{"К", "3"},
+               {"НСк", "П"},
+               {"ПБО", "2"},
+               {"ПБК", "2"},
+               {"ПБУ", "20"},
+               {"ПБО", "1"},
+               {"ПБК", "1"},
+               {"ПБУ", "10"}});
+  editor.RecordToForm(two);
+  editor.TransferList->ColumnGet(1)->SortOrder = TLxSortOrder::Ascending;
+  editor.TransferList->Sort();
+  ASSERT_EQ(editor.TransferList->Lines().front().OKATO, "1");
+  User().In("Сообщение").Answer(mrOK);
+  editor.TransferList->Remember();
+  ASSERT_TRUE(again.ParamsLoad());
+  EXPECT_EQ(again.Repeats["ХП"],
+            (std::vector<std::string>{"|Д|1|2|3", "\\П\\2\\2\\20", "\\П\\1\\1\\10"}));
 
   TLxBase other;
   CardOf(other, {{"К", "4"}, {"НСк", "Д"}, {"ПБО", "1"}, {"ПБК", "1"}, {"ПБУ", "1"}});
@@ -563,7 +620,8 @@ TEST_F(Cert05aTest, TheEditorsHintsAndTabOrder) {
 // The 2005 editor as it stands: the sex under the patronymic, above the INN; restoring and
 // remembering the main data at the bottom of its page; the transfers restored above their
 // list, its buttons on its right; the notice date's weekday label filled after a load; the
-// address question a Yes/No box.
+// address question a Yes/No box; a small clear button for the residence country; the lines
+// page's buttons in its tab order.
 TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
@@ -594,6 +652,20 @@ TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
   }
   EXPECT_EQ(LabelText(&editor, "LabelRightDateInfo"), "ДД.ММ.ГГГГ");
   EXPECT_EQ(LabelText(&editor, "LabelDateBornInfo"), "Вторник");
+  // The residence country's clear button is a small one right beside the country's name.
+  const QRect country = at("EditAOtherCountry"), clear = at("BitBtnAOtherCountryClear");
+  EXPECT_LE(clear.width(), clear.height() + 4);
+  EXPECT_GE(clear.left(), country.right());
+  EXPECT_LT(clear.left() - country.right(), 12);
+  // Tab runs down the lines page as it reads, its buttons included: the rate's row, the lines,
+  // the buttons on their right, the memo.
+  const TWindowDump dump = WindowDump(&editor);
+  const char *const chain[] = {
+      "ButtonPDTax",           "EditPDTax",    "BitBtnPDLoad", "BitBtnPDLoadAdd",
+      "PanelPDLxColLiListBox", "BitBtnPDAdd",  "BitBtnPDEdit", "BitBtnPDDel",
+      "BitBtnPDAddMonth",      "BitBtnPDJoin", "BitBtnPDSave", "MemoPD"};
+  for (size_t i = 1; i < std::size(chain); ++i)
+    EXPECT_EQ(dump.TabNext(chain[i - 1]), chain[i]) << chain[i - 1];
 
   ASSERT_NE(editor.EditARus, nullptr);
   bool yesNo = false;

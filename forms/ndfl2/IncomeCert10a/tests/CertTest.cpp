@@ -318,7 +318,7 @@ TEST_F(List10aTest, FifteenColumnsOfOneRate) {
   EXPECT_EQ(View.TotalGet(cNumber), "2");
 }
 
-// The 2010 editor's hints, and what is out of its tab order.
+// The 2010 editor's hints, and what is out of its tab order and in it.
 TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   const std::pair<const char *, const char *> hints[] = {
@@ -348,6 +348,13 @@ TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
   };
   EXPECT_EQ(y("BitBtnMainLoad"), y("BitBtnMainSave"));
   EXPECT_GT(y("BitBtnMainLoad"), y("EditAOther"));
+  // The lines page's buttons are in the tab order; the residence country's clear button is a
+  // small one.
+  for (const char *name : {"BitBtnPDLoad", "BitBtnPDLoadAdd", "BitBtnPDAdd", "BitBtnPDEdit",
+                           "BitBtnPDDel", "BitBtnPDAddMonth", "BitBtnPDJoin", "BitBtnPDSave"})
+    EXPECT_TRUE(ChildNamed(&editor, name)->focusPolicy() & Qt::TabFocus) << name;
+  const QWidget *clear = ChildNamed(&editor, "BitBtnAOtherCountryClear");
+  EXPECT_LE(clear->width(), clear->height() + 4);
 }
 
 // The line dialog as the 2010 editor's "Добавить" opens it: the month's caption is the label
