@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -75,6 +76,13 @@ const std::pair<const char *, Qt::Key> ClearCommands[AdrLevelCount] = {
     {"Очистить поле города", Qt::Key_5},
     {"Очистить поле населенного пункта", Qt::Key_4},
     {"Очистить поле улицы", Qt::Key_3}};
+
+// A classifier picker opens at its own size; the table picker's least width (400) would widen
+// the narrower ones.
+void PickerSizeSet(QWidget &Form, int Width, int Height) {
+  Form.setMinimumWidth(std::min(Form.minimumWidth(), Width));
+  Form.resize(Width, Height);
+}
 
 std::string Named(const char *Head, int Level, const char *Tail = "") {
   return std::string(Head) + Levels[Level].Name + Tail;
@@ -157,6 +165,8 @@ public:
       ProcessMessages();
     }
     Table->FileNameSet(own);
+    // The classifier rarely holds a table of region "00": a missing one is passed over as the
+    // per-region ones are, not met with the reader's open failure box at every such choice.
     if (OsFileExists(own))
       Table->Scan();
     Table->OnScanRecord = saved;
@@ -206,7 +216,7 @@ TFormDAdr::TFormDAdr(int Level, const std::string &ARusPrefix, QWidget *Owner)
                                             &AdrCity,   &AdrTown,   &AdrStreet};
   ListSet(std::make_unique<TDAdrView>(PanelMain, Level),
           std::make_unique<TADR_Use>(*levels[Level]));
-  resize(Levels[Level].Width, Levels[Level].Height);
+  PickerSizeSet(*this, Levels[Level].Width, Levels[Level].Height);
 }
 
 bool TFormDAdr::Choose(const std::vector<std::string> &Codes, const std::string &Abbr) {
@@ -238,7 +248,7 @@ TFormDSht::TFormDSht(const std::string &SocrBase, QWidget *Owner)
     : TFormDBF_(Owner), FFile(SocrBase) {
   setObjectName(QStringLiteral("FormDSht"));
   ListSet(std::make_unique<TDShtView>(PanelMain), std::make_unique<TDShtUse>());
-  resize(360, 480);
+  PickerSizeSet(*this, 360, 480);
 }
 
 bool TFormDSht::Choose(int Level) {
@@ -255,6 +265,8 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   setWindowTitle(CpToQt("Адрес в России"));
   setFixedHeight(380);
   setMinimumWidth(480);
+  // The layout widens it where the bold captions of the button row need more, so that each
+  // reads whole.
   resize(520, 380);
   QFont bold = font();
   bold.setBold(true);
@@ -262,24 +274,25 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
-  const auto edit = [this](const std::string &Name, bool ReadOnly) {
+  // The code edits are no tab stops; the country's name, read-only too, is one.
+  const auto edit = [this](const std::string &Name, bool ReadOnly, bool TabStop) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
     e->setReadOnly(ReadOnly);
-    if (ReadOnly)
+    if (!TabStop)
       e->setFocusPolicy(Qt::ClickFocus);
     return e;
   };
   for (int l = 0; l < AdrLevelCount; ++l) {
     ButtonLevel[l] = LxButtonMake(this, Named("Button", l).c_str(), Levels[l].Caption,
                                   std::string("Выбор ") + Levels[l].Genitive + " из справочника");
-    EditName[l] = edit(Named("Edit", l), l == alCountry);
-    EditCode[l] = edit(Named("Edit", l, "Code"), true);
+    EditName[l] = edit(Named("Edit", l), l == alCountry, true);
+    EditCode[l] = edit(Named("Edit", l, "Code"), true, false);
     BitBtnClear[l] = LxButtonMake(this, Named("BitBtn", l, "Clear").c_str(), "x",
                                   "Убрать значение адресного элемента");
     grid->addWidget(ButtonLevel[l], l == 0 ? 0 : l + 1, 0);
     if (l != alCountry) {
-      EditShort[l] = edit(Named("Edit", l, "Short"), false);
+      EditShort[l] = edit(Named("Edit", l, "Short"), false, true);
       ButtonShort[l] = LxButtonMake(this, Named("Button", l, "Short").c_str(), "...",
                                     "Выбор сокращения из справочника");
       grid->addWidget(EditShort[l], l + 1, 1);
@@ -291,10 +304,10 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
     grid->addWidget(EditCode[l], l == 0 ? 0 : l + 1, 4);
     grid->addWidget(BitBtnClear[l], l == 0 ? 0 : l + 1, 5);
   }
-  EditPostind = edit("EditPostind", false);
-  EditHouse = edit("EditHouse", false);
-  EditBuilding = edit("EditBuilding", false);
-  EditFlat = edit("EditFlat", false);
+  EditPostind = edit("EditPostind", false, true);
+  EditHouse = edit("EditHouse", false, true);
+  EditBuilding = edit("EditBuilding", false, true);
+  EditFlat = edit("EditFlat", false, true);
   const std::pair<const char *, QLineEdit *> typed[] = {{"&8. Индекс", EditPostind},
                                                         {"&2 Дом", EditHouse},
                                                         {"Корпус", EditBuilding},
@@ -333,6 +346,16 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить");
   layout->addLayout(down);
+  // Tab walks the rows from the top, each from the left.
+  std::vector<QWidget *> order = {ButtonLevel[alCountry], EditName[alCountry],
+                                  BitBtnClear[alCountry], EditPostind};
+  for (int l = alRegion; l < AdrLevelCount; ++l)
+    order.insert(order.end(),
+                 {ButtonLevel[l], EditShort[l], ButtonShort[l], EditName[l], BitBtnClear[l]});
+  order.insert(order.end(), {EditHouse, EditBuilding, EditFlat, BitBtnLoad, BitBtnCheck, BitBtnSave,
+                             BitBtnOK, BitBtnCancel});
+  for (size_t i = 1; i < order.size(); ++i)
+    setTabOrder(order[i - 1], order[i]);
 
   for (int l = 0; l < AdrLevelCount; ++l) {
     connect(ButtonLevel[l], &QPushButton::clicked, this, [this, l] { LevelButtonClick(l); });
@@ -497,6 +520,8 @@ void TFormLxARus::EnabledSet(bool On) {
   for (QWidget *w : findChildren<QWidget *>())
     if (!w->objectName().contains(QStringLiteral("Clear")))
       w->setEnabled(On);
+  // Enabled again, each code edit shows the code the window holds: a code found by a typed
+  // name before a picker that was left shows at once, not at some later normalising.
   for (int l = 0; l < AdrLevelCount; ++l)
     if (On)
       Normalize(l);
@@ -611,7 +636,9 @@ void TFormLxARus::showEvent(QShowEvent *Event) {
   if (FShown)
     return;
   FShown = true;
-  // The address's findings are shown at once; the window cannot close meanwhile.
+  // The address's findings are shown at once; the window cannot close meanwhile. Only at the
+  // opening, not at every activation: each box of the check gives the activation back, so the
+  // check would ask again without end.
   EditHouse->setFocus();
   BitBtnOK->setEnabled(false);
   BitBtnCancel->setEnabled(false);
@@ -797,7 +824,7 @@ void TFormP050JAdr::BitBtnSaveClick() {
   if (!CheckAsk())
     return;
   const TAddressParts parts = Parts();
-  // An address that could not be remembered says so.
+  // An address that could not be remembered says so (house decision 7).
   if (!Params.ParamsChange([&] {
         for (size_t i = 0; i < parts.size(); ++i)
           Params.Set(AddressPartKeys[i], parts[i]);

@@ -186,7 +186,8 @@ void TADR_Use::CodeOfName(const std::string &Prefix, const std::string &Name, st
       }))
     found = table.FieldValue("CODE");
   table.DbfClose();
-  // The level's own digits of a found code; the default stays as it was given.
+  // The level's own digits of a found code. The default stays as it was given: it comes in the
+  // level's own form already, and cut as a whole code it would be lost.
   if (found.empty())
     return;
   Code = FLevel.CutLength == 0 ? found
@@ -227,6 +228,8 @@ void TADR_Use::Scan() {
   const int32_t code = table.FieldNumberFind("CODE");
   ScanOpenedCall(table);
   int32_t first = 1, last = table.RecordCount;
+  // A prefix the table lacks gives an empty range, not a read of every record: the list would
+  // drop each of them as outside the prefix.
   if (!FPrefix.empty()) {
     first = Bound(table, code, FPrefix, false);
     last = first > 0 ? Bound(table, code, FPrefix, true) - 1 : -1;

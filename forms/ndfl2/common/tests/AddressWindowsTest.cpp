@@ -11,14 +11,15 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace ndfl2 {
 namespace {
@@ -146,6 +147,34 @@ TEST_F(AddressWindowsTest, TheButtonsHints) {
   EXPECT_EQ(QtToCp(w.ButtonLevel[alCountry]->toolTip()), "Выбор страны из справочника");
   EXPECT_EQ(QtToCp(w.ButtonShort[alStreet]->toolTip()), "Выбор сокращения из справочника");
   EXPECT_EQ(QtToCp(w.BitBtnClear[alCity]->toolTip()), "Убрать значение адресного элемента");
+}
+
+// Tab walks the window's rows from the top, each from the left: the country's name is a stop,
+// the code edits are none.
+TEST_F(AddressWindowsTest, TabWalksTheRowsInTheirOrder) {
+  TI050Table table;
+  TI050Use params{table};
+  TFormP050JAdr w(Globals, params);
+  w.PartsSet(Arbat());
+  std::vector<std::string> order;
+  User().In("FormP050JAdr").Then([&order](QDialog *d) {
+    order = WindowDump(d).TabOrder;
+    d->done(2);
+  });
+  w.Execute("Адрес физического лица");
+  std::vector<std::string> expected = {"ButtonCountry", "EditCountry", "BitBtnCountryClear",
+                                       "EditPostind"};
+  for (const char *l : {"Region", "District", "City", "Town", "Street"})
+    for (const std::string part :
+         {"Button#", "Edit#Short", "Button#Short", "Edit#", "BitBtn#Clear"})
+      expected.push_back(part.substr(0, part.find('#')) + l + part.substr(part.find('#') + 1));
+  for (const char *b : {"EditHouse", "EditBuilding", "EditFlat", "BitBtnLoad", "BitBtnCheck",
+                        "BitBtnSave", "BitBtnOK", "BitBtnCancel"})
+    expected.push_back(b);
+  // A clear button of an empty level is disabled, so no stop.
+  for (const char *off : {"BitBtnDistrictClear", "BitBtnCityClear", "BitBtnTownClear"})
+    std::erase(expected, std::string(off));
+  EXPECT_EQ(order, expected);
 }
 
 // The typed fields' labels carry their captions, and the label beside each field counts what it
@@ -328,6 +357,39 @@ TEST_F(AddressWindowsTest, ThePickersProgressInTheStatusBar) {
     EXPECT_EQ(shown, expected) << prefix;
     EXPECT_EQ(after.size(), level == alDistrict ? 2u : 1u);
   }
+}
+
+// Each picker opens at its own size, the narrow ones too (the table picker's least width is
+// 400).
+TEST_F(AddressWindowsTest, ThePickersOpenAtTheirOwnSizes) {
+  ASSERT_TRUE(ElementsWrite(ARus + "Ct64350.dbf", {}));
+  ASSERT_TRUE(ElementsWrite(ARus + "Tn64350.dbf", {}));
+  TDbfWriter socr;
+  for (const char *f : {"LEVEL", "SCNAME", "SOCRNAME", "KOD_T_ST"})
+    socr.FieldAdd(f, 'C', 20);
+  socr.RowAdd({"3", "Г", "ГОРОД", "301"});
+  ASSERT_TRUE(socr.Write(Globals.FileSocrBase()));
+  // The size of the picker Name as Run opens it.
+  const auto opened = [](const char *Name, const std::function<void()> &Run) {
+    QSize size;
+    User().In(Name).Then([&size](QDialog *d) {
+      size = d->size();
+      ClickButton(d, "BitBtnCancel");
+    });
+    Run();
+    return size;
+  };
+  for (const auto &[level, prefix, codes, name, size] :
+       {std::tuple{alRegion, "Rg", std::vector<std::string>{"643"}, "FormDRegion", QSize(360, 480)},
+        {alDistrict, "Dt", {"643", "50"}, "FormDDistrict", QSize(360, 480)},
+        {alCity, "Ct", {"643", "50", "000"}, "FormDCity", QSize(360, 520)},
+        {alTown, "Tn", {"643", "50", "000", "000"}, "FormDTown", QSize(360, 520)},
+        {alStreet, "St", {"643", "77", "000", "000", "000"}, "FormDStreet", QSize(400, 560)}}) {
+    TFormDAdr picker(level, ARus + prefix, nullptr);
+    EXPECT_EQ(opened(name, [&] { picker.Choose(codes, ""); }), size) << name;
+  }
+  TFormDSht abbrs(Globals.FileSocrBase(), nullptr);
+  EXPECT_EQ(opened("FormDSht", [&] { abbrs.Choose(3); }), QSize(360, 480));
 }
 
 // A picker's abbreviation filter keeps the rows whose abbreviation in capitals is the filter as
