@@ -350,6 +350,8 @@ void TFormP050JM12::BitBtnLoadClick() {
       EditAmountNormalize(EditProSum[m]);
       EditAmountNormalize(EditDedSum[m]);
     }
+    // The restored codes are named as on leaving their fields: the names of the codes they
+    // replace would otherwise stay beside them (a fault mended).
     CodeExit(true);
     CodeExit(false);
     ProStateUpdate();
