@@ -519,6 +519,44 @@ TEST_F(Editor06aTest, TheGridsCodeNamesGrey) {
   EXPECT_EQ(grey, (std::vector<std::string>{"EditProInfo read-only", "EditDedInfo read-only"}));
 }
 
+// The 2006 grid asks only for a code: with none its one box, with the income code the months
+// go in as typed (a deduction above its month's income included), a line for each month with
+// a sum and none for the others.
+TEST_F(Editor06aTest, TheGridAsksOnlyForACode) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  const std::vector<ndfl2::TSectionLine> before = editor.OneRate->Lines;
+  std::vector<std::string> boxes;
+  TScriptedUser::Get()
+      .In("FormP050JM12")
+      .Then([](QDialog *d) {
+        ClickButton(d, "BitBtnOK"); // no code at all
+        TypeInto(d, "EditPro", "2000");
+        TypeInto(d, "EditProSum1", "1000.00");
+        TypeInto(d, "EditProSum2", "1000.00");
+        TypeInto(d, "EditDed", "503");
+        TypeInto(d, "EditDedSum2", "2000.00");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then([&boxes](QDialog *d) {
+        boxes.push_back(BoxText(d));
+        d->done(1);
+      });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"\rНе указан код дохода или вычета!\r\rУкажите код "
+                                             "или выберите его из справочника.\r"}));
+  std::vector<std::array<std::string, 5>> added;
+  for (size_t i = before.size(); i < editor.OneRate->Lines.size(); ++i) {
+    const ndfl2::TSectionLine &l = editor.OneRate->Lines[i];
+    added.push_back({l.Month, l.IncomeCode, l.IncomeSum, l.DeductionCode, l.DeductionSum});
+  }
+  EXPECT_EQ(added,
+            (std::vector<std::array<std::string, 5>>{{"1", "2000", "1000.00", "", ""},
+                                                     {"2", "2000", "1000.00", "503", "2000.00"}}));
+}
+
 // The 2006 grid hints its groups, code buttons and edits, month fields and totals; its
 // function and remembered-value buttons have none.
 TEST_F(Editor06aTest, TheGridsHints) {
