@@ -768,7 +768,9 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
   const auto &g = List.Globals;
   List.ListHold();
   const TCertRtfReport report = CertRtfReportOf(Params, g.Date);
-  // The progress counts the lines shown; a certificate is printed once, at its first line.
+  // The progress counts the lines shown; a certificate is printed once, at its first line: a
+  // sort by rate or sum may part its lines, and a print at each run of them gave one person
+  // two certificates (a fault mended).
   const std::vector<std::string> lines = CertificateLineCodes(*List.View);
   const std::vector<std::string> codes = CertificatesInOrder(*List.View);
   const auto cards = CardsOfCodes(List.View->Use(), codes);

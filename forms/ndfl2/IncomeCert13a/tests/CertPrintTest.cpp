@@ -293,6 +293,43 @@ TEST_F(CertPrintTest, ProgressByTheLinesShown) {
       << text;
 }
 
+// Sorted by the rate, the lines of two certificates of two rates each alternate: each person's
+// certificate is still printed once, not at every run of his lines.
+TEST_F(CertPrintTest, ASortThatPartsTheLinesPrintsEachCertificateOnce) {
+  TItems second = TwoRates();
+  for (auto &[key, value] : second)
+    if (key == "К" || key == "ФН")
+      value = "2";
+    else if (key == "ФФ")
+      value = "Борисов";
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, TwoRates(), second});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  std::vector<std::string> codes;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *w) {
+    auto &list = static_cast<ndfl2::TFormP050 &>(*w);
+    list.View->HeaderSectionClick(1);
+    list.View->HeaderSectionClick(2);
+    list.View->HeaderSectionClick(8);
+    for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
+      int32_t kind = 0;
+      std::string code;
+      list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
+      codes.push_back(code);
+    }
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_EQ(codes, (std::vector<std::string>{"1", "2", "1", "2"}));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  EXPECT_EQ(TextCount(text, "Приложение N 1"), 2u) << text;
+  for (const char *name : {"АКСЕНОВ", "БОРИСОВ"})
+    EXPECT_EQ(TextCount(text, name), 1u) << name << "\n" << text;
+  EXPECT_EQ(TextCount(text, "Страница 2"), 2u) << "each with both sections\n" << text;
+}
+
 // Renumbering counts its progress by the lines shown too; a certificate of two rates on two
 // adjacent lines takes one number.
 TEST_F(CertPrintTest, RenumberingByTheLinesShown) {
