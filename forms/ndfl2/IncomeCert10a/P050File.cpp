@@ -74,7 +74,9 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   // The format takes nothing from the reference books.
   const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
   const int32_t year = IntOfStr(Host.Globals().Year);
-  ndfl2::CertSectionsWrite(*this, ndfl2::OneRateTable, Card, books,
+  // A sum or tax the card lacks is written empty, as stored: not as the editor's "0.00".
+  static const ndfl2::TSectionTable stored = ndfl2::SectionTableAsStored(ndfl2::OneRateTable);
+  ndfl2::CertSectionsWrite(*this, stored, Card, books,
                            {.PairsWhileBoth = true,
                             .EveryYearLine = true,
                             .OneDeduction = true,

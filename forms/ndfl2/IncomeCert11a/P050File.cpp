@@ -62,7 +62,10 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
       [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); }, false, "");
   // The format takes nothing from the reference books.
   const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
-  ndfl2::CertSectionsWrite(*this, incomecert13a::SectionTable, Card, books,
+  // A sum or tax a section lacks is written empty, as stored: not as the editor's "0.00".
+  static const ndfl2::TSectionTable stored =
+      ndfl2::SectionTableAsStored(incomecert13a::SectionTable);
+  ndfl2::CertSectionsWrite(*this, stored, Card, books,
                            {.PairsWhileBoth = true,
                             .EveryYearLine = true,
                             .OneDeduction = true,

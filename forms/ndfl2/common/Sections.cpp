@@ -141,6 +141,13 @@ void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Cleared,
     SectionWrite(Table, Card, Prefixed(n), Sections[size_t(n)]);
 }
 
+TSectionTable SectionTableAsStored(const TSectionTable &Table) {
+  TSectionTable stored = Table;
+  for (TSectionKey &k : stored.Singles)
+    k.Default = "";
+  return stored;
+}
+
 TSection SectionLoadUnprefixed(const TSectionTable &Table, TLxBInfo &Card) {
   return SectionRead(Table, Card, Unprefixed);
 }

@@ -64,6 +64,9 @@ std::string RateCodeOf(const std::string &Stored);
 
 // The card's sections (СтавКол of them).
 std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
+// Table without the values it gives a key the card lacks: read through it, a section holds
+// only what the card stores, as the files that write a certificate as stored take it.
+TSectionTable SectionTableAsStored(const TSectionTable &Table);
 // The lines in the order their list shows them at first: by month, a line of no month (13)
 // last, lines of one month as they came. A card keeps its lines in that order.
 void LinesListOrder(std::vector<TSectionLine> &Lines);

@@ -65,12 +65,13 @@ protected:
     StampSourcesFix([] { return std::string(Guid); }, {});
   }
   ~Xml501Test() override { StampSourcesFix({}, {}); }
-  // Opens the document of Date, builds the file and saves it where the save dialog proposes,
-  // answering the register's question with Register: its full name.
-  std::string Saved(const std::string &Date, int Register) {
+  // Opens the document of Date (of the report year Year), builds the file and saves it where
+  // the save dialog proposes, answering the register's question with Register: its full name.
+  std::string Saved(const std::string &Date, int Register, const std::string &Year = "2010") {
     TestHost().Globals().Date = Date;
     TDocValues values = NewValues();
     values[dvDate] = Date;
+    values[dvYear] = Year;
     std::string saved;
     User()
         .In("FormI050Job")
@@ -210,6 +211,18 @@ TEST_F(Xml501Test, LineSumsAndDatesThatAreNoDatesAsTheCardHoldsThem) {
   EXPECT_EQ(x("string(//Документ[@НомСпр='1']//СвСумДох[@Месяц='02']/@СумДоход)"), "5000.00");
   EXPECT_EQ(x("string(//Документ[@НомСпр='1']/ПолучДох/@ДатаРожд)"), "19800231");
   EXPECT_EQ(x("string(//Документ[@НомСпр='1']//УведИмущВыч/@ДатаУвед)"), "20100231");
+}
+
+// A card without its sums and taxes gives their attributes empty, as it holds them, the tax
+// transferred of a report of 2011 too.
+TEST_F(Xml501Test, SumsAndTaxesTheCardLacksWrittenEmpty) {
+  const TCard card = ndfl2::TotalsErased(Cards[2], "");
+  RecordsAppend(Job + "People.LXB", {Cards[0], card});
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20120210", mrNo, "2011");
+  const auto x = [&saved](const std::string &Path) { return ndfl2::XmlXPath(saved, Path); };
+  EXPECT_EQ(x("count(//СГДНалПер/@*)"), "7");
+  EXPECT_EQ(x("count(//СГДНалПер/@*[.=''])"), "7");
 }
 
 // Each run of the 5.01 file window draws a GUID of its own for the file's identifier.

@@ -100,6 +100,15 @@ TEST_F(Xml502Test, NoSectionsAndABirthDateThatIsNoDate) {
   EXPECT_EQ(XPath(saved, "string(//ПолучДох/@ДатаРожд)"), "30.02.1980");
 }
 
+// A section without its sums and taxes gives their attributes empty, as the card holds them.
+TEST_F(Xml502Test, SumsAndTaxesASectionLacksWrittenEmpty) {
+  const TCard card = ndfl2::TotalsErased(Cards[2], "0_");
+  RecordsAppend(Job + "People.LXB", {Cards[0], card});
+  const std::string saved = Saved(1, true);
+  EXPECT_EQ(XPath(saved, "count(//СГДНалПер/@*)"), "7");
+  EXPECT_EQ(XPath(saved, "count(//СГДНалПер/@*[.=''])"), "7");
+}
+
 // The 5.02 file writes the lines' sums as the card holds them, without decimals added.
 TEST_F(Xml502Test, LineSumsAsTheCardHoldsThem) {
   std::vector<TCard> cards = Cards;

@@ -196,6 +196,18 @@ inline std::vector<TCertCard> UnwithheldCards(std::vector<TCertCard> Cards) {
   return Cards;
 }
 
+// The totals of a card's section Prefix ("" for a card of one rate, "0_" for its first
+// section) taken away: the sums and taxes it lacks.
+inline TCertCard TotalsErased(TCertCard Card, const std::string &Prefix) {
+  std::erase_if(Card, [&Prefix](const auto &Item) {
+    for (const char *key : {"УУ", "УО", "НИ", "НУ", "НП", "НД+", "НД-"})
+      if (Item.first == Prefix + key)
+        return true;
+    return false;
+  });
+  return Card;
+}
+
 // The saved file passes xmllint and equals the golden file byte for byte.
 inline void ExpectXmlGolden(const std::string &Saved, const std::string &Golden) {
   std::string out;
