@@ -286,8 +286,10 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aWorkersCaptionsStandUnderTheirLines) {
 
 // The 2012 title page parts its rows with an empty 6 pt paragraph, the address's rows, the
 // captions under the two name boxes and the next rows of the confirmation halves too (the page
-// stays one sheet), while the correction number's caption follows at once, and its boxed signer,
-// representative and document stand centred as every box value does.
+// stays one sheet), while the correction number's caption follows at once and the confirmation
+// block's first two rows meet their spacer rows without one (the spacer row carries the rule
+// between the halves on), and its boxed signer, representative and document stand centred as
+// every box value does.
 TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred) {
   Put({{"EditNamePlat0", "Петров"},
        {"EditNamePlat1", "Петр"},
@@ -312,6 +314,8 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsPartedAndItsBoxedNamesCentred
       {"дом", "Количество членов крестьянского (фермерского) хозяйства", true},
       {"Количество членов крестьянского (фермерского) хозяйства", "На", true},
       {"На", "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю", true},
+      {"Сведения о представлении расчета", "Данный расчет представлен (код)", false},
+      {"Данный расчет представлен (код)", "Петров Петр Петрович", false},
       {"Петров Петр Петрович", "(фамилия, имя, отчество полностью)", true},
       {"(фамилия, имя, отчество полностью)", "ООО Нива", true},
       {"ООО Нива", "с приложением подтверждающих", true},
