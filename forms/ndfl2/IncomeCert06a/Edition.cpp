@@ -114,6 +114,7 @@ const ndfl2::TDocumentEdition Document = {
     .Commands = ListCommands,
     .Kinds = KindTable,
     .YearBack = false,
+    .AnswerNewOnly = false,
     .ModulesNone = false,
     .RefBooksNone = true,
     .ImportButtons = true,

@@ -142,6 +142,10 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   };
   for (TLxFieldRow &row : rows) {
     const std::string name = row.Name ? row.Name : "";
+    // The other payer type's name and KPP edits are disabled, out of the tab order, unless
+    // the edition keeps them open for typing.
+    if ((row.Enable == i5Legal || row.Enable == i5Person) && !E.PayerEditsOpen)
+      row.Flags |= LxOffDisabled;
     if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo)
       row.Check = LengthShow;
     if (name == "EditKPP" && E.KPPDigits)

@@ -167,7 +167,7 @@ struct TI050JobEdition {
   bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
   const char *MoveKeys;
-  // The other payer type's name and KPP edits stay open to typing, only grey (else read-only).
+  // The other payer type's name and KPP edits stay open to typing, only grey (else disabled).
   bool PayerEditsOpen;
   // Every list drawn yellow (else only the lists that follow a rule, while they are enabled).
   bool ListsYellow;

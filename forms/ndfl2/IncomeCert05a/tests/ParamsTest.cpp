@@ -236,15 +236,16 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   }
   EXPECT_EQ(card.count("FNSA"), 0u);
 
-  // Opened again, the document answers by its save, not by being new.
+  // Opened again, the document answers false whatever is done in its windows: cancelled, or
+  // accepted and saved.
   User().In("FormI050Job").Press("BitBtnCancel");
   TDocValues again = NewValues();
   EXPECT_FALSE(TestHost().Execute(again));
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Press("BitBtnCancel");
   again = NewValues();
   again[dvNumber] = "7";
-  EXPECT_TRUE(TestHost().Execute(again));
-  EXPECT_EQ(again[dvYear], "2005");
+  EXPECT_FALSE(TestHost().Execute(again));
+  EXPECT_EQ(User().Pending(), 0u) << "the parameters and the list were shown";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 

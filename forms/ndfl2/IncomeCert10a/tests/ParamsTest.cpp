@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -147,7 +148,8 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
 
 // An entrepreneur without his first name is sent back to the surname.
 TEST_F(ParamsWindow10aTest, AnEntrepreneurWithoutHisNameBackToTheSurname) {
-  Form.Fields.Find("RadioGroupFace")->IndexSet(1);
+  // Chosen as the user does, so that the entrepreneur's edits are enabled.
+  Form.findChild<QRadioButton *>(QStringLiteral("RadioButtonFL"))->click();
   Form.Edit("EditINN")->setText(CpToQt("500100732259"));
   Form.Edit("EditBusymanName")->setText(CpToQt("ИВАНОВ"));
   User.Answer(mrOK);
