@@ -257,8 +257,8 @@ TEST_F(ParamsWindow06aTest, ThePayerTypeDisablesTheOtherTypesEdits) {
   User().In("FormI050Job").Then([&](QDialog *d) {
     const auto states = [d](const char *Type) {
       std::string s = Type;
-      for (const char *e : {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1",
-                            "EditBusymanName2"})
+      for (const char *e :
+           {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
         s += std::string(" ") + e + "=" + (ChildNamed(d, e)->isEnabled() ? "on" : "off");
       const TWindowDump dump = WindowDump(d);
       s += " tab:" + dump.TabNext("EditFirmName") + "," + dump.TabNext("EditBusymanName2");
