@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -408,6 +409,16 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     if (row.Check)
       row.Flags |= LxCheckOnEnter;
   Fields.Build(FRows, {mainRows, agentRows});
+  // A window of fixed height keeps the payer's page whole within it, without scrolling: the
+  // requisites import stands beside the payer type, where a label would, and the rows close up.
+  if (Edition.FixedHeight != 0 && BitBtnPropertyImport) {
+    BitBtnPropertyImport->parentWidget()->layout()->setContentsMargins(0, 0, 0, 0);
+    QGridLayout *grid = Fields.Grid(1);
+    grid->addWidget(BitBtnPropertyImport, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setVerticalSpacing(4);
+    const QMargins m = grid->contentsMargins();
+    grid->setContentsMargins(m.left(), 4, m.right(), 4);
+  }
   if (!Edition.INNTyped)
     Edit("EditINN")->setReadOnly(true);
   // Entering a choice refreshes what hangs on it, as choosing does: the notes end with the

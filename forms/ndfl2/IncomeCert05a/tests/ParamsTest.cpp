@@ -8,6 +8,7 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/PeopleImport.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -247,6 +248,21 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_FALSE(TestHost().Execute(again));
   EXPECT_EQ(User().Pending(), 0u) << "the parameters and the list were shown";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
+}
+
+// The payer's page reads whole at the window's fixed height, without scrolling.
+TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
+  std::vector<std::string> outside;
+  int height = 0;
+  User().In("FormI050Job").Then([&](QDialog *w) {
+    height = w->height();
+    outside = ndfl2::PayerPageOutside(w);
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(height, 380);
+  EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
 // The 2005 list: one import on "И&мпорт", no renumbering, month list or print of all

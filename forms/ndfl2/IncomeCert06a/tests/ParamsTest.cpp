@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -275,6 +276,22 @@ TEST_F(ParamsWindow06aTest, ThePayerTypeDisablesTheOtherTypesEdits) {
                            "EditBusymanName1=off EditBusymanName2=off tab:EditINN,");
   EXPECT_EQ(seen["person"], "person EditFirmName=off EditKPP=off EditBusymanName=on "
                             "EditBusymanName1=on EditBusymanName2=on tab:,EditINN");
+}
+
+// The payer's page reads whole at the window's fixed height, without scrolling: every row,
+// the chief accountant's last, and the requisites import lie within the page.
+TEST_F(ParamsWindow06aTest, ThePayersPageWholeAtTheWindowsHeight) {
+  std::vector<std::string> outside;
+  int height = 0;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    height = d->height();
+    outside = ndfl2::PayerPageOutside(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(height, 440);
+  EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
 // The 2006 window's move keys go on as Tab does; from the chief accountant's patronymic, the
