@@ -107,8 +107,9 @@ constexpr std::pair<const char *, const char *> FieldHintRows[] = {
 std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   // clang-format off
   std::vector<TLxFieldRow> rows = {
+    // A year only shown: the edit is closed and grey, its label stays as the others.
     {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Line = 0, .Keys = EditKeyDigits,
-     .Enable = E.YearFixed ? i5Never : 0},
+     .Enable = E.YearFixed ? i5Never : 0, .Flags = LxLabelKept},
     {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "&1. Код инспекции ФНС (промежуточная)",
      .Hint = "Код инспекции ФНС, в которую предоставляется файл", .Line = 1, .Keys = EditKeyDigits},
     {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Код инспекции ФНС",
@@ -164,7 +165,7 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     rows.erase(rows.begin() + 1);
   } else if (E.OfficeOne) {
     rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
-               .Keys = EditKeyDigits, .Enable = i5Never};
+               .Keys = EditKeyDigits, .Enable = i5Never, .Flags = LxLabelKept};
     rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,
                .Keys = EditKeyDigits};
   }

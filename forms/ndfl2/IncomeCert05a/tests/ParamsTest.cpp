@@ -265,6 +265,24 @@ TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
   EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
+// The year and the report format are only shown: read-only edits, their labels not greyed.
+TEST_F(Execute05aTest, TheYearAndFormatShownNotTyped) {
+  std::string seen;
+  User().In("FormI050Job").Then([&](QDialog *w) {
+    for (const char *e : {"Year", "Format"})
+      seen +=
+          std::string(e) + ":" +
+          (static_cast<QLineEdit *>(ChildNamed(w, ("Edit" + std::string(e)).c_str()))->isReadOnly()
+               ? "read-only"
+               : "typed") +
+          (ChildNamed(w, ("Label" + std::string(e)).c_str())->isEnabled() ? ",on " : ",off ");
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen, "Year:read-only,on Format:read-only,on ");
+}
+
 // The 2005 list: one import on "И&мпорт", no renumbering, month list or print of all
 // certificates (the editor prints its own), and the check box "Жирный &шрифт" that turns the
 // window's font bold and plain; the window at least 600 by 400.

@@ -278,6 +278,20 @@ TEST_F(ParamsWindow06aTest, ThePayerTypeDisablesTheOtherTypesEdits) {
                             "EditBusymanName1=on EditBusymanName2=on tab:,EditINN");
 }
 
+// The report year is only shown: its edit read-only, its label as the others, not greyed.
+TEST_F(ParamsWindow06aTest, TheYearShownNotTyped) {
+  std::string year;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    const auto *edit = static_cast<QLineEdit *>(ChildNamed(d, "EditYear"));
+    year = QtToCp(edit->text()) + (edit->isReadOnly() ? " read-only" : " typed") +
+           (ChildNamed(d, "LabelYear")->isEnabled() ? ", label on" : ", label off");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(year, "2008 read-only, label on");
+}
+
 // The payer's page reads whole at the window's fixed height, without scrolling: every row,
 // the chief accountant's last, and the requisites import lie within the page.
 TEST_F(ParamsWindow06aTest, ThePayersPageWholeAtTheWindowsHeight) {
