@@ -97,7 +97,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
           ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", ""));
           ClickButton(l, "BitBtnImpRur");
-          l->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger();
+          l->findChild<QAction *>(QStringLiteral("MenuEditImport"))->trigger();
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)

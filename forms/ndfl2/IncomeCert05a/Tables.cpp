@@ -244,8 +244,8 @@ const ndfl2::TP050FormText ListTextRows[] = {
     {"PopupMenuAdd", "Добавить", nullptr},
     {"PopupMenuEdit", "Исправить", nullptr},
     {"PopupMenuDel", "Удалить", nullptr},
-    {"MenuEditImp", "Импорт данных", ImportHint},
-    {"ToolButtonImp", "Импорт данных", ImportHint},
+    {"MenuEditImport", "Импорт данных", ImportHint},
+    {"ToolButtonImport", "Импорт данных", ImportHint},
     // Of the buttons only the import and the file carry a hint.
     {"BitBtnImport", nullptr, ImportHint},
 };

@@ -57,8 +57,8 @@ const TP050FormText ListTextRows2010[] = {
     {"ToolButtonFile", "Сведения", "Формирование файла сведений"},
     {"MenuFileCancel", "Выход", nullptr},
     {"ToolButtonCancel", "Выход", "Закрыть отчет"},
-    {"MenuEditImp", "Импорт данных", nullptr},
-    {"ToolButtonImp", "Импорт данных", ImportHint2010},
+    {"MenuEditImport", "Импорт данных", nullptr},
+    {"ToolButtonImport", "Импорт данных", ImportHint2010},
     {"MenuEditImpRur", "Импорт данных (Новый)", "Импорт данных (Новый)"},
     {"ToolButtonImpRur", "Импорт данных (Новый)",
      "Импорт данных из пакета программ \"Мирван\" (Новый)"},
@@ -218,7 +218,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     BitBtnRenum->move(4, 196);
     BitBtnZero->move(4, 224);
   }
-  CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
+  CommandMake(CmdImp, "MenuEditImport", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};

@@ -405,7 +405,7 @@ TEST_F(Execute05aTest, ACardIsAnOperation) {
   Accepted()
       .In("FormP050")
       .Then([&menu](QDialog *l) {
-        for (const char *name : {"MenuEditAdd", "MenuEditEdit", "MenuFileOK", "MenuEditImp"}) {
+        for (const char *name : {"MenuEditAdd", "MenuEditEdit", "MenuFileOK", "MenuEditImport"}) {
           const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
           menu += QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + ";";
         }

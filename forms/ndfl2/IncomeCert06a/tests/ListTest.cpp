@@ -99,9 +99,9 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
     ClickButton(l, "BitBtnAdd");
     const auto dump = [&seen, l] {
-      for (const char *name :
-           {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile", "MenuEditAdd",
-            "MenuEditEdit", "PopupMenuEdit", "MenuEditUnlock", "MenuEditImp", "ToolButtonImpRur"}) {
+      for (const char *name : {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile",
+                               "MenuEditAdd", "MenuEditEdit", "PopupMenuEdit", "MenuEditUnlock",
+                               "MenuEditImport", "ToolButtonImpRur"}) {
         const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
         seen[name] = QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + "|" +
                      (a->isVisible() ? "shown" : "hidden");
@@ -129,7 +129,7 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
       {"MenuEditEdit", "Исправить карточку||shown"},
       {"PopupMenuEdit", "Исправить||shown"},
       {"MenuEditUnlock", "Разблокировать карточку||shown"},
-      {"MenuEditImp", "Импорт данных|Импорт данных из пакета программ \"Мирван\"|shown"},
+      {"MenuEditImport", "Импорт данных|Импорт данных из пакета программ \"Мирван\"|shown"},
       {"ToolButtonImpRur", "Импорт данных (Новый)||shown"},
       {"BitBtnUnlock", "Разрешить доступ к карточке"},
       {"BitBtnEdit", ""},

@@ -102,7 +102,7 @@ TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
   ASSERT_TRUE(
       ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2010"));
   const Strings protocol =
-      Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); },
+      Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImport"))->trigger(); },
           "FormP050Imp");
   for (const char *line :
        {"(11) Иванов Иван  - Резидент", "   по ставке 13% (N=1)", "   по ставке 9% (N=2)",
@@ -124,7 +124,7 @@ TEST_F(ImportTest, TaxCardsCountSumsOfACentAndUp) {
       ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2010"));
   ASSERT_TRUE(ndfl2::TaxCardCentsMake(Root.Product("TaxCard")));
   TestHost().Globals().LogLevel = 1;
-  Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); },
+  Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImport"))->trigger(); },
       "FormP050Imp");
   const Strings months = ndfl2::TaxCardMonthsOfP(Job + "People.LXB");
   ASSERT_FALSE(months.empty());

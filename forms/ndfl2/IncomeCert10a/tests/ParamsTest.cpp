@@ -317,7 +317,7 @@ TEST_F(Execute10aTest, TheListsButtons) {
     // The tool bar's exit, file and imports with their hints; the file menu's and the pop-up
     // menu's items as they stand.
     for (const char *name :
-         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImp", "ToolButtonImpRur"}) {
+         {"ToolButtonCancel", "ToolButtonFile", "ToolButtonImport", "ToolButtonImpRur"}) {
       const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
       seen["hints"] += QtToCp(a->text()) + "|" + QtToCp(a->toolTip()) + ";";
     }

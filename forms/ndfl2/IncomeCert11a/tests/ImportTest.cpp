@@ -194,7 +194,8 @@ TEST_F(ImportTest, TaxCardsAfterTheNoticeAndTheQuestion) {
   Strings protocol;
   TDocValues values = NewValues();
   ImportChosen(
-      [](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); }, false);
+      [](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImport"))->trigger(); },
+      false);
   User()
       .In("FormP050Imp")
       .Then([&protocol](QDialog *w) {

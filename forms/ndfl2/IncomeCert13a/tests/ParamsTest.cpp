@@ -345,10 +345,10 @@ TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
         list->BitBtnImport && list->BitBtnImport->isVisibleTo(w) ? "shown" : "hidden";
     seen["month list"] = list->ComboBoxMonthMax->isVisibleTo(w) ? "shown" : "hidden";
     seen["menu"] =
-        w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->isVisible() ? "shown" : "hidden";
+        w->findChild<QAction *>(QStringLiteral("MenuEditImport"))->isVisible() ? "shown" : "hidden";
     int tools = 0;
     for (QAction *a : w->findChild<QToolBar *>(QStringLiteral("ToolBar"))->actions())
-      tools += a->isVisible() && a->objectName() == QStringLiteral("ToolButtonImp");
+      tools += a->isVisible() && a->objectName() == QStringLiteral("ToolButtonImport");
     seen["tool"] = StrOfInt(tools);
     seen["least size"] = StrOfInt(w->minimumWidth()) + " by " + StrOfInt(w->minimumHeight());
     // The close command reads "Выход" in the menu and on the tool bar as on its button.

@@ -79,7 +79,7 @@ protected:
     TestHost().LogEnable();
     TDocValues values = NewValues();
     ImportChosen(
-        [](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); },
+        [](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImport"))->trigger(); },
         NoDataLoad);
     // The question comes once the window shows.
     User().In("FormP050Imp").Then([Protocol](QDialog *w) {
