@@ -66,6 +66,7 @@ const ndfl2::TDocumentEdition Document = {
     .Commands = ListCommands,
     .Kinds = KindTable,
     .YearBack = false,
+    .AnswerNewOnly = true,
     .ModulesNone = true,
     .RefBooksNone = false,
     .ImportButtons = true,

@@ -108,6 +108,7 @@ const ndfl2::TDocumentEdition Document = {
     .Commands = ListCommands,
     .Kinds = KindTable,
     .YearBack = false,
+    .AnswerNewOnly = false,
     .ModulesNone = false,
     .RefBooksNone = true,
     .ImportButtons = true,

@@ -117,6 +117,7 @@ const ndfl2::TDocumentEdition Document = {
     .Commands = ListCommands,
     .Kinds = KindTable,
     .YearBack = false,
+    .AnswerNewOnly = false,
     .ModulesNone = false,
     .RefBooksNone = false,
     .ImportButtons = true,

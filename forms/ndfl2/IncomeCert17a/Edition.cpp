@@ -72,6 +72,7 @@ const ndfl2::TDocumentEdition Document = {
     .Commands = ListCommands,
     .Kinds = KindTable,
     .YearBack = true,
+    .AnswerNewOnly = false,
     .ModulesNone = false,
     .RefBooksNone = false,
     .ImportButtons = false,

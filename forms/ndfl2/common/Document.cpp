@@ -120,12 +120,15 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
   }
   LogWrite(0, "Отчет закрыт");
   ValuesLog(Host, Edition);
-  if (accepted) {
+  // The 2005 form tells the register only of a new document: a later opening answers false,
+  // and the register leaves its card as it was, whatever the work.
+  const bool answer = accepted && (!Edition.AnswerNewOnly || isNew);
+  if (answer) {
     Values[dvFirm] = g.FirmRef;
     if (Edition.YearBack)
       Values[dvYear] = g.Year;
   }
-  return accepted;
+  return answer;
 }
 
 kit::THostEdition DocumentHostEdition(const TDocumentEdition &Edition, kit::THost &(*HostOf)()) {

@@ -53,6 +53,9 @@ struct TDocumentEdition {
   std::function<TKindTable()> Kinds;
   // The accepted report year goes back to the register; otherwise the year given stays.
   bool YearBack;
+  // The register is answered true only on the document's first opening (its parameters file
+  // made by this run), however the work went; otherwise whenever the parameters were accepted.
+  bool AnswerNewOnly;
   // The list loads no outside module (the 2005 form: only the organisations module).
   bool ModulesNone;
   // The list's modules without the reference books, its imports on buttons, its renumbering.

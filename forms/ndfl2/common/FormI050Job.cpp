@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -143,6 +144,10 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   };
   for (TLxFieldRow &row : rows) {
     const std::string name = row.Name ? row.Name : "";
+    // Disabled and grey, the other payer type's edits are out of the tab order as well.
+    if ((row.Enable == i5Legal || row.Enable == i5Person) &&
+        E.PayerEdits == TI050JobEdition::TPayerEdits::DisabledGrey)
+      row.Flags |= LxOffDisabled;
     if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo)
       row.Check = LengthShow;
     if (name == "EditKPP" && E.KPPDigits)
@@ -160,7 +165,7 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     rows.erase(rows.begin() + 1);
   } else if (E.OfficeOne) {
     rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
-               .Keys = EditKeyDigits, .Enable = i5Never};
+               .Keys = EditKeyDigits, .Enable = i5Never, .Flags = LxLabelKept};
     rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,
                .Keys = EditKeyDigits};
   }
@@ -405,6 +410,16 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     if (row.Check)
       row.Flags |= LxCheckOnEnter;
   Fields.Build(FRows, {mainRows, agentRows});
+  // A window of fixed height keeps the payer's page whole within it, without scrolling: the
+  // requisites import stands beside the payer type, where a label would, and the rows close up.
+  if (Edition.FixedHeight != 0 && BitBtnPropertyImport) {
+    BitBtnPropertyImport->parentWidget()->layout()->setContentsMargins(0, 0, 0, 0);
+    QGridLayout *grid = Fields.Grid(1);
+    grid->addWidget(BitBtnPropertyImport, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setVerticalSpacing(4);
+    const QMargins m = grid->contentsMargins();
+    grid->setContentsMargins(m.left(), 4, m.right(), 4);
+  }
   if (!Edition.INNTyped)
     Edit("EditINN")->setReadOnly(true);
   // Entering a choice refreshes what hangs on it, as choosing does: the notes end with the
@@ -420,7 +435,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   if (Edition.ListsYellow)
     for (QComboBox *combo : findChildren<QComboBox *>())
       LxFieldEnable(combo, combo->isEnabled());
-  if (Edition.PayerEdits != TI050JobEdition::TPayerEdits::ReadOnly)
+  if (Edition.PayerEdits == TI050JobEdition::TPayerEdits::Open ||
+      Edition.PayerEdits == TI050JobEdition::TPayerEdits::Disabled)
     Fields.OnRules = [this,
                       disable = Edition.PayerEdits == TI050JobEdition::TPayerEdits::Disabled] {
       for (const char *name :

@@ -167,9 +167,9 @@ struct TI050JobEdition {
   bool FirmLogged;
   // The keys that move on as Tab does instead of being typed.
   const char *MoveKeys;
-  // The other payer type's name and KPP edits: read-only and grey, open to typing and only
-  // grey, or disabled as the labels beside them are, keeping their colour.
-  enum class TPayerEdits { ReadOnly, Open, Disabled };
+  // The other payer type's name and KPP edits: open to typing and only grey, disabled as the
+  // labels beside them are keeping their colour, or disabled and grey.
+  enum class TPayerEdits { Open, Disabled, DisabledGrey };
   TPayerEdits PayerEdits;
   // Every list drawn yellow (else only the lists that follow a rule, while they are enabled).
   bool ListsYellow;

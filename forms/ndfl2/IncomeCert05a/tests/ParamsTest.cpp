@@ -9,6 +9,7 @@
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/PeopleImport.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -239,16 +240,50 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   }
   EXPECT_EQ(card.count("FNSA"), 0u);
 
-  // Opened again, the document answers by its save, not by being new.
+  // Opened again, the document answers false whatever is done in its windows: cancelled, or
+  // accepted and saved.
   User().In("FormI050Job").Press("BitBtnCancel");
   TDocValues again = NewValues();
   EXPECT_FALSE(TestHost().Execute(again));
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Press("BitBtnCancel");
   again = NewValues();
   again[dvNumber] = "7";
-  EXPECT_TRUE(TestHost().Execute(again));
-  EXPECT_EQ(again[dvYear], "2005");
+  EXPECT_FALSE(TestHost().Execute(again));
+  EXPECT_EQ(User().Pending(), 0u) << "the parameters and the list were shown";
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
+}
+
+// The payer's page reads whole at the window's fixed height, without scrolling.
+TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
+  std::vector<std::string> outside;
+  int height = 0;
+  User().In("FormI050Job").Then([&](QDialog *w) {
+    height = w->height();
+    outside = ndfl2::PayerPageOutside(w);
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(height, 380);
+  EXPECT_EQ(outside, std::vector<std::string>{});
+}
+
+// The year and the report format are only shown: read-only edits, their labels not greyed.
+TEST_F(Execute05aTest, TheYearAndFormatShownNotTyped) {
+  std::string seen;
+  User().In("FormI050Job").Then([&](QDialog *w) {
+    for (const char *e : {"Year", "Format"})
+      seen +=
+          std::string(e) + ":" +
+          (static_cast<QLineEdit *>(ChildNamed(w, ("Edit" + std::string(e)).c_str()))->isReadOnly()
+               ? "read-only"
+               : "typed") +
+          (ChildNamed(w, ("Label" + std::string(e)).c_str())->isEnabled() ? ",on " : ",off ");
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen, "Year:read-only,on Format:read-only,on ");
 }
 
 // The 2005 list: one import on "И&мпорт", no renumbering, month list or print of all

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <array>
+#include <map>
 
 namespace incomecert06a {
 namespace {
@@ -437,6 +438,47 @@ TEST_F(Editor06aTest, TheFirstWarningsPageAndField) {
                             c.Answer),
         c.Page, c.Focus, editor.OneRate->PD->List->ListBox);
   }
+}
+
+// The card's dates as typed and stored: an impossible birth date kept rearranged both ways, a
+// stored one not of eight characters shown empty, a notice date not of ten characters dropped;
+// a line of a deduction alone keeps its place with blanks in the income's keys.
+TEST_F(Editor06aTest, TheCardsDateFormsAndALineOfADeductionAlone) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const struct {
+    const char *Typed, *Stored, *Shown;
+  } borns[] = {{"31.02.1980", "19800231", "31.02.1980"},
+               {"15.01.1980", "19800115", "15.01.1980"},
+               {"1.2.1980", "", ""}};
+  for (const auto &b : borns) {
+    Load(editor, Person);
+    ChildNamed(&editor, "EditDateBorn")->setProperty("text", CpToQt(b.Typed));
+    TLxBase card;
+    editor.FormToRecord(card);
+    EXPECT_EQ(card.FieldGet("ФДр", "-"), *b.Stored ? b.Stored : "-") << b.Typed;
+    Load(editor, With(Person, {{"ФДр", b.Stored}}));
+    EXPECT_EQ(Named(editor, "EditDateBorn"), b.Shown) << b.Typed;
+  }
+  Load(editor, With(Person, {{"ФДр", "1980"}}));
+  EXPECT_EQ(Named(editor, "EditDateBorn"), "");
+
+  Load(editor, With(Person, {{"СИд", "20060201"}},
+                    Lines({{"1", "2000", "10000.00", "", ""}, {"13", "", "", "311", "5000.00"}})));
+  EXPECT_EQ(Named(editor, "EditRightDate"), "01.02.2006");
+  ChildNamed(&editor, "EditRightDate")->setProperty("text", CpToQt("1.2.2006"));
+  TLxBase card;
+  editor.FormToRecord(card);
+  EXPECT_EQ(card.FieldGet("СИд", "-"), "-");
+  std::map<std::string, std::vector<std::string>> items;
+  for (const auto &item : card.Items())
+    if (std::string(item.Name).rfind("ДВ", 0) == 0)
+      items[item.Name].push_back(item.Value);
+  const std::map<std::string, std::vector<std::string>> expected = {{"ДВМ", {"1", "13"}},
+                                                                    {"ДВК", {"2000", " "}},
+                                                                    {"ДВУ", {"10000.00", " "}},
+                                                                    {"ДВк", {" ", "311"}},
+                                                                    {"ДВу", {" ", "5000.00"}}};
+  EXPECT_EQ(items, expected);
 }
 
 // A certificate the 2010 form kept, opened and saved once in this form after the change of

@@ -8,15 +8,18 @@
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -245,6 +248,64 @@ TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
   EXPECT_EQ(cleared.Face, 1);
   EXPECT_EQ(cleared.Names, "ПетровПетровПетров");
   EXPECT_EQ(cleared.Fns, "7702");
+}
+
+// The payer's type enables its own name edits and disables the other type's, so that Tab
+// passes them by: an organisation's name and KPP for a legal entity, the entrepreneur's three
+// names for an individual.
+TEST_F(ParamsWindow06aTest, ThePayerTypeDisablesTheOtherTypesEdits) {
+  std::map<std::string, std::string> seen;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    const auto states = [d](const char *Type) {
+      std::string s = Type;
+      for (const char *e :
+           {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+        s += std::string(" ") + e + "=" + (ChildNamed(d, e)->isEnabled() ? "on" : "off");
+      const TWindowDump dump = WindowDump(d);
+      s += " tab:" + dump.TabNext("EditFirmName") + "," + dump.TabNext("EditBusymanName2");
+      return s;
+    };
+    seen["legal"] = states("legal");
+    static_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->click();
+    seen["person"] = states("person");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen["legal"], "legal EditFirmName=on EditKPP=on EditBusymanName=off "
+                           "EditBusymanName1=off EditBusymanName2=off tab:EditINN,");
+  EXPECT_EQ(seen["person"], "person EditFirmName=off EditKPP=off EditBusymanName=on "
+                            "EditBusymanName1=on EditBusymanName2=on tab:,EditINN");
+}
+
+// The report year is only shown: its edit read-only, its label as the others, not greyed.
+TEST_F(ParamsWindow06aTest, TheYearShownNotTyped) {
+  std::string year;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    const auto *edit = static_cast<QLineEdit *>(ChildNamed(d, "EditYear"));
+    year = QtToCp(edit->text()) + (edit->isReadOnly() ? " read-only" : " typed") +
+           (ChildNamed(d, "LabelYear")->isEnabled() ? ", label on" : ", label off");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(year, "2008 read-only, label on");
+}
+
+// The payer's page reads whole at the window's fixed height, without scrolling: every row,
+// the chief accountant's last, and the requisites import lie within the page.
+TEST_F(ParamsWindow06aTest, ThePayersPageWholeAtTheWindowsHeight) {
+  std::vector<std::string> outside;
+  int height = 0;
+  User().In("FormI050Job").Then([&](QDialog *d) {
+    height = d->height();
+    outside = ndfl2::PayerPageOutside(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(height, 440);
+  EXPECT_EQ(outside, std::vector<std::string>{});
 }
 
 // The 2006 window's move keys go on as Tab does; from the chief accountant's patronymic, the

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -178,6 +179,27 @@ TEST_F(ParamsCheckTest, TheSignersEditsRuledOutAreDisabled) {
     for (const char *e :
          {"EditPodpisant2Name0", "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"})
       EXPECT_EQ(Form.Edit(e)->isEnabled(), kind == 1) << e;
+  }
+}
+
+// The 2017 form: the payer type chosen disables the other type's name and KPP edits, grey as
+// every disabled input of the window, and opens its own again.
+TEST_F(ParamsCheckTest, ThePayerTypeDisablesTheOtherTypesEditsGrey) {
+  const std::vector<std::string> firm = {"EditFirmName", "EditKPP"};
+  const std::vector<std::string> person = {"EditBusymanName", "EditBusymanName1",
+                                           "EditBusymanName2"};
+  for (const char *type : {"RadioButtonFL", "RadioButtonUL"}) {
+    SCOPED_TRACE(type);
+    Form.findChild<QRadioButton *>(QString::fromLatin1(type))->click();
+    const bool legal = std::string(type) == "RadioButtonUL";
+    for (const auto &[names, open] : {std::pair{firm, legal}, std::pair{person, !legal}})
+      for (const std::string &name : names) {
+        const QLineEdit *edit = Form.Edit(name.c_str());
+        EXPECT_EQ(edit->isEnabled(), open) << name;
+        EXPECT_EQ(edit->palette().color(QPalette::Base) == edit->palette().color(QPalette::Button),
+                  !open)
+            << name;
+      }
   }
 }
 
