@@ -58,7 +58,7 @@ TFormSmallPeriod::TFormSmallPeriod()
       label->setText(CpToQt("___"));
     connect(e, &QLineEdit::textChanged, this, [e, label] {
       if (label)
-        label->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(e), "ДД.ММ.ГГГГ")));
+        label->setText(CpToQt(WeekdayNameOfDate(TextOf(e), "ДД.ММ.ГГГГ")));
     });
   }
 }
@@ -66,11 +66,11 @@ TFormSmallPeriod::TFormSmallPeriod()
 void TFormSmallPeriod::Prepare() {
   for (const auto &[edit, note] : DateEdits)
     if (auto *label = findChild<QLabel *>(CpToQt(note)))
-      label->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(Edit(edit)), "ДД.ММ.ГГГГ")));
+      label->setText(CpToQt(WeekdayNameOfDate(TextOf(Edit(edit)), "ДД.ММ.ГГГГ")));
 }
 
+// The dates as they stand: one with a blank about it is no date, and the field keeps it.
 bool TFormSmallPeriod::DatesCheck() {
-  Trimmed({"EditDateBegin", "EditDateEnd"});
   const auto date = [this](const char *Name, const std::string &What) {
     const std::string t = Text(Name);
     if (t.empty())

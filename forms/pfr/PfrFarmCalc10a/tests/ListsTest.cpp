@@ -4,6 +4,7 @@
 #include "forms/pfr/common/farm/tests/DialogShrunk.h"
 #include "framework/output/EFFile.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/WindowDump.h"
 
@@ -190,6 +191,30 @@ TEST_F(PfrFarm10aListsTest, TheMemberDialogsCalculationStandsUnderTheDates) {
                                              "BitBtnCalc", "LabelPension", "EditStrahCh"}));
   EXPECT_EQ(chain, (std::vector<std::string>{"BitBtnCalc", "EditStrahCh"}));
   EXPECT_EQ(Members().Store().Count(), 0);
+}
+
+// The member dialog takes its dates as they stand: one with a blank about it is no date, so its
+// note says so and the calculation starts the period on the year's first day.
+TEST_F(PfrFarm10aListsTest, TheMemberDialogTakesItsDatesAsTheyStand) {
+  std::string note, insurance;
+  User().In("FormSmallRaschet").Then([&note, &insurance](QDialog *d) {
+    const auto edit = [d](const char *Name) { return d->findChild<QLineEdit *>(CpToQt(Name)); };
+    TextSet(edit("EditYearBorn"), "1970");
+    TextSet(edit("EditDateBegin"), " 15.03.2010");
+    TextSet(edit("EditDateEnd"), "20.11.2010");
+    note = QtToCp(d->findChild<QLabel *>(QStringLiteral("LabelDateBeginInfo"))->text());
+    ClickButton(d, "BitBtnCalc");
+    insurance = TextOf(edit("EditStrahCh"));
+    d->done(mrCancel);
+  });
+  std::vector<std::string> lines;
+  Shown(lines);
+  Press("PanelR22", "BitBtnAdd");
+  EXPECT_EQ(note, "ДД.ММ.ГГГГ");
+  // January to October whole and 20 days of November: 606.2 x 10 + 606.2 x 20 / 30.
+  EXPECT_EQ(insurance, "6466.13");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Период: 01.01.2010-20.11.2010"), std::string::npos);
 }
 
 // Both row dialogs begin Tab at their first field and end it at "Сохранить" and "Отменить".

@@ -311,6 +311,9 @@ TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {
       {"01.01.2010", "01.01.2011", "\rОтчетный год: 2010!\r"},
       {"01.07.2010", "30.06.2010", "\r\"Дата окончания периода\" меньше \"Даты начала\"!\r"},
       {"01.07.2010", "01.07.2010", nullptr},
+      // Taken as they stand: a blank is not empty, and a date with one about it is no date.
+      {" ", "31.12.2010", "\r\"Дата начала периода\" указана неверно!\r"},
+      {"01.07.2010", "31.12.2010 ", "\r\"Дата окончания периода\" указана неверно!\r"},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Begin + std::string("-") + c.End);
@@ -325,6 +328,12 @@ TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {
     if (c.Text) {
       ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0], c.Text);
+    }
+    EXPECT_EQ(TextOf(d.Fields.Edit("EditDateBegin")), c.Begin);
+    EXPECT_EQ(TextOf(d.Fields.Edit("EditDateEnd")), c.End);
+    if (std::string(c.End) == "31.12.2010 ") {
+      EXPECT_EQ(QtToCp(d.findChild<QLabel *>(QStringLiteral("LabelDateEndInfo"))->text()),
+                "ДД.ММ.ГГГГ");
     }
   }
 }

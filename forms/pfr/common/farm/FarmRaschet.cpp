@@ -82,7 +82,7 @@ TFormSmallRaschet::TFormSmallRaschet(const char *Name, const TFarmRaschetEdition
     EditKeyPressSet(e, DateKeyFilter);
     connect(e, &QLineEdit::textChanged, this, [e, label] {
       if (label)
-        label->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(e), "ДД.ММ.ГГГГ")));
+        label->setText(CpToQt(WeekdayNameOfDate(TextOf(e), "ДД.ММ.ГГГГ")));
     });
   }
 }
@@ -111,7 +111,7 @@ void TFormSmallRaschet::Prepare() {
   // Both notes are shown for the dates loaded.
   for (const auto &[edit, note] : Edition.Dates)
     if (auto *label = findChild<QLabel *>(CpToQt(note)))
-      label->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(Edit(edit)), "ДД.ММ.ГГГГ")));
+      label->setText(CpToQt(WeekdayNameOfDate(TextOf(Edit(edit)), "ДД.ММ.ГГГГ")));
 }
 
 bool TFormSmallRaschet::ValuesCheck() { return !Edition.Check || Edition.Check(*this); }
@@ -122,7 +122,7 @@ void TFormSmallRaschet::BitBtnCalcClick() {
 }
 
 std::string TFormSmallRaschet::Ymd(const std::string &Name, const std::string &Default) {
-  return DateTextToYMD(StrTrim(Text(Name)), Default);
+  return DateTextToYMD(Text(Name), Default);
 }
 
 std::vector<TLxFieldRow> FarmMemberRows(std::initializer_list<TLxFieldRow> Sums) {
