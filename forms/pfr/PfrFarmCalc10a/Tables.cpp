@@ -81,8 +81,8 @@ const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
      .Load = FarmIndexLoad, .Save = FarmIndexSave},
     }, FarmSignerNameRows(18), {
     {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
-     .Info = "LabelDatePlatInfo", .Line = 19, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "DatePlat", .Flags = T, .Load = FarmKeptLoad},
+     .Info = "LabelDatePlatInfo", .Hint = "Дата", .Line = 19, .Keys = DateKeyFilter,
+     .Check = LxFieldWeekday, .Key = "DatePlat", .Flags = T, .Load = FarmKeptLoad},
     }, FarmAgentDocumentRows(20)});
 
 const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(true);

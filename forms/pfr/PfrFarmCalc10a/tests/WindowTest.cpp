@@ -47,6 +47,15 @@ TEST_F(PfrFarm10aWindowTest, TabsAndButtonsOfThe2010Form) {
   EXPECT_EQ(Form->Text("EditDoc"), "ПАСПОРТ РОССИИ");
 }
 
+// The signature's date and signer carry their hints, the date's kept when its weekday shows.
+TEST_F(PfrFarm10aWindowTest, PfrFarmCalc10aSignatureFieldsHinted) {
+  Form->TextPut("EditDatePlat", "10.02.2011");
+  const std::pair<const char *, const char *> hints[] = {{"EditDatePlat", "Дата"},
+                                                         {"ComboBoxPlat", "Выбрать лицо"}};
+  for (const auto &[field, hint] : hints)
+    EXPECT_EQ(QtToCp(Form->Control(field)->toolTip()), hint) << field;
+}
+
 // The title page as the form lays it out: the address line inside the scroll box with the
 // key fields, between the year of birth and the members' count (which a chosen address
 // focuses), and the counts of pages and sheets on one line, in the form's words.
