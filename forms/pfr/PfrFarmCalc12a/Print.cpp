@@ -22,8 +22,27 @@ TRtfRun Sided(TRtfRun Run) {
   Run.Sides = RtfSideLines;
   return Run;
 }
-TRtfRun Separator(int Value) { return FarmBoxes(1, Value, RtfSideLines); }
 TRtfRun Line(int Width, int Sides) { return {.Width = Width, .Sides = Sides}; }
+
+// Boxes whose widths alternate from First, 284 or 283: a run of an odd count that starts with 283
+// keeps its row inside the 9639 of the page.
+TRtfRun Boxes(int Count, int Value, int First, int Sides = RtfSides) {
+  return {.Count = Count, .Width = First, .Pairs = true, .Sides = Sides, .Value = Value};
+}
+
+// The cells of one value in groups of boxes and separators (side lines only, the point or dash
+// between boxes), their widths alternating 284 and 283 across the groups as on the form, so that
+// every two cells take 567.
+std::vector<TRtfRun> Alternating(std::vector<TRtfRun> Before,
+                                 std::initializer_list<std::pair<int, int>> Groups, int Value) {
+  int first = 284;
+  for (const auto &[count, sides] : Groups) {
+    Before.push_back(Boxes(count, Value, first, sides));
+    if (count % 2 == 1)
+      first = 567 - first;
+  }
+  return Before;
+}
 
 // The value indexes of the title page's rows.
 enum : int {
@@ -72,10 +91,11 @@ void FilledAcross(TRtfBoxRow &Row) {
 
 // A 10-character date in ten cells, its points between side lines.
 TRtfBoxRow DateRun(std::vector<TRtfRun> Before, int Value) {
-  for (TRtfRun r : {FarmBoxes(2, Value), Separator(Value), FarmBoxes(2, Value), Separator(Value),
-                    FarmBoxes(4, Value)})
-    Before.push_back(r);
-  return {.Height = 0, .Runs = Before};
+  return {.Height = 0,
+          .Runs = Alternating(
+              std::move(Before),
+              {{2, RtfSides}, {1, RtfSideLines}, {2, RtfSides}, {1, RtfSideLines}, {4, RtfSides}},
+              Value)};
 }
 
 } // namespace
@@ -146,7 +166,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   // as high as its text.
   // 5: correction number and year.
   row({.Height = 0,
-       .Runs = {Label(1985 + 28, "Номер корректировки"), FarmBoxes(3, VKorrect),
+       .Runs = {Label(1985 + 28, "Номер корректировки"), Boxes(3, VKorrect, 283),
                 Line(2835, RtfLeft), FarmGap(284), FarmGap(283), Label(2268, "Календарный год"),
                 FarmBoxes(4, VYear)}},
       false);
@@ -167,17 +187,31 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   // 8-11: INN and OGRNIP, OKATO and OKVED, the insurance number, telephone and birth year.
   row({.Height = 0,
        .Runs = {Label(851 + 28, "ИНН"), FarmBoxes(12, VInn), Sided(Label(1134, "ОГРНИП")),
-                FarmBoxes(15, VOgrnip)}});
-  row({.Height = 0,
-       .Runs = {Label(1134 + 28, "Код по ОКАТО"), FarmBoxes(11, VOkato),
-                Label(1701, "Код по ОКВЭД"), FarmBoxes(2, VOkved), Separator(VOkved),
-                FarmBoxes(2, VOkved), Separator(VOkved), FarmBoxes(2, VOkved),
-                FarmBoxes(1, VOkved, RtfLeft), FarmGap(1134)}});
-  row({.Height = 0,
-       .Runs = {Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)",
-                      RtfAlignRight, 16),
-                FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(3, VSnils), Separator(VSnils),
-                FarmBoxes(3, VSnils), Separator(VSnils), FarmBoxes(2, VSnils), FarmGap(2835)}});
+                Boxes(15, VOgrnip, 283)}});
+  std::vector<TRtfRun> okved = Alternating(
+      {Label(1134 + 28, "Код по ОКАТО"), Boxes(11, VOkato, 283), Label(1701, "Код по ОКВЭД")},
+      {{2, RtfSides},
+       {1, RtfSideLines},
+       {2, RtfSides},
+       {1, RtfSideLines},
+       {2, RtfSides},
+       {1, RtfLeft}},
+      VOkved);
+  okved.push_back(FarmGap(1134));
+  row({.Height = 0, .Runs = okved});
+  std::vector<TRtfRun> snils =
+      Alternating({Label(2835 + 28, "СНИЛС (страховой номер индивидуального лицевого счета)",
+                         RtfAlignRight, 16)},
+                  {{3, RtfSides},
+                   {1, RtfSideLines},
+                   {3, RtfSides},
+                   {1, RtfSideLines},
+                   {3, RtfSides},
+                   {1, RtfSideLines},
+                   {2, RtfSides}},
+                  VSnils);
+  snils.push_back(FarmGap(2835));
+  row({.Height = 0, .Runs = snils});
   row({.Height = 0,
        .Runs = {Label(2835 + 28, "Номер контактного телефона"), FarmBoxes(15, VTel),
                 Sided(Label(1417, "Год рождения")), FarmBoxes(4, VYearBorn)}});
@@ -235,8 +269,8 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                       RtfAlignLeft, 12),
                 Label(4536, "с приложением подтверждающих")}});
   row({.Height = 0,
-       .Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"), FarmBoxes(3, VEmpty),
-                Label(851, "листах", RtfAlignLeft)}});
+       .Runs = {FarmGap(5103 + 28), Label(2835, "документов или их копий на"),
+                Boxes(3, VEmpty, 283), Label(851, "листах", RtfAlignLeft)}});
   row(DateRun({Label(851 + 28, "Подпись"), Line(850, RtfBottom), Label(567, "Дата")}, VDate));
   row({.Height = 0, .Runs = {Label(5103 + 28, "М.П.", RtfAlignLeft)}});
   row(DateRun({Label(5103 + 28, "Документ, подтверждающий полномочия представителя", RtfAlignLeft),

@@ -208,7 +208,7 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
     const char *Text;
     std::vector<int> Edges; // the first edges of the row, in order
   } rows[] = {
-      {"Номер корректировки", {1985, 2269, 2552, 2836, 5671}},
+      {"Номер корректировки", {1985, 2268, 2552, 2835, 5670, 5954, 6237, 8505}},
       {"Прекращение деятельности", {9355, 9639}},
       {"ИНН", {851}},
       {"Код по ОКАТО", {1134}},
@@ -244,6 +244,45 @@ TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aTitleRowsEndOnTheFormsEdges) {
     EXPECT_EQ(found[0].substr(0, found[0].find(':')), height) << text;
   }
   EXPECT_EQ(TOffice::Sheets(Job + "RSV2.RTF"), 3);
+}
+
+// The boxes of a value alternate 284 and 283 across its separators, and a run of an odd count
+// starts with 283 where the form's edges ask for it: every row of the print ends on the page's
+// right edge, none past it.
+TEST_F(PfrFarm12aPrintTest, PfrFarmCalc12aRowsEndOnThePagesEdge) {
+  Members(1);
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
+  Form->List(ListRazdel3).Store().Add({"2012", "1200", "300.00", "150.5"});
+  Printed();
+  const std::string rtf = FileBytes(Job + "RSV2.RTF");
+  const std::regex edge(R"(\\cellx(-?[0-9]+))");
+  for (auto it = std::sregex_iterator(rtf.begin(), rtf.end(), edge); it != std::sregex_iterator();
+       ++it)
+    EXPECT_LE(IntOfStr((*it)[1].str()), 9639) << (*it).position();
+  const struct {
+    const char *Text;
+    std::string Edges; // every edge of the row
+  } rows[] = {
+      {"Номер корректировки", " 1985 2268 2552 2835 5670 5954 6237 8505 8789 9072 9356 9639"},
+      {"ИНН", " 851 1135 1418 1702 1985 2269 2552 2836 3119 3403 3686 3970 4253 5387 5670 5954 "
+              "6237 6521 6804 7088 7371 7655 7938 8222 8505 8789 9072 9356 9639"},
+      {"Код по ОКАТО", " 1134 1417 1701 1984 2268 2551 2835 3118 3402 3685 3969 4252 5953 6237 "
+                       "6520 6804 7087 7371 7654 7938 8221 8505 9639"},
+      {"СНИЛС (страховой номер индивидуального лицевого счета)",
+       " 2835 3119 3402 3686 3969 4253 4536 4820 5103 5387 5670 5954 6237 6521 6804 9639"},
+      {"Подпись", " 851 1701 2268 2552 2835 3119 3402 3686 3969 4253 4536 4820 5103 9639"},
+      {"Дата представления расчета <*>",
+       " 5103 6804 7088 7371 7655 7938 8222 8505 8789 9072 9356 9639"},
+  };
+  for (const auto &r : rows) {
+    const std::vector<std::string> found = RowsFrom(rtf, r.Text, 1);
+    ASSERT_EQ(found.size(), 1u) << r.Text;
+    EXPECT_EQ(found[0].substr(found[0].find(':') + 1), r.Edges) << r.Text;
+  }
+  // The fund's "документов или их копий на" row, under "с приложением подтверждающих".
+  const std::vector<std::string> sheets = RowsFrom(rtf, "с приложением подтверждающих", 2);
+  ASSERT_EQ(sheets.size(), 2u);
+  EXPECT_EQ(sheets[1], "0: 5103 7938 8221 8505 8788 9639");
 }
 
 // The heads of the section tables take the heights of the form: section 1's two rows 284 and
