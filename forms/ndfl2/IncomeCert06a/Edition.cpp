@@ -129,7 +129,8 @@ const ndfl2::TDocumentEdition Document = {
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ListTexts,
     // The list has no quick search of its own.
-    .QuickSearch = false};
+    .QuickSearch = false,
+    .ResultButtonsPlaced = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

@@ -138,7 +138,8 @@ const ndfl2::TDocumentEdition Document = {
     .RefBooksLogName = "- LXB-Справочники",
     .ListFormTexts = ndfl2::ListTexts2010,
     // The list has no quick search of its own.
-    .QuickSearch = false};
+    .QuickSearch = false,
+    .ResultButtonsPlaced = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

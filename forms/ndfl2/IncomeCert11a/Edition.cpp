@@ -93,7 +93,8 @@ const ndfl2::TDocumentEdition &Document() {
       .RenumberBevel = true,
       .RefBooksLogName = "- LXB-Справочники",
       .ListFormTexts = ndfl2::ListTexts2010,
-      .QuickSearch = true};
+      .QuickSearch = true,
+      .ResultButtonsPlaced = false};
   return document;
 }
 

@@ -108,7 +108,8 @@ const ndfl2::TDocumentEdition Document = {
     .RefBooksLogName = "- LxB-Справочники",
     // The close command is "Выход" in the menu and on the tool bar too.
     .ListFormTexts = ndfl2::ListTexts2017,
-    .QuickSearch = true};
+    .QuickSearch = true,
+    .ResultButtonsPlaced = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -91,7 +91,8 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberBevel = false,
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ndfl2::ListTexts2017,
-    .QuickSearch = true};
+    .QuickSearch = true,
+    .ResultButtonsPlaced = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -109,7 +109,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .RenumberBevel = Edition.RenumberBevel,
           .RefBooksLogName = Edition.RefBooksLogName,
           .FormTexts = Edition.ListFormTexts,
-          .QuickSearch = Edition.QuickSearch};
+          .QuickSearch = Edition.QuickSearch,
+          .ResultButtonsPlaced = Edition.ResultButtonsPlaced};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

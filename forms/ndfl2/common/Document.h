@@ -84,6 +84,8 @@ struct TDocumentEdition {
   std::span<const TP050FormText> ListFormTexts;
   // The list's quick search by surname; without it a key typed in the list opens nothing.
   bool QuickSearch;
+  // The list's "Выход" 8 pixels from the right edge, "Да" 4 pixels left of it (TP050Edition).
+  bool ResultButtonsPlaced;
 };
 
 // The parameters file Init.LXB made usable in Record, the parameters window and, once they are

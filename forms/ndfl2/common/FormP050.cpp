@@ -152,6 +152,18 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   for (QWidget *w : {static_cast<QWidget *>(BitBtnFile), static_cast<QWidget *>(BitBtnReestr),
                      static_cast<QWidget *>(BitBtnPrint), static_cast<QWidget *>(LabelProgress)})
     ResultLayout->insertWidget(at++, w);
+  if (Edition.ResultButtonsPlaced) {
+    // The closing pair in a row of its own, so that the buttons on the left keep their gaps.
+    auto *closing = new QHBoxLayout;
+    closing->setSpacing(4);
+    for (QPushButton *b : {BitBtnOK, BitBtnCancel}) {
+      ResultLayout->removeWidget(b);
+      closing->addWidget(b);
+    }
+    ResultLayout->addLayout(closing);
+    const QMargins m = ResultLayout->contentsMargins();
+    ResultLayout->setContentsMargins(m.left(), m.top(), 8, m.bottom());
+  }
 
   const TP050Commands &c = Edition.Commands;
   auto run = [this](const std::function<void(TFormP050 &)> &Command) {
@@ -263,7 +275,9 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr,
                         CmdImp.Menu, CmdImpRur.Menu});
   // A window whose definition words its pop-up items has those it words (no unlocking and no
-  // choice there); otherwise the pop-up holds every card command.
+  // choice there); otherwise the pop-up holds every card command. Its Разблокировать and Да run
+  // their commands as the menu's twins do: shown enabled and doing nothing, they would leave
+  // the user's click unanswered (a fault mended).
   if (!FormTextNamed(Edition.FormTexts, "PopupMenuAdd"))
     ActionsAdd(PopupMenu,
                {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});

@@ -114,6 +114,9 @@ struct TP050Edition {
   std::span<const TP050FormText> FormTexts = {};
   // The quick search by surname (column 2) over the list.
   bool QuickSearch = true;
+  // "Выход" 8 pixels from the bottom panel's right edge and "Да" 4 pixels left of it (else
+  // the panel's usual margins and spacing).
+  bool ResultButtonsPlaced;
 };
 
 class TFormP050 : public TLxListWindow {

@@ -78,6 +78,12 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
                 << b->objectName().toStdString() << " " << other->objectName().toStdString();
         }
         seen["list"] = QtToCp(w->windowTitle());
+        // "Выход" 8 pixels from the bottom panel's right edge, "Да" 4 pixels left of it.
+        const QRect cancel = ChildNamed(w, "BitBtnCancel")->geometry(),
+                    ok = ChildNamed(w, "BitBtnOK")->geometry();
+        seen["closing"] =
+            std::to_string(ChildNamed(w, "PanelResult")->width() - (cancel.x() + cancel.width())) +
+            " " + std::to_string(cancel.x() - (ok.x() + ok.width()));
         seen["renum"] = EditText(w, "EditRenum");
         seen["print"] = QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip());
         seen["reestr"] = QtToCp(ChildNamed(w, "BitBtnReestr")->toolTip());
@@ -106,6 +112,7 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(Counter(Ref, "В"), "");
   EXPECT_EQ(seen["list"], "Отчет: Справки за 2017");
   EXPECT_EQ(seen["maximised"], "yes");
+  EXPECT_EQ(seen["closing"], "8 4");
   EXPECT_EQ(seen["renum"], "1");
   EXPECT_EQ(seen["print"], "Формирование и просмотр справок о доходах");
   EXPECT_EQ(seen["reestr"], "Формирование и просмотр реестра сведений");
