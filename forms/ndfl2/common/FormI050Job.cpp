@@ -159,8 +159,9 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
                .Keys = EditKeyDigits};
     rows.erase(rows.begin() + 1);
   } else if (E.OfficeOne) {
+    // Only shown, as the year above it: its label stays as the others.
     rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
-               .Keys = EditKeyDigits, .Enable = i5Never};
+               .Keys = EditKeyDigits, .Enable = i5Never, .Flags = LxLabelKept};
     rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,
                .Keys = EditKeyDigits};
   }

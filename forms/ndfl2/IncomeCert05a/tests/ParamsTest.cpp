@@ -108,8 +108,13 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
   for (const char *gone :
        {"EditFNSA", "EditFNSK", "EditGUID", "EditReestr", "EditOKTMO", "EditOKATO"})
     EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
-  ASSERT_NE(Form.Edit("EditFormat"), nullptr);
-  EXPECT_TRUE(Form.Edit("EditFormat")->isReadOnly());
+  // The year and the format are only shown, their labels as the others.
+  for (const auto &[edit, label] :
+       {std::pair{"EditYear", "LabelYear"}, {"EditFormat", "LabelFormat"}}) {
+    ASSERT_NE(Form.Edit(edit), nullptr) << edit;
+    EXPECT_TRUE(Form.Edit(edit)->isReadOnly()) << edit;
+    EXPECT_TRUE(ChildNamed(&Form, label)->isEnabled()) << label;
+  }
   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("PanelFirmExt"))->isVisible());
   EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
   for (const char *office : {"77", "", "77011"}) {
