@@ -143,8 +143,11 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   };
   for (TLxFieldRow &row : rows) {
     const std::string name = row.Name ? row.Name : "";
-    if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo)
+    // The numbers' hint is their check's: a label that only counts leaves the edit without one.
+    if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo) {
       row.Check = LengthShow;
+      row.Hint = nullptr;
+    }
     if (name == "EditKPP" && E.KPPDigits)
       row.Keys = EditKeyDigits;
   }

@@ -129,11 +129,12 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
 }
 
 // Without an organisation bar the 2005 INN is typed, digits only; the INN's and the KPP's
-// labels count what is typed, and the KPP takes digits only.
+// labels count what is typed, the edits without a check's hint, and the KPP takes digits only.
 TEST_F(ParamsWindow05aTest, TheINNTypedAndCounted) {
   for (const char *edit : {"EditINN", "EditKPP"}) {
     QLineEdit *e = Form.Edit(edit);
     EXPECT_FALSE(e->isReadOnly()) << edit;
+    EXPECT_EQ(QtToCp(e->toolTip()), "") << edit;
     e->clear();
     e->setFocus();
     QTest::keyClicks(e, QStringLiteral("12ab34"));
