@@ -82,11 +82,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
               "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
               sv("СИн"));
   // The editor's print takes the date as the window shows it; a card's print, as it is stored.
-  TLxDate d;
-  const std::string noticeDate = !Person.NoticeDateShown.empty() ? Person.NoticeDateShown
-                                 : d.YMDSet(sv("СИд"))           ? d.TextGet()
-                                                                 : "";
-  pair("4.3.", "Дата выдачи уведомления ", noticeDate,
+  pair("4.3.", "Дата выдачи уведомления ", ndfl2::CertRtfNoticeDate(Person, s),
        "4.4. Код налогового органа, выдавшего уведомление  ", sv("СИфнс"));
   CertRtfLine(P, "4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
   CertRtfLine(P, "4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ",

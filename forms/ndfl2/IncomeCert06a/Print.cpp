@@ -70,10 +70,10 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   CertRtfLine(P, "4.2.",
               "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
               sv("СИн"));
-  TLxDate d;
+  // The editor's print takes the date as the window shows it; a card's print, as it is stored.
   CertRtfBody(P, "\\ql",
               std::string("4.3.\\tab Дата выдачи уведомления ") + ndfl2::CertRtfGap +
-                  V(d.YMDSet(sv("СИд")) ? d.TextGet() : std::string()) +
+                  V(ndfl2::CertRtfNoticeDate(Person, s)) +
                   "\\tab 4.4. Код налогового органа, выдавшего уведомление " + ndfl2::CertRtfGap +
                   V(sv("СИфнс")),
               ndfl2::CertRtfTabsTwo);

@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/output/LxRtf.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
@@ -182,6 +183,13 @@ const TSection &CertRtfSection(const std::vector<TSection> &Sections) {
 
 std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name) {
   return Person.Address[Name] + " " + Person.Address[Name + 1];
+}
+
+std::string CertRtfNoticeDate(const TCertRtfPerson &Person, const TSection &Section) {
+  if (!Person.NoticeDateShown.empty())
+    return Person.NoticeDateShown;
+  TLxDate d;
+  return d.YMDSet(Section.Value("СИд")) ? d.TextGet() : std::string();
 }
 
 void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No) {

@@ -76,6 +76,9 @@ const TSection &CertRtfSection(const std::vector<TSection> &Sections);
 std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name);
 // Item No, the address in the country of residence: its code (none for 0) and the address.
 void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No);
+// The notice date of 4.3: as the editor shows it (also one that is no date), else the stored
+// date of the section as DD.MM.YYYY (empty for one that is no date).
+std::string CertRtfNoticeDate(const TCertRtfPerson &Person, const TSection &Section);
 
 // The person's heading, taxpayer number and full name (items 2, 2.1 and 2.2).
 void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person);

@@ -76,8 +76,9 @@ TDBF_Use::TRecord TADR_Use::Live(TRERuve &Table, int32_t N, int32_t CodeField, s
 
 int32_t TADR_Use::LiveNear(TRERuve &Table, int32_t Low, int32_t High, int32_t Mid,
                            int32_t CodeField, std::string &Code) {
-  // A deleted record in the middle must not end the search: the nearest live one inside the
-  // interval stands for it. One that cannot be read ends it: it may be the one looked for.
+  // A deleted record in the middle must not end the search (a fault mended: a code that is in
+  // the table was not found beside a deleted one): the nearest live one inside the interval
+  // stands for it. One that cannot be read ends it: it may be the one looked for.
   const auto probe = [&](int32_t N) {
     const TRecord record = Live(Table, N, CodeField, Code);
     return record == TRecord::Live ? N : record == TRecord::Unreadable ? -1 : 0;

@@ -148,8 +148,11 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     if ((row.Enable == i5Legal || row.Enable == i5Person) &&
         E.PayerEdits == TI050JobEdition::TPayerEdits::DisabledGrey)
       row.Flags |= LxOffDisabled;
-    if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo)
+    // The numbers' hint is their check's: a label that only counts leaves the edit without one.
+    if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo) {
       row.Check = LengthShow;
+      row.Hint = nullptr;
+    }
     if (name == "EditKPP" && E.KPPDigits)
       row.Keys = EditKeyDigits;
   }
@@ -164,6 +167,7 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
                .Keys = EditKeyDigits};
     rows.erase(rows.begin() + 1);
   } else if (E.OfficeOne) {
+    // Only shown, as the year above it: its label stays as the others.
     rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
                .Keys = EditKeyDigits, .Enable = i5Never, .Flags = LxLabelKept};
     rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,

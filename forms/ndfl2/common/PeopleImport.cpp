@@ -208,16 +208,16 @@ TFormDPpl::TFormDPpl(const std::string &Documents, QWidget *Owner) : TFormDBF_(O
   setObjectName(QStringLiteral("FormDPpl"));
   ListSet(std::make_unique<TDPplView>(PanelMain, Documents), std::make_unique<TDBF_Use>());
   auto *buttons = static_cast<QHBoxLayout *>(PanelResult->layout());
-  const auto button = [&](const char *Name, const char *Caption, const char *Hint) {
+  // The mark buttons carry their captions alone: the list, "Импорт" and "Отмена" have hints.
+  const auto button = [&](const char *Name, const char *Caption) {
     auto *b = new QPushButton(CpToQt(Caption), PanelResult);
     b->setObjectName(QString::fromLatin1(Name));
-    HintSet(b, Hint);
     buttons->insertWidget(0, b);
     return b;
   };
-  BitBtnUnmarkAll = button("BitBtnUnmarkAll", "Снять отметки", "Снять все отметки");
-  BitBtnMarkAll = button("BitBtnMarkAll", "Отметить все", "Отметить всех");
-  BitBtnMark = button("BitBtnMark", "Отметить", "Отметить или снять отметку");
+  BitBtnUnmarkAll = button("BitBtnUnmarkAll", "Снять отметки");
+  BitBtnMarkAll = button("BitBtnMarkAll", "Отметить все");
+  BitBtnMark = button("BitBtnMark", "Отметить");
   connect(BitBtnMark, &QPushButton::clicked, this, [this] { Persons().MarkToggle(); });
   connect(BitBtnMarkAll, &QPushButton::clicked, this, [this] { Persons().MarkAll(true); });
   connect(BitBtnUnmarkAll, &QPushButton::clicked, this, [this] { Persons().MarkAll(false); });

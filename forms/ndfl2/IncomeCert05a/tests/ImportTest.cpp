@@ -150,6 +150,14 @@ TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
     maximised = w->isMaximized();
     rows = int(picker.Persons().Codes.size());
     EXPECT_FALSE(picker.BitBtnOK->isEnabled());
+    // The hints are the list's, "Импорт"'s and "Отмена"'s; the mark buttons have none.
+    for (const auto &[name, hint] : {std::pair{"PanelMain", "Список личных карточек"},
+                                     {"BitBtnOK", "Выполнить импорт"},
+                                     {"BitBtnCancel", "Отмена импорта"},
+                                     {"BitBtnMark", ""},
+                                     {"BitBtnMarkAll", ""},
+                                     {"BitBtnUnmarkAll", ""}})
+      EXPECT_EQ(QtToCp(ChildNamed(w, name)->toolTip()), hint) << name;
     ClickButton(w, "BitBtnMarkAll");
     marks = picker.Persons().MarkCount();
     EXPECT_FALSE(picker.BitBtnMarkAll->isEnabled());

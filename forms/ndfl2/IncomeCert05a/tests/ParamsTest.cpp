@@ -109,8 +109,13 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
   for (const char *gone :
        {"EditFNSA", "EditFNSK", "EditGUID", "EditReestr", "EditOKTMO", "EditOKATO"})
     EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
-  ASSERT_NE(Form.Edit("EditFormat"), nullptr);
-  EXPECT_TRUE(Form.Edit("EditFormat")->isReadOnly());
+  // The year and the format are only shown, their labels as the others.
+  for (const auto &[edit, label] :
+       {std::pair{"EditYear", "LabelYear"}, {"EditFormat", "LabelFormat"}}) {
+    ASSERT_NE(Form.Edit(edit), nullptr) << edit;
+    EXPECT_TRUE(Form.Edit(edit)->isReadOnly()) << edit;
+    EXPECT_TRUE(ChildNamed(&Form, label)->isEnabled()) << label;
+  }
   EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("PanelFirmExt"))->isVisible());
   EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
   for (const char *office : {"77", "", "77011"}) {
@@ -125,11 +130,12 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
 }
 
 // Without an organisation bar the 2005 INN is typed, digits only; the INN's and the KPP's
-// labels count what is typed, and the KPP takes digits only.
+// labels count what is typed, the edits without a check's hint, and the KPP takes digits only.
 TEST_F(ParamsWindow05aTest, TheINNTypedAndCounted) {
   for (const char *edit : {"EditINN", "EditKPP"}) {
     QLineEdit *e = Form.Edit(edit);
     EXPECT_FALSE(e->isReadOnly()) << edit;
+    EXPECT_EQ(QtToCp(e->toolTip()), "") << edit;
     e->clear();
     e->setFocus();
     QTest::keyClicks(e, QStringLiteral("12ab34"));

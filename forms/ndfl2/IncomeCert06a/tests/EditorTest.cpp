@@ -22,6 +22,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
@@ -667,6 +668,23 @@ TEST_F(Editor06aTest, AFailedPrintNamesTheFileWhole) {
   // The box shows its line breaks as new lines.
   EXPECT_EQ(box,
             "\nОшибка создания файла:\n" + G().PathJob + "NDFL2.rtf\nУказана папка, а не файл.\n");
+}
+
+// The print takes the notice date as the editor shows it, also one that is no date (the card
+// would not keep it), where it printed the card's form of it, empty for such a date.
+TEST_F(Editor06aTest, ThePrintTakesTheNoticeDateAsShown) {
+  TOpenerStandIn opener;
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  for (const char *typed : {"03.02.2008", "31.02.2008"}) {
+    TypeInto(&editor, "EditRightDate", typed);
+    ClickButton(&editor, "BitBtnPrint");
+    const std::string text = TOffice::Text(G().PathJob + "NDFL2.rtf");
+    const size_t label = text.find("Дата выдачи уведомления"), date = text.find(typed);
+    ASSERT_NE(date, std::string::npos) << typed << "\n" << text;
+    EXPECT_LT(label, date) << typed;
+    EXPECT_LT(date, text.find("4.4. Код налогового органа")) << typed;
+  }
 }
 
 // The 2006 editor's buttons stand under its pages, in the window's own margins.
