@@ -152,6 +152,7 @@ TCertFileChange CertFileChange(const std::string &File,
 
 bool CertFileLoad(const std::string &Source, const std::string &Target,
                   std::vector<std::string> &Lines) {
+  // The smallest free codes from "0", as the card file gives a new card its own.
   TLxKey codes(1, 32, '0', '9');
   TLxBase source, target;
   source.FileNameSet(Source);

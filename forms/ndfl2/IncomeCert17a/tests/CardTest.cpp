@@ -120,9 +120,10 @@ TEST_F(CardTest, SignFollowsTheParameters) {
   User.Answer(mrOK);
   editor.RecordToForm(card);
   ASSERT_EQ(User.Calls.size(), 1u);
-  // The 2017 form's line names no certificates ("для всех", where 2015 has "для всех справок").
+  EXPECT_EQ(User.Calls[0].Caption, "Внимание!");
+  EXPECT_EQ(User.Calls[0].Button1, "Продолжить");
   EXPECT_EQ(User.Calls[0].Text, "\rДля справки\r(3) Петров (TN=9) \r\rЗначение поля \"Признак\" "
-                                "исправлено!\r\rВ параметрах отчета для всех\rустановлено "
+                                "исправлено!\r\rВ параметрах отчета для всех справок\rустановлено "
                                 "значение \"Признак=2\"\r");
   editor.FormToRecord(card);
   EXPECT_EQ(card.FieldGet("ФPr", ""), "2");
