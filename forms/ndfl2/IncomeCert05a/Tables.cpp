@@ -146,7 +146,6 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = &NumRulesHalfUpSigned,
     .SignOwn = true,
-    .SignFixedLine = nullptr,
     .Transfers = true,
     .Sex = true,
     .SexHidden = false,

@@ -221,7 +221,6 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = nullptr,
     .SignOwn = true,
-    .SignFixedLine = nullptr,
     .Transfers = false,
     .Sex = true,
     .SexHidden = true,

@@ -166,7 +166,6 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = nullptr,
     .SignOwn = true,
-    .SignFixedLine = nullptr,
     .Transfers = false,
     .Sex = false,
     .SexHidden = false,

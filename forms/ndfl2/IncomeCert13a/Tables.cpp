@@ -306,7 +306,6 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = true,
     .Numbers = nullptr,
     .SignOwn = false,
-    .SignFixedLine = "\rВ параметрах отчета для всех справок",
     .Transfers = false,
     .Sex = false,
     .SexHidden = false,

@@ -694,8 +694,9 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
                       " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +
-                      ") \r\rЗначение поля \"Признак\" исправлено!\r" + Edition.SignFixedLine +
-                      "\rустановлено значение \"Признак=" + StrOfInt(priznak) + "\"\r");
+                      ") \r\rЗначение поля \"Признак\" исправлено!\r"
+                      "\rВ параметрах отчета для всех справок\rустановлено значение \"Признак=" +
+                      StrOfInt(priznak) + "\"\r");
   }
   if (Edition.Sex)
     Combo("ComboBoxSex")

@@ -213,9 +213,6 @@ struct TP050JobEdition {
   const TLxNumRules *Numbers;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn;
-  // The box of a sign set back to the parameters': the line before "установлено значение"
-  // ("\rВ параметрах отчета для всех" or with "справок"); none where each keeps its own.
-  const char *SignFixedLine;
   // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
   bool Transfers;
   // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
