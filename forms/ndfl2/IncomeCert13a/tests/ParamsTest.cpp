@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +287,32 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
             (std::pair<std::string, std::string>{"Главный бухгалтер", "ПЕТРОВ П.П."}));
   // The card's payer type stands over the document's.
   EXPECT_TRUE(Legal);
+}
+
+// The upper-case fields show the card's names in capitals as the window opens, and the names
+// filled from the card are stored as the card gives them.
+TEST_F(ExecuteTest, UpperCaseFieldsShowTheCardsNamesInCapitals) {
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Then([&](QDialog *w) {
+    for (const char *e : {"EditSenderName", "EditFirmName", "EditKPP", "EditBusymanName",
+                          "EditSenderJob", "EditTel"}) {
+      const QFont f = static_cast<QLineEdit *>(ChildNamed(w, e))->font();
+      seen[e] = f.capitalization() == QFont::AllUppercase ? "capitals" : "as stored";
+    }
+    ClickButton(w, "BitBtnOK");
+  });
+  User().In(ListForm).Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"EditSenderName", "capitals"},
+                                                      {"EditFirmName", "capitals"},
+                                                      {"EditKPP", "capitals"},
+                                                      {"EditBusymanName", "capitals"},
+                                                      {"EditSenderJob", "as stored"},
+                                                      {"EditTel", "as stored"}}));
+  auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(card["ПОФ"], "Сидорова А. И.");
+  EXPECT_EQ(card["ПН"], "ООО Ромашка");
 }
 
 // A 2013 card of a type neither 0 nor 1 fills none of the names, and not its KPP.
