@@ -359,6 +359,35 @@ TEST_F(ExecuteTest, ClearingTheOrganisationLeavesAnOrganisationWithoutNames) {
     EXPECT_EQ(seen[std::string("cleared ") + e], "") << e;
 }
 
+// A document opened again fills only what is empty, but an organisation's card still empties
+// the entrepreneur's names the document held and keeps the organisation's name it has.
+TEST_F(ExecuteTest, AnOrganisationsCardEmptiesTheEntrepreneursNamesOnEachOpening) {
+  OpenSender();
+  {
+    TI050Use use{ParamsTable};
+    use.FileNameSet(Job + "Init.LXB");
+    ASSERT_TRUE(use.BaseControl(false, false, false));
+    ASSERT_TRUE(use.ParamsChange([&use] {
+      use.Set("ПН", "ООО ЛЮТИК");
+      use.Set("ПФ", "ИВАНОВ");
+      use.Set("ПИ", "ИВАН");
+      use.Set("ПО", "ИВАНОВИЧ");
+    }));
+  }
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Then([&](QDialog *w) {
+    for (const char *e : {"EditFirmName", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+      seen[e] = TextOf(static_cast<QLineEdit *>(ChildNamed(w, e)));
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"EditFirmName", "ООО ЛЮТИК"},
+                                                      {"EditBusymanName", ""},
+                                                      {"EditBusymanName1", ""},
+                                                      {"EditBusymanName2", ""}}));
+}
+
 // The list holds the income codes of the System folder valid on 1 January of the report year.
 TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
   ASSERT_TRUE(DbfTableMake(
