@@ -376,7 +376,8 @@ TEST_F(ExecuteTest, AnOrganisationsCardEmptiesTheEntrepreneursNamesOnEachOpening
   }
   std::map<std::string, std::string> seen;
   User().In(ParamsForm).Then([&](QDialog *w) {
-    for (const char *e : {"EditFirmName", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+    for (const char *e :
+         {"EditFirmName", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
       seen[e] = TextOf(static_cast<QLineEdit *>(ChildNamed(w, e)));
     ClickButton(w, "BitBtnCancel");
   });
