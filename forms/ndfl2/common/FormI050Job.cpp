@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -463,12 +464,18 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
                                      "EditAgentKPP"};
   upper.insert(upper.end(), Edition.MoreUpper.begin(), Edition.MoreUpper.end());
   for (const char *name : upper)
-    if (QLineEdit *edit = Edit(name))
+    if (QLineEdit *edit = Edit(name)) {
+      // Typed text turns to capitals; what the card or the document filled in is shown in
+      // capitals too and kept as it stands.
+      QFont f = edit->font();
+      f.setCapitalization(QFont::AllUppercase);
+      edit->setFont(f);
       connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &Text) {
         const int at = edit->cursorPosition();
         edit->setText(Text.toUpper());
         edit->setCursorPosition(at);
       });
+    }
   EditExitSet(Edit("EditYear"),
               [](QWidget *E) { TextSet(E, StrPadLeft(StrOfInt(IntOfStr(TextOf(E))), '0', 4)); });
   EditExitSet(Edit("EditSprav"), [](QWidget *E) {

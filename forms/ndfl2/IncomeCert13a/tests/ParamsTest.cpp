@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,6 +289,32 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
   EXPECT_TRUE(Legal);
 }
 
+// The upper-case fields show the card's names in capitals as the window opens, and the names
+// filled from the card are stored as the card gives them.
+TEST_F(ExecuteTest, UpperCaseFieldsShowTheCardsNamesInCapitals) {
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Then([&](QDialog *w) {
+    for (const char *e : {"EditSenderName", "EditFirmName", "EditKPP", "EditBusymanName",
+                          "EditSenderJob", "EditTel"}) {
+      const QFont f = static_cast<QLineEdit *>(ChildNamed(w, e))->font();
+      seen[e] = f.capitalization() == QFont::AllUppercase ? "capitals" : "as stored";
+    }
+    ClickButton(w, "BitBtnOK");
+  });
+  User().In(ListForm).Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"EditSenderName", "capitals"},
+                                                      {"EditFirmName", "capitals"},
+                                                      {"EditKPP", "capitals"},
+                                                      {"EditBusymanName", "capitals"},
+                                                      {"EditSenderJob", "as stored"},
+                                                      {"EditTel", "as stored"}}));
+  auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(card["ПОФ"], "Сидорова А. И.");
+  EXPECT_EQ(card["ПН"], "ООО Ромашка");
+}
+
 // A 2013 card of a type neither 0 nor 1 fills none of the names, and not its KPP.
 TEST_F(ExecuteTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
   CardFieldsSet(Ref, {{"Тип", "2"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Иванович"}});
@@ -330,6 +357,36 @@ TEST_F(ExecuteTest, ClearingTheOrganisationLeavesAnOrganisationWithoutNames) {
   EXPECT_EQ(seen["cleared legal"], "yes");
   for (const char *e : {"EditFirm", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
     EXPECT_EQ(seen[std::string("cleared ") + e], "") << e;
+}
+
+// A document opened again fills only what is empty, but an organisation's card still empties
+// the entrepreneur's names the document held and keeps the organisation's name it has.
+TEST_F(ExecuteTest, AnOrganisationsCardEmptiesTheEntrepreneursNamesOnEachOpening) {
+  OpenSender();
+  {
+    TI050Use use{ParamsTable};
+    use.FileNameSet(Job + "Init.LXB");
+    ASSERT_TRUE(use.BaseControl(false, false, false));
+    ASSERT_TRUE(use.ParamsChange([&use] {
+      use.Set("ПН", "ООО ЛЮТИК");
+      use.Set("ПФ", "ИВАНОВ");
+      use.Set("ПИ", "ИВАН");
+      use.Set("ПО", "ИВАНОВИЧ");
+    }));
+  }
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Then([&](QDialog *w) {
+    for (const char *e :
+         {"EditFirmName", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
+      seen[e] = TextOf(static_cast<QLineEdit *>(ChildNamed(w, e)));
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"EditFirmName", "ООО ЛЮТИК"},
+                                                      {"EditBusymanName", ""},
+                                                      {"EditBusymanName1", ""},
+                                                      {"EditBusymanName2", ""}}));
 }
 
 // The list holds the income codes of the System folder valid on 1 January of the report year.
