@@ -788,6 +788,9 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     grid->addWidget(new QLabel(CpToQt(r.Caption), page), row, 0);
     if (r.Twin) {
       QLineEdit *c = EditMake(page, std::string(r.Edit) + "Calc", true);
+      // Every suggested sum carries its hint, also the free income's, which has no kept twin.
+      if (Row.SumHints && r.Sum)
+        HintSet(c, "Сумма расчетная");
       grid->addWidget(c, row, 1);
       FComputedEdits.emplace_back(r.Key, c);
     }
@@ -800,11 +803,8 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     FEntered.emplace_back(r.Key, e);
     if (derived)
       FDerived.emplace_back(r.Key, e);
-    if (Row.SumHints && r.Sum) {
-      if (QLineEdit *c = ComputedEdit(r.Key))
-        HintSet(c, "Сумма расчетная");
+    if (Row.SumHints && r.Sum)
       HintSet(e, "Сумма фактическая");
-    }
     EditKeyPressSet(e, r.Sum ? EditKeyAmount : EditKeyDigits);
     EditExitSet(e, r.Sum ? EditAmountNormalize : EditIntegerNormalize);
     connect(e, &QLineEdit::textChanged, this, [this] {

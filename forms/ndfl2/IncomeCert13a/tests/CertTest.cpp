@@ -288,10 +288,10 @@ TEST(Card2013, TheDictionaryOfTheCertificateFile) {
 
 // The section window that the editor's "Добавить" opens holds the sums and the taxes alone: the
 // 2013 form has no memo of warnings under them, only the one that names a line's codes. The
-// notice's number is kept in capitals.
+// notice's number is kept in capitals; every suggested sum, the free income's too, is hinted.
 TEST_F(CertTest, SectionPagesOfThe2013Form) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
-  std::vector<std::string> memos, pages;
+  std::vector<std::string> memos, pages, hints;
   std::string number;
   User().In("FormStavka").Then([&](QDialog *w) {
     auto *edit = static_cast<QLineEdit *>(ChildNamed(w, "EditRightNum"));
@@ -299,6 +299,10 @@ TEST_F(CertTest, SectionPagesOfThe2013Form) {
     number = QtToCp(edit->text());
     for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
       memos.push_back(QtToCp(m->objectName()));
+    for (const char *sum : {"Full", "Std", "House", "Other", "", "Free"}) {
+      const std::string calc = std::string("EditSum") + sum + "Calc";
+      hints.push_back(calc + "=" + QtToCp(ChildNamed(w, calc.c_str())->toolTip()));
+    }
     auto *tabs = w->findChild<QTabWidget *>();
     for (int i = 0; i < tabs->count(); ++i)
       pages.push_back(QtToCp(tabs->tabText(i)));
@@ -308,6 +312,10 @@ TEST_F(CertTest, SectionPagesOfThe2013Form) {
   EXPECT_EQ(number, "УИ-12Ё");
   EXPECT_EQ(memos, std::vector<std::string>{"MemoPD"});
   EXPECT_EQ(pages, (std::vector<std::string>{"Доход&ы и вычеты", "Су&ммы", "Н&алоги"}));
+  // Each suggested sum is hinted as such, the free income's too.
+  for (const std::string &hint : hints)
+    EXPECT_EQ(hint.substr(hint.find('=') + 1), "Сумма расчетная") << hint;
+  EXPECT_EQ(hints.size(), 6u);
 }
 
 // The 2013 editor's buttons stand in its bottom panel, placed from its edges as the later
