@@ -262,6 +262,26 @@ TEST_F(CertTest, SectionsTotalsLineAndWholeItems) {
   EXPECT_LE(editor.EditDoc->fontMetrics().horizontalAdvance(passport) + 8, editor.EditDoc->width());
 }
 
+// The 2013 section window shows the rate's percent in capitals and keeps it so: the print's
+// "по ставке" takes what the window holds.
+TEST_F(CertTest, TheRateInCapitals) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"}, {"ФН", "4"}, {"СтавКол", "1"}, {"0_НСк", "П"}, {"0_НС%", "13п"}});
+  editor.RecordToForm(card);
+  std::string shown;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    shown = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditPDTax"))->text());
+    ClickButton(w, "BitBtnOK");
+  });
+  editor.SectionList->ColLi->RowSelect(0);
+  editor.SectionList->BitBtnEdit->click();
+  EXPECT_EQ(shown, "13П");
+  const std::vector<ndfl2::TSection> sections = editor.PrintSections();
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_EQ(sections[0].Value("НС%"), "13П");
+}
+
 // A certificate file the 2013 form makes names its keys as this form has them: the residence's
 // address, a section's property notice, and none of the later forms' keys.
 TEST(Card2013, TheDictionaryOfTheCertificateFile) {
