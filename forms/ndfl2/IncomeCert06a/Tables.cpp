@@ -86,6 +86,7 @@ const ndfl2::TStavkaRow StavkaRow = {
     .TaxesBoxed = true,
     .NoteMemos = false,
     .NoticeUpper = false,
+    .RateUpper = false,
     .BarredStarStays = false};
 
 } // namespace

@@ -250,6 +250,7 @@ const ndfl2::TStavkaRow SectionRow = {
     .TaxesBoxed = false,
     .NoteMemos = false,
     .NoticeUpper = true,
+    .RateUpper = true,
     .BarredStarStays = true};
 
 const ndfl2::TP050JobEdition CertEditor = {

@@ -101,6 +101,11 @@ QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
   return m;
 }
 
+// The rate's percent as the window shows and keeps it.
+std::string RateShown(const TStavkaRow &Row, const std::string &Rate) {
+  return Row.RateUpper ? StrToUpper(Rate) : Rate;
+}
+
 } // namespace
 
 bool TStavkaRow::Omits(const std::string &Key) const {
@@ -120,6 +125,7 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .TaxesBoxed = false,
                                .NoteMemos = true,
                                .NoticeUpper = false,
+                               .RateUpper = false,
                                .BarredStarStays = false};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
@@ -134,6 +140,7 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .TaxesBoxed = false,
                                .NoteMemos = false,
                                .NoticeUpper = false,
+                               .RateUpper = false,
                                .BarredStarStays = false};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
@@ -155,6 +162,7 @@ const TStavkaRow Stavka2005 = {
     .TaxesBoxed = false,
     .NoteMemos = false,
     .NoticeUpper = false,
+    .RateUpper = false,
     .BarredStarStays = false};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
@@ -788,6 +796,9 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     grid->addWidget(new QLabel(CpToQt(r.Caption), page), row, 0);
     if (r.Twin) {
       QLineEdit *c = EditMake(page, std::string(r.Edit) + "Calc", true);
+      // Every suggested sum carries its hint, also the free income's, which has no kept twin.
+      if (Row.SumHints && r.Sum)
+        HintSet(c, "Сумма расчетная");
       grid->addWidget(c, row, 1);
       FComputedEdits.emplace_back(r.Key, c);
     }
@@ -800,11 +811,8 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     FEntered.emplace_back(r.Key, e);
     if (derived)
       FDerived.emplace_back(r.Key, e);
-    if (Row.SumHints && r.Sum) {
-      if (QLineEdit *c = ComputedEdit(r.Key))
-        HintSet(c, "Сумма расчетная");
+    if (Row.SumHints && r.Sum)
       HintSet(e, "Сумма фактическая");
-    }
     EditKeyPressSet(e, r.Sum ? EditKeyAmount : EditKeyDigits);
     EditExitSet(e, r.Sum ? EditAmountNormalize : EditIntegerNormalize);
     connect(e, &QLineEdit::textChanged, this, [this] {
@@ -935,6 +943,7 @@ void TFormStavka::SectionSet(const TSection &Section) {
     const std::string v = FSection.Value(r.Key);
     TextSet(Entered(r.Key), v.empty() ? (r.Sum ? "0.00" : "0") : v);
   }
+  FSection.ValueSet("НС%", RateShown(Row, FSection.Value("НС%")));
   TextSet(EditPDTax, FSection.Value("НС%"));
   TextSet(EditPDTaxRem, FSection.Value("НС%й"));
   if (Row.NoticeFields) {
@@ -1050,6 +1059,7 @@ void TFormStavka::RateApply() {
     name = RatePercentOf(Globals.FileIncomTaxMod(), Date, FSection.RateCode);
   else
     RateBookNames(Globals, Date, FSection.RateCode, name, remark);
+  name = RateShown(Row, name);
   FSection.ValueSet("НС%", name);
   FSection.ValueSet("НС%й", remark);
   TextSet(EditPDTax, name);

@@ -195,6 +195,8 @@ struct TStavkaRow {
   bool NoteMemos;
   // The property notice's fields keep their text in capitals.
   bool NoticeUpper;
+  // The rate's percent shown, and kept, in capitals (the 2013 form).
+  bool RateUpper;
   // Under the sign of tax that could not be withheld, "*" in the withheld and transferred taxes
   // is dropped and the focus stays (else it moves on as "+").
   bool BarredStarStays;

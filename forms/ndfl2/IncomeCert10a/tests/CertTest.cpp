@@ -330,6 +330,7 @@ TEST_F(Cert10aTest, TheEditorsHintsAndTabOrder) {
       // The sums hinted computed and actual; the taxes not.
       {"EditSumFullCalc", "Сумма расчетная"},
       {"EditSumFull", "Сумма фактическая"},
+      {"EditSumFreeCalc", "Сумма расчетная"},
       {"EditTaxCountCalc", ""},
       {"EditTaxCount", ""},
   };

@@ -148,10 +148,11 @@ TEST_F(CertTest, TheLinesOfASectionAsThe2010FormHasThem) {
   for (const auto &[key, value] : Person)
     card.ItemAdd(key, value);
   editor.RecordToForm(card);
-  std::string memo, hint, saved;
+  std::string memo, hint, saved, freeHint;
   TScriptedUser::Get()
       .In("FormStavka")
       .Then([&](QDialog *w) {
+        freeHint = QtToCp(ChildNamed(w, "EditSumFreeCalc")->toolTip());
         auto *section = static_cast<ndfl2::TFormStavka *>(w);
         section->Lines->RowSelect(0);
         memo = QtToCp(section->MemoPD->toPlainText());
@@ -175,6 +176,8 @@ TEST_F(CertTest, TheLinesOfASectionAsThe2010FormHasThem) {
   editor.SectionList->BitBtnEdit->click();
   EXPECT_EQ(memo, "Доход: 2000 - \nВычет: 104 - ");
   EXPECT_EQ(hint, "Поле ручного ввода кода");
+  // The free income's suggested sum is hinted as every suggested sum is.
+  EXPECT_EQ(freeHint, "Сумма расчетная");
   EXPECT_EQ(saved, "saved");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }

@@ -262,6 +262,26 @@ TEST_F(CertTest, SectionsTotalsLineAndWholeItems) {
   EXPECT_LE(editor.EditDoc->fontMetrics().horizontalAdvance(passport) + 8, editor.EditDoc->width());
 }
 
+// The 2013 section window shows the rate's percent in capitals and keeps it so: the print's
+// "по ставке" takes what the window holds.
+TEST_F(CertTest, TheRateInCapitals) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"}, {"ФН", "4"}, {"СтавКол", "1"}, {"0_НСк", "П"}, {"0_НС%", "13п"}});
+  editor.RecordToForm(card);
+  std::string shown;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    shown = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditPDTax"))->text());
+    ClickButton(w, "BitBtnOK");
+  });
+  editor.SectionList->ColLi->RowSelect(0);
+  editor.SectionList->BitBtnEdit->click();
+  EXPECT_EQ(shown, "13П");
+  const std::vector<ndfl2::TSection> sections = editor.PrintSections();
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_EQ(sections[0].Value("НС%"), "13П");
+}
+
 // A certificate file the 2013 form makes names its keys as this form has them: the residence's
 // address, a section's property notice, and none of the later forms' keys.
 TEST(Card2013, TheDictionaryOfTheCertificateFile) {
@@ -288,10 +308,10 @@ TEST(Card2013, TheDictionaryOfTheCertificateFile) {
 
 // The section window that the editor's "Добавить" opens holds the sums and the taxes alone: the
 // 2013 form has no memo of warnings under them, only the one that names a line's codes. The
-// notice's number is kept in capitals.
+// notice's number is kept in capitals; every suggested sum, the free income's too, is hinted.
 TEST_F(CertTest, SectionPagesOfThe2013Form) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
-  std::vector<std::string> memos, pages;
+  std::vector<std::string> memos, pages, hints;
   std::string number;
   User().In("FormStavka").Then([&](QDialog *w) {
     auto *edit = static_cast<QLineEdit *>(ChildNamed(w, "EditRightNum"));
@@ -299,6 +319,10 @@ TEST_F(CertTest, SectionPagesOfThe2013Form) {
     number = QtToCp(edit->text());
     for (QPlainTextEdit *m : w->findChildren<QPlainTextEdit *>())
       memos.push_back(QtToCp(m->objectName()));
+    for (const char *sum : {"Full", "Std", "House", "Other", "", "Free"}) {
+      const std::string calc = std::string("EditSum") + sum + "Calc";
+      hints.push_back(calc + "=" + QtToCp(ChildNamed(w, calc.c_str())->toolTip()));
+    }
     auto *tabs = w->findChild<QTabWidget *>();
     for (int i = 0; i < tabs->count(); ++i)
       pages.push_back(QtToCp(tabs->tabText(i)));
@@ -308,6 +332,10 @@ TEST_F(CertTest, SectionPagesOfThe2013Form) {
   EXPECT_EQ(number, "УИ-12Ё");
   EXPECT_EQ(memos, std::vector<std::string>{"MemoPD"});
   EXPECT_EQ(pages, (std::vector<std::string>{"Доход&ы и вычеты", "Су&ммы", "Н&алоги"}));
+  // Each suggested sum is hinted as such, the free income's too.
+  for (const std::string &hint : hints)
+    EXPECT_EQ(hint.substr(hint.find('=') + 1), "Сумма расчетная") << hint;
+  EXPECT_EQ(hints.size(), 6u);
 }
 
 // The 2013 editor's buttons stand in its bottom panel, placed from its edges as the later
