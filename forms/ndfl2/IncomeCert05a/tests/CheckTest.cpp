@@ -192,5 +192,27 @@ TEST_F(Check05aTest, TheSeriesAndNumberOfAPassport) {
   }
 }
 
+// A letter among the INN's check digits is named by its place, as among the others.
+TEST_F(Check05aTest, ALetterInTheINNsCheckDigitsNamedByItsPlace) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  CardLoad(editor, {{"К", "1"},
+                    {"ФФ", "ОРЛОВ"},
+                    {"ФИ", "ОЛЕГ"},
+                    {"ФО", "ОЛЕГОВИЧ"},
+                    {"ФИНН", "50010073225A"},
+                    {"ФДр", "19800115"},
+                    {"ФМ", "21"},
+                    {"ФМн", "45 03 123456"},
+                    {"ФГ", "643"},
+                    {"НСк", "П"},
+                    {"ПБО", "45286555000"},
+                    {"ПБК", "18210102021011000110"},
+                    {"ПБУ", "0"}});
+  // The INN's question, then those of the missing document and country books.
+  const auto texts = Asked(editor, 3);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "\rИНН указан неверно!\r\rНеверный символ \"A\" в позиции: 12\r");
+}
+
 } // namespace
 } // namespace incomecert05a
