@@ -85,6 +85,14 @@ int32_t INN12Check(const std::string &text) {
   return ok ? 0 : -2;
 }
 
+int32_t INN12CheckEveryChar(const std::string &text) {
+  if (text.size() != 12)
+    return -1;
+  if (int32_t bad = FirstNonDigit(text, 12))
+    return bad;
+  return INN12Check(text);
+}
+
 int32_t SNILSCheck(const std::string &text) {
   if (text.size() < 14)
     return -1;

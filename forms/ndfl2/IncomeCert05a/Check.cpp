@@ -99,7 +99,8 @@ bool CardCheck(TFormP050Job &E) {
   if (c.Trimmed("EditName2").empty() && active())
     c.Ask("\rНе указано отчество физического лица!\r", TPage::Main, E.Edit("EditName2"));
   if (const std::string inn = c.Trimmed("EditINN"); !inn.empty() && active())
-    if (const int32_t code = INN12Check(inn); code != 0) {
+    // A letter among the check digits is named by its place, as among the others.
+    if (const int32_t code = INN12CheckEveryChar(inn); code != 0) {
       const std::string reason = code == -2 ? "Неверная контрольная сумма."
                                  : code == -1
                                      ? "Неверная длина (должно быть 12 цифр)."

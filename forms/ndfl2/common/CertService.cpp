@@ -66,6 +66,17 @@ bool LockedRefused(const TCertFileChange &R) {
   return true;
 }
 
+// The load's line of a card: each piece joined to what follows it and trimmed there, from the
+// end on, so a blank a stored value ends with stays where the next piece meets it.
+std::string LoadedLine(TLxBInfo &Card, const std::string &Code, const std::string &Old) {
+  const std::pair<const char *, const char *> pieces[] = {
+      {"ФО", " (TN="}, {"ФИ", " "}, {"ФФ", " "}, {"ФН", ") "}};
+  std::string line = StrTrim(Card.FieldGet("ФTN", "") + ") К=(" + Code + ") Старый=(" + Old + ")");
+  for (const auto &[key, joint] : pieces)
+    line = StrTrim(Card.FieldGet(key, "") + joint + line);
+  return "    (" + line;
+}
+
 } // namespace
 
 std::string CertLabel(TLxBInfo &Card) {
@@ -178,7 +189,7 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
     const std::string code = codes.CodeFreeGet();
     if (code.empty() || !codes.CodeUsedAdd(code))
       ok = false;
-    const std::string label = "    " + CertLabel(source) + " К=(" + code + ") Старый=(" + old + ")";
+    const std::string label = LoadedLine(source, code, old);
     if (ok) {
       source.FieldSet("К", code);
       for (const char *key : CounterKeys)

@@ -1249,7 +1249,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
   if (korr == "99")
     f.Note(21, "Если номер корректировки=\"99\", справка считается АННУЛИРУЮЩЕЙ");
   const std::string inn = TextTrim(Edit("EditINN"));
-  if (const int32_t c = INN12Check(inn); !inn.empty() && c != 0)
+  // A letter among the check digits is named by its place, as among the others.
+  if (const int32_t c = INN12CheckEveryChar(inn); !inn.empty() && c != 0)
     f.Fix(2, "ИНН указан неверно (" +
                  (c == -2 ? std::string("Неверная контрольная сумма.")
                   : c == -1 ? std::string("Неверная длина (должно быть 12 цифр).")

@@ -44,6 +44,16 @@ TEST(LxCheck, INN12) {
             "Неверная контрольная сумма");
 }
 
+// The variant that names a letter in a check digit by its place too.
+TEST(LxCheck, INN12EveryChar) {
+  const TCheckCase cases[] = {
+      {"123456789047", 0}, {"500100732409", -2}, {"1234567890A7", 11},  {"12345678904A", 12},
+      {"12345678C04B", 9}, {"12345678904", -1},  {"1234567890471", -1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(INN12CheckEveryChar(c.Text), c.Code) << c.Text;
+}
+
 TEST(LxCheck, SNILS) {
   const TCheckCase cases[] = {
       {"112-233-445 95", 0},  {"112-233-445 96", -2}, {"112 233-445 95", 4},

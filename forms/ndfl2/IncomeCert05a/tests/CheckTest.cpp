@@ -60,6 +60,21 @@ protected:
       card.ItemAdd(name, value);
     Editor.RecordToForm(card);
   }
+  // A resident with a passport of Number, his tax transferred.
+  static TItems PassportCard(const std::string &Number) {
+    return {{"К", "1"},
+            {"ФФ", "ОРЛОВ"},
+            {"ФИ", "ОЛЕГ"},
+            {"ФО", "ОЛЕГОВИЧ"},
+            {"ФДр", "19800115"},
+            {"ФМ", "21"},
+            {"ФМн", Number},
+            {"ФГ", "643"},
+            {"НСк", "П"},
+            {"ПБО", "45286555000"},
+            {"ПБК", "18210102021011000110"},
+            {"ПБУ", "0"}};
+  }
   bool Result = false;
   ndfl2::TI050Use Params{ParamsTable};
   ndfl2::TP050Use Use{PeopleDictionary};
@@ -170,18 +185,7 @@ TEST_F(Check05aTest, TheSeriesAndNumberOfAPassport) {
   for (const auto &[number, valid] : numbers) {
     SCOPED_TRACE(number);
     TFormP050Job editor(TestHost(), CertEditor, Params, Use);
-    CardLoad(editor, {{"К", "1"},
-                      {"ФФ", "ОРЛОВ"},
-                      {"ФИ", "ОЛЕГ"},
-                      {"ФО", "ОЛЕГОВИЧ"},
-                      {"ФДр", "19800115"},
-                      {"ФМ", "21"},
-                      {"ФМн", number},
-                      {"ФГ", "643"},
-                      {"НСк", "П"},
-                      {"ПБО", "45286555000"},
-                      {"ПБК", "18210102021011000110"},
-                      {"ПБУ", "0"}});
+    CardLoad(editor, PassportCard(number));
     // The document and country books missing: their two questions, then the number's.
     const auto texts = Asked(editor, valid ? 2 : 3);
     ASSERT_EQ(texts.size(), valid ? 2u : 3u);
@@ -190,6 +194,18 @@ TEST_F(Check05aTest, TheSeriesAndNumberOfAPassport) {
     }
     EXPECT_TRUE(Result);
   }
+}
+
+// A letter among the INN's check digits is named by its place, as among the others.
+TEST_F(Check05aTest, ALetterInTheINNsCheckDigitsNamedByItsPlace) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TItems card = PassportCard("45 03 123456");
+  card.push_back({"ФИНН", "50010073225A"});
+  CardLoad(editor, card);
+  // The INN's question, then those of the missing document and country books.
+  const auto texts = Asked(editor, 3);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "\rИНН указан неверно!\r\rНеверный символ \"A\" в позиции: 12\r");
 }
 
 } // namespace
