@@ -32,16 +32,18 @@ const char *const SignerItems[] = {
 const char *const HintINN = "Индивидуальный номер налогоплательщика";
 const char *const HintKPP = "Код причины постановки на учет";
 
+// The reorganised organisation's INN and KPP are disabled, out of the tab order, while no
+// successor is named, as every other ruled-out input of the window.
 // clang-format off
 const TLxFieldRow ReorgRows[] = {
     {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации (ликвидация) (код)",
      .Host = 1, .Line = 7, .Span = 3, .Kind = TLxFieldKind::Combo, .Items = ReorgItems, .Enable = i5Legal},
     {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации",
      .Info = "LabelReorgINNinfo", .Hint = HintINN, .Host = 1, .Line = 8, .Keys = EditKeyDigits,
-     .Check = ndfl2::I050INN10Show, .Enable = i5ReorgParty},
+     .Check = ndfl2::I050INN10Show, .Enable = i5ReorgParty, .Flags = LxOffDisabled},
     {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации",
      .Info = "LabelReorgKPPinfo", .Hint = HintKPP, .Host = 1, .Line = 9, .Keys = EditKeyKPP,
-     .Check = ndfl2::I050KPPShow, .Enable = i5ReorgParty},
+     .Check = ndfl2::I050KPPShow, .Enable = i5ReorgParty, .Flags = LxOffDisabled},
 };
 // clang-format on
 

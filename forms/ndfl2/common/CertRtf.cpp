@@ -127,7 +127,9 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
     Page.Put("\\cell \\row }");
     return;
   }
-  Page.Put("\\par ");
+  // The 2017 title's paragraph closes before its sign line, whose labels stand plain outside
+  // the heading's bold; the tab-line forms keep the line in the title's paragraph.
+  Page.Put(Layout.TabLines ? "\\par " : "\\par }");
   const std::pair<const char *, std::string> signs[] = {
       {"Признак ", Person.Sign},
       {" номер корректировки ", Person.Correction},
@@ -135,7 +137,7 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
   for (const auto &[label, value] : signs)
     Page.Put(words + Esc(label) + "{\\b\\ul " + Esc(" " + value + " ") + "}}");
   if (!Layout.TabLines) {
-    Page.Put("{\\f1\\fs18 \\cell \\row}}");
+    Page.Put("{\\f1\\fs18 \\cell \\row}");
     return;
   }
   // The form's name and code at the right of the title's cell.

@@ -21,6 +21,24 @@ namespace {
 
 using TCard = std::vector<std::pair<std::string, std::string>>;
 
+// Whether the run that holds exactly Text (cp1251) is bold by its own style or its paragraph's:
+// the styles of the runs before it in the paragraph are not its own.
+bool OwnRunBold(const std::string &Flat, const std::string &Text) {
+  const size_t at = Flat.find(">" + CpToQt(Text).toStdString() + "<");
+  if (at == std::string::npos)
+    return false;
+  const std::string key = "text:style-name=\"";
+  const auto bold = [&Flat, &key](size_t Name) {
+    const size_t from = Name + key.size();
+    const std::string name = Flat.substr(from, Flat.find('"', from) - from);
+    const size_t style = Flat.find("<style:style style:name=\"" + name + "\"");
+    return style != std::string::npos &&
+           Flat.substr(style, Flat.find("</style:style>", style) - style)
+                   .find("fo:font-weight=\"bold\"") != std::string::npos;
+  };
+  return bold(Flat.rfind(key, at)) || bold(Flat.rfind("<text:p " + key, at) + 8);
+}
+
 size_t Count(const std::string &Text, const std::string &Part) {
   size_t n = 0;
   for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
@@ -416,10 +434,13 @@ TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   EXPECT_EQ(Count(text, "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА"), 1u);
   EXPECT_NE(text.find("Сидоренко {ред}"), std::string::npos) << text;
-  // The sign line's labels stand in the title's bold, as "год №" and " от " do.
+  // The sign line follows the title's closed paragraph: its labels stand plain, its values bold,
+  // where "год №" and " от " keep the title's bold inside it.
   const std::string flat = TOffice::Flat(Job + "NDFL2.rtf");
   for (const char *label : {"Признак ", "номер корректировки ", "в ИФНС (код) "})
-    EXPECT_TRUE(OfficeRunBold(flat, label)) << label;
+    EXPECT_FALSE(OwnRunBold(flat, label)) << label;
+  for (const char *bold : {"год № ", "1 ", "99 ", "7701 "})
+    EXPECT_TRUE(OwnRunBold(flat, bold)) << bold;
 }
 
 // A certificate opened in the 2017 editor shows each rate by the rates book's name and remark of

@@ -203,6 +203,24 @@ TEST_F(ParamsCheckTest, ThePayerTypeDisablesTheOtherTypesEditsGrey) {
   }
 }
 
+// The 2017 form: the reorganised organisation's INN and KPP are disabled and grey, with their
+// labels, for no reorganisation and for a liquidation; a reorganisation opens them.
+TEST_F(ParamsCheckTest, TheReorganisedOrganisationsEditsDisabledWithoutASuccessor) {
+  for (const char *code : {"", "0", "5", "0"}) {
+    SCOPED_TRACE(code);
+    Reorganisation(code);
+    const bool open = std::string(code) == "5";
+    for (const char *name : {"EditReorgINN", "EditReorgKPP"}) {
+      const QLineEdit *edit = Form.Edit(name);
+      EXPECT_EQ(edit->isEnabled(), open) << name;
+      EXPECT_EQ(edit->palette().color(QPalette::Base) == edit->palette().color(QPalette::Button),
+                !open)
+          << name;
+    }
+    EXPECT_EQ(Form.findChild<QLabel *>(QStringLiteral("LabelReorgINN"))->isEnabled(), open);
+  }
+}
+
 TEST_F(ParamsCheckTest, ReorganisationNeedsItsINN) {
   Reorganisation("1");
   EXPECT_FALSE(Form.Edit("EditReorgINN")->isReadOnly());
