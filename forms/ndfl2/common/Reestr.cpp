@@ -57,6 +57,16 @@ std::string Lines(const std::vector<std::string> &Texts) {
   return r;
 }
 
+// The fonts of the registers' template: its script variants stand at f36 to f44 (Times New
+// Roman) and f46 to f54 (Arial), not at the kit's numbers.
+std::vector<TRtfFont> RegisterFonts() {
+  std::vector<TRtfFont> fonts = RtfFontsTimesArial();
+  for (TRtfFont &f : fonts)
+    if (f.Number >= 180)
+      f.Number -= 144;
+  return fonts;
+}
+
 // The registers' head: Normal at 12 pt, the header and footer styles with their centre and
 // right tabs, the page number and the table grid; header and footer 397 from the edge.
 TRtfHeadEdition Head(int MarginRight) {
@@ -69,7 +79,7 @@ TRtfHeadEdition Head(int MarginRight) {
       "\\sbasedon0 \\snext17 footer;}{\\*\\cs18 \\additive \\sbasedon10 page number;}" +
       CertRtfTableGridStyle();
   return {.DefaultFont = 1,
-          .Fonts = RtfFontsTimesArial(),
+          .Fonts = RegisterFonts(),
           .Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397},
           .NormalSize = 24,
           .ExtraStyles = styles,
