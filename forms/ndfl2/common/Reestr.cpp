@@ -74,10 +74,11 @@ TRtfHeadEdition Head(int MarginRight) {
   // and the bordered table's.
   const std::string par = "\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\faauto"
                           "\\adjustright\\rin0\\lin0\\itap0 \\fs24\\lang1049\\langfe1049 ";
+  // Numbered as the registers' template numbers them: s15, s16, cs17, ts18.
   const std::string styles =
-      "{\\s16" + par + "\\sbasedon0 \\snext16 header;}{\\s17" + par +
-      "\\sbasedon0 \\snext17 footer;}{\\*\\cs18 \\additive \\sbasedon10 page number;}" +
-      CertRtfTableGridStyle();
+      "{\\s15" + par + "\\sbasedon0 \\snext15 header;}{\\s16" + par +
+      "\\sbasedon0 \\snext16 footer;}{\\*\\cs17 \\additive \\sbasedon10 page number;}" +
+      CertRtfTableGridStyle(18);
   return {.DefaultFont = 1,
           .Fonts = RegisterFonts(),
           .Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397},

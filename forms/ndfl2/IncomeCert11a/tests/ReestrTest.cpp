@@ -94,6 +94,11 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
                              "{\\f54\\fswiss\\fcharset163\\fprq2 Arial (Vietnamese);}"})
       EXPECT_TRUE(Has(*rtf, font)) << font;
     EXPECT_FALSE(Has(*rtf, "\\f18")) << "no variant at the kit's numbers";
+    // The styles at the template's numbers.
+    for (const char *style : {"{\\s15\\", "\\snext15 header;}", "{\\s16\\", "\\snext16 footer;}",
+                              "{\\*\\cs17 \\additive \\sbasedon10 page number;}",
+                              "{\\*\\ts18\\tsrowd", "\\snext18 Table Grid;}"})
+      EXPECT_TRUE(Has(*rtf, style)) << style;
   }
 }
 
