@@ -22,6 +22,27 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент",
 
 } // namespace
 
+// The 2010 lines and grid; the months taken from the grid leave the list's last line selected.
+const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
+                                     .NoMonthFilter = "СИ9",
+                                     .NoMonthItem =
+                                         "00 - Нет (для стандартных и имущественных вычетов)",
+                                     .MoveKeys = "+`~Ёё",
+                                     .GridIncomeStar = true,
+                                     .GridSlash = false,
+                                     .AddOnSum = true,
+                                     .GridHints = true,
+                                     .GridButtonHints = true,
+                                     .GridSized = true,
+                                     .GridNamesGrey = false,
+                                     .GridCodesOnly = true,
+                                     .EditorHints = true,
+                                     .MemoBothCodes = true,
+                                     .TabsShort = true,
+                                     .EditorSized = true,
+                                     .GridFocusOnChoice = true,
+                                     .GridLastLine = true};
+
 // A document of the 2006 form turned into this one has its one office for both.
 const ndfl2::TI050Table ParamsTable = [] {
   // A blank remembered line item keeps its entry, as every other item does.
@@ -135,7 +156,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2010,
+    .LineRules = &LineRules,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2013,
     // Findings led "  ? " and "  - "; the number is neither required nor compared with the

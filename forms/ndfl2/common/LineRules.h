@@ -74,6 +74,9 @@ struct TLineRules {
   // The grid's deduction code button takes the focus once an income code is chosen (else after
   // the income picker however it closed).
   bool GridFocusOnChoice;
+  // The months taken from the grid leave the list's last line selected (else the line of the
+  // last month taken).
+  bool GridLastLine;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;
