@@ -23,25 +23,7 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент",
 } // namespace
 
 // The 2010 lines and grid; the months taken from the grid leave the list's last line selected.
-const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
-                                     .NoMonthFilter = "СИ9",
-                                     .NoMonthItem =
-                                         "00 - Нет (для стандартных и имущественных вычетов)",
-                                     .MoveKeys = "+`~Ёё",
-                                     .GridIncomeStar = true,
-                                     .GridSlash = false,
-                                     .AddOnSum = true,
-                                     .GridHints = true,
-                                     .GridButtonHints = true,
-                                     .GridSized = true,
-                                     .GridNamesGrey = false,
-                                     .GridCodesOnly = true,
-                                     .EditorHints = true,
-                                     .MemoBothCodes = true,
-                                     .TabsShort = true,
-                                     .EditorSized = true,
-                                     .GridFocusOnChoice = true,
-                                     .GridLastLine = true};
+const ndfl2::TLineRules LineRules = ndfl2::LineRules2010Of(/*GridLastLine=*/true);
 
 // A document of the 2006 form turned into this one has its one office for both.
 const ndfl2::TI050Table ParamsTable = [] {

@@ -82,6 +82,8 @@ struct TLineRules {
 extern const TLineRules LineRulesHead, LineRules2013;
 // The 2010 form's: no rule of the codes, a deduction of no month standard, property or other.
 extern const TLineRules LineRules2010;
+// The 2010 form's, with the edition's choice of the line the grid's months leave selected.
+TLineRules LineRules2010Of(bool GridLastLine);
 
 // Text is one of the rules' keys that move on.
 bool LineMoveKey(const TLineRules &Rules, const QString &Text);
