@@ -47,26 +47,27 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент"};
 const char *const SignItems[] = {"1"};
 
 // The 2010 lines and grid, every field of them reached by Tab.
-const ndfl2::TLineRules LineRules = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
-                                     .NoMonthFilter = "СИ9",
-                                     .NoMonthItem =
-                                         "00 - Нет (для стандартных и имущественных вычетов)",
-                                     .MoveKeys = "+`~Ёё",
-                                     .GridIncomeStar = true,
-                                     .GridSlash = false,
-                                     .AddOnSum = true,
-                                     .GridHints = true,
-                                     // The functions and the remembered values have no hints on this form.
-                                     .GridButtonHints = false,
-                                     .GridSized = true,
-                                     .GridNamesGrey = true,
-                                     .GridCodesOnly = true,
-                                     .EditorHints = true,
-                                     .MemoBothCodes = true,
-                                     .TabsShort = false,
-                                     // Its Parts give the line editor no size.
-                                     .EditorSized = false,
-                                     .GridFocusOnChoice = true};
+const ndfl2::TLineRules LineRules = {
+    .Rules = {0, 6, 7, 8, 9, 10, 11, 12},
+    .NoMonthFilter = "СИ9",
+    .NoMonthItem = "00 - Нет (для стандартных и имущественных вычетов)",
+    .MoveKeys = "+`~Ёё",
+    .GridIncomeStar = true,
+    .GridSlash = false,
+    .AddOnSum = true,
+    .GridHints = true,
+    // The functions and the remembered values have no hints on this form.
+    .GridButtonHints = false,
+    .GridSized = true,
+    .GridNamesGrey = true,
+    .GridCodesOnly = true,
+    .EditorHints = true,
+    .MemoBothCodes = true,
+    .TabsShort = false,
+    // Its Parts give the line editor no size.
+    .EditorSized = false,
+    .GridFocusOnChoice = true,
+    .GridLastLine = false};
 
 // The card's pages of one rate: no other deductions and no tax transferred, the rates of
 // IncomTax.mod and the past years' taxes on the taxes page, in a group box; the hints of the

@@ -22,6 +22,9 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент",
 
 } // namespace
 
+// The 2010 lines and grid; the months taken from the grid leave the list's last line selected.
+const ndfl2::TLineRules LineRules = ndfl2::LineRules2010Of(/*GridLastLine=*/true);
+
 // A document of the 2006 form turned into this one has its one office for both.
 const ndfl2::TI050Table ParamsTable = [] {
   // A blank remembered line item keeps its entry, as every other item does.
@@ -135,7 +138,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2010,
+    .LineRules = &LineRules,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2013,
     // Findings led "  ? " and "  - "; the number is neither required nor compared with the

@@ -705,11 +705,11 @@ void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
   Page.HeadWrite(h);
 }
 
-std::string CertRtfTableGridStyle() {
-  const std::string line = "\\brdrs\\brdrw10 ";
-  return "{\\*\\ts15\\tsrowd\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
-         "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line +
-         "\\sbasedon11 \\snext15 Table Grid;}";
+std::string CertRtfTableGridStyle(int Number) {
+  const std::string line = "\\brdrs\\brdrw10 ", n = StrOfInt(Number);
+  return "{\\*\\ts" + n + "\\tsrowd\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
+         "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line + "\\sbasedon11 \\snext" + n +
+         " Table Grid;}";
 }
 
 void CertRtfPageWrite(TRtfPage &Page) {

@@ -101,8 +101,9 @@ struct TCertRtfWriter {
   bool EmptyWhenNone;
 };
 
-// The style "Table Grid" (\\ts15, single 10-twip lines outside and inside) of the heads.
-std::string CertRtfTableGridStyle();
+// The style "Table Grid" (\\ts15 unless numbered otherwise, single 10-twip lines outside and
+// inside) of the heads.
+std::string CertRtfTableGridStyle(int Number = 15);
 // The document's head: the page of the layout, and the table style of its tab-stop lines.
 void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout = CertRtfHeadLayout);
 // The page break between two certificates.

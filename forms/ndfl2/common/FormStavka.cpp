@@ -610,7 +610,10 @@ void TP050JPDLines::AddMonth() {
     const std::vector<TSectionLine> months = grid.Lines();
     Data.insert(Data.end(), months.begin(), months.end());
     Fill();
-    List->RowSelect(int(Data.size()) - 1);
+    if (Rules->GridLastLine)
+      List->LineSelect(List->ListBox->Lines.Count() - 1);
+    else
+      List->RowSelect(int(Data.size()) - 1);
   }
   Hooks.Changed();
 }

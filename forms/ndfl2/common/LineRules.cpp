@@ -31,7 +31,8 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .MemoBothCodes = false,
                                   .TabsShort = false,
                                   .EditorSized = false,
-                                  .GridFocusOnChoice = false};
+                                  .GridFocusOnChoice = false,
+                                  .GridLastLine = false};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -48,25 +49,29 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .MemoBothCodes = false,
                                   .TabsShort = false,
                                   .EditorSized = true,
-                                  .GridFocusOnChoice = false};
-const TLineRules LineRules2010 = {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
-                                  .NoMonthFilter = "СИ9",
-                                  .NoMonthItem =
-                                      "00 - Нет (для стандартных и имущественных вычетов)",
-                                  .MoveKeys = "+`~Ёё",
-                                  .GridIncomeStar = true,
-                                  .GridSlash = false,
-                                  .AddOnSum = true,
-                                  .GridHints = true,
-                                  .GridButtonHints = true,
-                                  .GridSized = true,
-                                  .GridNamesGrey = false,
-                                  .GridCodesOnly = true,
-                                  .EditorHints = true,
-                                  .MemoBothCodes = true,
-                                  .TabsShort = true,
-                                  .EditorSized = true,
-                                  .GridFocusOnChoice = true};
+                                  .GridFocusOnChoice = false,
+                                  .GridLastLine = false};
+TLineRules LineRules2010Of(bool GridLastLine) {
+  return {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
+          .NoMonthFilter = "СИ9",
+          .NoMonthItem = "00 - Нет (для стандартных и имущественных вычетов)",
+          .MoveKeys = "+`~Ёё",
+          .GridIncomeStar = true,
+          .GridSlash = false,
+          .AddOnSum = true,
+          .GridHints = true,
+          .GridButtonHints = true,
+          .GridSized = true,
+          .GridNamesGrey = false,
+          .GridCodesOnly = true,
+          .EditorHints = true,
+          .MemoBothCodes = true,
+          .TabsShort = true,
+          .EditorSized = true,
+          .GridFocusOnChoice = true,
+          .GridLastLine = GridLastLine};
+}
+const TLineRules LineRules2010 = LineRules2010Of(false);
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

@@ -74,11 +74,16 @@ struct TLineRules {
   // The grid's deduction code button takes the focus once an income code is chosen (else after
   // the income picker however it closed).
   bool GridFocusOnChoice;
+  // The months taken from the grid leave the list's last line selected (else the line of the
+  // last month taken).
+  bool GridLastLine;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;
 // The 2010 form's: no rule of the codes, a deduction of no month standard, property or other.
 extern const TLineRules LineRules2010;
+// The 2010 form's, with the edition's choice of the line the grid's months leave selected.
+TLineRules LineRules2010Of(bool GridLastLine);
 
 // Text is one of the rules' keys that move on.
 bool LineMoveKey(const TLineRules &Rules, const QString &Text);

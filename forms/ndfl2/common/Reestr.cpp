@@ -57,6 +57,16 @@ std::string Lines(const std::vector<std::string> &Texts) {
   return r;
 }
 
+// The fonts of the registers' template: its script variants stand at f36 to f44 (Times New
+// Roman) and f46 to f54 (Arial), not at the kit's numbers.
+std::vector<TRtfFont> RegisterFonts() {
+  std::vector<TRtfFont> fonts = RtfFontsTimesArial();
+  for (TRtfFont &f : fonts)
+    if (f.Number >= 180)
+      f.Number -= 144;
+  return fonts;
+}
+
 // The registers' head: Normal at 12 pt, the header and footer styles with their centre and
 // right tabs, the page number and the table grid; header and footer 397 from the edge.
 TRtfHeadEdition Head(int MarginRight) {
@@ -64,12 +74,13 @@ TRtfHeadEdition Head(int MarginRight) {
   // and the bordered table's.
   const std::string par = "\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\faauto"
                           "\\adjustright\\rin0\\lin0\\itap0 \\fs24\\lang1049\\langfe1049 ";
+  // Numbered as the registers' template numbers them: s15, s16, cs17, ts18.
   const std::string styles =
-      "{\\s16" + par + "\\sbasedon0 \\snext16 header;}{\\s17" + par +
-      "\\sbasedon0 \\snext17 footer;}{\\*\\cs18 \\additive \\sbasedon10 page number;}" +
-      CertRtfTableGridStyle();
+      "{\\s15" + par + "\\sbasedon0 \\snext15 header;}{\\s16" + par +
+      "\\sbasedon0 \\snext16 footer;}{\\*\\cs17 \\additive \\sbasedon10 page number;}" +
+      CertRtfTableGridStyle(18);
   return {.DefaultFont = 1,
-          .Fonts = RtfFontsTimesArial(),
+          .Fonts = RegisterFonts(),
           .Page = {11906, 16838, 1134, MarginRight, 567, 1134, 397, 397},
           .NormalSize = 24,
           .ExtraStyles = styles,

@@ -260,6 +260,10 @@ TEST_F(Pages10aTest, MonthsFromTheGrid) {
   EXPECT_EQ(p.Lines[4], (TSectionLine{"1", "2760", "1000.00", "", ""}));
   EXPECT_EQ(p.Lines[5], (TSectionLine{"2", "2760", "1000.00", "503", "1000.00"}));
   EXPECT_EQ(Text(p.ComputedEdit("УУ")), "37000.00");
+  // The list sorted, its last line (a deduction of the year, after the months) is selected.
+  TLxColLi &list = *p.PD->List;
+  EXPECT_EQ(list.LineSelected(), list.ListBox->Lines.Count() - 1);
+  EXPECT_EQ(p.Lines[size_t(list.RowSelected())].Month, "13");
 }
 
 // A rate chosen anew while the card holds lines is told once; merging is for П only.

@@ -86,6 +86,20 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
     EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
   EXPECT_EQ(Count(sums, "Аксенов Иван"), 2u) << sums;
   EXPECT_FALSE(Has(sums, "Белов")) << sums;
+  // Both heads number the faces' script variants f36 to f44 and f46 to f54.
+  for (const std::string *rtf : {&read.FnsRtf, &read.SumsRtf}) {
+    for (const char *font : {"{\\f36\\froman\\fcharset238\\fprq2 Times New Roman CE;}",
+                             "{\\f44\\froman\\fcharset163\\fprq2 Times New Roman (Vietnamese);}",
+                             "{\\f46\\fswiss\\fcharset238\\fprq2 Arial CE;}",
+                             "{\\f54\\fswiss\\fcharset163\\fprq2 Arial (Vietnamese);}"})
+      EXPECT_TRUE(Has(*rtf, font)) << font;
+    EXPECT_FALSE(Has(*rtf, "\\f18")) << "no variant at the kit's numbers";
+    // The styles at the template's numbers.
+    for (const char *style : {"{\\s15\\", "\\snext15 header;}", "{\\s16\\", "\\snext16 footer;}",
+                              "{\\*\\cs17 \\additive \\sbasedon10 page number;}",
+                              "{\\*\\ts18\\tsrowd", "\\snext18 Table Grid;}"})
+      EXPECT_TRUE(Has(*rtf, style)) << style;
+  }
 }
 
 // A certificate of the list whose card can no longer be read (removed once the list is shown)

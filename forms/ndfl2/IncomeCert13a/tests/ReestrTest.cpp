@@ -89,9 +89,9 @@ TEST_F(ReestrTest, TheHeadOfThe2013Registers) {
     for (const char *part :
          {"{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff1", "\\fs24\\lang1049", f.Margins, "\\deftab709",
           "\\headery397\\footery397",
-          "{\\s16\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355", "\\snext16 header;}",
-          "{\\s17\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355", "\\snext17 footer;}",
-          "\\cs18 \\additive \\sbasedon10 page number;}", "\\snext15 Table Grid;}",
+          "{\\s15\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355", "\\snext15 header;}",
+          "{\\s16\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355", "\\snext16 footer;}",
+          "\\cs17 \\additive \\sbasedon10 page number;}", "\\snext18 Table Grid;}",
           "{\\header \\pard \\plain \\qc", "{\\fs16 {\\field{\\*\\fldinst {PAGE }}"})
       EXPECT_TRUE(Has(f.Rtf, part)) << part << "\n" << f.Rtf.substr(0, 3000);
     EXPECT_TRUE(Has(f.Rtf.substr(0, f.Rtf.find("Normal;}")), "\\fs24")) << "Normal at 12 pt";
