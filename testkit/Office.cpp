@@ -191,12 +191,28 @@ bool OfficeRunStyled(const std::string &Flat, const std::string &Text,
   const size_t par = Flat.rfind("<text:p ", at);
   if (par == std::string::npos)
     return false;
-  // The styles named from the paragraph's start up to the run.
+  // The styles that hold the run: the paragraph's own and those of the spans still open at the
+  // run (a span closed before it styles another run, not this one).
   const std::string open = Flat.substr(par, at - par);
   const std::string key = "text:style-name=\"";
-  for (size_t n = open.find(key); n != std::string::npos; n = open.find(key, n + 1)) {
+  const auto nameAt = [&open, &key](size_t Tag) {
+    const size_t end = open.find('>', Tag);
+    const size_t n = open.find(key, Tag);
+    if (n == std::string::npos || n > end)
+      return std::string();
     const size_t from = n + key.size();
-    const std::string name = open.substr(from, open.find('"', from) - from);
+    return open.substr(from, open.find('"', from) - from);
+  };
+  std::vector<std::string> names = {nameAt(0)};
+  for (size_t t = open.find('<', 1); t != std::string::npos; t = open.find('<', t + 1)) {
+    if (open.compare(t, 10, "<text:span") == 0 && (open[t + 10] == ' ' || open[t + 10] == '>'))
+      names.push_back(nameAt(t));
+    else if (open.compare(t, 12, "</text:span>") == 0 && names.size() > 1)
+      names.pop_back();
+  }
+  for (const std::string &name : names) {
+    if (name.empty())
+      continue;
     const size_t style = Flat.find("<style:style style:name=\"" + name + "\"");
     if (style == std::string::npos)
       continue;
