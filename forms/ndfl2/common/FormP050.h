@@ -113,7 +113,7 @@ struct TP050Edition {
   // hidden); the pop-up menu then holds add, edit and delete alone. Empty: the family's.
   std::span<const TP050FormText> FormTexts = {};
   // The quick search by surname (column 2) over the list.
-  bool QuickSearch = true;
+  bool QuickSearch;
   // "Выход" 8 pixels from the bottom panel's right edge and "Да" 4 pixels left of it (else
   // the panel's usual margins and spacing).
   bool ResultButtonsPlaced;
