@@ -145,9 +145,9 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   };
   for (TLxFieldRow &row : rows) {
     const std::string name = row.Name ? row.Name : "";
-    // Disabled and grey, the other payer type's edits are out of the tab order as well.
+    // Disabled, the other payer type's edits are out of the tab order as well.
     if ((row.Enable == i5Legal || row.Enable == i5Person) &&
-        E.PayerEdits == TI050JobEdition::TPayerEdits::DisabledGrey)
+        E.PayerEdits != TI050JobEdition::TPayerEdits::Open)
       row.Flags |= LxOffDisabled;
     // The numbers' hint is their check's: a label that only counts leaves the edit without one.
     if ((name == "EditINN" || name == "EditKPP") && E.AgentLengthInfo) {
@@ -440,18 +440,16 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   if (Edition.ListsYellow)
     for (QComboBox *combo : findChildren<QComboBox *>())
       LxFieldEnable(combo, combo->isEnabled());
-  if (Edition.PayerEdits == TI050JobEdition::TPayerEdits::Open ||
-      Edition.PayerEdits == TI050JobEdition::TPayerEdits::Disabled)
+  // The rules grey the other type's edits (and disable them, but where they stay open); the
+  // editions that keep them open or in their colour take the grey back.
+  if (Edition.PayerEdits != TI050JobEdition::TPayerEdits::DisabledGrey)
     Fields.OnRules = [this,
-                      disable = Edition.PayerEdits == TI050JobEdition::TPayerEdits::Disabled] {
+                      keepColour = Edition.PayerEdits == TI050JobEdition::TPayerEdits::Disabled] {
       for (const char *name :
            {"EditFirmName", "EditKPP", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})
         if (QLineEdit *edit = Edit(name)) {
-          // The rules have just closed or opened the edit by its read-only state.
-          if (disable) {
-            edit->setEnabled(!edit->isReadOnly());
+          if (keepColour)
             EditColourSet(edit, TLxFieldColour::Window);
-          }
           edit->setReadOnly(false);
         }
     };
