@@ -775,7 +775,8 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
       CellPut(Row, c, v);
     }
   }
-  // The button is the user's own step: what it changed is lost on closing unless asked for.
+  // Fault mended: what a row button computed was dropped without a question when the editor
+  // was closed unsaved; a change it makes marks the report, as a row added to a list does.
   if (cells() != before)
     MarkModified();
   if (!rule->Focus.empty())
@@ -957,8 +958,8 @@ void TFarmMain::ButtonARusClick() {
   AddressDirUse(Host, [this](TDllAddrDir08a &Dir) {
     if (!Dir.Execute("Адрес в России", "Адрес в России", "", Address))
       return;
-    // The address chosen or cleared is the user's own step, as a row button's: closing without
-    // a save asks before it is lost.
+    // Fault mended: an address chosen or cleared was dropped without a question when the editor
+    // was closed unsaved; it marks the report, as choosing the payer does.
     MarkModified();
     // The line is built while the directory is still held; it is released after.
     AddressShow();
@@ -969,6 +970,7 @@ void TFarmMain::ButtonARusClick() {
 
 void TFarmMain::BitBtnARusClearClick() {
   Address = {};
+  // Marked as a chosen address is (ButtonARusClick).
   MarkModified();
   AddressShow();
 }

@@ -37,7 +37,8 @@ bool FarmNextYearRun(TFarmMain &F, const TFarmNextYear &Edition) {
         EditAmountNormalize(F.Edit("Edit" + F.CellKey(row, c)));
   if (Edition.After)
     Edition.After(F, year + 1);
-  // Asked for by the user: closing without a save must not lose the new year quietly.
+  // Fault mended: the new year and its carried rows were dropped without a question when the
+  // editor was closed unsaved; the step the user asked for marks the report.
   F.MarkModified();
   LogWrite(0, "Перевод на " + next + " год завершен");
   return true;
