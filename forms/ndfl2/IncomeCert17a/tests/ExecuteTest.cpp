@@ -336,5 +336,25 @@ TEST_F(ExecuteTest, TheQuickSearchTakesTheCommandsKeys) {
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "2")["ФФ"], "Борисов");
 }
 
+// Each card of the file is a line of the list, one that lost its code too.
+TEST_F(ExecuteTest, ACardWithoutItsCodeIsListed) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Аксенов"}},
+                                     {{"ФН", "2"}, {"ФФ", "Борисов"}}});
+  std::vector<std::string> surnames;
+  User().In(Params).Press("BitBtnOK").In(List).Then([&](QDialog *w) {
+    auto &view = *static_cast<ndfl2::TFormP050 *>(w)->View;
+    for (int line = 0; line < view.ListBox->Lines.Count(); ++line) {
+      std::string surname;
+      view.CellGet(2, view.RowOfLine(line), "", surname);
+      surnames.push_back(surname);
+    }
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(surnames, (std::vector<std::string>{"Аксенов", "Борисов"}));
+}
+
 } // namespace
 } // namespace incomecert17a
