@@ -265,9 +265,9 @@ void TP050View::ColumnsDefine() {
 }
 
 void TP050View::RecordLoad(TLxBase &Record) {
+  // Every card of the file is listed, one that lost its code too: the user sees it, and the
+  // commands' progress counts it among the lines.
   const std::string code = Record.FieldGet("К", "");
-  if (code.empty())
-    return;
   const int32_t count = IntOfStr(Record.FieldGet("СтавКол", ""));
   for (int32_t j = 0; j == 0 || j < count; ++j) {
     ItemCode.EntryAdd(KindCard, code);

@@ -14,10 +14,13 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,6 +271,89 @@ TEST_F(ExecuteTest, RefusedRoads) {
     if (!installed.empty())
       ModuleCopy(c.Missing, installed);
   }
+}
+
+// At the list's opening size every heading, caption and button reads whole.
+TEST_F(ExecuteTest, TheListReadsWholeAtTheOpeningSize) {
+  TFitWatch watch;
+  TDocValues values = NewValues();
+  User().In(Params).Press("BitBtnOK").In(List).Press("BitBtnCancel");
+  ASSERT_TRUE(TestHost().Execute(values));
+  std::string cuts;
+  for (const std::string &cut : watch.Cuts)
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
+}
+
+// The list's quick search by surname: a letter typed in the list opens it, and while it is open
+// Esc, Space, Delete and Enter go to the search edit, not to the commands.
+TEST_F(ExecuteTest, TheQuickSearchTakesTheCommandsKeys) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Аксенов"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  std::map<std::string, std::string> seen;
+  User().In(Params).Press("BitBtnOK").In(List).Then([&](QDialog *w) {
+    auto &view = *static_cast<ndfl2::TFormP050 *>(w)->View;
+    const auto keys = [w] {
+      std::string k;
+      for (const char *a : {"MenuFileCancel", "MenuEditEdit", "MenuEditDel"})
+        k += QtToCp(w->findChild<QAction *>(QString::fromLatin1(a))->shortcut().toString()) + "|";
+      return k;
+    };
+    view.ListBox->setFocus();
+    view.LineSelect(0);
+    seen["before"] = keys();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt("Б"));
+    QApplication::sendEvent(view.ListBox, &letter);
+    seen["open"] = view.SearchActive() ? "yes" : "no";
+    seen["column"] = std::to_string(view.SearchColumnIndex);
+    seen["found"] = std::to_string(view.ListBox->ItemIndex());
+    seen["searching"] = keys();
+    // Delete and Space edit the search text; Esc closes the search, not the window.
+    QTest::keyClick(view.EditSearch, Qt::Key_Delete);
+    QTest::keyClick(view.EditSearch, Qt::Key_Space);
+    seen["typed"] = QtToCp(view.EditSearch->text());
+    QTest::keyClick(view.EditSearch, Qt::Key_Backspace);
+    QTest::keyClick(view.EditSearch, Qt::Key_Escape);
+    seen["closed"] = view.SearchActive() ? "no" : "yes";
+    seen["shown"] = w->isVisible() ? "yes" : "no";
+    seen["after"] = keys();
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(seen["open"], "yes");
+  EXPECT_EQ(seen["column"], "2");
+  EXPECT_EQ(seen["found"], "1");
+  EXPECT_EQ(seen["searching"], "|||");
+  EXPECT_EQ(seen["typed"], "Б ");
+  EXPECT_EQ(seen["closed"], "yes");
+  EXPECT_EQ(seen["shown"], "yes");
+  EXPECT_EQ(seen["after"], seen["before"]);
+  EXPECT_EQ(seen["before"], "Esc|Space|Del|");
+  // Both certificates are still there.
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "2")["ФФ"], "Борисов");
+}
+
+// Each card of the file is a line of the list, one that lost its code too.
+TEST_F(ExecuteTest, ACardWithoutItsCodeIsListed) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Аксенов"}},
+                                     {{"ФН", "2"}, {"ФФ", "Борисов"}}});
+  std::vector<std::string> surnames;
+  User().In(Params).Press("BitBtnOK").In(List).Then([&](QDialog *w) {
+    auto &view = *static_cast<ndfl2::TFormP050 *>(w)->View;
+    for (int line = 0; line < view.ListBox->Lines.Count(); ++line) {
+      std::string surname;
+      view.CellGet(2, view.RowOfLine(line), "", surname);
+      surnames.push_back(surname);
+    }
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(surnames, (std::vector<std::string>{"Аксенов", "Борисов"}));
 }
 
 } // namespace
