@@ -99,6 +99,10 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
                               "{\\*\\cs17 \\additive \\sbasedon10 page number;}",
                               "{\\*\\ts18\\tsrowd", "\\snext18 Table Grid;}"})
       EXPECT_TRUE(Has(*rtf, style)) << style;
+    // The template's marks: an information group of nobody, and rows of the table grid style.
+    EXPECT_TRUE(Has(*rtf, "{\\info{\\author }{\\operator }{\\company }"));
+    EXPECT_GE(Count(*rtf, "\\trowd "), 3u);
+    EXPECT_EQ(Count(*rtf, "\\trowd \\ts18\\trgaph57"), Count(*rtf, "\\trowd "));
   }
 }
 
