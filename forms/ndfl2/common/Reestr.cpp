@@ -69,7 +69,8 @@ std::vector<TRtfFont> RegisterFonts() {
 
 // The registers' head: Normal at 12 pt, the header and footer styles with their centre and
 // right tabs, the page number and the table grid; header and footer 397 from the edge; with
-// People, an information group that names an empty author, operator and company.
+// People, an information group that names an empty author, operator and company, and no
+// page head of the kit's.
 TRtfHeadEdition Head(int MarginRight, bool People = false) {
   // The page head's and foot's styles, with their centre and right stops, the page number's
   // and the bordered table's.
@@ -90,7 +91,8 @@ TRtfHeadEdition Head(int MarginRight, bool People = false) {
           .TitleHex = false,
           .InfoStats = People ? "{\\author }{\\operator }{\\company }" : "",
           .WhiteOnly = false,
-          .PageNumberSize = 16,
+          // With People the page head is the register's own (PageHeadWrite).
+          .PageNumberSize = People ? 0 : 16,
           .DefaultTab = 709,
           .ViewScale = 100,
           .ColumnGap = 708,
@@ -99,6 +101,20 @@ TRtfHeadEdition Head(int MarginRight, bool People = false) {
           .GeneratorVersion = "11.0.5604",
           .InfoVersion = 24689,
           .XmlNamespaces = ""};
+}
+
+// The registers' head, and with Marks the page head of the template: the header style's
+// centred paragraph with the page number in its own style, Arial 8 pt.
+void HeadWrite(TRtfPage &Page, int MarginRight, bool Marks) {
+  Page.HeadWrite(Head(MarginRight, Marks));
+  if (!Marks)
+    return;
+  std::string par;
+  RtfParBegin(true, RtfAlignCentre, 0, 0, false, par);
+  par.insert(std::string("\\pard \\plain ").size(), "\\s15");
+  // The paragraph's properties open its character group.
+  Page.Put("{\\header " + par +
+           "\\fs16 {\\field{\\*\\fldinst {\\cs17 PAGE }}{\\fldrslt {\\cs17 1}}}\\par }}");
 }
 
 // Cells of a row with all sides drawn, centred vertically.
@@ -313,7 +329,7 @@ std::string IntAdd(const std::string &A, const std::string &B) {
 
 void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
                     const TReestrRow &Row) {
-  Page.HeadWrite(::ndfl2::Head(567, Row.TemplateMarks));
+  HeadWrite(Page, 567, Row.TemplateMarks);
   std::string annex;
   for (const char *line : Row.Annex)
     annex += (annex.empty() ? "" : "\\par ") + RtfEscaped(line);
@@ -365,7 +381,7 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
 
 void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
                     const TReestrRow &Row) {
-  Page.HeadWrite(::ndfl2::Head(1134, Row.TemplateMarks));
+  HeadWrite(Page, 1134, Row.TemplateMarks);
   const std::string rule(38, '=');
   Par(Page, C, 10,
       Lines({rule, "НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", rule,

@@ -60,8 +60,9 @@ struct TReestrRow {
   // The sums check names the file without its ".xml".
   bool SumsFileStem;
   // Both sheets keep the marks of the template they were laid out in: the head's information
-  // group names an empty author, operator and company, and every table row names the table
-  // grid style ts18.
+  // group names an empty author, operator and company, the page head's paragraph and number
+  // stand in the header and page number styles, and every table row names the table grid
+  // style ts18.
   bool TemplateMarks;
 };
 // The head edition's row.
