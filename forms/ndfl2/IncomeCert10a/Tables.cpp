@@ -25,7 +25,9 @@ const char *const StatusItems[] = {"Резидент", "Нерезидент",
 // The 2010 lines and grid; the months taken from the grid leave the list's last line selected.
 const ndfl2::TLineRules LineRules = ndfl2::LineRules2010Of(/*GridLastLine=*/true);
 
-// A document of the 2006 form turned into this one has its one office for both.
+// A document of the 2006 form turned into this one has its one office for both: the kind change
+// keeps the values both forms store, and the 2006 card holds the office under "ФНС" alone, which
+// read as empty codes would be lost (a lost-value mend).
 const ndfl2::TI050Table ParamsTable = [] {
   // A blank remembered line item keeps its entry, as every other item does.
   ndfl2::TI050Table t =

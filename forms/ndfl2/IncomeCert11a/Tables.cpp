@@ -293,7 +293,8 @@ const ndfl2::TReestrRow Reestr = {
     .SumsOfficial = "Подпись работника налогового органа",
     .SealGap = 2,
     .YearBold = true,
-    .SumsFileStem = true};
+    .SumsFileStem = true,
+    .TemplateMarks = true};
 
 const std::vector<std::string> &DeductionNoticeLines() {
   static const std::vector<std::string> lines = [] {

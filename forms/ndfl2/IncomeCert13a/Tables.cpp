@@ -397,7 +397,8 @@ const ndfl2::TReestrRow Reestr = {
     .SumsOfficial = "Подпись работника налогового органа ",
     .SealGap = 2,
     .YearBold = true,
-    .SumsFileStem = true};
+    .SumsFileStem = true,
+    .TemplateMarks = false};
 
 // The 2013 form's rates: a rate text by its integer alone, its own letters for the
 // non-residents.

@@ -68,8 +68,10 @@ std::vector<TRtfFont> RegisterFonts() {
 }
 
 // The registers' head: Normal at 12 pt, the header and footer styles with their centre and
-// right tabs, the page number and the table grid; header and footer 397 from the edge.
-TRtfHeadEdition Head(int MarginRight) {
+// right tabs, the page number and the table grid; header and footer 397 from the edge; with
+// People, an information group that names an empty author, operator and company, and no
+// page head of the kit's.
+TRtfHeadEdition Head(int MarginRight, bool People = false) {
   // The page head's and foot's styles, with their centre and right stops, the page number's
   // and the bordered table's.
   const std::string par = "\\ql \\li0\\ri0\\widctlpar\\tqc\\tx4677\\tqr\\tx9355\\faauto"
@@ -87,9 +89,10 @@ TRtfHeadEdition Head(int MarginRight) {
           .WhiteAgain = false,
           .Title = "",
           .TitleHex = false,
-          .InfoStats = "",
+          .InfoStats = People ? "{\\author }{\\operator }{\\company }" : "",
           .WhiteOnly = false,
-          .PageNumberSize = 16,
+          // With People the page head is the register's own (PageHeadWrite).
+          .PageNumberSize = People ? 0 : 16,
           .DefaultTab = 709,
           .ViewScale = 100,
           .ColumnGap = 708,
@@ -98,6 +101,20 @@ TRtfHeadEdition Head(int MarginRight) {
           .GeneratorVersion = "11.0.5604",
           .InfoVersion = 24689,
           .XmlNamespaces = ""};
+}
+
+// The registers' head, and with Marks the page head of the template: the header style's
+// centred paragraph with the page number in its own style, Arial 8 pt.
+void HeadWrite(TRtfPage &Page, int MarginRight, bool Marks) {
+  Page.HeadWrite(Head(MarginRight, Marks));
+  if (!Marks)
+    return;
+  std::string par;
+  RtfParBegin(true, RtfAlignCentre, 0, 0, false, par);
+  par.insert(std::string("\\pard \\plain ").size(), "\\s15");
+  // The paragraph's properties open its character group.
+  Page.Put("{\\header " + par +
+           "\\fs16 {\\field{\\*\\fldinst {\\cs17 PAGE }}{\\fldrslt {\\cs17 1}}}\\par }}");
 }
 
 // Cells of a row with all sides drawn, centred vertically.
@@ -112,9 +129,11 @@ const std::string HeaderRow = "\\trhdr";
 
 // A row of the registers' tables: the left edge 57 twips left of the margin, cell gaps and
 // inner margins of 57, each cell's right edge running on from the left edge; Header repeats
-// it on every page.
-void RowDef(TRtfPage &Page, const std::vector<TRtfCell> &Cells, bool Header = false) {
-  std::string row = "\\trowd \\trgaph57\\trrh0\\trleft-57\\trftsWidth3\\trpaddl57\\trpaddr57"
+// it on every page; Styled names the head's table grid style.
+void RowDef(TRtfPage &Page, const std::vector<TRtfCell> &Cells, bool Header = false,
+            bool Styled = false) {
+  std::string row = std::string("\\trowd ") + (Styled ? "\\ts18" : "") +
+                    "\\trgaph57\\trrh0\\trleft-57\\trftsWidth3\\trpaddl57\\trpaddr57"
                     "\\trpaddfl3\\trpaddfr3 ",
               borders;
   if (Header)
@@ -198,7 +217,8 @@ const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
                                   .SumsOfficial = "Подпись работника налогового органа ",
                                   .SealGap = 3,
                                   .YearBold = true,
-                                  .SumsFileStem = false};
+                                  .SumsFileStem = false,
+                                  .TemplateMarks = false};
 
 namespace {
 
@@ -252,11 +272,12 @@ void CaptionCellsWrite(TRtfPage &Page, const std::vector<TRtfCellText> &Cells, T
 
 // The sums table: two header rows repeated on every page, a row each, and the totals row of
 // the income and the two taxes, summed by IncomeAdd and TaxAdd from empty. Caption writes the
-// header's and the totals' captions (none: as the page writes its cells).
+// header's and the totals' captions (none: as the page writes its cells); Styled rows name the
+// table grid style.
 void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd IncomeAdd,
-                    TSumsAdd TaxAdd, TCaption Caption = nullptr) {
+                    TSumsAdd TaxAdd, TCaption Caption = nullptr, bool Styled = false) {
   const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
-  RowDef(Page, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), true);
+  RowDef(Page, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), true, Styled);
   CaptionCellsWrite(Page,
                     {{C, 12, false, "№ справки"},
                      {C, 12, false, "ФИО"},
@@ -264,7 +285,7 @@ void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd 
                      {C, 12, false, "Общая сумма дохода"},
                      {C, 12, false, "Общая сумма налога"}},
                     Caption, 5);
-  RowDef(Page, Boxed(widths, {2, 2, 2, 2, 0, 0}), true);
+  RowDef(Page, Boxed(widths, {2, 2, 2, 2, 0, 0}), true, Styled);
   CaptionCellsWrite(Page,
                     {{C, 12},
                      {C, 12},
@@ -275,7 +296,7 @@ void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd 
                     Caption, 6);
   std::string income, computed, withheld;
   if (!Rows.empty())
-    RowDef(Page, Boxed(widths));
+    RowDef(Page, Boxed(widths), false, Styled);
   for (const TSumsRow &r : Rows) {
     Page.TextCellsWrite({{R, 18, false, r[0]},
                          {L, 18, false, r[1]},
@@ -287,7 +308,7 @@ void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd 
     computed = TaxAdd(computed, r[4]);
     withheld = TaxAdd(withheld, r[5]);
   }
-  RowDef(Page, Boxed({5443, 1418, 1418, 1418}));
+  RowDef(Page, Boxed({5443, 1418, 1418, 1418}), false, Styled);
   CaptionCellsWrite(Page,
                     {{R, 18, false, "Итого"},
                      {R, 18, true, income},
@@ -308,7 +329,7 @@ std::string IntAdd(const std::string &A, const std::string &B) {
 
 void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
                     const TReestrRow &Row) {
-  Page.HeadWrite(::ndfl2::Head(567));
+  HeadWrite(Page, 567, Row.TemplateMarks);
   std::string annex;
   for (const char *line : Row.Annex)
     annex += (annex.empty() ? "" : "\\par ") + RtfEscaped(line);
@@ -335,21 +356,21 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
                    count) +
           "\\par \\par " + RtfEscaped("представленные Сведения:"));
   const std::vector<int> widths = {907, 7938, 1418};
-  RowDef(Page, Boxed(widths), true);
+  RowDef(Page, Boxed(widths), true, Row.TemplateMarks);
   Page.TextCellsWrite(
       {{C, 12, false, "№ справки"}, {C, 12, false, "Ф. И. О."}, {C, 12, false, "дата рождения"}});
   if (std::any_of(Cards.begin(), Cards.end(), [](const TReestrCard &c) { return c.Read; }))
-    RowDef(Page, Boxed(widths));
+    RowDef(Page, Boxed(widths), false, Row.TemplateMarks);
   for (const TReestrCard &c : Cards)
     if (c.Read)
       Page.TextCellsWrite({{R, 18, false, c.Number},
                            {L, 18, false, c.Name},
                            {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
   if (Row.TotalEmpty) {
-    RowDef(Page, Boxed(widths));
+    RowDef(Page, Boxed(widths), false, Row.TemplateMarks);
     Page.TextCellsWrite({{L, 18, false, "Итого:"}, {C, 18}, {C, 18}}, true);
   } else {
-    RowDef(Page, Boxed({8845, 1418}));
+    RowDef(Page, Boxed({8845, 1418}), false, Row.TemplateMarks);
     Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
   }
   Signatures(Page, {"М.П. (при наличии)", true, Row.SealGap}, "Дата принятия в налоговом органе",
@@ -360,7 +381,7 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
 
 void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
                     const TReestrRow &Row) {
-  Page.HeadWrite(::ndfl2::Head(1134));
+  HeadWrite(Page, 1134, Row.TemplateMarks);
   const std::string rule(38, '=');
   Par(Page, C, 10,
       Lines({rule, "НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", rule,
@@ -378,7 +399,7 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
   for (const TReestrCard &c : Cards)
     for (const TReestrRate &r : c.Rates)
       rows.push_back({c.Number, c.Name, r.Rate, r.Income, r.Computed, r.Withheld});
-  SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd);
+  SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd, nullptr, Row.TemplateMarks);
   if (Row.SumsSignatures)
     Signatures(Page, {"М.П.", false, 2}, Row.SumsTaken, Row.SumsOfficial, Row.AgentSignature);
   Page.ParWrite(18);

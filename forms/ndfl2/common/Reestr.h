@@ -59,6 +59,11 @@ struct TReestrRow {
   bool YearBold;
   // The sums check names the file without its ".xml".
   bool SumsFileStem;
+  // Both sheets keep the marks of the template they were laid out in: the head's information
+  // group names an empty author, operator and company, the page head's paragraph and number
+  // stand in the header and page number styles, and every table row names the table grid
+  // style ts18.
+  bool TemplateMarks;
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;
