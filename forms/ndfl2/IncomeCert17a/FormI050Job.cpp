@@ -79,7 +79,9 @@ bool ReorgChecks(ndfl2::TFormI050Job &Form, bool Ok) {
     if (rk.empty())
       return Form.Refuse(reorgKPP, given + "\"КПП\" должен быть заполнен.\r");
   }
-  if (!reorgINN->isReadOnly()) {
+  // A form with a successor is tested by its code, whether or not the payer type leaves its
+  // edits open.
+  if (NumStrNonZero(r)) {
     const std::string wrong = "\rНе указан или указан неверно реквизит\r\"";
     if (const int32_t c = INN10Check(ri);
         c != 0 && !Form.Refuse(reorgINN,

@@ -137,6 +137,28 @@ TEST_F(ParamsCheckTest, LiquidationKeepsTheINNAndKPPUntested) {
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
 }
 
+// The 2017 form: a reorganisation with a successor has its INN and KPP tested by its code, also
+// for an entrepreneur, whose type leaves them shut.
+TEST_F(ParamsCheckTest, ASuccessorsReorganisationTestedByItsCode) {
+  Reorganisation("5");
+  Form.Edit("EditReorgINN")->setText(QStringLiteral("123"));
+  Form.Edit("EditReorgKPP")->setText(QStringLiteral("770701001"));
+  Form.findChild<QRadioButton *>(QStringLiteral("RadioButtonFL"))->click();
+  const std::pair<const char *, const char *> person[] = {
+      {"EditBusymanName", "Иванов"}, {"EditBusymanName1", "Иван"}, {"EditINN", "500100732259"}};
+  for (const auto &[edit, text] : person)
+    Form.Edit(edit)->setText(CpToQt(text));
+  ASSERT_FALSE(Form.Edit("EditReorgINN")->isEnabled());
+  User.Answer(mrOK); // "Вернуться"
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+  EXPECT_EQ(User.Calls[0].Text.rfind("\rНе указан или указан неверно реквизит\r\"ИНН "
+                                     "реорганизованной организации\"!\r\r",
+                                     0),
+            0u)
+      << User.Calls[0].Text;
+}
+
 // The 2017 form: with no signatory sign or representative type chosen (a stored Ф_П or
 // Ф_Птип that is empty) their fields stay as the last choice left them.
 TEST_F(ParamsCheckTest, NoSignatoryChosenLeavesItsFieldsAsTheyWere) {
