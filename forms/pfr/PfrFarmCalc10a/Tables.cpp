@@ -287,11 +287,13 @@ TTariffs TariffsOfYear(int Year, const std::string &YearBorn) {
 
 namespace {
 
+// Every fund's part as the minimum wage times the rate over 100, then times the share.
 std::vector<TFarmFund> FundsOf(const TTariffs &T) {
-  return {{"ПФР(страхов.)", T.Mrot, T.Insurance},
-          {"ПФР(накопит.)", T.Mrot, T.Funded},
-          {"ФФОМС", T.Mrot, T.Federal},
-          {"ТФОМС", T.Mrot, T.Territorial}};
+  constexpr TFarmOrder o = TFarmOrder::RateFirst;
+  return {{"ПФР(страхов.)", T.Mrot, T.Insurance, o},
+          {"ПФР(накопит.)", T.Mrot, T.Funded, o},
+          {"ФФОМС", T.Mrot, T.Federal, o},
+          {"ТФОМС", T.Mrot, T.Territorial, o}};
 }
 
 std::vector<std::string> HeadLines(const TTariffs &T, const std::string &YearBorn) {
@@ -487,7 +489,9 @@ TFarmNextYear MakeNextYear() {
       .LastYear = 2011,
       .GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rПриказом Министерства "
                   "труда и социальной защиты России от 28.12.2012 №638 утверждена новая форма "
-                  "отчетности.\r"};
+                  "отчетности.\r",
+      // Line 100 takes line 150's text as it stands; nothing is normalised.
+      .Normalized = {}};
   const std::vector<std::string> columns = {"3", "4", "5", "6"};
   for (const std::string &c : columns)
     n.Carry.push_back({.Target = "100_" + c, .Sources = {"150_" + c}});

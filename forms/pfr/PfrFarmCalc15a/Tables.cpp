@@ -461,12 +461,12 @@ TFarmNextYear MakeNextYear() {
       .GateText = "\rНевозможно перевести расчет\rна следующий период!\r\rС 1 января 2017 года "
                   "администрирование\rстраховых взносов передано в ФНС\r(Закон 243-ФЗ от "
                   "03.07.2016),\rутверждена новая форма отчетности,\rпредставляемая в ФНС\r(Приказ "
-                  "ФНС от 10.10.2016 №ММВ-7-11/551@)!\r"};
+                  "ФНС от 10.10.2016 №ММВ-7-11/551@)!\r",
+      .Normalized = {"100", "140"}};
   n.Carry = {
       {.Target = "R1s100k5", .Sources = {"R1s150k5"}},
       {.Target = "R1s100k6", .Sources = {"R1s150k6"}},
       {.Target = "R1s140k*", .Act = TCarryAct::Set, .Text = "", .Rows = {"3", "4", "5", "6"}}};
-  n.Normalized = {"100", "140"};
   n.After = [](TFarmMain &F, int NewYear) {
     // An overpayment for 2010-2013 is set off against the contributions from 2014.
     const std::string k3 = F.Cell("150", "3"), k4 = F.Cell("150", "4");

@@ -353,7 +353,8 @@ TEST_F(PfrFarm10aWindowTest, NextYearFrom2011AndRefusedFrom2012) {
        {"EditSU", "5.00"},
        {"EditSN", "7.00"},
        {"EditPach", "7"}});
-  Form->CellPut("150", "3", "10.00");
+  // Line 150's text is carried as it stands, not given two decimals.
+  Form->CellPut("150", "3", "10.5");
   Form->CellPut("150", "6", "-2.00");
   Form->CellPut("140", "4", "3.00");
   Form->CellPut("110", "3", "8.00");
@@ -363,7 +364,7 @@ TEST_F(PfrFarm10aWindowTest, NextYearFrom2011AndRefusedFrom2012) {
   EXPECT_EQ(shown.back(), "\rПеревести расчет на следующий период:\r2012 год?\r");
   EXPECT_EQ(Form->Text("EditYear"), "2012");
   EXPECT_EQ(Form->Text("EditNumKorrect"), "000");
-  EXPECT_EQ(Form->Cell("100", "3"), "10.00");
+  EXPECT_EQ(Form->Cell("100", "3"), "10.5");
   EXPECT_EQ(Form->Cell("100", "6"), "-2.00");
   EXPECT_EQ(Form->Cell("140", "4"), "");
   EXPECT_EQ(Form->Cell("110", "3"), "8.00");

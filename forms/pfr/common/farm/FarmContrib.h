@@ -28,12 +28,13 @@ std::vector<TFarmSpan> PeriodSpans(const std::string &Start, const std::string &
 enum class TFarmOrder { RateFirst, DaysFirst };
 
 // One fund of a calculation: the label of its lines, its base (the minimum wage times Factor)
-// and rate in per cent.
+// and rate in per cent. The order is each edition's own, as its Part writes the formula: no
+// default stands in for it.
 struct TFarmFund {
   std::string Label;
   std::string Base;
   std::string Rate;
-  TFarmOrder Order = TFarmOrder::RateFirst;
+  TFarmOrder Order;
   int Factor = 1;
 };
 

@@ -18,8 +18,9 @@ struct TFarmNextYear {
   std::string YearField = "EditYear";
   std::string CorrectionField = "EditNumKorrect";
   TCarryTable Carry = {};
-  // Rows of section 1 normalised after the carry.
-  std::vector<std::string> Normalized = {};
+  // Rows of section 1 normalised after the carry: each edition's own, none where its Part
+  // carries the texts as they stand.
+  std::vector<std::string> Normalized;
   // The edition's own steps, with the new year, after the carry.
   std::function<void(TFarmMain &, int NewYear)> After = {};
 };
