@@ -371,6 +371,8 @@ void TFormP050JPDJ::BitBtnSaveClick() {
 }
 
 void TFormP050JPDJ::BitBtnLoadClick() {
+  // A remembered month outside the list (a damaged parameters file) takes the nearest item:
+  // with none chosen the line would get month 0, which no certificate has (a fault mended).
   ComboBoxMonth->setCurrentIndex(std::clamp(Params.Int("ХМ"), 0, 12));
   MonthChange();
   TextSet(EditPro, Params.Text("ХК"));
