@@ -76,13 +76,13 @@ TSectionLines::TSectionLines(QWidget *TabOf, QBoxLayout *Layout, bool Heads, boo
   }
 }
 
-int TSectionLines::Caption(const std::string &Text) {
+int TSectionLines::Caption(const std::string &Text, bool CodeShown) {
   const int row = Grid->rowCount();
   const bool coded =
       Text.size() > 4 && Text[3] == ' ' &&
       std::all_of(Text.begin(), Text.begin() + 3, [](char C) { return C >= '0' && C <= '9'; });
   Labels = {Cell(Tab, Grid, coded ? Text.substr(4) : Text, row, 0)};
-  if (coded)
+  if (coded && CodeShown)
     Labels.push_back(Cell(Tab, Grid, Text.substr(0, 3), row, 1));
   return row;
 }
@@ -93,15 +93,19 @@ void TSectionLines::Add(QWidget *Control, const std::string &CaptionText) {
 
 QLineEdit *TSectionLines::Line(const char *Name, const std::string &CaptionText,
                                std::vector<TButton> Buttons) {
-  auto *row = new QHBoxLayout;
   auto *e = new QLineEdit(Tab);
   e->setObjectName(QString::fromLatin1(Name));
-  row->addWidget(e, 1);
-  for (const TButton &b : Buttons) {
-    *b.Made = LxButtonMake(Tab, b.Name, b.Caption, "");
-    row->addWidget(*b.Made);
+  // A line's buttons are captioned with its code and stand in the code column in its place.
+  const int row = Caption(CaptionText, Buttons.empty());
+  Grid->addWidget(e, row, 2);
+  if (!Buttons.empty()) {
+    auto *codes = new QHBoxLayout;
+    for (const TButton &b : Buttons) {
+      *b.Made = LxButtonMake(Tab, b.Name, b.Caption, "");
+      codes->addWidget(*b.Made);
+    }
+    Grid->addLayout(codes, row, 1);
   }
-  Grid->addLayout(row, Caption(CaptionText), 2);
   new TLabelsFollow(e, Labels);
   return e;
 }

@@ -30,12 +30,13 @@ public:
   // Heads: "Показатели", "Код строки", "Значения показателей" numbered 1 to 3; Roubles:
   // "(в рублях)" above them.
   TSectionLines(QWidget *Tab, QBoxLayout *Layout, bool Heads, bool Roubles = false);
-  // A caption that begins with its three-digit line code shows the code in the code column;
-  // answers the line's row.
-  int Caption(const std::string &Text);
+  // A caption that begins with its three-digit line code shows the code in the code column
+  // (unless the line's buttons stand there); answers the line's row.
+  int Caption(const std::string &Text, bool CodeShown = true);
   // A control beside its caption.
   void Add(QWidget *Control, const std::string &Caption);
-  // An edit beside its caption, its buttons after it; the caption and code grey with it.
+  // An edit beside its caption, its buttons in the code column; the caption and code grey with
+  // it.
   QLineEdit *Line(const char *Name, const std::string &Caption, std::vector<TButton> Buttons = {});
   // A widget across the three columns.
   void Span(QWidget *Widget);

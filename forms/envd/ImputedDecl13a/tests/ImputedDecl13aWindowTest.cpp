@@ -117,6 +117,7 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
       seen["R1"] += envd::GridRow(D, "TabSheetR1", row) + " ";
       seen["R3"] += envd::GridRow(D, "TabSheetR3", row) + " ";
     }
+    seen["R3 codes"] = envd::GridCodes(D, "TabSheetR3");
     ClickButton(D, "BitBtnCancel");
   });
   TDocValues values = Values13(Person());
@@ -133,6 +134,8 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
             std::string("(в рублях)| Показатели|Код строки|Значения показателей| 1|2|3| Налоговая "
                         "база, исчисленная по всем кодам ОКТМО")
                 .substr(0, 80));
+  // A line with buttons shows them in its code column, captioned with its code, not a label.
+  EXPECT_EQ(seen["R3 codes"], "[010]|[020]|030|040|[050][100%]|[060]|");
 }
 
 // The page list shares its width as the form gives it: the code, OKTMO, K1 and K2 at their

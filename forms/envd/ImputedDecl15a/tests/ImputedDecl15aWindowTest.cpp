@@ -193,8 +193,8 @@ TEST_F(ImputedDecl15aWindowTest, NewOrganisationsDeclarationTakesPlace214) {
 }
 
 // The tabs read as the form: the sender's and the description's rows under their two heads;
-// Section 3 with its column heads numbered, "(в рублях)", and each line's code between its
-// caption and its value, the section's calculation right below line 005.
+// Section 3 with its column heads numbered, "(в рублях)", and each line's code (or its buttons)
+// between its caption and its value, the section's calculation right below line 005.
 TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
@@ -226,6 +226,8 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
       seen[tab] = envd::TabHeads(D, tab);
     seen["heads"] = at(1, 0) + "|" + at(1, 1) + "|" + at(1, 2);
     seen["numbers"] = at(2, 0) + at(2, 1) + at(2, 2);
+    // The lines' codes, the buttons of 010 and 040 standing in their code column.
+    seen["codes"] = envd::GridCodes(D, "TabSheetR3");
     for (QWidget *e :
          {static_cast<QWidget *>(f.ComboBoxR3s005k3), static_cast<QWidget *>(f.EditR3s010k3),
           static_cast<QWidget *>(f.EditR3s040k3)}) {
@@ -256,8 +258,9 @@ TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
       {"below 005", "BitBtnR3Calc"},
       {"BitBtnR1Calc", "|BitBtnR1Calc|PanelR1|"},
       {"BitBtnR2Calc", "|BitBtnR2Calc|PanelR2|"},
-      {"EditR3s010k3", "010 at 2"},
-      {"EditR3s040k3", "040 at 2"}};
+      {"codes", "005|[010]|020|030|[040]|"},
+      {"EditR3s010k3", " at 2"},
+      {"EditR3s040k3", " at 2"}};
   EXPECT_EQ(seen, expected);
 }
 

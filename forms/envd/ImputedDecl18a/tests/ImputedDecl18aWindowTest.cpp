@@ -111,7 +111,7 @@ TEST_F(ImputedDecl18aWindowTest, ListsYellowWhileOpen) {
 
 // The Section 3 fields' backgrounds read back from their palettes, one letter each for lines
 // 010, 020, 030, the tax before the expenses, 040 and 050: G money green, W window, B button
-// face; then the line codes 020, 030, 040 and the remark: + enabled, - greyed.
+// face; then the line codes 020, 030, the button 040 and the remark: + enabled, - greyed.
 TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
   struct TCase {
     const char *Type;
@@ -140,11 +140,13 @@ TEST_F(ImputedDecl18aWindowTest, Section3Colours) {
                                  f.EditR3s040k3, f.EditR3s050k3})
         colours += letter(e);
       colours += ' ';
-      for (const char *code : {"020", "030", "040"})
+      for (const char *code : {"020", "030"})
         for (QLabel *l :
              f.findChild<QWidget *>(QStringLiteral("TabSheetR3"))->findChildren<QLabel *>())
           if (QtToCp(l->text()) == code)
             colours += l->isEnabled() ? '+' : '-';
+      // Line 040's code is its button.
+      colours += f.ButtonR3s040k2->isEnabled() ? '+' : '-';
       colours += f.LabelR3Remark->isEnabled() ? '+' : '-';
       seen.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + colours);
       expected.push_back(std::string(c.Type) + "/" + StrOfInt(c.Feature + 1) + " " + c.Colours);

@@ -54,6 +54,29 @@ inline std::string GridRow(QDialog *D, const char *Tab, int Row) {
   return texts;
 }
 
+// The code column of each line of the named tab's line grid below its numbered heads, each
+// followed by "|": a label's text, or the texts of the buttons standing there in brackets.
+inline std::string GridCodes(QDialog *D, const char *Tab) {
+  std::string codes;
+  auto *grid = D->findChild<QWidget *>(QString::fromLatin1(Tab))->findChild<QGridLayout *>();
+  bool heads = false;
+  for (int r = 0; grid && r < grid->rowCount(); ++r) {
+    QLayoutItem *item = grid->itemAtPosition(r, 1);
+    if (!item)
+      continue;
+    std::string cell;
+    if (auto *label = qobject_cast<QLabel *>(item->widget()))
+      cell = QtToCp(label->text());
+    for (int i = 0; item->layout() && i < item->layout()->count(); ++i)
+      if (auto *b = qobject_cast<QAbstractButton *>(item->layout()->itemAt(i)->widget()))
+        cell += "[" + QtToCp(b->text()) + "]";
+    if (heads)
+      codes += cell + "|";
+    heads = heads || cell == "2";
+  }
+  return codes;
+}
+
 // What stands in the layout of the named list panel's tab, top to bottom, each followed by "|":
 // a label's or button's text, else the widget's name.
 inline std::string PanelColumn(QDialog *D, const char *Panel) {
