@@ -1,11 +1,15 @@
 #pragma once
 // The parameters window's payer page as it opens: the named controls that do not lie whole
-// within the page (those the user would have to scroll to).
+// within the page (those the user would have to scroll to) and the labels whose text is cut.
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +26,26 @@ inline std::vector<std::string> PayerPageOutside(QWidget *Window) {
     if (w->isVisible() && !w->objectName().isEmpty() &&
         !seen.contains(QRect(w->mapTo(Window, QPoint(0, 0)), w->size())))
       outside.push_back(QtToCp(w->objectName()));
+    else if (const auto *label = qobject_cast<const QLabel *>(w);
+             label && label->isVisible() && !label->wordWrap() &&
+             label->width() < label->minimumSizeHint().width())
+      outside.push_back(QtToCp(w->objectName()) + " cut");
   return outside;
+}
+
+// The window's size and what of its payer page lies outside, as the document opens it.
+struct TPayerPageSeen {
+  QSize Size;
+  std::vector<std::string> Outside;
+};
+
+// The step that takes them at the parameters window and then cancels it.
+inline std::function<void(QDialog *)> PayerPageSee(TPayerPageSeen &Seen) {
+  return [&Seen](QDialog *D) {
+    Seen.Size = D->size();
+    Seen.Outside = PayerPageOutside(D);
+    ClickButton(D, "BitBtnCancel");
+  };
 }
 
 } // namespace ndfl2
