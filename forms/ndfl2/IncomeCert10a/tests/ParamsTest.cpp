@@ -188,10 +188,7 @@ protected:
 // The window opens 413 high inside its frame, as its form, and its payer's page reads whole
 // there without scrolling.
 TEST_F(Execute10aTest, ThePayersPageWholeAtTheWindowsHeight) {
-  ndfl2::TPayerPageSeen seen;
-  User().In("FormI050Job").Then(ndfl2::PayerPageSee(seen));
-  TDocValues values = NewValues();
-  EXPECT_FALSE(TestHost().Execute(values));
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
   EXPECT_EQ(seen.Size, QSize(592, 413));
   EXPECT_EQ(seen.Outside, std::vector<std::string>{});
 }

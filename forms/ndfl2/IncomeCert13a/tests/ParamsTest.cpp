@@ -266,10 +266,7 @@ protected:
 // The window opens 413 high inside its frame, as its form, and its payer's page reads whole
 // there without scrolling: the sender's "ФИО" row last.
 TEST_F(ExecuteTest, ThePayersPageWholeAtTheWindowsHeight) {
-  ndfl2::TPayerPageSeen seen;
-  User().In(ParamsForm).Then(ndfl2::PayerPageSee(seen));
-  TDocValues values = NewValues();
-  EXPECT_FALSE(TestHost().Execute(values));
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
   EXPECT_EQ(seen.Size, QSize(592, 413));
   EXPECT_EQ(seen.Outside, std::vector<std::string>{});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The parameters window's payer page as it opens: the named controls that do not lie whole
 // within the page (those the user would have to scroll to) and the labels whose text is cut.
+#include "forms/common/Host.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
@@ -9,7 +10,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QWidget>
-#include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,16 @@ struct TPayerPageSeen {
   std::vector<std::string> Outside;
 };
 
-// The step that takes them at the parameters window and then cancels it.
-inline std::function<void(QDialog *)> PayerPageSee(TPayerPageSeen &Seen) {
-  return [&Seen](QDialog *D) {
-    Seen.Size = D->size();
-    Seen.Outside = PayerPageOutside(D);
+// Them as the document of Values opens, the parameters window then cancelled.
+inline TPayerPageSeen PayerPageOpened(kit::THost &Host, TDocValues Values) {
+  TPayerPageSeen seen;
+  TScriptedUser::Get().In("FormI050Job").Then([&seen](QDialog *D) {
+    seen.Size = D->size();
+    seen.Outside = PayerPageOutside(D);
     ClickButton(D, "BitBtnCancel");
-  };
+  });
+  EXPECT_FALSE(Host.Execute(Values));
+  return seen;
 }
 
 } // namespace ndfl2
