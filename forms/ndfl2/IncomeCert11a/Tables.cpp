@@ -83,7 +83,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .ScanFont = false,
       .Signatory = false,
       .FixedWidth = 592,
-      .FixedHeight = 440,
+      .FixedHeight = 413,
       .MoreUpper = ndfl2::SenderUpper,
       .OpenFillsEmpty = true,
       .CardRules = true,

@@ -416,14 +416,16 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
       row.Flags |= LxCheckOnEnter;
   Fields.Build(FRows, {mainRows, agentRows});
   // A window of fixed height keeps the payer's page whole within it, without scrolling: the
-  // requisites import stands beside the payer type, where a label would, and the rows close up.
-  if (Edition.FixedHeight != 0 && BitBtnPropertyImport) {
-    BitBtnPropertyImport->parentWidget()->layout()->setContentsMargins(0, 0, 0, 0);
+  // rows close up, and the requisites import stands beside the payer type, where a label would.
+  if (Edition.FixedHeight != 0) {
     QGridLayout *grid = Fields.Grid(1);
-    grid->addWidget(BitBtnPropertyImport, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid->setVerticalSpacing(4);
     const QMargins m = grid->contentsMargins();
     grid->setContentsMargins(m.left(), 4, m.right(), 4);
+    if (BitBtnPropertyImport) {
+      BitBtnPropertyImport->parentWidget()->layout()->setContentsMargins(0, 0, 0, 0);
+      grid->addWidget(BitBtnPropertyImport, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    }
   }
   if (!Edition.INNTyped)
     Edit("EditINN")->setReadOnly(true);

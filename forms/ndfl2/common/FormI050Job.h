@@ -114,9 +114,10 @@ struct TI050JobEdition {
   TFileIdRules FileId;
   // The barcode font on the first page, the signatory and representative on the agent's.
   bool ScanFont, Signatory;
-  // A window of fixed height (and this width at first), never maximised; height 0: the head
-  // edition's, 640 high or maximised on a small screen, this wide (0: as wide as the platform
-  // makes an unshown window, or as the agent's page needs when that is wider).
+  // A window of fixed client height (its frame and caption come on top) and this width at
+  // first, never maximised; height 0: the head edition's, 640 high or maximised on a small
+  // screen, this wide (0: as wide as the platform makes an unshown window, or as the agent's
+  // page needs when that is wider).
   int FixedWidth, FixedHeight;
   // The edition's edits that turn what is typed into upper case.
   std::span<const char *const> MoreUpper;

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -183,6 +184,14 @@ protected:
            t.Write(Tmp / "Main/Property.dbf");
   }
 };
+
+// The window opens 413 high inside its frame, as its form, and its payer's page reads whole
+// there without scrolling.
+TEST_F(Execute10aTest, ThePayersPageWholeAtTheWindowsHeight) {
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
+  EXPECT_EQ(seen.Size, QSize(592, 413));
+  EXPECT_EQ(seen.Outside, std::vector<std::string>{});
+}
 
 // A new document takes the OKATO and the sender from the card; the import answered "Да" puts
 // the payroll product's requisites over them; the year goes back as it came.

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -123,6 +124,14 @@ TEST_F(ParamsWindowTest, TheYearGate) {
 }
 
 using Execute11aTest = TDocumentFixture;
+
+// The window opens 413 high inside its frame, as its form, and its payer's page reads whole
+// there without scrolling.
+TEST_F(Execute11aTest, ThePayersPageWholeAtTheWindowsHeight) {
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
+  EXPECT_EQ(seen.Size, QSize(592, 413));
+  EXPECT_EQ(seen.Outside, std::vector<std::string>{});
+}
 
 // The 2011 form logs every document value at level 0 and the folders of the products too.
 TEST_F(Execute11aTest, TheLogOfTheDocument) {

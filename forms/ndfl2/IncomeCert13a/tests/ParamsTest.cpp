@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
+#include "forms/ndfl2/common/tests/PayerPage.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -143,8 +144,7 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2013Form) {
     EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
   ASSERT_NE(Form.Edit("EditSenderJob"), nullptr);
   ASSERT_NE(Form.Edit("EditSenderName"), nullptr);
-  // Fixed at 440 pixels high, never maximised.
-  EXPECT_EQ(Form.height(), 440);
+  // Fixed in height, never maximised.
   EXPECT_EQ(Form.minimumHeight(), Form.maximumHeight());
   EXPECT_FALSE(Form.isMaximized());
   // The list is drawn yellow, as the 2015 window draws its lists.
@@ -262,6 +262,14 @@ protected:
   }
   bool Legal = false;
 };
+
+// The window opens 413 high inside its frame, as its form, and its payer's page reads whole
+// there without scrolling: the sender's "ФИО" row last.
+TEST_F(ExecuteTest, ThePayersPageWholeAtTheWindowsHeight) {
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
+  EXPECT_EQ(seen.Size, QSize(592, 413));
+  EXPECT_EQ(seen.Outside, std::vector<std::string>{});
+}
 
 // A new document takes the sender from the card; opened again, it keeps what it holds and
 // fills what is empty, the payer type always the card's.
