@@ -72,7 +72,8 @@ const envd::TD060Edition Declaration = {
     // The check trims Section 3's lines in place before it tests them.
     .Section3Trimmed = true,
     .AmountsSigned = false,
-    .FileDaysSigned = true,
+    // The 2017 writer makes the 2015 file with the rate added, its short month found as there.
+    .FileDaysSigned = false,
 };
 
 TKindTable KindChanges() {

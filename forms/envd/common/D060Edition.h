@@ -101,7 +101,8 @@ struct TD060Edition {
   // and 2018 forms), or the unsigned texts, so a "+5" the file would carry is asked about.
   bool AmountsSigned;
   // The file finds a short month by comparing the days of activity with the month's length by
-  // signed value (the 2017 writer, which the 2016 form uses too) or as unsigned texts (2015).
+  // signed value (the 2017 and 2018 files) or as unsigned texts (the 2015 file, and the 2016
+  // one that the 2017 writer makes in the 2015 layout).
   bool FileDaysSigned;
 };
 

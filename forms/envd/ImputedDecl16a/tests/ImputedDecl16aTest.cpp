@@ -154,22 +154,26 @@ protected:
   ImputedDecl16aFileTest() : TTaxFileFixture("forms/envd/ImputedDecl16a/tests/data/", "20161014") {}
 };
 
-// The 2017 writer compares the days by signed value: a signed count of full months writes no
-// days.
-TEST_F(ImputedDecl16aFileTest, SignedDaysOfFullMonthsNotWritten) {
+// The 2016 file is the 2015 one with the rate: a short month is found by comparing the days
+// as unsigned texts, so a signed count of full months writes the days.
+TEST_F(ImputedDecl16aFileTest, SignedDaysMakeAShortMonth) {
   envd::TDeclValues v = Entrepreneur();
   v.Pages = {v.Pages[0]};
   envd::TPage &p = v.Pages[0];
+  const auto written = [&] {
+    envd::TFormD060File w(
+        nullptr, Declaration, [&] { return v; }, fns::TaxFileGuid, Globals);
+    w.FileBuild();
+    w.SaveDialogInit();
+    EXPECT_TRUE(w.FileSaveQuiet());
+    return FileBytes(Doc + w.FileId + ".xml");
+  };
+  for (int m = 0; m < 3; ++m)
+    p[size_t(envd::pvDays1 + m)] = p[size_t(envd::pvLen1 + m)];
+  EXPECT_EQ(written().find("КолДнейМес"), std::string::npos);
   for (int m = 0; m < 3; ++m)
     p[size_t(envd::pvDays1 + m)] = "+" + p[size_t(envd::pvLen1 + m)];
-  envd::TFormD060File w(
-      nullptr, Declaration, [&] { return v; }, fns::TaxFileGuid, Globals);
-  w.FileBuild();
-  w.SaveDialogInit();
-  ASSERT_TRUE(w.FileSaveQuiet());
-  const std::string file = FileBytes(Doc + w.FileId + ".xml");
-  EXPECT_NE(file.find("СумНалИсчисл"), std::string::npos);
-  EXPECT_EQ(file.find("КолДнейМес"), std::string::npos);
+  EXPECT_NE(written().find("КолДнейМес1=\"+" + p[envd::pvLen1] + "\""), std::string::npos);
 }
 
 TEST_F(ImputedDecl16aFileTest, GoldenFileWithRates) {
