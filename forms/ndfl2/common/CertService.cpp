@@ -199,7 +199,9 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
     }
     Lines.push_back(ok ? label : label + " НЕ добавлен");
   }
-  const bool sourceClosed = source.BaseClose(), targetClosed = target.BaseClose();
+  // The target is let go first, then the source.
+  const bool targetClosed = target.BaseClose();
+  const bool sourceClosed = source.BaseClose();
   return ok && sourceClosed && targetClosed && source.Error.Ok() && target.Error.Ok();
 }
 
