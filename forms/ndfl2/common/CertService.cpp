@@ -128,6 +128,9 @@ TCertFileChange CertFileChange(const std::string &File,
   bool unread = false;
   if (ok && r.Locked.empty()) {
     ok = base.RecordGo(1);
+    // Zeroing tells it waits once the file stands on its first card.
+    if (ok && Walk.Zeroing && Walk.Progress)
+      Walk.Progress(0, "");
     size_t done = 0;
     while (ok && base.RecordNext()) {
       ++done;
@@ -215,15 +218,17 @@ void P050ZeroRunWith(TFormP050 &List, const std::function<void(TLxBInfo &)> &Zer
                           "\rВыполнить обнуление справок?\rБудут удалены все доходы, вычеты и "
                           "налоги\rво всех справках.\r") == mrOK) {
     LogWrite(0, "  Обнуление справок ...");
-    List.LabelProgress->setText(CpToQt("Ожидайте..."));
     const int lines = List.View->ListBox->Lines.Count();
     const TCertFileChange r = CertFileChange(
         List.Globals.FilePeople(), Zero, "",
         {.Zeroing = true, .Progress = [&List, lines](size_t Done, const std::string &) {
            List.LabelProgress->setText(
-               CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
+               CpToQt(Done == 0 ? std::string("Ожидайте...")
+                                : StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
            QCoreApplication::processEvents();
          }});
+    if (List.ListEdition().ZeroProgressCleared)
+      List.LabelProgress->clear();
     if (!LockedRefused(r)) {
       LogWrite(0, std::string(" Обнуление справок ") + (r.Ok ? "" : "НЕ ") + "выполнено");
       if (r.Ok)

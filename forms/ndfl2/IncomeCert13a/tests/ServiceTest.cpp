@@ -7,8 +7,10 @@
 #include "testkit/TestKit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -93,6 +95,37 @@ TEST_F(ServiceTest, BothDialogsStartAtTheExchangeFile) {
   for (const char *line : {"  Выгрузка файла данных...", "  Выгрузка файла данных ОТМЕНЕНА",
                            "  Загрузка файла данных...", "  Загрузка файла данных ОТМЕНЕНА"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+// Zeroing clears its progress label before it tells the outcome.
+TEST_F(ServiceTest, ZeroingClearsItsProgressBeforeTheOutcome) {
+  RecordsAppend(Job + "People.LXB",
+                {{{"К", "Код"}},
+                 {{"К", "1"}, {"ФН", "1"}, {"СтавКол", "1"}, {"0_УУ", "10.00"}},
+                 {{"К", "2"}, {"ФН", "2"}, {"СтавКол", "1"}, {"0_УУ", "20.00"}}});
+  std::string atTheOutcome = "none";
+  const auto label = [] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("FormP050"))
+        return w->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+    return static_cast<QLabel *>(nullptr);
+  };
+  LogOfRun(NewValues(), 0, [&](TScriptedUser &U) {
+    U.In("FormP050")
+        .Then([](QDialog *l) {
+          ClickButton(l, "BitBtnZero");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Then([&](QDialog *d) {
+          atTheOutcome = QtToCp(label()->text());
+          d->done(mrOK);
+        });
+  });
+  EXPECT_EQ(atTheOutcome, "");
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "2")["0_УУ"], "") << "zeroed";
 }
 
 } // namespace
