@@ -200,7 +200,8 @@ bool TLxOpenDialog::Execute(QWidget *Parent) {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setWindowTitle(CpToQt(Title));
   dialog.setDefaultSuffix(CpToQt(DefaultExt));
-  return FileDialogRun(dialog, Filter, InitialDir, {}, FileName);
+  return FileDialogRun(dialog, Filter, InitialDir,
+                       StrAfterLastChar(OsPathSep + FileName, OsPathSep), FileName);
 }
 
 TFormEFFile::TFormEFFile(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Current) {}

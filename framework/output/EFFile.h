@@ -47,8 +47,8 @@ public:
   bool Execute(QWidget *Parent);
 };
 
-// The open dialog of a text file to read: its title, filter, default extension and first
-// folder.
+// The open dialog of a text file to read: its title, filter, default extension, first folder
+// and the name it offers (FileName, when set).
 class TLxOpenDialog {
 public:
   std::string Title;

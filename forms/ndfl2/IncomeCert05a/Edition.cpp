@@ -84,6 +84,8 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberStartShown = true,
     .BoldBox = true,
     .RenumberBevel = false,
+    // No zeroing on this form.
+    .ZeroProgressCleared = false,
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ListTexts,
     // The list has no quick search of its own.

@@ -126,6 +126,8 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberStartShown = true,
     .BoldBox = false,
     .RenumberBevel = false,
+    // No zeroing on this form.
+    .ZeroProgressCleared = false,
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ListTexts,
     // The list has no quick search of its own.

@@ -135,6 +135,7 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberStartShown = false,
     .BoldBox = false,
     .RenumberBevel = false,
+    .ZeroProgressCleared = true,
     .RefBooksLogName = "- LXB-Справочники",
     .ListFormTexts = ndfl2::ListTexts2010,
     // The list has no quick search of its own.

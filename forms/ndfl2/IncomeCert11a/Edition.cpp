@@ -91,6 +91,7 @@ const ndfl2::TDocumentEdition &Document() {
       .RenumberStartShown = true,
       .BoldBox = false,
       .RenumberBevel = true,
+      .ZeroProgressCleared = true,
       .RefBooksLogName = "- LXB-Справочники",
       .ListFormTexts = ndfl2::ListTexts2010,
       .QuickSearch = true,

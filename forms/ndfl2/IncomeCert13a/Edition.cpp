@@ -105,6 +105,7 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberStartShown = true,
     .BoldBox = false,
     .RenumberBevel = false,
+    .ZeroProgressCleared = true,
     .RefBooksLogName = "- LxB-Справочники",
     // The close command is "Выход" in the menu and on the tool bar too.
     .ListFormTexts = ndfl2::ListTexts2017,

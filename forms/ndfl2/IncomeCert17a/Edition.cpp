@@ -89,6 +89,7 @@ const ndfl2::TDocumentEdition Document = {
     .RenumberStartShown = true,
     .BoldBox = false,
     .RenumberBevel = false,
+    .ZeroProgressCleared = false,
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ndfl2::ListTexts2017,
     .QuickSearch = true,

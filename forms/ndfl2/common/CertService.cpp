@@ -128,6 +128,9 @@ TCertFileChange CertFileChange(const std::string &File,
   bool unread = false;
   if (ok && r.Locked.empty()) {
     ok = base.RecordGo(1);
+    // Zeroing tells it waits once the file stands on its first card.
+    if (ok && Walk.Zeroing && Walk.Progress)
+      Walk.Progress(0, "");
     size_t done = 0;
     while (ok && base.RecordNext()) {
       ++done;
@@ -199,7 +202,9 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
     }
     Lines.push_back(ok ? label : label + " НЕ добавлен");
   }
-  const bool sourceClosed = source.BaseClose(), targetClosed = target.BaseClose();
+  // The target is let go first, then the source.
+  const bool targetClosed = target.BaseClose();
+  const bool sourceClosed = source.BaseClose();
   return ok && sourceClosed && targetClosed && source.Error.Ok() && target.Error.Ok();
 }
 
@@ -213,15 +218,17 @@ void P050ZeroRunWith(TFormP050 &List, const std::function<void(TLxBInfo &)> &Zer
                           "\rВыполнить обнуление справок?\rБудут удалены все доходы, вычеты и "
                           "налоги\rво всех справках.\r") == mrOK) {
     LogWrite(0, "  Обнуление справок ...");
-    List.LabelProgress->setText(CpToQt("Ожидайте..."));
     const int lines = List.View->ListBox->Lines.Count();
     const TCertFileChange r = CertFileChange(
         List.Globals.FilePeople(), Zero, "",
         {.Zeroing = true, .Progress = [&List, lines](size_t Done, const std::string &) {
            List.LabelProgress->setText(
-               CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
+               CpToQt(Done == 0 ? std::string("Ожидайте...")
+                                : StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
            QCoreApplication::processEvents();
          }});
+    if (List.ListEdition().ZeroProgressCleared)
+      List.LabelProgress->clear();
     if (!LockedRefused(r)) {
       LogWrite(0, std::string(" Обнуление справок ") + (r.Ok ? "" : "НЕ ") + "выполнено");
       if (r.Ok)

@@ -107,6 +107,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .BoldBox = Edition.BoldBox,
           .RenumberStartShown = Edition.RenumberStartShown,
           .RenumberBevel = Edition.RenumberBevel,
+          .ZeroProgressCleared = Edition.ZeroProgressCleared,
           .RefBooksLogName = Edition.RefBooksLogName,
           .FormTexts = Edition.ListFormTexts,
           .QuickSearch = Edition.QuickSearch,

@@ -78,6 +78,8 @@ struct TDocumentEdition {
   bool ListHints, RenumberStartShown, BoldBox;
   // A bevel line over the start number, under the zeroing button.
   bool RenumberBevel;
+  // Zeroing clears its progress label before it tells the outcome.
+  bool ZeroProgressCleared;
   // The list's log line of the reference books module.
   const char *RefBooksLogName;
   // The list's commands with the window's own captions and hints (TP050Edition).

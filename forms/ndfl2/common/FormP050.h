@@ -106,6 +106,9 @@ struct TP050Edition {
   bool RenumberStartShown;
   // A bevel line over the start number, under the zeroing button.
   bool RenumberBevel;
+  // Zeroing clears its progress label before it tells the outcome (else the label keeps the
+  // count until the list is released).
+  bool ZeroProgressCleared;
   // The log line of the reference books module as it is loaded and unloaded.
   const char *RefBooksLogName = "- LxB-Справочники";
   // The commands keep the captions and hints of the window's definition, given here, and are
@@ -167,6 +170,8 @@ public:
   bool ListPrepare() override;
   // The certificate file was prepared and the list shown.
   bool Prepared = false;
+  // The edition's rules of the list, for the commands that run over it.
+  const TP050Edition &ListEdition() const { return Edition; }
 
 private:
   const TP050Edition &Edition;

@@ -1228,6 +1228,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     f.Fail(2, "Не указано имя физического лица");
   if (patronymic.empty())
     f.Note(1, "Не указано отчество физического лица");
+  // The number as its field's exit leaves it, so that the taken-number rule compares it as the
+  // cards keep theirs.
   EditIntegerNormalize(Edit("EditNumber"));
   const std::string number = TextOf(Edit("EditNumber"));
   if (k.NumberRequired && (number.empty() || NumStrIsZero(number)))

@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace incomecert17a {
@@ -116,14 +117,15 @@ TEST(CertService, AnOpenCertificateRefusesTheChangeOfTheFile) {
   EXPECT_EQ(labels, (Strings{"(1) Аксенов Иван (TN=) К=(1)", "(2) Борисов (TN=) К=(2)"}));
   EXPECT_EQ(FixtureCardRead(file, "2")["0_НП"], "") << "no tax withheld: none transferred";
 
-  // Zeroing takes every record, one without a code too, each counted.
+  // Zeroing takes every record, one without a code too, each counted after the wait (0) told
+  // once the file stands on its first card.
   std::vector<size_t> counted;
   r = ndfl2::CertFileChange(
       file, ndfl2::CertZero, "",
       {.Zeroing = true,
        .Progress = [&counted](size_t Done, const std::string &) { counted.push_back(Done); }});
   EXPECT_TRUE(r.Ok);
-  EXPECT_EQ(counted, (std::vector<size_t>{1, 2, 3}));
+  EXPECT_EQ(counted, (std::vector<size_t>{0, 1, 2, 3}));
   for (const std::string &record : RecordsDump(file))
     EXPECT_EQ(record.find("0_НИ"), std::string::npos) << record;
 }
@@ -163,6 +165,33 @@ TEST(CertService, LoadedUnderNewCodesFreeOfTheCounters) {
 // From the list window: the exchange file saved through the dialog is the certificate file
 // byte for byte, and zeroing refuses while a card is open.
 class CertServiceWindowTest : public TDocumentFixture {};
+
+// This form's zeroing leaves its count in the progress label while it tells the outcome; the
+// list clears it when it is released.
+TEST_F(CertServiceWindowTest, ZeroingKeepsItsCountWhileItTellsTheOutcome) {
+  RecordsAppend(Job + "People.LXB", Certificates());
+  std::string atTheOutcome = "none", after = "none";
+  QLabel *label = nullptr;
+  LogOfRun(NewValues(), 0, [&](TScriptedUser &U) {
+    U.In("FormP050")
+        .Then([&](QDialog *l) {
+          label = l->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+          ClickButton(l, "BitBtnZero");
+          after = QtToCp(label->text());
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Then([&](QDialog *d) {
+          atTheOutcome = QtToCp(label->text());
+          d->done(mrOK);
+        });
+  });
+  // Two cards of the three lines the list shows (the first has two rates).
+  EXPECT_EQ(atTheOutcome, "2 / 3");
+  EXPECT_EQ(after, "");
+}
 
 TEST_F(CertServiceWindowTest, UnloadedAsACopyZeroingRefusedWhileOpen) {
   std::vector<TItems> cards = Certificates();

@@ -112,6 +112,7 @@ private:
       .BoldBox = false,
       .RenumberStartShown = true,
       .RenumberBevel = false,
+      .ZeroProgressCleared = false,
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
   };
