@@ -212,6 +212,7 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   monthLabel->setObjectName(QStringLiteral("LabelMonth"));
   month->addWidget(monthLabel, 0, 0);
   month->addWidget(ComboBoxMonth, 0, 1, 1, 2);
+  month->setColumnStretch(2, 1);
   auto edit = [this](const char *Name, bool ReadOnly) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
@@ -238,6 +239,11 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     g->addWidget(button, 0, 0);
     g->addWidget(code, 0, 1);
     g->addWidget(info, 0, 2);
+    // A code and its sum need the room of a sum: the rest goes to the code's name.
+    const int digits = code->fontMetrics().horizontalAdvance(QStringLiteral("-0000000000.00"));
+    code->setFixedWidth(digits + 12);
+    sum->setFixedWidth(digits + 12);
+    g->setColumnStretch(2, 1);
     auto *l = new QLabel(CpToQt(sumCaption), this);
     l->setObjectName(QString::fromLatin1(label));
     g->addWidget(l, 1, 0);
@@ -273,6 +279,8 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   KeyPreviewEnable();
+  // Wide enough for a deduction's name and most incomes' beside their codes.
+  resize(720, height());
 }
 
 TFormP050JPDJ::~TFormP050JPDJ() { FocusRelease(); }

@@ -747,5 +747,41 @@ TEST_F(CardTest, TheBottomPanelOfThe2017Editor) {
   ndfl2::EditorButtonsExpect(editor, true);
 }
 
+// The 2017 line editor as the section window opens it: the names of a line's income and
+// deduction codes read whole beside their codes, and so do a sum of ten digits and the texts.
+TEST_F(CardBooksTest, TheLineEditorsCodeNamesReadWhole) {
+  TLxBase card;
+  CardTest::OneRateCardOf(card, {{"0_ДВМ", "9"},
+                                 {"0_ДВК", "1400"},
+                                 {"0_ДВУ", "1234567890.00"},
+                                 {"0_ДВк", "105"},
+                                 {"0_ДВу", "1000.00"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  TFitWatch watch;
+  std::string names;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([](QDialog *d) {
+        static_cast<ndfl2::TFormStavka *>(d)->Lines->LineSelect(0);
+        ClickButton(d, "BitBtnPDEdit");
+        d->done(mrCancel);
+      })
+      .In("FormP050JPDJ")
+      .Then([&names](QDialog *d) {
+        names = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditProInfo"))->text()) + "|" +
+                QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditDedInfo"))->text());
+        d->done(mrCancel);
+      });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  EXPECT_NE(names.find("|Вычет в размере 3000 рублей"), std::string::npos) << names;
+  std::string cuts;
+  for (const std::string &cut : watch.Cuts)
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
 } // namespace
 } // namespace incomecert17a
