@@ -37,8 +37,9 @@ TKindTable KindTable() { return {}; }
 const ndfl2::TDocumentEdition Document = {
     .Version = "20100629",
     .LogPrefix = "IncomeCert05a: ",
+    // LogEnable and LogDisable only count the log up and down: no version or closing line.
     // The older catalogue, whatever name the register gives.
-    .Host = {.VersionLine = kit::TVersionLine::Plain,
+    .Host = {.VersionLine = kit::TVersionLine::None,
              .LogClosing = '~',
              .LogOwn = false,
              .Orgs = kit::TOrgsGeneration::Older,

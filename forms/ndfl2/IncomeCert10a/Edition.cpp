@@ -90,7 +90,8 @@ TKindTable KindTable() {
 const ndfl2::TDocumentEdition Document = {
     .Version = "20120224",
     .LogPrefix = "IncomeCert10a: ",
-    .Host = {.VersionLine = kit::TVersionLine::Plain,
+    // LogEnable and LogDisable only count the log up and down: no version or closing line.
+    .Host = {.VersionLine = kit::TVersionLine::None,
              .LogClosing = '~',
              .LogOwn = false,
              .Orgs = kit::TOrgsGeneration::Current,

@@ -46,7 +46,8 @@ const ndfl2::TDocumentEdition &Document() {
   static const ndfl2::TDocumentEdition document = {
       .Version = "20140114",
       .LogPrefix = "IncomeCert11a: ",
-      .Host = {.VersionLine = kit::TVersionLine::Plain,
+      // LogEnable and LogDisable only count the log up and down: no version or closing line.
+      .Host = {.VersionLine = kit::TVersionLine::None,
                .LogClosing = '~',
                .LogOwn = false,
                .Orgs = kit::TOrgsGeneration::Current,

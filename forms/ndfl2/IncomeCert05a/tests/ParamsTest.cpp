@@ -404,6 +404,9 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
   for (const char *other : {"Main", "Mirv", "Ordel"})
     EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
         << other << "\n" << log;
+  // The log's enable and disable only count: neither writes a line of its own.
+  for (const char *line : {"Версия=", "~~~~~~~~~~~~~~~~~~~~"})
+    EXPECT_EQ(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 // The 2005 list keeps its form's command captions, while the framework's messages call a card

@@ -255,6 +255,9 @@ TEST_F(Execute10aTest, TheLogOfTheDocument) {
   EXPECT_NE(quiet.find(" Организация: Ромашка"), std::string::npos) << "the card's name\n" << quiet;
   EXPECT_EQ(quiet.find("PathApplication="), std::string::npos) << quiet;
   EXPECT_EQ(quiet.find("Работа с отчетом..."), std::string::npos) << quiet;
+  // The log's enable and disable only count: neither writes a line of its own.
+  for (const char *line : {"Версия=", "~~~~~~~~~~~~~~~~~~~~"})
+    EXPECT_EQ(quiet.find(line), std::string::npos) << line << "\n" << quiet;
   const std::string all = LogOfRun(NewValues(), 20, [](TScriptedUser &U) {
     U.In("FormP050")
         .Then([](QDialog *l) {

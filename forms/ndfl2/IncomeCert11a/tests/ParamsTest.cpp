@@ -139,6 +139,9 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
   for (const char *line : {"- Период: ", "- Статус: ", "- Номер: 1", "Работа с отчетом ..."})
     EXPECT_NE(quiet.find(line), std::string::npos) << line << "\n" << quiet;
   EXPECT_EQ(quiet.find("PathJob="), std::string::npos) << quiet;
+  // The log's enable and disable only count: neither writes a line of its own.
+  for (const char *line : {"Версия=", "~~~~~~~~~~~~~~~~~~~~"})
+    EXPECT_EQ(quiet.find(line), std::string::npos) << line << "\n" << quiet;
   const std::string all = LogOfRun(NewValues(), 20);
   for (const char *line : {"PathLxsoft=", "PathMirvTaxcard=", "PathOrdelData="})
     EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
