@@ -1228,12 +1228,21 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
 }
 
 // FssCalc17a's tariff cell takes the rates card's text as it stands: "Заполни" for a card
-// without the item, empty without the file; the report marked changed.
-TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarked) {
+// without the item, empty without the file. The import leaves the change mark as it was, so
+// Отменить after "И&мпорт" closes the window without asking.
+TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarkKept) {
   Form->TitleSet("ПЕР", "06");
   Sources({Person("1", "", {"100", "100", "100", "100"})});
   fss::ImportRateWithoutItExpect(
       *Form, Year + "Init.LXB", [this] { Import(); }, "Заполни", "");
+  User().Reset();
+  User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+  ClickButton(Form.get(), "BitBtnImport");
+  EXPECT_EQ(Form->Cell("T6s1k3"), "400.00");
+  const size_t shown = User().Seen.size();
+  ClickButton(Form.get(), "BitBtnCancel");
+  EXPECT_EQ(Form->result(), mrCancel);
+  EXPECT_EQ(User().Seen.size(), shown);
 }
 
 // A new report opens with its cells empty (only the three title exits run) and keeps them so
