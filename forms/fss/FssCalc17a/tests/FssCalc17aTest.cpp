@@ -25,6 +25,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -654,6 +655,19 @@ TEST_F(FssCalc17aWindow, TableHeadsAndTableFiveRowsWordedAsThePrint) {
        "труда)*",
        "стр. 2  Проведение обязательных предварительных и периодических медицинских осмотров "
        "работников"});
+}
+
+// Column B of tables 1 and 2 is headed "Предыдущий период" over its cells, read whole.
+TEST_F(FssCalc17aWindow, PreviousPeriodColumnsHeadedInFull) {
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+  for (const auto &[page, head, cell] : std::vector<std::tuple<int, const char *, const char *>>{
+           {1, "LabelT1s_c3", "EditR2T6s1kB"}, {3, "LabelT2s_c3", "EditR2T7s1B"}}) {
+    Form->PageControl1->setCurrentIndex(page);
+    QApplication::processEvents();
+    EXPECT_EQ(fss::FormLabel(*Form, head), "Предыдущий период") << head;
+    const QWidget *h = Form->Control(head), *c = Form->Control(cell);
+    EXPECT_EQ(h->mapTo(Form.get(), QPoint()).x(), c->mapTo(Form.get(), QPoint()).x()) << head;
+  }
 }
 
 // The 2017 form reads table 5's six stored counts as integers ("007" -> "7", none -> "0"),
