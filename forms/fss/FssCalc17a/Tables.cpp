@@ -254,7 +254,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         .SignSheetsAlign = RtfAlignRight,
                                         // The headcount block closed: its one spacer
                                         // after the harmful conditions' rows.
-                                        .HeadcountGaps = false};
+                                        .HeadcountGaps = false,
+                                        // The postcode row's empty cells run to the margin.
+                                        .PostcodeRowEnd = 9639};
   return pages;
 }
 

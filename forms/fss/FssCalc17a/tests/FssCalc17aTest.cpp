@@ -573,7 +573,7 @@ TEST_F(FssCalc17aWindow, PrintWritesTheFieldsAsTheWindowShowsThem) {
 }
 
 // Печать: table 1.1's lines take the numbers row's cells, table 3's numbers and rows its
-// heading's; table 4 defines each of its rows.
+// heading's; table 4 defines each of its rows; the title page's postcode row ends at the margin.
 TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition) {
   const std::string viewed = Job + "started", rtf = Job + "FSS4.RTF";
   ArgsNoterWrite(Job, "viewer");
@@ -598,6 +598,8 @@ TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition)
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3\\par", "1111.00"), "284: 4820 5670 7371 9639");
   // Table 4: the head, the numbers and its five rows.
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4", "Достоверность"), 7u);
+  // The postcode row's two empty cells after "Адрес регистрации" run to the margin.
+  EXPECT_EQ(fss::RowDefOf(bytes, "РАСЧЕТ", "Адрес регистрации"), "340: 567 2268 5386 5669 9639");
 }
 
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
