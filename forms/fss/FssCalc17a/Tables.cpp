@@ -90,6 +90,10 @@ std::vector<fss::TCellPage> Pages(const fss::TPageLayout &Layout) {
       }
     // The column heads and table 5's rows as the print words them from the same labels.
     fss::Fss2017PagesHeadedAsPrinted(p, PrintPages());
+    // This form names the previous period's column B of tables 1 and 2 in full.
+    for (fss::TCellPage &page : p)
+      if (page.Name == "TabSheetT1" || page.Name == "TabSheetT2")
+        page.Heads[2] = "Предыдущий период";
     return p;
   }();
   return pages;
@@ -250,7 +254,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         .SignSheetsAlign = RtfAlignRight,
                                         // The headcount block closed: its one spacer
                                         // after the harmful conditions' rows.
-                                        .HeadcountGaps = false};
+                                        .HeadcountGaps = false,
+                                        // The postcode row's empty cells run to the margin.
+                                        .PostcodeRowEnd = 9639};
   return pages;
 }
 

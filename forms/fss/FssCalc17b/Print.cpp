@@ -51,7 +51,9 @@ const fss::TFss2017Pages &PrintPages() {
                                         .SignSheetsAlign = RtfAlignCentre,
                                         // An empty paragraph after the pages' row and after
                                         // the sheets' row.
-                                        .HeadcountGaps = true};
+                                        .HeadcountGaps = true,
+                                        // Two empty cells to 7086 after the postcode.
+                                        .PostcodeRowEnd = 7086};
   return pages;
 }
 

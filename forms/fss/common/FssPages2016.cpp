@@ -933,6 +933,7 @@ const TFss2017Pages &Section2Pages() {
       .Address = {.LineHeight = 0, .HouseLed = false},
       .SignSheetsAlign = RtfAlignLeft,
       .HeadcountGaps = false,
+      .PostcodeRowEnd = 7086,
   };
   return pages;
 }

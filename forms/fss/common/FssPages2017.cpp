@@ -164,7 +164,7 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       page.ParSize);
   row(340,
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
-       Gap(283), Gap(1417)},
+       Gap(283), Gap(E.PostcodeRowEnd - 5669)},
       page.ParSize);
   TitleAddressWrite(page, v, E.Address);
   const int gap = E.HeadcountGaps ? page.ParSize : 0;

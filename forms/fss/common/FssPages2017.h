@@ -65,6 +65,9 @@ struct TFss2017Pages {
   // Whether an empty paragraph follows the pages' and the sheets' rows of the headcount block,
   // or the block stands closed and one follows its last row only.
   bool HeadcountGaps;
+  // The right edge of the postcode row's last empty cell, beside "Адрес регистрации" (the
+  // margin, or short of it).
+  int PostcodeRowEnd;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

@@ -261,7 +261,7 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     E.ImportClose(R);
   if (E.ImportNormalised)
     R.EditsNormalize();
-  R.MarkModified();
+  // The change mark stays as it was: the program's own fill, as every row button.
   MsgOKTextLast("Сообщение", "OK",
                 "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
 }

@@ -25,6 +25,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -572,7 +573,7 @@ TEST_F(FssCalc17aWindow, PrintWritesTheFieldsAsTheWindowShowsThem) {
 }
 
 // Печать: table 1.1's lines take the numbers row's cells, table 3's numbers and rows its
-// heading's; table 4 defines each of its rows.
+// heading's; table 4 defines each of its rows; the title page's postcode row ends at the margin.
 TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition) {
   const std::string viewed = Job + "started", rtf = Job + "FSS4.RTF";
   ArgsNoterWrite(Job, "viewer");
@@ -597,6 +598,8 @@ TEST_F(FssCalc17aWindow, PrintTableOneOneAndThreeLinesUnderTheirHeadsDefinition)
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 3\\par", "1111.00"), "284: 4820 5670 7371 9639");
   // Table 4: the head, the numbers and its five rows.
   EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 4", "Достоверность"), 7u);
+  // The postcode row's two empty cells after "Адрес регистрации" run to the margin.
+  EXPECT_EQ(fss::RowDefOf(bytes, "РАСЧЕТ", "Адрес регистрации"), "340: 567 2268 5386 5669 9639");
 }
 
 // The row buttons stand beside the rows they fill, and every table keeps to the window's width.
@@ -654,6 +657,19 @@ TEST_F(FssCalc17aWindow, TableHeadsAndTableFiveRowsWordedAsThePrint) {
        "труда)*",
        "стр. 2  Проведение обязательных предварительных и периодических медицинских осмотров "
        "работников"});
+}
+
+// Column B of tables 1 and 2 is headed "Предыдущий период" over its cells, read whole.
+TEST_F(FssCalc17aWindow, PreviousPeriodColumnsHeadedInFull) {
+  EXPECT_GT(fss::FormHeadsWholeExpect(*Form), 20);
+  for (const auto &[page, head, cell] : std::vector<std::tuple<int, const char *, const char *>>{
+           {1, "LabelT1s_c3", "EditR2T6s1kB"}, {3, "LabelT2s_c3", "EditR2T7s1B"}}) {
+    Form->PageControl1->setCurrentIndex(page);
+    QApplication::processEvents();
+    EXPECT_EQ(fss::FormLabel(*Form, head), "Предыдущий период") << head;
+    const QWidget *h = Form->Control(head), *c = Form->Control(cell);
+    EXPECT_EQ(h->mapTo(Form.get(), QPoint()).x(), c->mapTo(Form.get(), QPoint()).x()) << head;
+  }
 }
 
 // The 2017 form reads table 5's six stored counts as integers ("007" -> "7", none -> "0"),
@@ -1228,12 +1244,21 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
 }
 
 // FssCalc17a's tariff cell takes the rates card's text as it stands: "Заполни" for a card
-// without the item, empty without the file; the report marked changed.
-TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarked) {
+// without the item, empty without the file. The import leaves the change mark as it was, so
+// Отменить after "И&мпорт" closes the window without asking.
+TEST_F(FssCalc17aImport, RateAsTheCardGivesItAndChangeMarkKept) {
   Form->TitleSet("ПЕР", "06");
   Sources({Person("1", "", {"100", "100", "100", "100"})});
   fss::ImportRateWithoutItExpect(
       *Form, Year + "Init.LXB", [this] { Import(); }, "Заполни", "");
+  User().Reset();
+  User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+  ClickButton(Form.get(), "BitBtnImport");
+  EXPECT_EQ(Form->Cell("T6s1k3"), "400.00");
+  const size_t shown = User().Seen.size();
+  ClickButton(Form.get(), "BitBtnCancel");
+  EXPECT_EQ(Form->result(), mrCancel);
+  EXPECT_EQ(User().Seen.size(), shown);
 }
 
 // A new report opens with its cells empty (only the three title exits run) and keeps them so

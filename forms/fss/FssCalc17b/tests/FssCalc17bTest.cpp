@@ -1195,8 +1195,9 @@ TEST_F(FssCalc17bImportTest, ButtonDisabledWhileRunningAndNoPeriodReadsNoMonth) 
 // Without the persons' file or the personnel file the import refuses and the window stays as
 // it was; without the rates it goes on, the tariff counting as 0.
 // FssCalc17b's tariff cell ends as 0 without the rates card's item and without the file, as
-// every field's exit runs at the import's end ("Заполни" normalised); the report marked changed.
-TEST_F(FssCalc17bImportTest, RateZeroWithoutItAndChangeMarked) {
+// every field's exit runs at the import's end ("Заполни" normalised); the change mark stays as
+// it was.
+TEST_F(FssCalc17bImportTest, RateZeroWithoutItAndChangeMarkKept) {
   Form->TitleSet("ПЕР", "06");
   Sources({Person("1", "", Monthly("100", 4))});
   fss::ImportRateWithoutItExpect(

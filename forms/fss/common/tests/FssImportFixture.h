@@ -40,7 +40,7 @@ inline void ImportRefusedExpect(TFssReport &R, const std::string &Cell,
 // The 2017 forms' tariff cell after an import Run over persons paid in the first half-year of
 // the period "06": WithoutItem with the rates card Init (Year's Init.LXB) holding ФССИНВ but no
 // ФСС, WithoutFile once the file is gone. The figures come in all the same, the month accruals
-// at "0.00", and the import, the user's command, marks the report changed as typing does.
+// at "0.00"; the program's fill leaves the change mark as it was.
 inline void ImportRateWithoutItExpect(TFssReport &R, const std::string &Init,
                                       const std::function<void()> &Run,
                                       const std::string &WithoutItem,
@@ -51,7 +51,7 @@ inline void ImportRateWithoutItExpect(TFssReport &R, const std::string &Init,
   EXPECT_EQ(R.Cell("T6s5k3"), WithoutItem);
   EXPECT_EQ(R.Cell("T6s1k3"), "400.00");
   EXPECT_EQ(R.Cell("T7s2c1Sym1"), "0.00");
-  EXPECT_TRUE(R.Modified);
+  EXPECT_FALSE(R.Modified);
   std::filesystem::remove(OsNativePath(Init));
   Run();
   EXPECT_EQ(R.Cell("T6s5k3"), WithoutFile);

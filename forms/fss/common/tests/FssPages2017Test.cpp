@@ -45,7 +45,8 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .DisabledCaption = "Численность работающих инвалидов",
           .Address = {.LineHeight = 0, .HouseLed = false},
           .SignSheetsAlign = RtfAlignLeft,
-          .HeadcountGaps = true};
+          .HeadcountGaps = true,
+          .PostcodeRowEnd = 7086};
 }
 
 const TFss2017Pages &Family2017() {
