@@ -200,6 +200,12 @@ struct TStavkaRow {
   // Under the sign of tax that could not be withheld, "*" in the withheld and transferred taxes
   // is dropped and the focus stays (else it moves on as "+").
   bool BarredStarStays;
+  // Under that sign the withheld and transferred taxes alone are greyed, and read-only (the
+  // 2013 form); otherwise the overpayment is greyed with them and all three stay editable.
+  bool BarredReadOnly;
+  // "+" in the rate's row goes to the lines list and in the list to the sums page (the 2017
+  // form); otherwise both go on to the next control in tab order.
+  bool RateRowJumps;
 
   bool Omits(const std::string &Key) const;
 };
