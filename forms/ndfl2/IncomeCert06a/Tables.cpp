@@ -90,7 +90,7 @@ const ndfl2::TStavkaRow StavkaRow = {
     .RateUpper = false,
     .BarredStarStays = false,
     .BarredReadOnly = false,
-    .RateRowJumps = true};
+    .HeadJumps = true};
 
 } // namespace
 

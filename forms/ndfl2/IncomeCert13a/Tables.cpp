@@ -254,7 +254,7 @@ const ndfl2::TStavkaRow SectionRow = {
     .RateUpper = true,
     .BarredStarStays = true,
     .BarredReadOnly = true,
-    .RateRowJumps = false};
+    .HeadJumps = false};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -128,7 +128,7 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .RateUpper = false,
                                .BarredStarStays = false,
                                .BarredReadOnly = false,
-                               .RateRowJumps = true};
+                               .HeadJumps = true};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -145,7 +145,7 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .RateUpper = false,
                                .BarredStarStays = false,
                                .BarredReadOnly = false,
-                               .RateRowJumps = true};
+                               .HeadJumps = true};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -169,7 +169,7 @@ const TStavkaRow Stavka2005 = {
     .RateUpper = false,
     .BarredStarStays = false,
     .BarredReadOnly = false,
-    .RateRowJumps = true};
+    .HeadJumps = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -1323,9 +1323,9 @@ bool TFormStavka::PageJump(QWidget *Focus) {
   };
   int page = -1;
   QWidget *to = nullptr;
-  if (Row.RateRowJumps && isAny({ButtonPDTax, EditPDTax, EditPDTaxRem}))
+  if (Row.HeadJumps && isAny({ButtonPDTax, EditPDTax, EditPDTaxRem}))
     page = 0, to = Lines->ListBox;
-  else if (Within(MemoPD, Focus) || (Row.RateRowJumps && Within(Lines->ListBox, Focus)))
+  else if (Within(MemoPD, Focus) || (Row.HeadJumps && Within(Lines->ListBox, Focus)))
     page = 1, to = Entered("УУ");
   else if (Row.NoticeFields && isAny({EditRightFNS}))
     to = Entered("НИ");
@@ -1371,8 +1371,15 @@ bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
   const bool move = Event->text().size() == 1 && CpToQt(Row.MoveKeys).contains(Event->text());
   if (!star && !move)
     return false;
-  const bool asPlus =
+  bool asPlus =
       !star || ComputedCopy(Control) || Within(MemoSum, Control) || Within(MemoTax, Control);
+  if (!asPlus && !Row.HeadJumps) {
+    // A sum or tax edit without a twin to copy still moves on; elsewhere "*" is a key as any.
+    const QString name = Control ? Control->objectName() : QString();
+    if (!name.startsWith(QStringLiteral("EditSum")) && !name.startsWith(QStringLiteral("EditTax")))
+      return false;
+    asPlus = true;
+  }
   if (!asPlus)
     return PageJump(Control);
   if (!PageJump(Control))

@@ -341,7 +341,8 @@ TEST_F(CertTest, SectionPagesOfThe2013Form) {
 // Under sign 2 the 2013 section window greys the withheld and transferred taxes and makes them
 // read-only, the overpayment keeping its look; under sign 1 both stay editable. "+" moves on as
 // Tab does from the rate's button and from the lines list, the page staying, and the list
-// stands in the tab order between the buttons above it and the memo under it.
+// stands in the tab order between the buttons above it and the memo under it; "*" does nothing
+// in the memo and moves on from the overpayment, which has no suggestion to copy.
 TEST_F(CertTest, SectionTaxesAndMovesOfThe2013Form) {
   for (const int sign : {1, 2}) {
     SCOPED_TRACE(sign);
@@ -363,11 +364,16 @@ TEST_F(CertTest, SectionTaxesAndMovesOfThe2013Form) {
                          " " + QtToCp(edit(name)->text()));
       minusAsCount = edit("EditTaxMinus")->palette().color(QPalette::Base) == plain;
       auto *tabs = w->findChild<QTabWidget *>();
-      for (const char *from : {"ButtonPDTax", "BitBtnPDSave", "PanelPDLxColLiListBox"}) {
-        tabs->setCurrentIndex(0);
+      const std::pair<const char *, const char *> keys[] = {{"ButtonPDTax", "+"},
+                                                            {"BitBtnPDSave", "+"},
+                                                            {"PanelPDLxColLiListBox", "+"},
+                                                            {"MemoPD", "*"},
+                                                            {"EditTaxMinus", "*"}};
+      for (const auto &[from, typed] : keys) {
+        tabs->setCurrentIndex(std::string(from) == "EditTaxMinus" ? 2 : 0);
         QWidget *control = ChildNamed(w, from);
         control->setFocus();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
         QApplication::sendEvent(control, &key);
         moves.push_back(std::string(from) + ">" + QtToCp(w->focusWidget()->objectName()) + "@" +
                         StrOfInt(tabs->currentIndex()));
@@ -383,7 +389,8 @@ TEST_F(CertTest, SectionTaxesAndMovesOfThe2013Form) {
     EXPECT_TRUE(minusAsCount);
     EXPECT_EQ(moves, (std::vector<std::string>{"ButtonPDTax>EditPDTax@0",
                                                "BitBtnPDSave>PanelPDLxColLiListBox@0",
-                                               "PanelPDLxColLiListBox>MemoPD@0"}));
+                                               "PanelPDLxColLiListBox>MemoPD@0", "MemoPD>MemoPD@0",
+                                               "EditTaxMinus>ButtonPDTax@0"}));
   }
 }
 
