@@ -88,7 +88,9 @@ const ndfl2::TStavkaRow StavkaRow = {
     .NoteMemos = false,
     .NoticeUpper = false,
     .RateUpper = false,
-    .BarredStarStays = false};
+    .BarredStarStays = false,
+    .BarredReadOnly = false,
+    .HeadJumps = true};
 
 } // namespace
 

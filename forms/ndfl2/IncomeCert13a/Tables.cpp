@@ -252,7 +252,9 @@ const ndfl2::TStavkaRow SectionRow = {
     .NoteMemos = false,
     .NoticeUpper = true,
     .RateUpper = true,
-    .BarredStarStays = true};
+    .BarredStarStays = true,
+    .BarredReadOnly = true,
+    .HeadJumps = false};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -100,8 +100,6 @@ void Title(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &P
   Par(Page, R, 18, Bold(" в ИФНС (код) " + Report.Office));
 }
 
-std::string Joined(const std::string &A, const std::string &B) { return StrTrim(A + " " + B); }
-
 void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout &Layout) {
   Par(Page, L, 18,
       Bold("1. Данные о налоговом агенте") + "\\par " +
@@ -130,7 +128,7 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
   Par(Page, L, 18,
       Bold("2. Данные о физическом лице - получателе дохода") + "\\par " + Esc("2.1. ИНН ") +
           On(Person.Inn) + "\\par " + Esc("2.2. Фамилия, Имя, Отчество ") +
-          On(Joined(Joined(Person.Surname, Person.Name), Person.Patronymic)));
+          On(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
   const std::vector<int> edges = {2835, 3402, 5387, 6521, 9640, 10222};
   std::vector<TRtfCell> cells = CellsAt(edges, RtfNoSides);
   for (size_t k = 1; k < cells.size(); k += 2)

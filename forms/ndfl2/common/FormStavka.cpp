@@ -126,7 +126,9 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .NoteMemos = true,
                                .NoticeUpper = false,
                                .RateUpper = false,
-                               .BarredStarStays = false};
+                               .BarredStarStays = false,
+                               .BarredReadOnly = false,
+                               .HeadJumps = true};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -141,7 +143,9 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoteMemos = false,
                                .NoticeUpper = false,
                                .RateUpper = false,
-                               .BarredStarStays = false};
+                               .BarredStarStays = false,
+                               .BarredReadOnly = false,
+                               .HeadJumps = true};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -163,7 +167,9 @@ const TStavkaRow Stavka2005 = {
     .NoteMemos = false,
     .NoticeUpper = false,
     .RateUpper = false,
-    .BarredStarStays = false};
+    .BarredStarStays = false,
+    .BarredReadOnly = false,
+    .HeadJumps = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -894,6 +900,10 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
                             .Changed = [this] { Recount(); },
                             .Selected = [this] { ButtonsUpdate(0); }});
   Lines = PD->List.get();
+  // The list stands in the tab order where it stands on its page: after the buttons above it,
+  // before the memo under it.
+  setTabOrder(BitBtnPDSave, Lines->ListBox);
+  setTabOrder(Lines->ListBox, MemoPD);
   Notices = std::make_unique<TLxMaster>(panelUved);
   Notices->OnFill = [this](TLxMaster *, TLxColLi *) { NoticesFill(); };
   Notices->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
@@ -1303,10 +1313,14 @@ void TFormStavka::TaxInputModeSet(int Sign) {
   const QPalette standard = style()->standardPalette();
   for (const char *key : {"НУ", "НП", "НД-"}) {
     QLineEdit *e = Entered(key);
+    if (Row.BarredReadOnly && std::string(key) == "НД-")
+      continue;
     QPalette p = e->palette();
     p.setColor(QPalette::Base,
                standard.color(FTaxInputMode == 2 ? QPalette::Button : QPalette::Base));
     e->setPalette(p);
+    if (Row.BarredReadOnly)
+      e->setReadOnly(FTaxInputMode == 2);
     if (FTaxInputMode == 2)
       TextSet(e, "0");
   }
@@ -1319,9 +1333,9 @@ bool TFormStavka::PageJump(QWidget *Focus) {
   };
   int page = -1;
   QWidget *to = nullptr;
-  if (isAny({ButtonPDTax, EditPDTax, EditPDTaxRem}))
+  if (Row.HeadJumps && isAny({ButtonPDTax, EditPDTax, EditPDTaxRem}))
     page = 0, to = Lines->ListBox;
-  else if (isAny({MemoPD, Lines->ListBox}))
+  else if (Within(MemoPD, Focus) || (Row.HeadJumps && Within(Lines->ListBox, Focus)))
     page = 1, to = Entered("УУ");
   else if (Row.NoticeFields && isAny({EditRightFNS}))
     to = Entered("НИ");
@@ -1367,8 +1381,15 @@ bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
   const bool move = Event->text().size() == 1 && CpToQt(Row.MoveKeys).contains(Event->text());
   if (!star && !move)
     return false;
-  const bool asPlus =
+  bool asPlus =
       !star || ComputedCopy(Control) || Within(MemoSum, Control) || Within(MemoTax, Control);
+  if (!asPlus && !Row.HeadJumps) {
+    // A sum or tax edit without a twin to copy still moves on; elsewhere "*" is a key as any.
+    const QString name = Control ? Control->objectName() : QString();
+    if (!name.startsWith(QStringLiteral("EditSum")) && !name.startsWith(QStringLiteral("EditTax")))
+      return false;
+    asPlus = true;
+  }
   if (!asPlus)
     return PageJump(Control);
   if (!PageJump(Control))

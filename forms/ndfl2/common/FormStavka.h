@@ -200,6 +200,13 @@ struct TStavkaRow {
   // Under the sign of tax that could not be withheld, "*" in the withheld and transferred taxes
   // is dropped and the focus stays (else it moves on as "+").
   bool BarredStarStays;
+  // Under that sign the withheld and transferred taxes alone are greyed, and read-only (the
+  // 2013 form); otherwise the overpayment is greyed with them and all three stay editable.
+  bool BarredReadOnly;
+  // The 2017 form's moves: "+" in the rate's row goes to the lines list and in the list to the
+  // sums page, and "*" outside the sum and tax edits jumps where "+" would. Otherwise those two
+  // go on to the next control in tab order, and "*" acts in the sum and tax edits alone.
+  bool HeadJumps;
 
   bool Omits(const std::string &Key) const;
 };

@@ -120,7 +120,9 @@ TSectionComputed SectionRecount(const TSection &S, const TCodeBooks &Books, int 
   if (NumStrNonZero(c.Dividends))
     c.SumNotes.push_back("ВНИМАНИЕ! Дивиденды=" + c.Dividends);
   // 2 to 5. The deductions without month, each class capped by the income left for it; the
-  // entered values of the classes before narrow the room.
+  // entered values of the classes before narrow the room. The room is never below zero: capped
+  // by a negative room, as the 2013 form's chain words it, a free income below zero (month
+  // deductions over the income typed) suggested a negative deduction (a fault mended).
   std::string monthDed = "0.00";
   for (const TSectionLine &l : S.Lines)
     if (l.Month != "13")

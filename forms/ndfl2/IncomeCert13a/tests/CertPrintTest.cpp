@@ -123,6 +123,11 @@ TEST(CertPrint2013, PagesOfTheSections) {
   RtfTextEscape("вычета", deduction);
   EXPECT_EQ(TextCount(rtf, code + "\\line " + income), 2u * 2u);
   EXPECT_EQ(TextCount(rtf, code + "\\line " + deduction), 2u * 2u + 4u);
+  // The three names joined by single blanks as the editor holds them, an empty patronymic too.
+  std::string label, names;
+  RtfTextEscape("2.2. Фамилия, Имя, Отчество ", label);
+  RtfTextEscape("Орлов Олег ", names);
+  EXPECT_TRUE(Has(rtf, label + "{\\b\\ul " + names + "}")) << rtf;
 
   // An organisation without its KPP: its INN and the " / " all the same.
   report.Kpp.clear();

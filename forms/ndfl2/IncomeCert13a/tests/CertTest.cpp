@@ -338,6 +338,62 @@ TEST_F(CertTest, SectionPagesOfThe2013Form) {
   EXPECT_EQ(hints.size(), 6u);
 }
 
+// Under sign 2 the 2013 section window greys the withheld and transferred taxes and makes them
+// read-only, the overpayment keeping its look; under sign 1 both stay editable. "+" moves on as
+// Tab does from the rate's button and from the lines list, the page staying, and the list
+// stands in the tab order between the buttons above it and the memo under it; "*" does nothing
+// in the memo and moves on from the overpayment, which has no suggestion to copy.
+TEST_F(CertTest, SectionTaxesAndMovesOfThe2013Form) {
+  for (const int sign : {1, 2}) {
+    SCOPED_TRACE(sign);
+    Params.SetInt("Priznak", sign);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase card;
+    CardOf(card, {{"К", "3"}, {"ФН", "4"}, {"ФPr", StrOfInt(sign)}});
+    editor.RecordToForm(card);
+    std::vector<std::string> barred, moves;
+    bool minusAsCount = false;
+    User().In("FormStavka").Then([&](QDialog *w) {
+      const auto edit = [w](const char *Name) {
+        return static_cast<QLineEdit *>(ChildNamed(w, Name));
+      };
+      const QColor plain = edit("EditTaxCount")->palette().color(QPalette::Base);
+      for (const char *name : {"EditTax", "EditTaxPerech"})
+        barred.push_back(std::string(name) + (edit(name)->isReadOnly() ? " read-only" : "") +
+                         (edit(name)->palette().color(QPalette::Base) != plain ? " grey" : "") +
+                         " " + QtToCp(edit(name)->text()));
+      minusAsCount = edit("EditTaxMinus")->palette().color(QPalette::Base) == plain;
+      auto *tabs = w->findChild<QTabWidget *>();
+      const std::pair<const char *, const char *> keys[] = {{"ButtonPDTax", "+"},
+                                                            {"BitBtnPDSave", "+"},
+                                                            {"PanelPDLxColLiListBox", "+"},
+                                                            {"MemoPD", "*"},
+                                                            {"EditTaxMinus", "*"}};
+      for (const auto &[from, typed] : keys) {
+        tabs->setCurrentIndex(std::string(from) == "EditTaxMinus" ? 2 : 0);
+        QWidget *control = ChildNamed(w, from);
+        control->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
+        QApplication::sendEvent(control, &key);
+        moves.push_back(std::string(from) + ">" + QtToCp(w->focusWidget()->objectName()) + "@" +
+                        StrOfInt(tabs->currentIndex()));
+      }
+      ClickButton(w, "BitBtnOK");
+    });
+    ClickButton(&editor, "PanelStavLxMasterBitBtnAdd");
+    if (sign == 2)
+      EXPECT_EQ(barred, (std::vector<std::string>{"EditTax read-only grey 0",
+                                                  "EditTaxPerech read-only grey 0"}));
+    else
+      EXPECT_EQ(barred, (std::vector<std::string>{"EditTax 0", "EditTaxPerech 0"}));
+    EXPECT_TRUE(minusAsCount);
+    EXPECT_EQ(moves, (std::vector<std::string>{"ButtonPDTax>EditPDTax@0",
+                                               "BitBtnPDSave>PanelPDLxColLiListBox@0",
+                                               "PanelPDLxColLiListBox>MemoPD@0", "MemoPD>MemoPD@0",
+                                               "EditTaxMinus>ButtonPDTax@0"}));
+  }
+}
+
 // The 2013 editor's buttons stand in its bottom panel, placed from its edges as the later
 // forms place them.
 TEST_F(CertTest, TheBottomPanelOfThe2013Editor) {
