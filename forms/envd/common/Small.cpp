@@ -44,6 +44,9 @@ TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
   ComboBoxR1s020k3 = new QComboBox(this);
   ComboBoxR1s020k3->setObjectName(QStringLiteral("ComboBoxR1s020k3"));
   ComboBoxR1s020k3->setEditable(true);
+  // Room for an eleven-digit code, as its list column has, however narrow the dialog's captions.
+  ComboBoxR1s020k3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboBoxR1s020k3->setMinimumContentsLength(11);
   grid->addWidget(ComboBoxR1s020k3, 1, 2);
   grid->addWidget(new QLabel(CpToQt("Сумма"), this), 2, 0);
   if (Edition.SumButton) {

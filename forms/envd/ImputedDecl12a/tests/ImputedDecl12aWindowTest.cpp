@@ -5,7 +5,9 @@
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
+#include "testkit/WindowFit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -70,6 +72,33 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
   EXPECT_EQ(seen["section 1 widths"], "");
   EXPECT_EQ(seen["section 1 count"], "right");
   EXPECT_EQ(seen["page"], "1.569");
+}
+
+// The Section 1 line dialog shows an eleven-digit OKATO code of the selected line whole, as
+// Add starts from a copy of it and Edit from the line itself.
+TEST_F(ImputedDecl12aWindowTest, Section1LineShowsItsElevenDigitCodeWhole) {
+  std::vector<std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    f.R1->Add({"45286555000", "1500"});
+    f.MasterR1->ColLi->RowSelect(0);
+    const auto look = [&](QDialog *S) {
+      seen.push_back(
+          QtToCp(S->findChild<QComboBox *>(QStringLiteral("ComboBoxR1s020k3"))->currentText()));
+      for (const std::string &cut : CutEdits(S))
+        seen.push_back("cut " + cut);
+      S->reject();
+    };
+    User().In("FormSmall").Then(look);
+    f.Section1Add();
+    User().In("FormSmall").Then(look);
+    f.Section1Edit();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"45286555000", "45286555000"}));
 }
 
 // A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
