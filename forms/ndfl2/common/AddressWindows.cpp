@@ -633,6 +633,9 @@ bool TFormLxARus::Execute(const std::string &Caption) {
 
 void TFormLxARus::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // On the screen's middle at the width its captions gave it, not over the editor owning it.
+  if (!Event->spontaneous())
+    UiScreenCentre(this);
   if (FShown)
     return;
   FShown = true;

@@ -121,6 +121,9 @@ bool TFormP050JBTJ::Execute(const std::string &Caption, const std::string &Defau
 
 void TFormP050JBTJ::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);
+  // On the screen's middle, not over the certificate editor that owns it.
+  if (!Event->spontaneous())
+    UiScreenCentre(this);
   EditSum->setFocus();
   EditSum->selectAll();
 }
@@ -293,7 +296,7 @@ void TP050JBTColLi::EntryAdd() {
                         FEvents.TaxWithheld ? FEvents.TaxWithheld() : std::string()))
     return;
   UpdateBegin();
-  // Rows are numbered in the order added; a deletion fills the list anew.
+  // Rows are numbered in the order added.
   const int added = ListBox->Lines.Count();
   RowAddOf(FWindow->Line());
   TotalsRecount();
@@ -327,12 +330,12 @@ void TP050JBTColLi::EntryDelete() {
   if (!EntryDeleteAllowed() ||
       MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
     return;
-  // The rows are renumbered from the lines left, so the list is filled anew.
-  const int line = LineSelected();
-  std::vector<TTransferLine> lines = Lines();
-  lines.erase(lines.begin() + line);
-  LinesSet(lines);
-  LineSelectInRange(line);
+  // Only the current line's row goes: the others keep the order they were added in, also
+  // while the list is sorted by a column.
+  UpdateBegin();
+  LineDelete(LineSelected());
+  TotalsRecount();
+  UpdateEnd();
 }
 
 namespace {

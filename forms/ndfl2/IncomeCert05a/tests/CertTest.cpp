@@ -23,10 +23,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -387,6 +389,70 @@ TEST_F(Cert05aTest, TransferLinesAddEditDelete) {
   list.EntryDelete();
   ASSERT_EQ(list.Lines().size(), 1u);
   EXPECT_EQ(list.LineSelected(), 0);
+}
+
+// Deleting a transfer from a list sorted by its sums takes that line's row alone: the others
+// keep the order added, which shows again when the sort is cycled off, and the footer counts
+// and sums the lines left.
+TEST_F(Cert05aTest, ADeletedTransferLeavesTheOthersInTheOrderAdded) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"},
+                {"НСк", "П"},
+                {"ПБО", "1"},
+                {"ПБК", "1"},
+                {"ПБУ", "10"},
+                {"ПБО", "2"},
+                {"ПБК", "2"},
+                {"ПБУ", "30"},
+                {"ПБО", "3"},
+                {"ПБК", "3"},
+                {"ПБУ", "20"}});
+  editor.RecordToForm(card);
+  ndfl2::TP050JBTColLi &list = *editor.TransferList;
+  const auto okatos = [&list] {
+    std::string seen;
+    for (const TTransferLine &l : list.Lines())
+      seen += l.OKATO;
+    return seen;
+  };
+  list.ColumnGet(3)->SortOrder = TLxSortOrder::Descending;
+  list.Sort();
+  ASSERT_EQ(okatos(), "231");
+  list.LineSelect(0);
+  User().In("Внимание!").Answer(1); // Да
+  ClickButton(&editor, "BitBtnBTDel");
+  EXPECT_EQ(okatos(), "31");
+  EXPECT_EQ(list.LineSelected(), 0);
+  EXPECT_EQ(list.HeaderDown->Texts[1], "2");
+  EXPECT_EQ(list.HeaderDown->Texts[3], "30");
+  list.ColumnGet(3)->SortOrder = TLxSortOrder::None;
+  list.Sort();
+  EXPECT_EQ(okatos(), "13") << "the order added";
+}
+
+// The address window and the transfer line window open on the screen's middle, wherever the
+// editor that owns them stands.
+TEST_F(Cert05aTest, TheAddressAndTransferWindowsOpenOnTheScreensMiddle) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  editor.move(260, 230);
+  const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+  std::vector<std::string> off;
+  const auto seen = [&](QDialog *d) {
+    const QPoint at = QRect(d->pos(), d->size()).center();
+    if ((at - middle).manhattanLength() > 2)
+      off.push_back(QtToCp(d->objectName()) + " centred at " + std::to_string(at.x()) + "," +
+                    std::to_string(at.y()));
+    ClickButton(d, "BitBtnCancel");
+  };
+  User().In("FormP050JAdr").Then(seen).In("FormP050JBTJ").Then(seen);
+  ClickButton(&editor, "ButtonARus");
+  editor.TransferList->EntryAdd();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(off.empty()) << off.front();
 }
 
 // The line editor of the 2005 form keeps the 2010 form's rules: a month of none for the
