@@ -445,7 +445,10 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     }
   if (Edition.Sex)
     EditExitSet(Edit("EditName2"), [this](QWidget *E) {
-      const std::string sex = SexOfPatronymic(TextTrimmedOf(E));
+      // Leaving the patronymic trims it in place, then its ending tells the sex.
+      auto *edit = static_cast<QLineEdit *>(E);
+      TextSet(edit, TextTrimmedOf(edit));
+      const std::string sex = SexOfPatronymic(TextOf(edit));
       if (!sex.empty())
         Combo("ComboBoxSex")->setCurrentIndex(IntOfStr(sex) - 1);
     });

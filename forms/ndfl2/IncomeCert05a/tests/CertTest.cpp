@@ -480,14 +480,15 @@ TEST_F(Cert05aTest, TheStarTakesTheComputedTwin) {
   editor.hide();
 }
 
-// Leaving the patronymic sets the sex its ending tells; the names stay in capitals.
+// Leaving the patronymic trims it in place and sets the sex its ending tells; the names stay
+// in capitals.
 TEST_F(Cert05aTest, TheSexOfThePatronymic) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   struct TCase {
     const char *Typed;
     int Before, After;
-  } cases[] = {{"Иванович", 1, 0},   {"Мамед оглы", 1, 0}, {"ивановна", 0, 1},
-               {"Гасан кызы", 0, 1}, {"Смит", 1, 1},       {"", 0, 0}};
+  } cases[] = {{"Иванович", 1, 0}, {"Мамед оглы", 1, 0}, {"ивановна", 0, 1},   {"Гасан кызы", 0, 1},
+               {"Смит", 1, 1},     {"", 0, 0},           {" Петровна  ", 0, 1}};
   for (const TCase &c : cases) {
     editor.Combo("ComboBoxSex")->setCurrentIndex(c.Before);
     QLineEdit *e = editor.Edit("EditName2");
@@ -495,7 +496,7 @@ TEST_F(Cert05aTest, TheSexOfThePatronymic) {
     TypeInto(&editor, "EditName2", c.Typed);
     EditExitRun(e);
     EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), c.After) << c.Typed;
-    EXPECT_EQ(TextOf(e), StrToUpper(c.Typed));
+    EXPECT_EQ(TextOf(e), StrToUpper(StrTrim(c.Typed)));
   }
 }
 
