@@ -445,7 +445,10 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     }
   if (Edition.Sex)
     EditExitSet(Edit("EditName2"), [this](QWidget *E) {
-      const std::string sex = SexOfPatronymic(TextTrimmedOf(E));
+      // Leaving the patronymic trims it in place, then its ending tells the sex.
+      auto *edit = static_cast<QLineEdit *>(E);
+      TextSet(edit, TextTrimmedOf(edit));
+      const std::string sex = SexOfPatronymic(TextOf(edit));
       if (!sex.empty())
         Combo("ComboBoxSex")->setCurrentIndex(IntOfStr(sex) - 1);
     });
@@ -512,6 +515,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                            },
                        .Changed = {}});
     TransferList->ColumnsDefine();
+    // Tab runs as the group reads: "Восстановить", the list, then the buttons on its right.
+    QWidget *const order[] = {BitBtnBTLoad, TransferList->ListBox, BitBtnBTAdd,
+                              BitBtnBTEdit, BitBtnBTDel,           BitBtnBTSave};
+    for (size_t i = 1; i < std::size(order); ++i)
+      QWidget::setTabOrder(order[i - 1], order[i]);
     connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
     connect(BitBtnBTEdit, &QPushButton::clicked, this, [this] { TransferList->EntryEdit(); });
     connect(BitBtnBTDel, &QPushButton::clicked, this, [this] { TransferList->EntryDelete(); });

@@ -312,6 +312,33 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
   EXPECT_EQ(TextOf(p.EditPDTax), "?");
 }
 
+// The computed tax: "П" on the actual taxable sum, half a rouble up; every other letter line by
+// line, each line rounded by itself (two lines of 105.50 at 9 % give 18, their whole 19).
+TEST_F(Cert05aTest, TheComputedTaxOfTheRate) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  const auto line = [](const char *Sum) {
+    return TItems{{"ДВМ", "1"}, {"ДВК", "2000"}, {"ДВУ", Sum}, {"ДВк", " "}, {"ДВу", " "}};
+  };
+  struct TCase {
+    const char *Letter, *Taxable;
+    std::vector<const char *> Lines;
+    const char *Tax;
+  };
+  const TCase cases[] = {{"П", "1234.56", {"1234.56"}, "160"},
+                         {"П", "1234.62", {"1234.62"}, "161"},
+                         {"Д", "211.00", {"105.50", "105.50"}, "18"}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Letter) + " " + c.Taxable);
+    TLxBase card;
+    CardOf(card, {{"К", "1"}, {"НСк", c.Letter}, {"УУ", c.Taxable}, {"УО", c.Taxable}});
+    for (const char *sum : c.Lines)
+      CardOf(card, line(sum));
+    editor.RecordToForm(card);
+    EXPECT_EQ(TextOf(p.ComputedEdit("НИ")), c.Tax);
+  }
+}
+
 // Adding starts from the parameters' OKATO and the budget code of the certificate's rate, or
 // from the selected line; the sum is normalised on leaving it, "*" gives the tax withheld; the
 // last line deleted selects the new last one.
@@ -519,14 +546,15 @@ TEST_F(Cert05aTest, TheStarTakesTheComputedTwin) {
   editor.hide();
 }
 
-// Leaving the patronymic sets the sex its ending tells; the names stay in capitals.
+// Leaving the patronymic trims it in place and sets the sex its ending tells; the names stay
+// in capitals.
 TEST_F(Cert05aTest, TheSexOfThePatronymic) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   struct TCase {
     const char *Typed;
     int Before, After;
-  } cases[] = {{"Иванович", 1, 0},   {"Мамед оглы", 1, 0}, {"ивановна", 0, 1},
-               {"Гасан кызы", 0, 1}, {"Смит", 1, 1},       {"", 0, 0}};
+  } cases[] = {{"Иванович", 1, 0}, {"Мамед оглы", 1, 0}, {"ивановна", 0, 1},   {"Гасан кызы", 0, 1},
+               {"Смит", 1, 1},     {"", 0, 0},           {" Петровна  ", 0, 1}};
   for (const TCase &c : cases) {
     editor.Combo("ComboBoxSex")->setCurrentIndex(c.Before);
     QLineEdit *e = editor.Edit("EditName2");
@@ -534,7 +562,7 @@ TEST_F(Cert05aTest, TheSexOfThePatronymic) {
     TypeInto(&editor, "EditName2", c.Typed);
     EditExitRun(e);
     EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), c.After) << c.Typed;
-    EXPECT_EQ(TextOf(e), StrToUpper(c.Typed));
+    EXPECT_EQ(TextOf(e), StrToUpper(StrTrim(c.Typed)));
   }
 }
 
@@ -685,9 +713,9 @@ TEST_F(Cert05aTest, TheEditorsHintsAndTabOrder) {
 
 // The 2005 editor as it stands: the sex under the patronymic, above the INN; restoring and
 // remembering the main data at the bottom of its page; the transfers restored above their
-// list, its buttons on its right; the notice date's weekday label filled after a load; the
-// address question a Yes/No box; a small clear button for the residence country; the lines
-// page's buttons in its tab order.
+// list, its buttons on its right, Tab walking them in that order; the notice date's weekday
+// label filled after a load; the address question a Yes/No box; a small clear button for the
+// residence country; the lines page's buttons in its tab order.
 TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
@@ -732,6 +760,17 @@ TEST_F(Cert05aTest, TheEditorsPlacesAndBoxesOf2005) {
       "BitBtnPDAddMonth",      "BitBtnPDJoin", "BitBtnPDSave", "MemoPD"};
   for (size_t i = 1; i < std::size(chain); ++i)
     EXPECT_EQ(dump.TabNext(chain[i - 1]), chain[i]) << chain[i - 1];
+  // The transfers group likewise: restoring, the list, the buttons on its right; "+" walks it
+  // as Tab does.
+  const char *const transfers[] = {"EditTaxMinus", "BitBtnBTLoad", "PanelBTLxColLiListBox",
+                                   "BitBtnBTAdd",  "BitBtnBTEdit", "BitBtnBTDel",
+                                   "BitBtnBTSave"};
+  for (size_t i = 1; i < std::size(transfers); ++i)
+    EXPECT_EQ(dump.TabNext(transfers[i - 1]), transfers[i]) << transfers[i - 1];
+  at("BitBtnBTLoad");
+  ChildNamed(&editor, "BitBtnBTLoad")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+  EXPECT_EQ(QApplication::focusWidget(), ChildNamed(&editor, "PanelBTLxColLiListBox"));
 
   ASSERT_NE(editor.EditARus, nullptr);
   bool yesNo = false;

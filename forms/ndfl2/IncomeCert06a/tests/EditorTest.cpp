@@ -267,13 +267,14 @@ TEST_F(Editor06aTest, TheHiddenSexFollowsThePatronymic) {
   EXPECT_TRUE(sex->isHidden());
   EXPECT_FALSE(sex->isEnabled());
   EXPECT_EQ(sex->currentIndex(), 1);
-  const std::pair<const char *, int> endings[] = {
-      {"ИВАНОВНА", 1}, {"ОГЛЫ", 0}, {"ПЕТРОВИЧ", 0}, {"КЫЗЫ", 1}, {"ДЖОН", 1}};
+  const std::pair<const char *, int> endings[] = {{" ИВАНОВИЧ ", 0}, {"ИВАНОВНА", 1}, {"ОГЛЫ", 0},
+                                                  {"ПЕТРОВИЧ", 0},   {"КЫЗЫ", 1},     {"ДЖОН", 1}};
   QLineEdit *patronymic = editor.Edit("EditName2");
   for (const auto &[text, index] : endings) {
     patronymic->setText(CpToQt(text));
-    EditExitRun(patronymic); // leaving the field
+    EditExitRun(patronymic); // leaving the field trims it in place
     EXPECT_EQ(sex->currentIndex(), index) << text;
+    EXPECT_EQ(QtToCp(patronymic->text()), StrTrim(text));
   }
   TLxBase saved;
   editor.FormToRecord(saved);
