@@ -677,6 +677,44 @@ TEST_F(CardBooksTest, TheSectionsOtherDeductionsOfClassFAndOfNoClass) {
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
+// The sign is the document's, its list closed to the user. The foreign INN opens with a foreign
+// citizenship chosen through the citizenship button, white and focused, its label and note
+// enabled; Russia closes it again, grey, with its text kept.
+TEST_F(CardBooksTest, TheForeignINNOpensForAForeignCitizenshipAlone) {
+  TLxBase card;
+  CardTest::OneRateCardOf(card, {{"ФГ", "643"}, {"ЖИНН", "DE1"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  editor.show();
+  QLineEdit *inn = editor.Edit("EditINNOther");
+  const auto state = [&] {
+    const bool white =
+        inn->palette().color(QPalette::Base) == LxStandardColour(inn, QPalette::Base);
+    return std::string(inn->isReadOnly() ? "read-only" : "writable") +
+           (white ? " white" : " grey") +
+           (ChildNamed(&editor, "LabelINNOther")->isEnabled() ? " label" : " -") +
+           (ChildNamed(&editor, "LabelINNOtherInfo")->isEnabled() ? " note " : " - ") +
+           QtToCp(inn->text());
+  };
+  EXPECT_FALSE(editor.Combo("ComboBoxPr")->isEnabled());
+  EXPECT_EQ(state(), "read-only grey - - DE1");
+  const auto choose = [](const char *Country) {
+    TScriptedUser::Get().In("Гражданство").Then([Country](QDialog *d) {
+      static_cast<QLineEdit *>(ChildNamed(d, "EditSearch"))->setText(CpToQt(Country));
+      ClickButton(d, "BitBtnOK");
+    });
+  };
+  choose("276");
+  ClickButton(&editor, "ButtonCitizen");
+  EXPECT_EQ(editor.CitizenCode, "276");
+  EXPECT_EQ(state(), "writable white label note DE1");
+  EXPECT_EQ(editor.focusWidget(), inn);
+  choose("643");
+  ClickButton(&editor, "ButtonCitizen");
+  EXPECT_EQ(state(), "read-only grey - - DE1");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
 // The 2017 editor's rate sections list draws the card picture in the first column of every
 // row and has the two sort marks for its rate and remark headers.
 TEST_F(CardTest, RateSectionsListPictures) {
