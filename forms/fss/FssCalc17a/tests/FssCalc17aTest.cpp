@@ -978,8 +978,8 @@ TEST_F(FssCalc17aWindow, CheckRefusesOtherYearsAndPeriods) {
 // both its bounds, each not required; the one whose case holds its bounds of one rouble.
 TEST_F(FssCalc17aWindow, ContributionOutOfItsCaseShowsBothBoundsNotRequired) {
   fss::TFssReport &r = *Form;
-  for (const auto &[key, value] : TValues{
-           {"StrNum", "0101234567"}, {"Kod_Podch", "01011"}, {"ГОД", "2017"}, {"ПЕР", "06"}})
+  for (const auto &[key, value] :
+       TValues{{"StrNum", "0101234567"}, {"Kod_Podch", "01011"}, {"ГОД", "2017"}, {"ПЕР", "06"}})
     r.TitleSet(key, value);
   r.CellPut("T6s5k3", "0.2");
   r.CellPut("T6s9k3", "0.2");
@@ -1012,9 +1012,9 @@ TEST_F(FssCalc17aWindow, ContributionOutOfItsCaseShowsBothBoundsNotRequired) {
                                  rouble = {lead + ">=¦-1.00                         ¦ВЕРНО",
                                            lead + "<=¦1.00                          ¦ВЕРНО"};
   // Check 4: а, б, г and д, each for the 2nd and the 3rd month; case а holds.
-  EXPECT_EQ(valuesOf("4 ¦       ¦Табл.2 стр.2 гр.1 \""),
-            (std::vector<std::vector<std::string>>{rouble, rouble, none, none, none, none, none,
-                                                   none}));
+  EXPECT_EQ(
+      valuesOf("4 ¦       ¦Табл.2 стр.2 гр.1 \""),
+      (std::vector<std::vector<std::string>>{rouble, rouble, none, none, none, none, none, none}));
   // Check 5: а, which holds; б is not written; г and д always.
   EXPECT_EQ(valuesOf("5 ¦       ¦Табл.2 стр.2 гр.3 "),
             (std::vector<std::vector<std::string>>{rouble, none, none}));
