@@ -145,6 +145,8 @@ const std::vector<fss::TRatioSection> &Ratios() {
        .ShownRight = true,
        // Each list heads its first table check with the report's heading.
        .ReportOnce = true,
+       // A contribution out of its case shows both bounds, each not required.
+       .BothBoundsUnchecked = true,
        // The whole period's case б is headed as case а.
        .Labels = {{"5", "б)",
                    "а) Если раздел \"СКЕ/ИФ\" и таблица 1.1 ОТСУТСТВУЮТ и признак \"Льгота 60%\" "

@@ -17,7 +17,9 @@ const std::vector<fss::TRatioSection> &Ratios() {
        // Every label row stands left-aligned, those of checks 9 and 10 too.
        .ShownRight = false,
        // The report's title stands before table 1's heading only.
-       .ReportOnce = false});
+       .ReportOnce = false,
+       // A contribution out of its case is no check: one value row.
+       .BothBoundsUnchecked = false});
   return s;
 }
 

@@ -1980,6 +1980,8 @@ std::vector<TRatioSection> Tables6To7Ratios() {
        .RoubleCounted = false,
        .ShownRight = false,
        .ReportOnce = false, // only the ratios: the 2016 forms head their sections themselves
+       // A contribution whose case does not hold shows both its bounds as not required.
+       .BothBoundsUnchecked = true,
        .Labels =
            {previous("1", "\"Задолженность за страхователем\" (стр.15 - 2014 г., стр.19 - 2015 г.)",
                      "1"),
@@ -2010,15 +2012,6 @@ std::vector<TRatioSection> Tables6To7Ratios() {
       r.Rule = listSum("П61_У", "T6s3k3");
     else if (r.No == "6")
       r.Rule = listSum("П61_И", "T6s4k3");
-  // A contribution whose case does not hold shows both its bounds as not required.
-  for (TRatio &r : two.Settle)
-    if (!r.Counted)
-      r.Rule = [rule = r.Rule](const TRatioValues &v, TRatioCheck &c) {
-        rule(v, c);
-        if (c.Values.size() == 1 && c.Values[0].Expected == RatioNoCheckText)
-          c.Values = {{c.Values[0].Value, ">=", RatioNoCheckText},
-                      {c.Values[0].Value, "<=", RatioNoCheckText}};
-      };
   return {
       {.Heading = {}, .Outer = HeadingR2, .Ratios = two.Opening},
       {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},

@@ -67,6 +67,9 @@ struct TCheckForm {
   // Whether the report's heading stands once in each list, before its first table check of any
   // table, or only in table 1's heading, as its first line.
   bool ReportOnce;
+  // Whether a contribution check whose case does not hold still writes both its bounds, each
+  // "ПРОВЕРКА НЕ ТРЕБУЕТСЯ", or one value row with the check's relation.
+  bool BothBoundsUnchecked;
   std::vector<TLabelOwn> Labels = {};
   // How the labels number the accident insurance tables (the 2016 forms: 6, 6.1, 7, 8, 10)
   // and the columns of the months, and the comparison of numbers.

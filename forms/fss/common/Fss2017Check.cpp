@@ -75,6 +75,8 @@ void AccrualCheck(const TCheckForm &Form, const TRatioValues &V, TRatioCheck &C,
                      t11 == (Case == TAccrual::G || Case == TAccrual::D);
   if (!holds) {
     RatioNoCheck(C, value);
+    if (Form.BothBoundsUnchecked)
+      C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
     return;
   }
   const long double r3 = F(V, std::string("T6s3k") + col), r4 = F(V, std::string("T6s4k") + col);

@@ -31,6 +31,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <filesystem>
@@ -970,6 +972,52 @@ TEST_F(FssCalc17aWindow, CheckRefusesOtherYearsAndPeriods) {
     r.TitleSet("СТЦ", ""); // so that each case is told the page count again
   }
   EXPECT_EQ(Values[dvYear], "2017");
+}
+
+// Пров&ерить over a report without errors: a contribution check whose case does not hold shows
+// both its bounds, each not required; the one whose case holds its bounds of one rouble.
+TEST_F(FssCalc17aWindow, ContributionOutOfItsCaseShowsBothBoundsNotRequired) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       TValues{{"StrNum", "0101234567"}, {"Kod_Podch", "01011"}, {"ГОД", "2017"}, {"ПЕР", "06"}})
+    r.TitleSet(key, value);
+  r.CellPut("T6s5k3", "0.2");
+  r.CellPut("T6s9k3", "0.2");
+  std::vector<std::string> lines;
+  User().In("Внимание").Answer(mrOK); // the page count
+  User().In("Результаты проверки").Then([&lines](QDialog *w) {
+    const QString text = w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText();
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral("[\r\n]"))))
+      lines.push_back(QtToCp(line));
+    w->done(mrCancel);
+  });
+  ClickButton(Form.get(), "BitBtnCheck");
+  ASSERT_EQ(User().Pending(), 0u);
+  // The value rows of each check whose first line begins with Begins, in the order written.
+  const auto valuesOf = [&lines](const std::string &Begins) {
+    std::vector<std::vector<std::string>> checks;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+      if (!it->starts_with(Begins))
+        continue;
+      checks.emplace_back();
+      for (; it != lines.end() && !it->starts_with("---"); ++it)
+        if (it->ends_with("ВЕРНО") || it->ends_with("ОШИБКА"))
+          checks.back().push_back(*it);
+    }
+    return checks;
+  };
+  const std::string lead = "  ¦       ¦" + std::string(28, ' ') + "¦";
+  const std::vector<std::string> none = {lead + ">=¦ПРОВЕРКА НЕ ТРЕБУЕТСЯ         ¦ВЕРНО",
+                                         lead + "<=¦ПРОВЕРКА НЕ ТРЕБУЕТСЯ         ¦ВЕРНО"},
+                                 rouble = {lead + ">=¦-1.00                         ¦ВЕРНО",
+                                           lead + "<=¦1.00                          ¦ВЕРНО"};
+  // Check 4: а, б, г and д, each for the 2nd and the 3rd month; case а holds.
+  EXPECT_EQ(
+      valuesOf("4 ¦       ¦Табл.2 стр.2 гр.1 \""),
+      (std::vector<std::vector<std::string>>{rouble, rouble, none, none, none, none, none, none}));
+  // Check 5: а, which holds; б is not written; г and д always.
+  EXPECT_EQ(valuesOf("5 ¦       ¦Табл.2 стр.2 гр.3 "),
+            (std::vector<std::vector<std::string>>{rouble, none, none}));
 }
 
 TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
