@@ -165,6 +165,8 @@ public:
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   bool ListPrepare() override;
+  // Keeps the bold box at the right panel's bottom.
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
   // The certificate file was prepared and the list shown.
   bool Prepared = false;
 

@@ -19,6 +19,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
 #include <QApplication>
@@ -330,6 +331,38 @@ TEST_F(Execute05aTest, TheListsButtons) {
   EXPECT_EQ(seen["tools"], "Импорт данных|");
 }
 
+// "Жирный &шрифт" stands at the right panel's bottom, under "И&мпорт", maximised as the list
+// opens and at its own 640 x 440 alike; Tab walks the panel from the top down to it.
+TEST_F(Execute05aTest, TheBoldBoxAtThePanelsBottom) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> seen;
+  std::string afterAdd, afterImport;
+  Accepted().In("FormP050").Then([&](QDialog *l) {
+    const auto place = [&seen, l](const char *Size) {
+      const QWidget *panel = ChildNamed(l, "PanelEdit"), *box = ChildNamed(l, "CheckBoxBold"),
+                    *import = ChildNamed(l, "BitBtnImport");
+      seen.push_back(std::string(Size) + ": gap " +
+                     StrOfInt(panel->height() - box->geometry().bottom() - 1) +
+                     (box->y() > import->geometry().bottom() ? ", under the import" : ", above"));
+    };
+    place("maximised");
+    l->showNormal();
+    l->resize(640, 440);
+    QApplication::processEvents();
+    place("640 x 440");
+    const TWindowDump d = WindowDump(l);
+    afterAdd = d.TabNext("BitBtnAdd");
+    afterImport = d.TabNext("BitBtnImport");
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(seen, (std::vector<std::string>{"maximised: gap 4, under the import",
+                                            "640 x 440: gap 4, under the import"}));
+  EXPECT_EQ(afterAdd, "BitBtnImport");
+  EXPECT_EQ(afterImport, "CheckBoxBold");
+}
+
 // The certificate editor takes the list's font style: bold while the box is ticked, plain
 // after it is cleared.
 TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
@@ -377,9 +410,7 @@ TEST_F(Execute05aTest, TheParametersOpenOnTheFirstPageFocused) {
 // The payroll product's folder made while the 2005 parameters window is open is found by the
 // requisites import.
 TEST_F(Execute05aTest, TheRequisitesImportFindsTheFolderMadeMeanwhile) {
-  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); })
-      .In("FormP050")
-      .Press("BitBtnCancel");
+  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); }).In("FormP050").Press("BitBtnCancel");
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные")["ПН"], "ООО ЛЮТИК");
@@ -399,11 +430,13 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
   const std::string log = LogText();
   for (const char *missing : {"People", "TaxCard"})
     EXPECT_NE(log.find(std::string("Папка не найдена: ") + missing), std::string::npos)
-        << missing << "\n" << log;
+        << missing << "\n"
+        << log;
   // "Mirv" covers "Mirvan" too.
   for (const char *other : {"Main", "Mirv", "Ordel"})
     EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
-        << other << "\n" << log;
+        << other << "\n"
+        << log;
 }
 
 // The 2005 list keeps its form's command captions, while the framework's messages call a card
