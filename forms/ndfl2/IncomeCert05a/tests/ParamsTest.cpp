@@ -410,7 +410,9 @@ TEST_F(Execute05aTest, TheParametersOpenOnTheFirstPageFocused) {
 // The payroll product's folder made while the 2005 parameters window is open is found by the
 // requisites import.
 TEST_F(Execute05aTest, TheRequisitesImportFindsTheFolderMadeMeanwhile) {
-  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); }).In("FormP050").Press("BitBtnCancel");
+  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); })
+      .In("FormP050")
+      .Press("BitBtnCancel");
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные")["ПН"], "ООО ЛЮТИК");
@@ -430,13 +432,11 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
   const std::string log = LogText();
   for (const char *missing : {"People", "TaxCard"})
     EXPECT_NE(log.find(std::string("Папка не найдена: ") + missing), std::string::npos)
-        << missing << "\n"
-        << log;
+        << missing << "\n" << log;
   // "Mirv" covers "Mirvan" too.
   for (const char *other : {"Main", "Mirv", "Ordel"})
     EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
-        << other << "\n"
-        << log;
+        << other << "\n" << log;
 }
 
 // The 2005 list keeps its form's command captions, while the framework's messages call a card
