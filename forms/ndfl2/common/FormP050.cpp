@@ -256,9 +256,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     BitBtnImport->setVisible(bool(c.TaxCardImport) && !Edition.ImportButtonHidden);
     BitBtnImport->setEnabled(!Edition.ImportButtonHidden);
     // Tab walks the panel from the top: the card buttons, the import, then the box below it.
-    setTabOrder(BitBtnUnlock, BitBtnImport);
-    if (CheckBoxBold)
+    if (CheckBoxBold) {
+      setTabOrder(BitBtnUnlock, BitBtnImport);
       setTabOrder(BitBtnImport, CheckBoxBold);
+    }
   }
   for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
                      static_cast<QWidget *>(BitBtnRenum)})
