@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -260,19 +262,23 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 
-// The payer's page reads whole at the window's fixed height, without scrolling.
+// The payer's page reads whole at the window's fixed height, without scrolling: no scroll bar
+// beside it either.
 TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
   std::vector<std::string> outside;
-  int height = 0;
+  int height = 0, scrolls = -1;
   User().In("FormI050Job").Then([&](QDialog *w) {
     height = w->height();
     outside = ndfl2::PayerPageOutside(w);
+    const auto *page = w->findChild<QScrollArea *>(QStringLiteral("TabSheetProperty"));
+    scrolls = page->verticalScrollBar()->isVisible() ? page->verticalScrollBar()->maximum() : 0;
     ClickButton(w, "BitBtnCancel");
   });
   TDocValues values = NewValues();
   EXPECT_FALSE(TestHost().Execute(values));
   EXPECT_EQ(height, 380);
   EXPECT_EQ(outside, std::vector<std::string>{});
+  EXPECT_EQ(scrolls, 0) << "pixels the page scrolls by";
 }
 
 // The year and the report format are only shown: read-only edits, their labels not greyed.
