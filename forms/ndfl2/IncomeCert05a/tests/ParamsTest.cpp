@@ -369,6 +369,22 @@ TEST_F(Execute05aTest, TheBoldBoxAtThePanelsBottom) {
   EXPECT_EQ(afterImport, "CheckBoxBold");
 }
 
+// Each column the opened list sorts by shows the sort arrows in its heading, "Пол" too.
+TEST_F(Execute05aTest, EverySortedHeadingShowsItsArrows) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> without;
+  Accepted().In("FormP050").Then([&without](QDialog *l) {
+    const TLxColLi &list = *static_cast<ndfl2::TFormP050 *>(l)->View;
+    for (int i = 0; const TLxColLiItem *c = list.ColumnGet(i); ++i)
+      if (c->SortMode != TLxSortMode::None && (c->ImageAsc < 0 || c->ImageDesc < 0))
+        without.push_back(c->HeaderText);
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(without, std::vector<std::string>{});
+}
+
 // The certificate editor takes the list's font style: bold while the box is ticked, plain
 // after it is cleared.
 TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
