@@ -99,6 +99,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     resize(Edition.Size);
   if (Edition.MinSize.isValid())
     setMinimumSize(Edition.MinSize);
+  if (Edition.ToolBarTexts)
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   if (Edition.CodeTables)
     CodeBooks = std::make_unique<TCodeTables>(Globals, IntOfStr(Host.Globals().Year));
   setWindowTitle(CpToQt(Caption));

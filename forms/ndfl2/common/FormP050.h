@@ -117,6 +117,9 @@ struct TP050Edition {
   // "Выход" 8 pixels from the bottom panel's right edge and "Да" 4 pixels left of it (else
   // the panel's usual margins and spacing).
   bool ResultButtonsPlaced;
+  // The tool buttons show their captions under their pictures; else the pictures alone, 25
+  // pixels wide, with the captions as hints.
+  bool ToolBarTexts;
 };
 
 class TFormP050 : public TLxListWindow {

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -382,6 +383,29 @@ TEST_F(Execute05aTest, EverySortedHeadingShowsItsArrows) {
   });
   TDocValues values = NewValues();
   TestHost().Execute(values);
+  EXPECT_EQ(without, std::vector<std::string>{});
+}
+
+// The 2005 list's tool bar is flat, with text: each tool button shows its caption under its
+// picture, whole.
+TEST_F(Execute05aTest, TheToolButtonsShowTheirCaptions) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> without;
+  int shown = 0;
+  Accepted().In("FormP050").Then([&](QDialog *l) {
+    for (const QToolButton *b : l->findChild<QToolBar *>()->findChildren<QToolButton *>()) {
+      if (!b->isVisible() || b->objectName().isEmpty())
+        continue;
+      ++shown;
+      if (b->toolButtonStyle() != Qt::ToolButtonTextUnderIcon ||
+          b->width() < b->fontMetrics().horizontalAdvance(b->text()))
+        without.push_back(QtToCp(b->objectName()));
+    }
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(shown, 8) << "Выход, Да, Сведения, the four card commands and the import";
   EXPECT_EQ(without, std::vector<std::string>{});
 }
 

@@ -114,6 +114,7 @@ private:
       .RenumberBevel = false,
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
+      .ToolBarTexts = false,
   };
 };
 
