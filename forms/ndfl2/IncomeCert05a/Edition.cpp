@@ -91,7 +91,9 @@ const ndfl2::TDocumentEdition Document = {
     .ListFormTexts = ListTexts,
     // The list has no quick search of its own.
     .QuickSearch = false,
-    .ResultButtonsPlaced = false};
+    .ResultButtonsPlaced = false,
+    // The form's tool bar is flat, with text.
+    .ToolBarTexts = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

@@ -201,9 +201,12 @@ ndfl2::TP050Columns ListColumnsMake() {
     c->Column.SortMode = TLxSortMode::Cycle;
   // The card keeps the sex as 1 for a man; anything else is a woman.
   ndfl2::TP050Column sex = {C::Sex,
+                            // Sorted by it, its heading shows the arrows as every other's.
                             {.WidthKind = TLxWidthKind::Caption,
                              .Caption = " Пол ",
                              .SortMode = TLxSortMode::Cycle,
+                             .ImageAsc = ndfl2::p5Asc,
+                             .ImageDesc = ndfl2::p5Desc,
                              .HeaderText = "Пол",
                              .HeaderAlign = TLxAlign::Center,
                              .Storage = TLxStorage::Shown,

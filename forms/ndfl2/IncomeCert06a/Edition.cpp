@@ -132,7 +132,8 @@ const ndfl2::TDocumentEdition Document = {
     .ListFormTexts = ListTexts,
     // The list has no quick search of its own.
     .QuickSearch = false,
-    .ResultButtonsPlaced = false};
+    .ResultButtonsPlaced = false,
+    .ToolBarTexts = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

@@ -141,7 +141,8 @@ const ndfl2::TDocumentEdition Document = {
     .ListFormTexts = ndfl2::ListTexts2010,
     // The list has no quick search of its own.
     .QuickSearch = false,
-    .ResultButtonsPlaced = false};
+    .ResultButtonsPlaced = false,
+    .ToolBarTexts = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -96,7 +96,8 @@ const ndfl2::TDocumentEdition &Document() {
       .RefBooksLogName = "- LXB-Справочники",
       .ListFormTexts = ndfl2::ListTexts2010,
       .QuickSearch = true,
-      .ResultButtonsPlaced = false};
+      .ResultButtonsPlaced = false,
+      .ToolBarTexts = false};
   return document;
 }
 

@@ -110,7 +110,8 @@ const ndfl2::TDocumentEdition Document = {
     // The close command is "Выход" in the menu and on the tool bar too.
     .ListFormTexts = ndfl2::ListTexts2017,
     .QuickSearch = true,
-    .ResultButtonsPlaced = false};
+    .ResultButtonsPlaced = false,
+    .ToolBarTexts = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

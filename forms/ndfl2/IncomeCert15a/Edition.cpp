@@ -90,7 +90,8 @@ const ndfl2::TDocumentEdition Document = {
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ndfl2::ListTexts2017,
     .QuickSearch = true,
-    .ResultButtonsPlaced = false};
+    .ResultButtonsPlaced = false,
+    .ToolBarTexts = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -93,7 +93,8 @@ const ndfl2::TDocumentEdition Document = {
     .RefBooksLogName = "- LxB-Справочники",
     .ListFormTexts = ndfl2::ListTexts2017,
     .QuickSearch = true,
-    .ResultButtonsPlaced = true};
+    .ResultButtonsPlaced = true,
+    .ToolBarTexts = false};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

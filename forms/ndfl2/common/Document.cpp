@@ -111,7 +111,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .RefBooksLogName = Edition.RefBooksLogName,
           .FormTexts = Edition.ListFormTexts,
           .QuickSearch = Edition.QuickSearch,
-          .ResultButtonsPlaced = Edition.ResultButtonsPlaced};
+          .ResultButtonsPlaced = Edition.ResultButtonsPlaced,
+          .ToolBarTexts = Edition.ToolBarTexts};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

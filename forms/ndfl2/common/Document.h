@@ -88,6 +88,8 @@ struct TDocumentEdition {
   bool QuickSearch;
   // The list's "Выход" 8 pixels from the right edge, "Да" 4 pixels left of it (TP050Edition).
   bool ResultButtonsPlaced;
+  // The list's tool buttons show their captions under their pictures (TP050Edition).
+  bool ToolBarTexts;
 };
 
 // The parameters file Init.LXB made usable in Record, the parameters window and, once they are

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -421,7 +422,11 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     QGridLayout *grid = Fields.Grid(1);
     grid->setVerticalSpacing(4);
     const QMargins m = grid->contentsMargins();
-    grid->setContentsMargins(m.left(), 4, m.right(), 4);
+    // Nothing under the last row and no frame round the page: a page that scrolled by a few
+    // pixels showed a scroll bar beside rows that all fit.
+    grid->setContentsMargins(m.left(), 4, m.right(), 0);
+    if (auto *scroll = qobject_cast<QScrollArea *>(TabSheetProperty))
+      scroll->setFrameShape(QFrame::NoFrame);
     if (BitBtnPropertyImport) {
       BitBtnPropertyImport->parentWidget()->layout()->setContentsMargins(0, 0, 0, 0);
       grid->addWidget(BitBtnPropertyImport, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);

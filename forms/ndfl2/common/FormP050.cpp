@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -98,6 +99,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     resize(Edition.Size);
   if (Edition.MinSize.isValid())
     setMinimumSize(Edition.MinSize);
+  if (Edition.ToolBarTexts)
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   if (Edition.CodeTables)
     CodeBooks = std::make_unique<TCodeTables>(Globals, IntOfStr(Host.Globals().Year));
   setWindowTitle(CpToQt(Caption));
@@ -133,6 +136,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     CheckBoxBold->setObjectName(QStringLiteral("CheckBoxBold"));
     CheckBoxBold->setGeometry(4, 320, 120, 21);
     CheckBoxBold->setChecked(true);
+    // It stands at the panel's bottom at every size, the maximised window's too.
+    PanelEdit->installEventFilter(this);
     connect(CheckBoxBold, &QCheckBox::toggled, this, [this](bool Bold) {
       QFont f = font();
       f.setBold(Bold);
@@ -252,6 +257,11 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   if (BitBtnImport) {
     BitBtnImport->setVisible(bool(c.TaxCardImport) && !Edition.ImportButtonHidden);
     BitBtnImport->setEnabled(!Edition.ImportButtonHidden);
+    // Tab walks the panel from the top: the card buttons, the import, then the box below it.
+    if (CheckBoxBold) {
+      setTabOrder(BitBtnUnlock, BitBtnImport);
+      setTabOrder(BitBtnImport, CheckBoxBold);
+    }
   }
   for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
                      static_cast<QWidget *>(BitBtnRenum)})
@@ -415,6 +425,12 @@ TFormP050::~TFormP050() {
   Globals.DllRefBooks10aRetreat();
   Globals.DllDbfAccess08aRetreat();
   Globals.DllAddrDir08aRetreat();
+}
+
+bool TFormP050::eventFilter(QObject *Watched, QEvent *Event) {
+  if (CheckBoxBold && Watched == PanelEdit && Event->type() == QEvent::Resize)
+    CheckBoxBold->move(4, PanelEdit->height() - CheckBoxBold->height() - 4);
+  return TLxListWindow::eventFilter(Watched, Event);
 }
 
 void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {

@@ -120,6 +120,9 @@ struct TP050Edition {
   // "Выход" 8 pixels from the bottom panel's right edge and "Да" 4 pixels left of it (else
   // the panel's usual margins and spacing).
   bool ResultButtonsPlaced;
+  // The tool buttons show their captions under their pictures; else the pictures alone, 25
+  // pixels wide, with the captions as hints.
+  bool ToolBarTexts;
 };
 
 class TFormP050 : public TLxListWindow {
@@ -168,6 +171,8 @@ public:
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   bool ListPrepare() override;
+  // Keeps the bold box at the right panel's bottom.
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
   // The certificate file was prepared and the list shown.
   bool Prepared = false;
   // The edition's rules of the list, for the commands that run over it.

@@ -19,6 +19,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,9 +29,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -259,19 +263,23 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 
-// The payer's page reads whole at the window's fixed height, without scrolling.
+// The payer's page reads whole at the window's fixed height, without scrolling: no scroll bar
+// beside it either.
 TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
   std::vector<std::string> outside;
-  int height = 0;
+  int height = 0, scrolls = -1;
   User().In("FormI050Job").Then([&](QDialog *w) {
     height = w->height();
     outside = ndfl2::PayerPageOutside(w);
+    const auto *page = w->findChild<QScrollArea *>(QStringLiteral("TabSheetProperty"));
+    scrolls = page->verticalScrollBar()->isVisible() ? page->verticalScrollBar()->maximum() : 0;
     ClickButton(w, "BitBtnCancel");
   });
   TDocValues values = NewValues();
   EXPECT_FALSE(TestHost().Execute(values));
   EXPECT_EQ(height, 380);
   EXPECT_EQ(outside, std::vector<std::string>{});
+  EXPECT_EQ(scrolls, 0) << "pixels the page scrolls by";
 }
 
 // The year and the report format are only shown: read-only edits, their labels not greyed.
@@ -328,6 +336,77 @@ TEST_F(Execute05aTest, TheListsButtons) {
   EXPECT_EQ(seen["bold"], "Жирный &шрифт|on|bold");
   EXPECT_EQ(seen["plain"], "plain");
   EXPECT_EQ(seen["tools"], "Импорт данных|");
+}
+
+// "Жирный &шрифт" stands at the right panel's bottom, under "И&мпорт", maximised as the list
+// opens and at its own 640 x 440 alike; Tab walks the panel from the top down to it.
+TEST_F(Execute05aTest, TheBoldBoxAtThePanelsBottom) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> seen;
+  std::string afterAdd, afterImport;
+  Accepted().In("FormP050").Then([&](QDialog *l) {
+    const auto place = [&seen, l](const char *Size) {
+      const QWidget *panel = ChildNamed(l, "PanelEdit"), *box = ChildNamed(l, "CheckBoxBold"),
+                    *import = ChildNamed(l, "BitBtnImport");
+      seen.push_back(std::string(Size) + ": gap " +
+                     StrOfInt(panel->height() - box->geometry().bottom() - 1) +
+                     (box->y() > import->geometry().bottom() ? ", under the import" : ", above"));
+    };
+    place("maximised");
+    l->showNormal();
+    l->resize(640, 440);
+    QApplication::processEvents();
+    place("640 x 440");
+    const TWindowDump d = WindowDump(l);
+    afterAdd = d.TabNext("BitBtnAdd");
+    afterImport = d.TabNext("BitBtnImport");
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(seen, (std::vector<std::string>{"maximised: gap 4, under the import",
+                                            "640 x 440: gap 4, under the import"}));
+  EXPECT_EQ(afterAdd, "BitBtnImport");
+  EXPECT_EQ(afterImport, "CheckBoxBold");
+}
+
+// Each column the opened list sorts by shows the sort arrows in its heading, "Пол" too.
+TEST_F(Execute05aTest, EverySortedHeadingShowsItsArrows) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> without;
+  Accepted().In("FormP050").Then([&without](QDialog *l) {
+    const TLxColLi &list = *static_cast<ndfl2::TFormP050 *>(l)->View;
+    for (int i = 0; const TLxColLiItem *c = list.ColumnGet(i); ++i)
+      if (c->SortMode != TLxSortMode::None && (c->ImageAsc < 0 || c->ImageDesc < 0))
+        without.push_back(c->HeaderText);
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(without, std::vector<std::string>{});
+}
+
+// The 2005 list's tool bar is flat, with text: each tool button shows its caption under its
+// picture, whole.
+TEST_F(Execute05aTest, TheToolButtonsShowTheirCaptions) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> without;
+  int shown = 0;
+  Accepted().In("FormP050").Then([&](QDialog *l) {
+    for (const QToolButton *b : l->findChild<QToolBar *>()->findChildren<QToolButton *>()) {
+      if (!b->isVisible() || b->objectName().isEmpty())
+        continue;
+      ++shown;
+      if (b->toolButtonStyle() != Qt::ToolButtonTextUnderIcon ||
+          b->width() < b->fontMetrics().horizontalAdvance(b->text()))
+        without.push_back(QtToCp(b->objectName()));
+    }
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(shown, 8) << "Выход, Да, Сведения, the four card commands and the import";
+  EXPECT_EQ(without, std::vector<std::string>{});
 }
 
 // The certificate editor takes the list's font style: bold while the box is ticked, plain

@@ -115,6 +115,7 @@ private:
       .ZeroProgressCleared = false,
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
+      .ToolBarTexts = false,
   };
 };
 
