@@ -259,19 +259,12 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 
-// The payer's page reads whole at the window's fixed height, without scrolling.
+// The window opens 353 high inside its frame, as its form, and its payer's page reads whole
+// there without scrolling.
 TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
-  std::vector<std::string> outside;
-  int height = 0;
-  User().In("FormI050Job").Then([&](QDialog *w) {
-    height = w->height();
-    outside = ndfl2::PayerPageOutside(w);
-    ClickButton(w, "BitBtnCancel");
-  });
-  TDocValues values = NewValues();
-  EXPECT_FALSE(TestHost().Execute(values));
-  EXPECT_EQ(height, 380);
-  EXPECT_EQ(outside, std::vector<std::string>{});
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
+  EXPECT_EQ(seen.Size, QSize(592, 353));
+  EXPECT_EQ(seen.Outside, std::vector<std::string>{});
 }
 
 // The year and the report format are only shown: read-only edits, their labels not greyed.
@@ -377,9 +370,7 @@ TEST_F(Execute05aTest, TheParametersOpenOnTheFirstPageFocused) {
 // The payroll product's folder made while the 2005 parameters window is open is found by the
 // requisites import.
 TEST_F(Execute05aTest, TheRequisitesImportFindsTheFolderMadeMeanwhile) {
-  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); })
-      .In("FormP050")
-      .Press("BitBtnCancel");
+  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); }).In("FormP050").Press("BitBtnCancel");
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные")["ПН"], "ООО ЛЮТИК");
@@ -399,11 +390,13 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
   const std::string log = LogText();
   for (const char *missing : {"People", "TaxCard"})
     EXPECT_NE(log.find(std::string("Папка не найдена: ") + missing), std::string::npos)
-        << missing << "\n" << log;
+        << missing << "\n"
+        << log;
   // "Mirv" covers "Mirvan" too.
   for (const char *other : {"Main", "Mirv", "Ordel"})
     EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
-        << other << "\n" << log;
+        << other << "\n"
+        << log;
 }
 
 // The 2005 list keeps its form's command captions, while the framework's messages call a card
