@@ -30,8 +30,8 @@ const ndfl2::TI050Table ParamsTable =
     ndfl2::OneRateParamsTable(ndfl2::Form2005, {.BlankLine = ndfl2::TI050BlankLine::Kept});
 
 // The 2005 window: one tax office with the report format, no territory code, saved as it is; no
-// organisation bar, so the INN is typed, and the INN and KPP of digits are counted; a client of 592
-// x 353.
+// organisation bar, so the INN is typed, and the INN and KPP of digits are counted; its client
+// 592 x 353.
 const ndfl2::TI050JobEdition ParamsWindow = {
     .SignItems = {},
     .SignerItems = {},
