@@ -148,7 +148,8 @@ public:
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImpRur, *BitBtnZero,
       *BitBtnRenum, *BitBtnFile, *BitBtnReestr, *BitBtnPrint;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImp, CmdImpRur;
-  // The card last chosen or edited, selected again when the list is loaded.
+  // The card last double-clicked, selected again whenever the list is read on the window's
+  // activation.
   std::string CardCode;
 
   kit::THost &Host;
@@ -164,6 +165,7 @@ public:
   void AddressPanelFill();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  bool event(QEvent *Event) override;
   bool ListPrepare() override;
   // The certificate file was prepared and the list shown.
   bool Prepared = false;

@@ -2,13 +2,17 @@
 // refused up to 2008 with the year named, while the tax cards' import opens its picker for any
 // year; the picker names the personnel program as the form does.
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -142,6 +146,39 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");
+}
+
+// Each return to the list from a box over it reads the list again and selects the card last
+// double-clicked, none when none was; the row entered by hand does not stay.
+TEST_F(List06aTest, AReturnSelectsTheCardLastDoubleClicked) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Андреев"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  std::vector<std::string> selected;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    TLxBVisIt &list = *static_cast<ndfl2::TFormP050 *>(l)->ListView;
+    // A box over the list, then what is selected on the return.
+    const auto boxOver = [&] {
+      MsgOK("Внимание!", "\rСообщение\r", "OK");
+      QApplication::processEvents();
+      int32_t kind = -1;
+      std::string code;
+      selected.push_back(list.ItemCode.EntryGet(list.RowSelected(), kind, code) ? code : "none");
+    };
+    list.RowSelect(list.ItemCode.EntryFind(0, "2"));
+    boxOver();
+    list.RowSelect(list.ItemCode.EntryFind(0, "2"));
+    list.ListBox->OnDblClick();
+    list.RowSelect(list.ItemCode.EntryFind(0, "1"));
+    boxOver();
+    ClickButton(l, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Answer(mrOK);
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(selected, (std::vector<std::string>{"none", "2"}));
 }
 
 // The 2006 form writes the card's word with a capital, as the editor's caption shows.
