@@ -464,27 +464,33 @@ void TFormP050::AddressPanelFill() {
 bool TFormP050::event(QEvent *Event) {
   const bool done = TLxListWindow::event(Event);
   // Each return to the window from one opened over it (a box, the editor, the file window)
-  // selects the card last double-clicked, none when none was, once what opened that window has
-  // finished (it may still hold the file as the window closes). The list is read again only
-  // when another writer changed it: read with the file's checks, a file held elsewhere would
-  // show the engine's box, whose closing returns here again (a fault mended). A list held for
-  // a command over it is given back by that command.
-  if (Event->type() == QEvent::WindowUnblocked && Prepared && isVisible() && isEnabled())
-    QTimer::singleShot(0, this, [this] {
-      if (!Prepared || !isVisible() || !isEnabled() ||
-          (QApplication::activeModalWidget() && QApplication::activeModalWidget() != this))
-        return;
-      View->FormDisable();
-      View->UpdateBegin();
-      if (View->Use().StampChanged())
-        View->ListLoad(false, false, false, false);
-      View->RowSelect(View->ItemCode.EntryFind(KindCard, CardCode));
-      View->UpdateEnd();
-      View->FormEnable();
-      View->ListBox->setFocus();
-      View->SelectionUpdate();
-    });
+  // selects the card last double-clicked, none when none was, once the command that opened it
+  // has finished and given the list back (it may still hold the file as the window closes).
+  if ((Event->type() == QEvent::WindowUnblocked && Prepared && isVisible()) ||
+      (Event->type() == QEvent::EnabledChange && ReturnPending && isEnabled())) {
+    ReturnPending = true;
+    QTimer::singleShot(0, this, [this] { ReturnSelect(); });
+  }
   return done;
+}
+
+void TFormP050::ReturnSelect() {
+  QWidget *modal = QApplication::activeModalWidget();
+  if (!ReturnPending || !Prepared || !isVisible() || !isEnabled() || (modal && modal != this))
+    return;
+  ReturnPending = false;
+  // The list is read again only when another writer changed it: read with the file's checks, a
+  // file held elsewhere would show the engine's box, whose closing returns here again (a fault
+  // mended).
+  View->FormDisable();
+  View->UpdateBegin();
+  if (View->Use().StampChanged())
+    View->ListLoad(false, false, false, false);
+  View->RowSelect(View->ItemCode.EntryFind(KindCard, CardCode));
+  View->UpdateEnd();
+  View->FormEnable();
+  View->ListBox->setFocus();
+  View->SelectionUpdate();
 }
 
 bool TFormP050::ListPrepare() {

@@ -166,6 +166,9 @@ public:
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   bool event(QEvent *Event) override;
+  // A return from a window over the list, its selection still to be made.
+  bool ReturnPending = false;
+  void ReturnSelect();
   bool ListPrepare() override;
   // The certificate file was prepared and the list shown.
   bool Prepared = false;
