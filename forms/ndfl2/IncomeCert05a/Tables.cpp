@@ -30,7 +30,8 @@ const ndfl2::TI050Table ParamsTable =
     ndfl2::OneRateParamsTable(ndfl2::Form2005, {.BlankLine = ndfl2::TI050BlankLine::Kept});
 
 // The 2005 window: one tax office with the report format, no territory code, saved as it is; no
-// organisation bar, so the INN is typed, and the INN and KPP of digits are counted; 592 x 380.
+// organisation bar, so the INN is typed, and the INN and KPP of digits are counted; its client
+// 592 x 353.
 const ndfl2::TI050JobEdition ParamsWindow = {
     .SignItems = {},
     .SignerItems = {},
@@ -63,7 +64,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ScanFont = false,
     .Signatory = false,
     .FixedWidth = 592,
-    .FixedHeight = 380,
+    .FixedHeight = 353,
     .MoreUpper = ndfl2::SenderBookUpper,
     .OpenFillsEmpty = false,
     .CardRules = false,

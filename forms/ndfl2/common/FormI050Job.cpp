@@ -315,9 +315,14 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   bold.setPointSize(8);
   setFont(bold);
   // The bottom panel spans the window; what stands above it keeps the window's margins.
+  // The status bar lies in the layout, so the base's room kept for it below would count its
+  // height twice and take it from the pages (at the fixed height a payer's page cut short); the
+  // bottom panel keeps its own margins, so no spacing stands above it or below it either.
+  setContentsMargins(0, 0, 0, 0);
   auto *outer = new QVBoxLayout(this);
   const QMargins outerMargins = outer->contentsMargins();
   outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
   auto *layout = new QVBoxLayout;
   layout->setContentsMargins(outerMargins.left(), outerMargins.top(), outerMargins.right(), 0);
   outer->addLayout(layout, 1);

@@ -29,6 +29,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
@@ -183,8 +184,6 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
       int32_t kind = KindNone, error = 0;
       std::string code;
       (View->*Work)(kind, code, error);
-      if (!code.empty())
-        CardCode = code;
       LogWrite(0, End);
     };
   };
@@ -192,8 +191,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     LogWrite(0, "  Добавление карточки ...");
     int32_t error = 0;
     std::string code;
-    if (View->ItemAdd(KindCard, code, false, error))
-      CardCode = code;
+    View->ItemAdd(KindCard, code, false, error);
     LogWrite(0, "  Добавление карточки завершено");
   });
   CommandMake(CmdEdit, "MenuEditEdit", "Исправить карточку", BitBtnEdit,
@@ -477,6 +475,38 @@ void TFormP050::AddressPanelFill() {
       text += " " + card.FieldGet(f.Abbrev, "");
     AddressEdits[i]->setText(CpToQt(text));
   }
+}
+
+bool TFormP050::event(QEvent *Event) {
+  const bool done = TLxListWindow::event(Event);
+  // Each return to the window from one opened over it (a box, the editor, the file window)
+  // selects the card last double-clicked, none when none was, once the command that opened it
+  // has finished and given the list back (it may still hold the file as the window closes).
+  if ((Event->type() == QEvent::WindowUnblocked && Prepared && isVisible()) ||
+      (Event->type() == QEvent::EnabledChange && ReturnPending && isEnabled())) {
+    ReturnPending = true;
+    QTimer::singleShot(0, this, [this] { ReturnSelect(); });
+  }
+  return done;
+}
+
+void TFormP050::ReturnSelect() {
+  QWidget *modal = QApplication::activeModalWidget();
+  if (!ReturnPending || !Prepared || !isVisible() || !isEnabled() || (modal && modal != this))
+    return;
+  ReturnPending = false;
+  // The list is read again only when another writer changed it: read with the file's checks, a
+  // file held elsewhere would show the engine's box, whose closing returns here again (a fault
+  // mended).
+  View->FormDisable();
+  View->UpdateBegin();
+  if (View->Use().StampChanged())
+    View->ListLoad(false, false, false, false);
+  View->RowSelect(View->ItemCode.EntryFind(KindCard, CardCode));
+  View->UpdateEnd();
+  View->FormEnable();
+  View->ListBox->setFocus();
+  View->SelectionUpdate();
 }
 
 bool TFormP050::ListPrepare() {

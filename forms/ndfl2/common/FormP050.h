@@ -154,7 +154,8 @@ public:
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImpRur, *BitBtnZero,
       *BitBtnRenum, *BitBtnFile, *BitBtnReestr, *BitBtnPrint;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImp, CmdImpRur;
-  // The card last chosen or edited, selected again when the list is loaded.
+  // The card last double-clicked, selected again whenever the list is read on the window's
+  // activation.
   std::string CardCode;
 
   kit::THost &Host;
@@ -170,6 +171,10 @@ public:
   void AddressPanelFill();
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  bool event(QEvent *Event) override;
+  // A return from a window over the list, its selection still to be made.
+  bool ReturnPending = false;
+  void ReturnSelect();
   bool ListPrepare() override;
   // Keeps the bold box at the right panel's bottom.
   bool eventFilter(QObject *Watched, QEvent *Event) override;

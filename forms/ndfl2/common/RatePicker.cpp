@@ -28,6 +28,8 @@ TFormDTax::TFormDTax(const std::string &IncomTaxMod, QWidget *Owner)
     : TFormDBF_(Owner), FileName(IncomTaxMod) {
   setObjectName(QStringLiteral("FormDTax"));
   ListSet(std::make_unique<TDTaxView>(PanelMain), std::make_unique<TDTaxUse>());
+  // Its own size: the table picker's least width (400) would widen it.
+  setMinimumWidth(360);
   resize(360, 480);
 }
 

@@ -263,13 +263,14 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 
-// The payer's page reads whole at the window's fixed height, without scrolling: no scroll bar
-// beside it either.
+// The window opens 353 high inside its frame, as its form, and its payer's page reads whole
+// there without scrolling: no scroll bar beside it either.
 TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
   std::vector<std::string> outside;
-  int height = 0, scrolls = -1;
+  QSize size;
+  int scrolls = -1;
   User().In("FormI050Job").Then([&](QDialog *w) {
-    height = w->height();
+    size = w->size();
     outside = ndfl2::PayerPageOutside(w);
     const auto *page = w->findChild<QScrollArea *>(QStringLiteral("TabSheetProperty"));
     scrolls = page->verticalScrollBar()->isVisible() ? page->verticalScrollBar()->maximum() : 0;
@@ -277,7 +278,7 @@ TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
   });
   TDocValues values = NewValues();
   EXPECT_FALSE(TestHost().Execute(values));
-  EXPECT_EQ(height, 380);
+  EXPECT_EQ(size, QSize(592, 353));
   EXPECT_EQ(outside, std::vector<std::string>{});
   EXPECT_EQ(scrolls, 0) << "pixels the page scrolls by";
 }
@@ -456,9 +457,7 @@ TEST_F(Execute05aTest, TheParametersOpenOnTheFirstPageFocused) {
 // The payroll product's folder made while the 2005 parameters window is open is found by the
 // requisites import.
 TEST_F(Execute05aTest, TheRequisitesImportFindsTheFolderMadeMeanwhile) {
-  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); })
-      .In("FormP050")
-      .Press("BitBtnCancel");
+  Accepted([this](QDialog *) { ASSERT_TRUE(PropertyMake()); }).In("FormP050").Press("BitBtnCancel");
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные")["ПН"], "ООО ЛЮТИК");
@@ -478,7 +477,8 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
   const std::string log = LogText();
   for (const char *missing : {"People", "TaxCard"})
     EXPECT_NE(log.find(std::string("Папка не найдена: ") + missing), std::string::npos)
-        << missing << "\n" << log;
+        << missing << "\n"
+        << log;
   // "Mirv" covers "Mirvan" too.
   for (const char *other : {"Main", "Mirv", "Ordel"})
     EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)

@@ -2,15 +2,20 @@
 // refused up to 2008 with the year named, while the tax cards' import opens its picker for any
 // year; the picker names the personnel program as the form does.
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 
 namespace incomecert06a {
 namespace {
@@ -142,6 +147,44 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");
+}
+
+// Each return to the list from a box or the editor over it selects the card last double-clicked,
+// none when none was; the row entered by hand does not stay.
+TEST_F(List06aTest, AReturnSelectsTheCardLastDoubleClicked) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Андреев"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  std::vector<std::string> selected;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    TLxBVisIt &list = *static_cast<ndfl2::TFormP050 *>(l)->ListView;
+    // What is selected on the return from a window that Open shows over the list.
+    const auto after = [&](const std::function<void()> &Open) {
+      Open();
+      QApplication::processEvents();
+      int32_t kind = -1;
+      std::string code;
+      selected.push_back(list.ItemCode.EntryGet(list.RowSelected(), kind, code) ? code : "none");
+    };
+    const auto box = [] { MsgOK("Внимание!", "\rСообщение\r", "OK"); };
+    list.RowSelect(list.ItemCode.EntryFind(0, "2"));
+    after(box);
+    list.RowSelect(list.ItemCode.EntryFind(0, "2"));
+    list.ListBox->OnDblClick();
+    list.RowSelect(list.ItemCode.EntryFind(0, "1"));
+    after(box);
+    // The first card's editor closed: the remembered card again.
+    list.RowSelect(list.ItemCode.EntryFind(0, "1"));
+    after([l] { ClickButton(l, "BitBtnEdit"); });
+    ClickButton(l, "BitBtnCancel");
+  });
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Answer(mrOK);
+  User().In("FormP050Job").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(selected, (std::vector<std::string>{"none", "2", "2"}));
 }
 
 // The 2006 form writes the card's word with a capital, as the editor's caption shows.

@@ -292,20 +292,12 @@ TEST_F(ParamsWindow06aTest, TheYearShownNotTyped) {
   EXPECT_EQ(year, "2008 read-only, label on");
 }
 
-// The payer's page reads whole at the window's fixed height, without scrolling: every row,
-// the chief accountant's last, and the requisites import lie within the page.
+// The window opens 413 high inside its frame, as its form, and its payer's page reads whole
+// there without scrolling: every row, the chief accountant's last, and the requisites import.
 TEST_F(ParamsWindow06aTest, ThePayersPageWholeAtTheWindowsHeight) {
-  std::vector<std::string> outside;
-  int height = 0;
-  User().In("FormI050Job").Then([&](QDialog *d) {
-    height = d->height();
-    outside = ndfl2::PayerPageOutside(d);
-    ClickButton(d, "BitBtnCancel");
-  });
-  TDocValues values = NewValues();
-  EXPECT_FALSE(TestHost().Execute(values));
-  EXPECT_EQ(height, 440);
-  EXPECT_EQ(outside, std::vector<std::string>{});
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
+  EXPECT_EQ(seen.Size, QSize(592, 413));
+  EXPECT_EQ(seen.Outside, std::vector<std::string>{});
 }
 
 // The 2006 window's move keys go on as Tab does; from the chief accountant's patronymic, the

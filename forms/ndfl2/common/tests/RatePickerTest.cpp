@@ -1,4 +1,4 @@
-// The rate picker of the 2005 form over IncomTax.mod: the rates valid at the report year's
+// The rate picker over IncomTax.mod, at its own size: the rates valid at the report year's
 // first day shown as their percent and letter, the certificate's letter selected at the start,
 // the chosen letter handed back; and a letter's percent, "?" when the book lacks it.
 #include "forms/ndfl2/common/RatePicker.h"
@@ -39,8 +39,10 @@ TEST_F(RatePickerTest, TheRatesOfTheYearAndTheChosenLetter) {
   picker.Table().ChosenCode = "В";
   Strings codes, cells;
   std::string selected, caption;
+  QSize size;
   User().In("FormDTax").Then([&](QDialog *w) {
     caption = QtToCp(w->windowTitle());
+    size = w->size();
     TDTaxView &l = picker.List();
     codes = l.Codes;
     for (int r = 0; r < int(codes.size()); ++r) {
@@ -59,6 +61,8 @@ TEST_F(RatePickerTest, TheRatesOfTheYearAndTheChosenLetter) {
   EXPECT_EQ(selected, "В");
   EXPECT_EQ(picker.Table().ChosenCode, "Б");
   EXPECT_EQ(caption, "Ставки налога");
+  // At its own size, narrower than the table picker's least width.
+  EXPECT_EQ(size, QSize(360, 480));
 
   // Cancelled, the letter stays; a rate of a later year is listed for that year.
   User().In("FormDTax").Then([&](QDialog *w) {
