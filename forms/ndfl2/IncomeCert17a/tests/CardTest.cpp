@@ -763,8 +763,8 @@ bool ShowsWhole(QWidget *W) {
 // deduction codes read whole beside their codes, the longest of the books too, as the memo
 // under the lines gives them, and so do a sum of ten digits and the texts.
 TEST_F(CardBooksTest, TheLineEditorsCodeNamesReadWhole) {
-  for (const auto &[income, deduction] : {std::pair{"1400", "105"}, std::pair{"2770", "503"},
-                                          std::pair{"2000", "618"}}) {
+  for (const auto &[income, deduction] :
+       {std::pair{"1400", "105"}, std::pair{"2770", "503"}, std::pair{"2000", "618"}}) {
     TLxBase card;
     CardTest::OneRateCardOf(card, {{"0_ДВМ", "9"},
                                    {"0_ДВК", income},
