@@ -759,6 +759,17 @@ bool ShowsWhole(QWidget *W) {
   return e && e->fontMetrics().horizontalAdvance(e->text()) <= e->contentsRect().width() - 4;
 }
 
+// The names of the two codes of a line editor or grid, a line each, " (cut)" after one that
+// does not show whole.
+std::string NamesShown(QWidget *Window) {
+  std::string names;
+  for (const char *name : {"EditProInfo", "EditDedInfo"}) {
+    QWidget *info = ChildNamed(Window, name);
+    names += TextOf(info) + (ShowsWhole(info) ? "\n" : " (cut)\n");
+  }
+  return names;
+}
+
 // The 2017 line editor as the section window opens it: the names of a line's income and
 // deduction codes read whole beside their codes, the longest of the books too, as the memo
 // under the lines gives them, and so do a sum of ten digits and the texts.
@@ -786,10 +797,7 @@ TEST_F(CardBooksTest, TheLineEditorsCodeNamesReadWhole) {
         })
         .In("FormP050JPDJ")
         .Then([&names](QDialog *d) {
-          for (const char *name : {"EditProInfo", "EditDedInfo"}) {
-            QWidget *info = ChildNamed(d, name);
-            names += TextOf(info) + (ShowsWhole(info) ? "\n" : " (cut)\n");
-          }
+          names = NamesShown(d);
           d->done(mrCancel);
         });
     editor.SectionList->ColLi->LineSelect(0);
@@ -833,10 +841,7 @@ TEST_F(CardBooksTest, TheGridsCodeNamesReadWhole) {
           ChildNamed(d, next)->setFocus();
         }
         QCoreApplication::processEvents();
-        for (const char *name : {"EditProInfo", "EditDedInfo"}) {
-          QWidget *info = ChildNamed(d, name);
-          names += TextOf(info) + (ShowsWhole(info) ? "\n" : " (cut)\n");
-        }
+        names = NamesShown(d);
         d->done(mrCancel);
       });
   editor.SectionList->ColLi->LineSelect(0);
