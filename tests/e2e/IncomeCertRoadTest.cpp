@@ -14,6 +14,7 @@
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
 #include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
@@ -232,7 +233,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         .Then([&](QDialog *l) {
           ClickButton(l, "ButtonPro");
           seen["pro"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditPro"))->text()) + " " +
-                        QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditProInfo"))->text());
+                        TextOf(ChildNamed(l, "EditProInfo"));
           TypeInto(l, "EditProSum", "1000.00");
           ClickButton(l, "BitBtnOK");
         })

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace ndfl2 {
@@ -43,6 +45,9 @@ bool Back(QWidget *Focus, const std::string &Text, bool Ask) {
 }
 
 const char Separator = '\\';
+
+// Lines of a code's name beside its code: the longest of the books reads whole.
+const int NameLines = 4;
 
 } // namespace
 
@@ -82,8 +87,8 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   ButtonDed = LxButtonMake(this, "ButtonDed", "Вычет", "");
   EditPro = EditOf(this, "EditPro");
   EditDed = EditOf(this, "EditDed");
-  EditProInfo = EditOf(this, "EditProInfo");
-  EditDedInfo = EditOf(this, "EditDedInfo");
+  EditProInfo = CodeNameFieldMake(this, "EditProInfo", NameLines);
+  EditDedInfo = CodeNameFieldMake(this, "EditDedInfo", NameLines);
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
   QGridLayout *codes = group("GroupBoxCode", " &3. Коды ", 0);
@@ -95,6 +100,8 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   codes->addWidget(EditDedInfo, 1, 2);
   codes->setColumnStretch(2, 1);
   QGridLayout *months = group("GroupBoxMonth", " &2. Суммы по месяцам ", 1);
+  // Tight rows, so that the window with the names' lines fits the screen.
+  months->setVerticalSpacing(2);
   for (int m = 0; m < 12; ++m) {
     months->addWidget(new QLabel(CpToQt(MonthNameOfNumber(m + 1)), this), m, 0);
     EditProSum[size_t(m)] = EditOf(this, "EditProSum" + StrOfInt(m + 1));
@@ -146,7 +153,7 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   BitBtnCancel = LxButtonAdd(this, down, "BitBtnCancel", "Отменить",
                              "Отказаться от ввода доходов и вычетов по месяцам");
   grid->addLayout(down, first + 17, 0, 1, 4);
-  for (QLineEdit *e : {EditProSumResult, EditDedSumResult, EditProInfo, EditDedInfo})
+  for (QLineEdit *e : {EditProSumResult, EditDedSumResult})
     e->setReadOnly(true);
   for (QLineEdit *e : {EditPro, EditDed})
     EditKeyPressSet(e, EditKeyDigits);
@@ -183,6 +190,8 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   ProStateUpdate();
   KeyPreviewEnable();
+  // Wide enough for the longest name of the books in its lines beside its code.
+  resize(800, height());
 }
 
 TFormP050JM12::~TFormP050JM12() { FocusRelease(); }
@@ -223,7 +232,7 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
       HintSet(w, hint);
   }
   if (Rules->GridNamesGrey)
-    for (QLineEdit *e : {EditProInfo, EditDedInfo}) {
+    for (QPlainTextEdit *e : {EditProInfo, EditDedInfo}) {
       QPalette face = e->palette();
       face.setColor(QPalette::Base, face.color(QPalette::Button));
       e->setPalette(face);
@@ -271,7 +280,7 @@ void TFormP050JM12::CodeExit(bool Income) {
 }
 
 bool IncomeCodePick(const TCodeBooks &Books, const std::string &Rate, QLineEdit *Pro,
-                    QLineEdit *ProInfo, const QLineEdit *Ded) {
+                    QWidget *ProInfo, const QLineEdit *Ded) {
   const std::string before = TextTrim(Pro);
   std::string code = before;
   if (!Books.IncomeChoose("Виды доходов...", Rate, code))
@@ -287,13 +296,50 @@ bool IncomeCodePick(const TCodeBooks &Books, const std::string &Rate, QLineEdit 
 }
 
 bool DeductionCodePick(const TCodeBooks &Books, const std::string &Rate, const std::string &Filter,
-                       QLineEdit *Ded, QLineEdit *DedInfo) {
+                       QLineEdit *Ded, QWidget *DedInfo) {
   std::string code = TextTrim(Ded);
   if (!Books.DeductionChoose("Виды вычетов...", Rate, Filter, code))
     return false;
   TextSet(Ded, code);
   TextSet(DedInfo, Books.DeductionName(code));
   return true;
+}
+
+namespace {
+
+// As high as its lines in the font it is shown in, so a bold window keeps them all.
+class TCodeNameField : public QPlainTextEdit {
+public:
+  TCodeNameField(QWidget *Owner, int Lines) : QPlainTextEdit(Owner), Lines(Lines) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The margin of a one-line edit, so the lines take no more room than they need.
+    document()->setDocumentMargin(2);
+  }
+  QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), Height()}; }
+  QSize minimumSizeHint() const override {
+    return {QPlainTextEdit::minimumSizeHint().width(), Height()};
+  }
+
+private:
+  int Height() const {
+    const QMargins m = contentsMargins();
+    return Lines * fontMetrics().lineSpacing() + int(2 * document()->documentMargin()) + m.top() +
+           m.bottom();
+  }
+  int Lines;
+};
+
+} // namespace
+
+QPlainTextEdit *CodeNameFieldMake(QWidget *Owner, const char *Name, int Lines) {
+  auto *e = new TCodeNameField(Owner, Lines);
+  e->setObjectName(QString::fromLatin1(Name));
+  return e;
 }
 
 std::string DeductionFilterOf(const TCodeBooks &Books, const std::string &IncomeCode) {

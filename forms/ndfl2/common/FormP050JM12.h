@@ -12,6 +12,8 @@
 
 class QGroupBox;
 class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
 
 namespace ndfl2 {
 
@@ -30,10 +32,13 @@ std::vector<std::string> GridFields(const std::string &Text);
 // The code pickers of a line and of the grid. The income codes of Rate: the chosen one and its
 // name into Pro and ProInfo, and a changed code while a deduction is present asks to check it.
 bool IncomeCodePick(const TCodeBooks &Books, const std::string &Rate, QLineEdit *Pro,
-                    QLineEdit *ProInfo, const QLineEdit *Ded);
+                    QWidget *ProInfo, const QLineEdit *Ded);
 // The deduction codes of Rate whose classes hold a letter of Filter: into Ded and DedInfo.
 bool DeductionCodePick(const TCodeBooks &Books, const std::string &Rate, const std::string &Filter,
-                       QLineEdit *Ded, QLineEdit *DedInfo);
+                       QLineEdit *Ded, QWidget *DedInfo);
+// The read-only name of a code: the longest names of the books run past two hundred
+// characters, more than one line of any window holds, so the name wraps over Lines lines.
+QPlainTextEdit *CodeNameFieldMake(QWidget *Owner, const char *Name, int Lines);
 // The classes of the deductions that may go with an income: its reduction attribute, "?"
 // (none of them) when it has none.
 std::string DeductionFilterOf(const TCodeBooks &Books, const std::string &IncomeCode);
@@ -62,8 +67,8 @@ public:
 
   // The edition's rules of lines: its keys.
   const TLineRules *Rules;
-  QLineEdit *EditPro, *EditProInfo, *EditDed, *EditDedInfo, *EditFun, *EditProSumResult,
-      *EditDedSumResult;
+  QLineEdit *EditPro, *EditDed, *EditFun, *EditProSumResult, *EditDedSumResult;
+  QPlainTextEdit *EditProInfo, *EditDedInfo;
   std::array<QLineEdit *, 12> EditProSum, EditDedSum;
   QGroupBox *GroupBoxFun;
   QPushButton *ButtonPro, *ButtonDed, *BitBtnFunSet, *BitBtnFunAdd, *BitBtnFunMul, *BitBtnLoad,

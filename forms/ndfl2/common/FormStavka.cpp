@@ -175,6 +175,9 @@ const TStavkaRow Stavka2005 = {
 
 namespace {
 
+// Lines of a code's name beside its code and sum: the longest of the books reads whole.
+const int NameLines = 4;
+
 // The line editor's hints, where the edition's form gives them.
 constexpr std::pair<const char *, const char *> EditorHintRows[] = {
     {"GroupBoxMonth", "Месяц получения дохода"},
@@ -227,11 +230,11 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   };
   ButtonPro = LxButtonMake(this, "ButtonPro", "&2. Код", "");
   EditPro = edit("EditPro", false);
-  EditProInfo = edit("EditProInfo", true);
+  EditProInfo = CodeNameFieldMake(this, "EditProInfo", NameLines);
   EditProSum = edit("EditProSum", false);
   ButtonDed = LxButtonMake(this, "ButtonDed", "&4. Код", "");
   EditDed = edit("EditDed", false);
-  EditDedInfo = edit("EditDedInfo", true);
+  EditDedInfo = CodeNameFieldMake(this, "EditDedInfo", NameLines);
   EditDedSum = edit("EditDedSum", false);
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
@@ -244,7 +247,8 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
     QGridLayout *g = group(name, caption, row++);
     g->addWidget(button, 0, 0);
     g->addWidget(code, 0, 1);
-    g->addWidget(info, 0, 2);
+    // The name beside the code and its sum.
+    g->addWidget(info, 0, 2, 2, 1);
     // A code and its sum need the room of a sum: the rest goes to the code's name.
     const int digits = code->fontMetrics().horizontalAdvance(QStringLiteral("-0000000000.00"));
     code->setFixedWidth(digits + 12);
@@ -285,8 +289,8 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   KeyPreviewEnable();
-  // Wide enough for a deduction's name and most incomes' beside their codes.
-  resize(720, height());
+  // Wide enough for the longest name of the books in its four lines beside its code.
+  resize(800, height());
 }
 
 TFormP050JPDJ::~TFormP050JPDJ() { FocusRelease(); }
@@ -298,8 +302,8 @@ void TFormP050JPDJ::MonthChange() {
        std::initializer_list<QWidget *>{ButtonPro, EditPro, EditProInfo, LabelProSum, EditProSum})
     w->setEnabled(monthly);
   if (!monthly)
-    for (QLineEdit *e : {EditPro, EditProInfo, EditProSum})
-      e->clear();
+    for (QWidget *e : std::initializer_list<QWidget *>{EditPro, EditProInfo, EditProSum})
+      TextSet(e, "");
 }
 
 void TFormP050JPDJ::ProExit() {

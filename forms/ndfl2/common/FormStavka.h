@@ -46,7 +46,8 @@ public:
   void BitBtnLoadClick();
 
   QComboBox *ComboBoxMonth;
-  QLineEdit *EditPro, *EditProInfo, *EditProSum, *EditDed, *EditDedInfo, *EditDedSum;
+  QLineEdit *EditPro, *EditProSum, *EditDed, *EditDedSum;
+  QPlainTextEdit *EditProInfo, *EditDedInfo;
   QPushButton *ButtonPro, *ButtonDed, *BitBtnLoad, *BitBtnSave, *BitBtnOK, *BitBtnCancel;
   QLabel *LabelProSum;
   // The edition's rules of a line.

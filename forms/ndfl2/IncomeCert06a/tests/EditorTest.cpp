@@ -551,10 +551,13 @@ TEST_F(Editor06aTest, TheGridsCodeNamesGrey) {
   std::vector<std::string> grey;
   TScriptedUser::Get().In("FormP050JM12").Then([&grey](QDialog *d) {
     for (const char *name : {"EditProInfo", "EditDedInfo", "EditPro", "EditDed", "EditProSum1"}) {
-      const auto *e = static_cast<QLineEdit *>(ChildNamed(d, name));
+      const QWidget *e = ChildNamed(d, name);
       const QPalette &p = e->palette();
+      const auto *line = qobject_cast<const QLineEdit *>(e);
+      const auto *wrapped = qobject_cast<const QPlainTextEdit *>(e);
+      const bool readOnly = line ? line->isReadOnly() : wrapped && wrapped->isReadOnly();
       if (p.color(QPalette::Active, QPalette::Base) == p.color(QPalette::Active, QPalette::Button))
-        grey.push_back(std::string(name) + (e->isReadOnly() ? " read-only" : ""));
+        grey.push_back(std::string(name) + (readOnly ? " read-only" : ""));
     }
     ClickButton(d, "BitBtnCancel");
   });

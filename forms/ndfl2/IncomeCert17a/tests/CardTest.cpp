@@ -12,6 +12,7 @@
 #include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -27,7 +28,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -785,15 +788,77 @@ TEST_F(CardTest, TheBottomPanelOfThe2017Editor) {
   ndfl2::EditorButtonsExpect(editor, true);
 }
 
+// A field shows its text whole: a one-line edit as wide as its text, a wrapped one without
+// lines below its room.
+bool ShowsWhole(QWidget *W) {
+  if (auto *m = qobject_cast<QPlainTextEdit *>(W))
+    return m->verticalScrollBar()->maximum() == 0 && m->horizontalScrollBar()->maximum() == 0;
+  auto *e = qobject_cast<QLineEdit *>(W);
+  return e && e->fontMetrics().horizontalAdvance(e->text()) <= e->contentsRect().width() - 4;
+}
+
+// The names of the two codes of a line editor or grid, a line each, " (cut)" after one that
+// does not show whole.
+std::string NamesShown(QWidget *Window) {
+  std::string names;
+  for (const char *name : {"EditProInfo", "EditDedInfo"}) {
+    QWidget *info = ChildNamed(Window, name);
+    names += TextOf(info) + (ShowsWhole(info) ? "\n" : " (cut)\n");
+  }
+  return names;
+}
+
 // The 2017 line editor as the section window opens it: the names of a line's income and
-// deduction codes read whole beside their codes, and so do a sum of ten digits and the texts.
+// deduction codes read whole beside their codes, the longest of the books too, as the memo
+// under the lines gives them, and so do a sum of ten digits and the texts.
 TEST_F(CardBooksTest, TheLineEditorsCodeNamesReadWhole) {
+  for (const auto &[income, deduction] :
+       {std::pair{"1400", "105"}, std::pair{"2770", "503"}, std::pair{"2000", "618"}}) {
+    TLxBase card;
+    CardTest::OneRateCardOf(card, {{"0_ДВМ", "9"},
+                                   {"0_ДВК", income},
+                                   {"0_ДВУ", "1234567890.00"},
+                                   {"0_ДВк", deduction},
+                                   {"0_ДВу", "1000.00"}});
+    TFormP050Job editor(TestHost(), Params, Use);
+    editor.RecordToForm(card);
+    TFitWatch watch;
+    std::string memo, names;
+    TScriptedUser::Get()
+        .In("FormStavka")
+        .Then([&memo](QDialog *d) {
+          auto *stavka = static_cast<ndfl2::TFormStavka *>(d);
+          stavka->Lines->LineSelect(0);
+          memo = TextOf(stavka->MemoPD);
+          ClickButton(d, "BitBtnPDEdit");
+          d->done(mrCancel);
+        })
+        .In("FormP050JPDJ")
+        .Then([&names](QDialog *d) {
+          names = NamesShown(d);
+          d->done(mrCancel);
+        });
+    editor.SectionList->ColLi->LineSelect(0);
+    QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+    // The memo's lines: "Доход: " or "Вычет: ", the code and " - " before each name.
+    std::string wanted;
+    for (std::string head, rest = memo; StrSplitChar(head, rest, '\n') || !head.empty();)
+      wanted += head.substr(head.find(" - ") + 3) + "\n";
+    EXPECT_GT(wanted.size(), 20u) << memo;
+    EXPECT_EQ(names, wanted) << income << " " << deduction;
+    std::string cuts;
+    for (const std::string &cut : watch.Cuts)
+      cuts += "\n" + cut;
+    EXPECT_EQ(cuts, "") << income;
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  }
+}
+
+// The 2017 grid of twelve months as the section window opens it: the longest names of the
+// books read whole beside the codes typed in.
+TEST_F(CardBooksTest, TheGridsCodeNamesReadWhole) {
   TLxBase card;
-  CardTest::OneRateCardOf(card, {{"0_ДВМ", "9"},
-                                 {"0_ДВК", "1400"},
-                                 {"0_ДВУ", "1234567890.00"},
-                                 {"0_ДВк", "105"},
-                                 {"0_ДВу", "1000.00"}});
+  CardTest::OneRateCardOf(card);
   TFormP050Job editor(TestHost(), Params, Use);
   editor.RecordToForm(card);
   TFitWatch watch;
@@ -801,19 +866,31 @@ TEST_F(CardBooksTest, TheLineEditorsCodeNamesReadWhole) {
   TScriptedUser::Get()
       .In("FormStavka")
       .Then([](QDialog *d) {
-        static_cast<ndfl2::TFormStavka *>(d)->Lines->LineSelect(0);
-        ClickButton(d, "BitBtnPDEdit");
+        ClickButton(d, "BitBtnPDAddMonth");
         d->done(mrCancel);
       })
-      .In("FormP050JPDJ")
+      .In("FormP050JM12")
       .Then([&names](QDialog *d) {
-        names = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditProInfo"))->text()) + "|" +
-                QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditDedInfo"))->text());
+        // Typed in and left, each code shows its name.
+        for (const auto &[code, next, typed] : {std::tuple{"EditPro", "EditDed", "2770"},
+                                                std::tuple{"EditDed", "EditProSum1", "503"}}) {
+          ChildNamed(d, code)->setFocus();
+          TypeInto(d, code, typed);
+          ChildNamed(d, next)->setFocus();
+        }
+        QCoreApplication::processEvents();
+        names = NamesShown(d);
         d->done(mrCancel);
       });
   editor.SectionList->ColLi->LineSelect(0);
   QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
-  EXPECT_NE(names.find("|Вычет в размере 3000 рублей"), std::string::npos) << names;
+  EXPECT_EQ(names, "Возмещение (оплата) работодателями своим работникам, их супругам, родителям и "
+                   "детям, бывшим своим работникам (пенсионерам по возрасту), а также инвалидам "
+                   "стоимости приобретенных ими (для них) медикаментов, назначенных им лечащим "
+                   "врачом\n"
+                   "Вычет из суммы материальной помощи, оказываемой работодателями своим "
+                   "работникам, а также бывшим своим работникам, уволившимся в связи с выходом "
+                   "на пенсию по инвалидности или по возрасту\n");
   std::string cuts;
   for (const std::string &cut : watch.Cuts)
     cuts += "\n" + cut;

@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/tests/SectionFixture.h"
+#include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -60,7 +62,7 @@ public:
 QLineEdit *Edit(QWidget *W, const std::string &Name) {
   return static_cast<QLineEdit *>(ChildNamed(W, Name));
 }
-std::string Text(QWidget *W, const std::string &Name) { return QtToCp(Edit(W, Name)->text()); }
+std::string Text(QWidget *W, const std::string &Name) { return TextOf(ChildNamed(W, Name)); }
 void Type(QWidget *W, const std::string &Name, const std::string &Value) {
   Edit(W, Name)->setText(CpToQt(Value));
 }
@@ -314,7 +316,7 @@ TEST_F(LineEditorTest, GridRememberedOncePerRate) {
   });
   ASSERT_TRUE(again.Execute("Добавление доходов и вычетов по месяцам", "П"));
   EXPECT_EQ(focus, "EditProSum1");
-  EXPECT_EQ(QtToCp(again.EditProInfo->text()), "Заработная плата");
+  EXPECT_EQ(TextOf(again.EditProInfo), "Заработная плата");
   EXPECT_EQ(QtToCp(again.EditProSumResult->text()), "13000.00");
   EXPECT_EQ(again.Lines()[1], (ndfl2::TSectionLine{"2", "2000", "2000.00", "", ""}));
 }
