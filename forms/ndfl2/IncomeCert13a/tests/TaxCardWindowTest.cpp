@@ -213,6 +213,27 @@ TEST_F(TaxCardWindowTest, AMissingSourceImportsNothing) {
   }
 }
 
+// The personnel card's notices of the tax office stay out of the 2013 certificate: its sections
+// keep the property notice in their own fields, so a notice list would be stored unseen.
+TEST_F(TaxCardWindowTest, ThePersonnelCardsNoticesStayOut) {
+  YearWrite();
+  ASSERT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB",
+                                {{{"К", "1"},
+                                  {"ФН", "11"},
+                                  {"ФФ", "Иванов"},
+                                  {"ФИ", "Иван"},
+                                  {"УВЕт", "1"},
+                                  {"УВЕф", "7701"},
+                                  {"УВЕн", "12"},
+                                  {"УВЕд", "20140301"}}}));
+  Import(
+      false, [](TScriptedUser &U) { U.In("Внимание!").Answer(mrCancel); }, [](QDialog *) {});
+  const auto first = Certificate("1");
+  ASSERT_EQ(first.count("0_НСк") ? first.at("0_НСк") : "none", "П");
+  for (const char *key : {"0_УВЕт", "0_УВЕф", "0_УВЕн", "0_УВЕд", "1_УВЕт"})
+    EXPECT_EQ(first.count(key), 0u) << key;
+}
+
 // Cancel pressed while the first person runs: he keeps his certificate, nobody follows.
 TEST_F(TaxCardWindowTest, CancelledAfterTheCurrentPerson) {
   YearWrite();
