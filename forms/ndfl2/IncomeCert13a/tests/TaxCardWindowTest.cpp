@@ -217,15 +217,15 @@ TEST_F(TaxCardWindowTest, AMissingSourceImportsNothing) {
 // keep the property notice in their own fields, so a notice list would be stored unseen.
 TEST_F(TaxCardWindowTest, ThePersonnelCardsNoticesStayOut) {
   YearWrite();
-  ASSERT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB",
-                                {{{"К", "1"},
-                                  {"ФН", "11"},
-                                  {"ФФ", "Иванов"},
-                                  {"ФИ", "Иван"},
-                                  {"УВЕт", "1"},
-                                  {"УВЕф", "7701"},
-                                  {"УВЕн", "12"},
-                                  {"УВЕд", "20140301"}}}));
+  ASSERT_TRUE(
+      PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB", {{{"К", "1"},
+                                                                         {"ФН", "11"},
+                                                                         {"ФФ", "Иванов"},
+                                                                         {"ФИ", "Иван"},
+                                                                         {"УВЕт", "1"},
+                                                                         {"УВЕф", "7701"},
+                                                                         {"УВЕн", "12"},
+                                                                         {"УВЕд", "20140301"}}}));
   Import(
       false, [](TScriptedUser &U) { U.In("Внимание!").Answer(mrCancel); }, [](QDialog *) {});
   const auto first = Certificate("1");
