@@ -188,14 +188,7 @@ TEST_F(ImportTest, TotalsByTheAnswer) {
 TEST_F(ImportTest, TaxCardsAfterTheNoticeAndTheQuestion) {
   ASSERT_TRUE(PersonnelMainMake(
       Root.YearFolder("Ordel", "2011") + "Main.LXB",
-      {{{"К", "1"},
-        {"ФН", "11"},
-        {"ФФ", "Иванов"},
-        {"ФИ", "Иван"},
-        {"УВЕт", "1"},
-        {"УВЕф", "7701"},
-        {"УВЕн", "12"},
-        {"УВЕд", "20110301"}},
+      {ndfl2::TaxCardPersonWithNotice("20110301"),
        {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}}}));
   ASSERT_TRUE(
       ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2011"));

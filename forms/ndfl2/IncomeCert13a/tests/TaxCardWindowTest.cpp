@@ -6,6 +6,7 @@
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -217,15 +218,8 @@ TEST_F(TaxCardWindowTest, AMissingSourceImportsNothing) {
 // keep the property notice in their own fields, so a notice list would be stored unseen.
 TEST_F(TaxCardWindowTest, ThePersonnelCardsNoticesStayOut) {
   YearWrite();
-  ASSERT_TRUE(
-      PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB", {{{"К", "1"},
-                                                                         {"ФН", "11"},
-                                                                         {"ФФ", "Иванов"},
-                                                                         {"ФИ", "Иван"},
-                                                                         {"УВЕт", "1"},
-                                                                         {"УВЕф", "7701"},
-                                                                         {"УВЕн", "12"},
-                                                                         {"УВЕд", "20140301"}}}));
+  ASSERT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB",
+                                {ndfl2::TaxCardPersonWithNotice("20140301")}));
   Import(
       false, [](TScriptedUser &U) { U.In("Внимание!").Answer(mrCancel); }, [](QDialog *) {});
   const auto first = Certificate("1");
