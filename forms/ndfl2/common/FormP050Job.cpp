@@ -873,15 +873,19 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
                                TextTrimmedOf(OneRate->Entered("НУ"))}});
     return;
   }
-  // The personnel card's notifications stand without a section prefix.
+  // The personnel card's notifications stand without a section prefix. A section window that
+  // keeps its notice in fields has no list of them: it takes none, as the card would store
+  // them unseen.
   std::vector<TSectionNotice> notices;
-  Source.TabsClear();
-  for (const char *key : {"УВЕт", "УВЕф", "УВЕн", "УВЕд"})
-    Source.TabAdd(key);
-  for (bool more = Source.TabsLink(); more; more = Source.TabsLinkNext())
-    notices.push_back({Source.TabFieldGet("УВЕт", ""), Source.TabFieldGet("УВЕф", ""),
-                       Source.TabFieldGet("УВЕн", ""), Source.TabFieldGet("УВЕд", "")});
-  Source.TabsClear();
+  if (!(Edition.Stavka && Edition.Stavka->NoticeFields)) {
+    Source.TabsClear();
+    for (const char *key : {"УВЕт", "УВЕф", "УВЕн", "УВЕд"})
+      Source.TabAdd(key);
+    for (bool more = Source.TabsLink(); more; more = Source.TabsLinkNext())
+      notices.push_back({Source.TabFieldGet("УВЕт", ""), Source.TabFieldGet("УВЕф", ""),
+                         Source.TabFieldGet("УВЕн", ""), Source.TabFieldGet("УВЕд", "")});
+    Source.TabsClear();
+  }
   const int pr = Combo("ComboBoxPr")->currentIndex() + 1;
   TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
   for (const TImportSource &source : Sources) {

@@ -183,11 +183,12 @@ TEST_F(ImportTest, TotalsByTheAnswer) {
 
 // The tax-card import of the current year: the notice before the picker, the question once
 // the window shows, the monthly 109 rated anew; a resident of two letters gets one certificate
-// with both sections, a non-resident without rows one at "Б".
+// with both sections, a non-resident without rows one at "Б". The notice the personnel card
+// holds stays out: the form keeps the property notice in the section's own fields.
 TEST_F(ImportTest, TaxCardsAfterTheNoticeAndTheQuestion) {
   ASSERT_TRUE(PersonnelMainMake(
       Root.YearFolder("Ordel", "2011") + "Main.LXB",
-      {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
+      {ndfl2::TaxCardPersonWithNotice("20110301"),
        {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}}}));
   ASSERT_TRUE(
       ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2011"));
@@ -216,6 +217,8 @@ TEST_F(ImportTest, TaxCardsAfterTheNoticeAndTheQuestion) {
   EXPECT_EQ(first.at("СтавКол"), "2");
   EXPECT_EQ(first.at("0_НСк"), "П");
   EXPECT_EQ(first.at("1_НСк"), "Д");
+  for (const char *key : {"0_УВЕт", "0_УВЕн", "1_УВЕт"})
+    EXPECT_EQ(first.count(key), 0u) << key;
   EXPECT_EQ(Certificate("2").at("0_НСк"), "Б");
 }
 

@@ -6,6 +6,7 @@
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -211,6 +212,20 @@ TEST_F(TaxCardWindowTest, AMissingSourceImportsNothing) {
     EXPECT_TRUE(Certificate("2").empty());
     ASSERT_EQ(std::rename(kept.c_str(), file.c_str()), 0);
   }
+}
+
+// The personnel card's notices of the tax office stay out of the 2013 certificate: its sections
+// keep the property notice in their own fields, so a notice list would be stored unseen.
+TEST_F(TaxCardWindowTest, ThePersonnelCardsNoticesStayOut) {
+  YearWrite();
+  ASSERT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", "2014") + "Main.LXB",
+                                {ndfl2::TaxCardPersonWithNotice("20140301")}));
+  Import(
+      false, [](TScriptedUser &U) { U.In("Внимание!").Answer(mrCancel); }, [](QDialog *) {});
+  const auto first = Certificate("1");
+  ASSERT_EQ(first.count("0_НСк") ? first.at("0_НСк") : "none", "П");
+  for (const char *key : {"0_УВЕт", "0_УВЕф", "0_УВЕн", "0_УВЕд", "1_УВЕт"})
+    EXPECT_EQ(first.count(key), 0u) << key;
 }
 
 // Cancel pressed while the first person runs: he keeps his certificate, nobody follows.

@@ -81,4 +81,11 @@ inline std::vector<std::string> TaxCardMonthsOfP(const std::string &People) {
   return {};
 }
 
+// Person 11's personnel card (Иванов Иван, card 1) holding one notice of the tax office of the
+// right to a property deduction, dated Date (YYYYMMDD).
+inline TFixtureItems TaxCardPersonWithNotice(const char *Date) {
+  return {{"К", "1"},    {"ФН", "11"},     {"ФФ", "Иванов"}, {"ФИ", "Иван"},
+          {"УВЕт", "1"}, {"УВЕф", "7701"}, {"УВЕн", "12"},   {"УВЕд", Date}};
+}
+
 } // namespace ndfl2
