@@ -563,6 +563,46 @@ TEST_F(TDecl08Test, SheetAddedWithQuarterEmptied) {
   }
 }
 
+// A cancelled sheet edit leaves the country code and K2 emptied before it empty: their defaults
+// "643" and "1" do not come back, and the tax base is not recomputed from them.
+TEST_F(TDecl08Test, CancelledEditKeepsEmptiedValues) {
+  using namespace envd;
+  for (const TD060Of2008Edition *e : {&imputeddecl08a::Declaration, &imputeddecl07a::Declaration}) {
+    SCOPED_TRACE(e == &imputeddecl08a::Declaration ? "2008" : "2007");
+    TDocValues values = {"ЕНВД", "", "2008", "3: 01", "1", "20080415", "1"};
+    TD060Use use;
+    TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, *e);
+    TLxBase record;
+    w.ListsLoad(record);
+    w.show();
+    TEFColLi_D060_2Of2008 &s = w.Sheet2(0);
+    s.RowSet(s8Activity, "03");
+    for (int m : {s8Value1, s8Value2, s8Value3})
+      s.RowSet(m, "2");
+    s.RowSet(s8K2, "");
+    s.RowSet(2, "");
+    ASSERT_EQ(s.Value(s8TaxBase), "0");
+    User()
+        .In("FormD060Sheet")
+        .Then([](QDialog *D) {
+          auto &sheet = static_cast<TFormD060Sheet &>(*D);
+          sheet.List->ValueEditBegin(3, s8Value1);
+          sheet.List->RowSet(s8Value1, "5");
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrCancel);
+    w.Part2->RowSelect(0);
+    ClickButton(&w, "BitBtnPart2Edit");
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(w.Sheet2(0).Value(2), "");
+    EXPECT_EQ(w.Sheet2(0).Value(s8K2), "");
+    EXPECT_EQ(w.Sheet2(0).Value(s8Value1), "2");
+    EXPECT_EQ(w.Sheet2(0).Value(s8TaxBase), "0");
+    EXPECT_EQ(w.Sheet2(0).Value(s8Tax), "0");
+  }
+}
+
 } // namespace
 
 namespace {
