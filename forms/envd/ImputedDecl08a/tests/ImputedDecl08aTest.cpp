@@ -535,18 +535,28 @@ TEST_F(TDecl08Test, SheetWindowCentredOnScreen) {
                        screen.y() + (screen.height() - 480) / 2));
 }
 
+// The window of an edition over an empty declaration of the quarter, shown.
+struct TShownWindow {
+  TShownWindow(const envd::TD060Of2008Edition &E, const char *Quarter, const char *Date)
+      : Values{"ЕНВД", "", "2008", Quarter, "1", Date, "1"},
+        W(imputeddecl08a::TestHost(), Use, Values, E) {
+    TLxBase record;
+    W.ListsLoad(record);
+    W.show();
+  }
+  TDocValues Values;
+  TD060Use Use;
+  envd::TFormD060Of2008 W;
+};
+
 // A sheet added after the quarter row was emptied starts on the quarter's default "01", as the
 // sheets' months do when the row is emptied, not on month "-2".
 TEST_F(TDecl08Test, SheetAddedWithQuarterEmptied) {
   using namespace envd;
   for (const TD060Of2008Edition *e : {&imputeddecl08a::Declaration, &imputeddecl07a::Declaration}) {
     SCOPED_TRACE(e == &imputeddecl08a::Declaration ? "2008" : "2007");
-    TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
-    TD060Use use;
-    TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, *e);
-    TLxBase record;
-    w.ListsLoad(record);
-    w.show();
+    TShownWindow shown(*e, "3: 03", "20081015");
+    TFormD060Of2008 &w = shown.W;
     w.List0->ValueEditBegin(3, fns::d7Quarter);
     w.List0->RowSet(fns::d7Quarter, "");
     EXPECT_EQ(w.Sheet2(0).Value(s8Month1), "01");
@@ -569,12 +579,8 @@ TEST_F(TDecl08Test, CancelledEditKeepsEmptiedValues) {
   using namespace envd;
   for (const TD060Of2008Edition *e : {&imputeddecl08a::Declaration, &imputeddecl07a::Declaration}) {
     SCOPED_TRACE(e == &imputeddecl08a::Declaration ? "2008" : "2007");
-    TDocValues values = {"ЕНВД", "", "2008", "3: 01", "1", "20080415", "1"};
-    TD060Use use;
-    TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, *e);
-    TLxBase record;
-    w.ListsLoad(record);
-    w.show();
+    TShownWindow shown(*e, "3: 01", "20080415");
+    TFormD060Of2008 &w = shown.W;
     TEFColLi_D060_2Of2008 &s = w.Sheet2(0);
     s.RowSet(s8Activity, "03");
     for (int m : {s8Value1, s8Value2, s8Value3})
