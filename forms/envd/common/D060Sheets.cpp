@@ -147,6 +147,29 @@ void TFormD060Sheet::showEvent(QShowEvent *Event) {
   UiScreenCentre(this);
 }
 
+namespace {
+
+// Every value of a sheet's lists, list by list, row by row.
+std::vector<std::string> SheetValues(const TFormD060Sheet &W) {
+  std::vector<std::string> values;
+  for (const fns::TEFColLi_D060 *list : {W.List.get(), W.List2.get()})
+    if (list)
+      for (int r = 0; r < list->ListBox->Lines.Count(); ++r)
+        values.push_back(list->Value(r));
+  return values;
+}
+
+// The values back in the same order, without reactions.
+void SheetValuesSet(TFormD060Sheet &W, const std::vector<std::string> &Values) {
+  size_t i = 0;
+  for (fns::TEFColLi_D060 *list : {W.List.get(), W.List2.get()})
+    if (list)
+      for (int r = 0; r < list->ListBox->Lines.Count() && i < Values.size(); ++r)
+        list->CellSet(3, r, Values[i++]);
+}
+
+} // namespace
+
 // ---- sheet lists ---------------------------------------------------------------------------
 
 TD060Sheets::TD060Sheets(QWidget *Panel, fns::TOlderDeclEdit &Form, TD060SheetsKind Kind)
@@ -231,9 +254,13 @@ void TD060Sheets::SheetEdit() {
   TFormD060Sheet &w = *Sheets[size_t(n)];
   TLxBase kept;
   Kind.Save(w, n, kept);
+  const std::vector<std::string> before = SheetValues(w);
   if (w.SheetEditorShow(Kind.EditCaption + StrOfInt(n + 1)) != mrOK) {
-    // The window's edits undone.
+    // The window's edits undone. The kept record drops empty values, so its load would give an
+    // emptied K2 or country code its default back and recompute the sheet from it: a cancelled
+    // edit changed the sheet. Each value goes back as it stood.
     Kind.Load(w, n, kept);
+    SheetValuesSet(w, before);
     return;
   }
   if (Kind.Saved)

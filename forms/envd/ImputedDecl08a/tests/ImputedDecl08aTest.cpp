@@ -535,18 +535,28 @@ TEST_F(TDecl08Test, SheetWindowCentredOnScreen) {
                        screen.y() + (screen.height() - 480) / 2));
 }
 
+// The window of an edition over an empty declaration of the quarter, shown.
+struct TShownWindow {
+  TShownWindow(const envd::TD060Of2008Edition &E, const char *Quarter, const char *Date)
+      : Values{"ЕНВД", "", "2008", Quarter, "1", Date, "1"},
+        W(imputeddecl08a::TestHost(), Use, Values, E) {
+    TLxBase record;
+    W.ListsLoad(record);
+    W.show();
+  }
+  TDocValues Values;
+  TD060Use Use;
+  envd::TFormD060Of2008 W;
+};
+
 // A sheet added after the quarter row was emptied starts on the quarter's default "01", as the
 // sheets' months do when the row is emptied, not on month "-2".
 TEST_F(TDecl08Test, SheetAddedWithQuarterEmptied) {
   using namespace envd;
   for (const TD060Of2008Edition *e : {&imputeddecl08a::Declaration, &imputeddecl07a::Declaration}) {
     SCOPED_TRACE(e == &imputeddecl08a::Declaration ? "2008" : "2007");
-    TDocValues values = {"ЕНВД", "", "2008", "3: 03", "1", "20081015", "1"};
-    TD060Use use;
-    TFormD060Of2008 w(imputeddecl08a::TestHost(), use, values, *e);
-    TLxBase record;
-    w.ListsLoad(record);
-    w.show();
+    TShownWindow shown(*e, "3: 03", "20081015");
+    TFormD060Of2008 &w = shown.W;
     w.List0->ValueEditBegin(3, fns::d7Quarter);
     w.List0->RowSet(fns::d7Quarter, "");
     EXPECT_EQ(w.Sheet2(0).Value(s8Month1), "01");
@@ -560,6 +570,42 @@ TEST_F(TDecl08Test, SheetAddedWithQuarterEmptied) {
     ClickButton(&w, "BitBtnPart2Add");
     EXPECT_EQ(months, "01 02 03 ");
     EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
+// A cancelled sheet edit leaves the country code and K2 emptied before it empty: their defaults
+// "643" and "1" do not come back, and the tax base is not recomputed from them.
+TEST_F(TDecl08Test, CancelledEditKeepsEmptiedValues) {
+  using namespace envd;
+  for (const TD060Of2008Edition *e : {&imputeddecl08a::Declaration, &imputeddecl07a::Declaration}) {
+    SCOPED_TRACE(e == &imputeddecl08a::Declaration ? "2008" : "2007");
+    TShownWindow shown(*e, "3: 01", "20080415");
+    TFormD060Of2008 &w = shown.W;
+    TEFColLi_D060_2Of2008 &s = w.Sheet2(0);
+    s.RowSet(s8Activity, "03");
+    for (int m : {s8Value1, s8Value2, s8Value3})
+      s.RowSet(m, "2");
+    s.RowSet(s8K2, "");
+    s.RowSet(2, "");
+    ASSERT_EQ(s.Value(s8TaxBase), "0");
+    User()
+        .In("FormD060Sheet")
+        .Then([](QDialog *D) {
+          auto &sheet = static_cast<TFormD060Sheet &>(*D);
+          sheet.List->ValueEditBegin(3, s8Value1);
+          sheet.List->RowSet(s8Value1, "5");
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrCancel);
+    w.Part2->RowSelect(0);
+    ClickButton(&w, "BitBtnPart2Edit");
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(w.Sheet2(0).Value(2), "");
+    EXPECT_EQ(w.Sheet2(0).Value(s8K2), "");
+    EXPECT_EQ(w.Sheet2(0).Value(s8Value1), "2");
+    EXPECT_EQ(w.Sheet2(0).Value(s8TaxBase), "0");
+    EXPECT_EQ(w.Sheet2(0).Value(s8Tax), "0");
   }
 }
 

@@ -377,6 +377,41 @@ TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
   EXPECT_EQ(w->Sheet2(0).Value(s2K1), "1.295");
 }
 
+// A cancelled edit leaves a sheet as it was, also a K2 emptied before the window opened: it
+// neither comes back as "1" nor recomputes the tax base.
+TEST_F(TDecl10Test, CancelledEditKeepsEmptiedValues) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e, &e == &Editions[1] ? "2009" : "2010");
+    TEFColLi_D060_2 &s = w->Sheet2(0);
+    s.RowSet(s2Activity, "07");
+    for (int m : {s2Value1, s2Value2, s2Value3})
+      s.RowSet(m, "10");
+    s.RowSet(s2K2, "");
+    w->Part2->LinesRebuild();
+    ASSERT_EQ(s.Value(s2TaxBase), "0");
+    User()
+        .In("FormD060Sheet")
+        .Then([](QDialog *D) {
+          auto &sheet = static_cast<TFormD060Sheet &>(*D);
+          sheet.List->ValueEditBegin(3, s2Value1);
+          sheet.List->RowSet(s2Value1, "20");
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrCancel);
+    w->Part2->RowSelect(0);
+    ClickButton(w.get(), "BitBtnPart2Edit");
+    EXPECT_EQ(User().Pending(), 0u);
+    TEFColLi_D060_2 &after = w->Sheet2(0);
+    EXPECT_EQ(after.Value(s2K2), "");
+    EXPECT_EQ(after.Value(s2Value1), "10");
+    EXPECT_EQ(after.Value(s2TaxBase), "0");
+    EXPECT_EQ(after.Value(s2Tax), "0");
+    EXPECT_EQ(after.Value(s2Base), "1800");
+  }
+}
+
 // A sheet added in the third quarter starts on July to September; saved with April it is kept
 // after the warning. Esc on a sheet window without an edit closes it without a question. The
 // sheet window opens centred on the screen, not over the editor.
