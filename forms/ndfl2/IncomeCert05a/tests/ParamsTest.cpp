@@ -12,6 +12,7 @@
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/PropertyTable.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "forms/ndfl2/common/tests/ReturnSelection.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -434,6 +435,25 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
+}
+
+// Back from the editor the list selects the double-clicked card's row, and no row while no
+// double click remembered one: an edited card is not remembered.
+TEST_F(Execute05aTest, BackFromTheEditorTheRememberedRowSelected) {
+  ASSERT_TRUE(BooksWrite());
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ОРЛОВА"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "ПЕТРОВА"}},
+                                     {{"К", "3"}, {"ФН", "3"}, {"ФФ", "СИДОРОВА"}}});
+  ndfl2::TReturnSelection seen;
+  User().In("FormI050Job").Then(ParamsTyped);
+  ndfl2::ReturnSelectionScript(User(), seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_FALSE(seen.Listed.empty());
+  EXPECT_EQ(seen.Plain, "");
+  EXPECT_EQ(seen.Remembered, seen.Listed);
+  EXPECT_EQ(seen.DoubleClicked, seen.Listed);
 }
 
 // The 2005 parameters window opens on its first page with the focus on the page control.

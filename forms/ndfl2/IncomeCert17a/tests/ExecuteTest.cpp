@@ -8,6 +8,7 @@
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/ReturnSelection.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -354,6 +355,24 @@ TEST_F(ExecuteTest, ACardWithoutItsCodeIsListed) {
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(surnames, (std::vector<std::string>{"Аксенов", "Борисов"}));
+}
+
+// Back from the editor the list selects the double-clicked card's row, and no row while no
+// double click remembered one: an edited card is not remembered.
+TEST_F(ExecuteTest, BackFromTheEditorTheRememberedRowSelected) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Аксенов"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}},
+                                     {{"К", "3"}, {"ФН", "3"}, {"ФФ", "Васильев"}}});
+  ndfl2::TReturnSelection seen;
+  User().In(Params).Press("BitBtnOK");
+  ndfl2::ReturnSelectionScript(User(), seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_FALSE(seen.Listed.empty());
+  EXPECT_EQ(seen.Plain, "");
+  EXPECT_EQ(seen.Remembered, seen.Listed);
+  EXPECT_EQ(seen.DoubleClicked, seen.Listed);
 }
 
 } // namespace
