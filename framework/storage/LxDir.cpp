@@ -122,3 +122,16 @@ bool FolderResolve(std::string &BaseFolder, const std::string &Folder, bool Crea
     BaseFolder = dir.Folder;
   return ok;
 }
+
+std::string FolderResolvedOrBase(const std::string &BaseFolder, const std::string &Folder) {
+  std::string base = BaseFolder;
+  if (base.empty())
+    return base;
+  if (base.back() != OsPathSep)
+    base += OsPathSep;
+  std::string resolved = base;
+  // Looked at first: a missing folder would be offered for retry.
+  if (OsFolderExists(base + Folder) && FolderResolve(resolved, Folder, false, true))
+    return resolved;
+  return base;
+}

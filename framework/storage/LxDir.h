@@ -35,3 +35,7 @@ private:
 // missing base folder is offered for retry; a missing folder is made when Create is set,
 // with questions unless Quiet.
 bool FolderResolve(std::string &BaseFolder, const std::string &Folder, bool Create, bool Quiet);
+// The full path of Folder taken relative to BaseFolder when it exists, else BaseFolder; nothing
+// is made or asked. BaseFolder may come without its closing separator (a folder typed in the
+// settings); a non-empty answer ends with one.
+std::string FolderResolvedOrBase(const std::string &BaseFolder, const std::string &Folder);

@@ -273,13 +273,8 @@ void TFormStranicaOf2013::CalcClick() {
 void TFormStranicaOf2013::OkunHelpClick() {
   QWidget *focused = QApplication::focusWidget();
   ButtonOKUN->setEnabled(false);
-  std::string folder = Globals ? Globals->PathShabl : std::string();
-  const std::string up = std::string("..") + OsPathSep + "Dll";
-  std::string dll = folder;
-  if (OsFolderExists(dll + up) && FolderResolve(dll, up, false, true))
-    folder = dll;
-  if (!folder.empty() && folder.back() != OsPathSep)
-    folder += OsPathSep;
+  const std::string folder = FolderResolvedOrBase(Globals ? Globals->PathShabl : std::string(),
+                                                  std::string("..") + OsPathSep + "Dll");
   const std::string file = StrCharsRemove(folder + "ImputedDecl12aOKUN.rtf", "\"");
   if (!OsFileExists(file)) {
     std::string wrapped;

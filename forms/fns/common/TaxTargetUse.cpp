@@ -206,13 +206,8 @@ bool TFormRazdel3::CardCheck() {
 void TFormRazdel3::HelpClick() {
   QWidget *focused = focusWidget();
   BitBtnHelp->setEnabled(false);
-  std::string folder = Globals.PathShabl;
-  std::string dll = folder;
-  if (OsFolderExists(dll + ".." + OsPathSep + "Dll") &&
-      FolderResolve(dll, ".." + std::string(1, OsPathSep) + "Dll", false, true))
-    folder = dll;
-  if (!folder.empty() && folder.back() != OsPathSep)
-    folder += OsPathSep;
+  const std::string folder =
+      FolderResolvedOrBase(Globals.PathShabl, ".." + std::string(1, OsPathSep) + "Dll");
   const std::string file = StrCharsRemove(folder + Form.HelpFile, "\"");
   if (!OsFileExists(file)) {
     std::string wrapped;

@@ -5,8 +5,10 @@
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace envd {
 namespace {
@@ -223,6 +228,36 @@ TEST_F(Stranica13Test, MissingOkunHelp) {
   // The name in pieces of at most 40 characters, broken after a separator.
   EXPECT_EQ(text, "\rНе найден файл справки:\r/nonexistent/Shabl/\rImputedDecl12aOKUN.rtf\r");
   EXPECT_TRUE(e.ButtonOKUN->isEnabled());
+}
+
+// The help file is looked for in the folder "../Dll" beside the templates folder, whether the
+// templates folder is given with its closing separator or without it, and opened in the viewer.
+TEST_F(Stranica13Test, OkunHelpBesideTheTemplates) {
+  for (const char *templates : {"Шаблоны/", "Шаблоны"}) {
+    SCOPED_TRACE(templates);
+    TTempFolder tmp;
+    OsFolderCreate(tmp / "Шаблоны/");
+    OsFolderCreate(tmp / "Dll/");
+    FileBytesWrite(tmp / "Dll/ImputedDecl12aOKUN.rtf", "{\\rtf1 }");
+    const std::string viewer = tmp / "viewer";
+    FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
+    ::chmod(OsNativePath(viewer).c_str(), 0755);
+    THeadVarDecl globals;
+    globals.PathShabl = tmp / templates;
+    globals.Print = viewer;
+    TFormStranicaOf2013 e(nullptr, false);
+    e.Globals = &globals;
+    std::string box;
+    User.In("Внимание").Then([&box](QDialog *D) {
+      box = BoxText(D);
+      D->done(mrCancel);
+    });
+    e.OkunHelpClick();
+    EXPECT_EQ(box, "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(tmp / "viewed"); }, 5000));
+    EXPECT_NE(FileBytes(tmp / "viewed").find("/Dll/ImputedDecl12aOKUN.rtf"), std::string::npos);
+    User.Reset();
+  }
 }
 
 } // namespace

@@ -348,10 +348,12 @@ TEST_F(SimpleDeclWindowTest, EditBeforeTheCardStillAsks) {
 }
 
 // The card's help file is looked for in the templates folder's "../Dll" (where the installed
-// tree has it) and opened with the viewer; a missing one is named in a box.
+// tree has it), also when the templates folder is set without its closing separator, and opened
+// with the viewer; a missing one is named in a box.
 TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
   const std::string dll = Tmp / "Dll/", viewer = Tmp / "viewer";
   OsFolderCreate(Tmp / "Шаблоны/");
+  TestHost().Globals().PathShabl = Tmp / "Шаблоны";
   OsFolderCreate(dll);
   FileBytesWrite(dll + "SimpleDecl15a_R3.rtf",
                  FileBytes(TreeFolder() + "Tolm/Dll/SimpleDecl15a_R3.rtf"));
