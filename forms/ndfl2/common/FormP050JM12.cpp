@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 #include <algorithm>
 
 namespace ndfl2 {
@@ -359,6 +360,12 @@ void TFormP050JM12::BitBtnLoadClick() {
   }
   if (EditProSum[0]->isEnabled())
     EditProSum[0]->setFocus();
+}
+
+void TFormP050JM12::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  if (Rules->GridOnScreen && !Event->spontaneous())
+    UiScreenCentre(this);
 }
 
 bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {

@@ -28,10 +28,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
@@ -601,6 +603,24 @@ TEST_F(Editor06aTest, TheGridAsksOnlyForACode) {
                                                      {"2", "2000", "1000.00", "503", "2000.00"}}));
 }
 
+// The 2006 grid opens on the screen's middle, wherever the editor that owns it stands.
+TEST_F(Editor06aTest, TheGridOpensOnTheScreensMiddle) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  editor.move(260, 230);
+  const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+  QPoint at;
+  TScriptedUser::Get().In("FormP050JM12").Then([&at](QDialog *d) {
+    at = QRect(d->pos(), d->size()).center();
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_LE((at - middle).manhattanLength(), 2)
+      << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
+      << middle.y();
+}
+
 // The 2006 grid hints its groups, code buttons and edits, month fields and totals; its
 // function and remembered-value buttons have none.
 TEST_F(Editor06aTest, TheGridsHints) {
@@ -616,23 +636,16 @@ TEST_F(Editor06aTest, TheGridsHints) {
     ClickButton(d, "BitBtnCancel");
   });
   ClickButton(&editor, "BitBtnPDAddMonth");
-  EXPECT_EQ(shown, (std::vector<std::string>{
-                       "GroupBoxCode: Коды доходов и вычетов",
-                       "ButtonPro: Выбор кода из справочника",
-                       "EditDed: Поле ручного ввода кода",
-                       "GroupBoxMonth: Суммы по месяцам",
-                       "EditProSum1: Сумма дохода за месяц",
-                       "EditDedSum12: Сумма вычета за месяц",
-                       "EditProSumResult: Сумма дохода всего",
-                       "GroupBoxFun: Дополнительные функции",
-                       "EditFun: Число-значение, используемая в дополнительных функциях",
-                       "BitBtnFunSet: ",
-                       "BitBtnFunAdd: ",
-                       "BitBtnFunMul: ",
-                       "BitBtnLoad: ",
-                       "BitBtnSave: ",
-                       "BitBtnOK: Завершить и сохранить суммы доходов и вычетов в таблице",
-                       "BitBtnCancel: Отказаться от ввода доходов и вычетов по месяцам"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{
+                "GroupBoxCode: Коды доходов и вычетов", "ButtonPro: Выбор кода из справочника",
+                "EditDed: Поле ручного ввода кода", "GroupBoxMonth: Суммы по месяцам",
+                "EditProSum1: Сумма дохода за месяц", "EditDedSum12: Сумма вычета за месяц",
+                "EditProSumResult: Сумма дохода всего", "GroupBoxFun: Дополнительные функции",
+                "EditFun: Число-значение, используемая в дополнительных функциях",
+                "BitBtnFunSet: ", "BitBtnFunAdd: ", "BitBtnFunMul: ", "BitBtnLoad: ",
+                "BitBtnSave: ", "BitBtnOK: Завершить и сохранить суммы доходов и вычетов в таблице",
+                "BitBtnCancel: Отказаться от ввода доходов и вычетов по месяцам"}));
 }
 
 // The 2006 editor's foot buttons carry their hints; the foreign address is "Адрес про&жив.".
