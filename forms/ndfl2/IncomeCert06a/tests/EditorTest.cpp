@@ -636,16 +636,23 @@ TEST_F(Editor06aTest, TheGridsHints) {
     ClickButton(d, "BitBtnCancel");
   });
   ClickButton(&editor, "BitBtnPDAddMonth");
-  EXPECT_EQ(shown,
-            (std::vector<std::string>{
-                "GroupBoxCode: Коды доходов и вычетов", "ButtonPro: Выбор кода из справочника",
-                "EditDed: Поле ручного ввода кода", "GroupBoxMonth: Суммы по месяцам",
-                "EditProSum1: Сумма дохода за месяц", "EditDedSum12: Сумма вычета за месяц",
-                "EditProSumResult: Сумма дохода всего", "GroupBoxFun: Дополнительные функции",
-                "EditFun: Число-значение, используемая в дополнительных функциях",
-                "BitBtnFunSet: ", "BitBtnFunAdd: ", "BitBtnFunMul: ", "BitBtnLoad: ",
-                "BitBtnSave: ", "BitBtnOK: Завершить и сохранить суммы доходов и вычетов в таблице",
-                "BitBtnCancel: Отказаться от ввода доходов и вычетов по месяцам"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "GroupBoxCode: Коды доходов и вычетов",
+                       "ButtonPro: Выбор кода из справочника",
+                       "EditDed: Поле ручного ввода кода",
+                       "GroupBoxMonth: Суммы по месяцам",
+                       "EditProSum1: Сумма дохода за месяц",
+                       "EditDedSum12: Сумма вычета за месяц",
+                       "EditProSumResult: Сумма дохода всего",
+                       "GroupBoxFun: Дополнительные функции",
+                       "EditFun: Число-значение, используемая в дополнительных функциях",
+                       "BitBtnFunSet: ",
+                       "BitBtnFunAdd: ",
+                       "BitBtnFunMul: ",
+                       "BitBtnLoad: ",
+                       "BitBtnSave: ",
+                       "BitBtnOK: Завершить и сохранить суммы доходов и вычетов в таблице",
+                       "BitBtnCancel: Отказаться от ввода доходов и вычетов по месяцам"}));
 }
 
 // The 2006 editor's foot buttons carry their hints; the foreign address is "Адрес про&жив.".
