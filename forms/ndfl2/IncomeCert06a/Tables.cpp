@@ -92,7 +92,9 @@ const ndfl2::TStavkaRow StavkaRow = {
     .RateUpper = false,
     .BarredStarStays = false,
     .BarredReadOnly = false,
-    .HeadJumps = true};
+    .HeadJumps = true,
+    // The debts are read-only, not grey as the computed taxes are.
+    .DebtsGrey = false};
 
 } // namespace
 

@@ -255,7 +255,8 @@ const ndfl2::TStavkaRow SectionRow = {
     .RateUpper = true,
     .BarredStarStays = true,
     .BarredReadOnly = true,
-    .HeadJumps = false};
+    .HeadJumps = false,
+    .DebtsGrey = true};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -206,6 +206,28 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
     }
 }
 
+// The 2006 taxes page: the computed taxes read-only and grey, the two debts read-only on the
+// face of an edit, as the typed taxes stand.
+TEST_F(Editor06aTest, TheDebtsReadOnlyNotGrey) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::vector<std::string> seen;
+  for (const char *name :
+       {"EditTaxCountCalc", "EditTaxCalc", "EditTaxCount", "EditTaxToFNS", "EditTaxPlus",
+        "EditTaxMinus"}) {
+    const auto *e = static_cast<QLineEdit *>(ChildNamed(&editor, name));
+    const QPalette &p = e->palette();
+    const bool grey =
+        p.color(QPalette::Active, QPalette::Base) == p.color(QPalette::Active, QPalette::Button);
+    seen.push_back(std::string(name) + (e->isReadOnly() ? " read-only" : "") +
+                   (grey ? " grey" : ""));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"EditTaxCountCalc read-only grey",
+                                            "EditTaxCalc read-only grey", "EditTaxCount",
+                                            "EditTaxToFNS", "EditTaxPlus read-only",
+                                            "EditTaxMinus read-only"}));
+}
+
 // The taxes page: the past years' taxes are there, in the page's group box, and count into the
 // debts; the other deductions and the tax transferred are not; the card keeps none of them.
 TEST_F(Editor06aTest, TheTaxesPageAndTheDebts) {
