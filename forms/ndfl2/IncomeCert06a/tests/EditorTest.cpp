@@ -212,9 +212,8 @@ TEST_F(Editor06aTest, TheDebtsReadOnlyNotGrey) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, Person);
   std::vector<std::string> seen;
-  for (const char *name :
-       {"EditTaxCountCalc", "EditTaxCalc", "EditTaxCount", "EditTaxToFNS", "EditTaxPlus",
-        "EditTaxMinus"}) {
+  for (const char *name : {"EditTaxCountCalc", "EditTaxCalc", "EditTaxCount", "EditTaxToFNS",
+                           "EditTaxPlus", "EditTaxMinus"}) {
     const auto *e = static_cast<QLineEdit *>(ChildNamed(&editor, name));
     const QPalette &p = e->palette();
     const bool grey =
@@ -222,10 +221,10 @@ TEST_F(Editor06aTest, TheDebtsReadOnlyNotGrey) {
     seen.push_back(std::string(name) + (e->isReadOnly() ? " read-only" : "") +
                    (grey ? " grey" : ""));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"EditTaxCountCalc read-only grey",
-                                            "EditTaxCalc read-only grey", "EditTaxCount",
-                                            "EditTaxToFNS", "EditTaxPlus read-only",
-                                            "EditTaxMinus read-only"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"EditTaxCountCalc read-only grey",
+                                      "EditTaxCalc read-only grey", "EditTaxCount", "EditTaxToFNS",
+                                      "EditTaxPlus read-only", "EditTaxMinus read-only"}));
 }
 
 // The taxes page: the past years' taxes are there, in the page's group box, and count into the
