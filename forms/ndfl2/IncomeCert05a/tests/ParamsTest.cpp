@@ -267,14 +267,14 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
 // folder's setter nor a kind change; its version, and a parameter given back cut to 1023.
 TEST_F(Execute05aTest, TheModulesEntryPoints) {
   ASSERT_NO_FATAL_FAILURE(TreeFormLoad("IncomeCert05a"));
-  EXPECT_EQ(EntriesDiffer({"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet",
-                           "LogLevelSet", "LogDefine", "LogEnable", "LogDisable",
-                           "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet",
-                           "PathARusSet", "FileFirmLxBSet", "PathJobSet", "DllFirmSet",
-                           "DllFirmParamSet", "PrintSet", "PathShablSet", "Execute"},
-                          {"PathSysDllSet", "VeveChangePossible", "VeveChange", "LogPathSet",
-                           "AppIconDefine"}),
-            "");
+  EXPECT_EQ(
+      EntriesDiffer(
+          {"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet", "LogLevelSet", "LogDefine",
+           "LogEnable", "LogDisable", "ApplicationDefineIcon", "PathApplicationSet",
+           "PathSystemSet", "PathARusSet", "FileFirmLxBSet", "PathJobSet", "DllFirmSet",
+           "DllFirmParamSet", "PrintSet", "PathShablSet", "Execute"},
+          {"PathSysDllSet", "VeveChangePossible", "VeveChange", "LogPathSet", "AppIconDefine"}),
+      "");
   std::string version;
   Form.VersionYYYYMMDD(version);
   EXPECT_EQ(version, "20100629");
