@@ -138,6 +138,15 @@ TLxBool HostExecute(THost &Host, const std::array<char *, dvCount> &Bufs) noexce
 #define KIT_HOST_EXPORTS_NO_CHANGE(HostExpr)                                                       \
   KIT_HOST_EXPORTS_OPEN(HostExpr, PathLogSet, ApplicationDefineIcon)
 
+// The same without the system modules folder's setter, for a plug-in that loads no module
+// from there (the register's call of it finds nothing).
+#define KIT_HOST_EXPORTS_NO_SYSDLL_NO_CHANGE(HostExpr)                                             \
+  KIT_HOST_EXPORTS_CORE(HostExpr, PathLogSet, ApplicationDefineIcon);                              \
+  KIT_HOST_SETTER(HostExpr, PathSystemSet, g.PathSystem = s)                                       \
+  KIT_HOST_SETTER(HostExpr, PathARusSet, g.PathARus = s)                                           \
+  KIT_HOST_SETTER(HostExpr, PathShablSet, g.PathShabl = s)                                         \
+  static_assert(true)
+
 // The older plug-ins know no templates folder: the register skips the setter they lack.
 #define KIT_HOST_EXPORTS_NO_TEMPLATES(HostExpr)                                                    \
   KIT_HOST_EXPORTS_BASE(HostExpr, PathLogSet, ApplicationDefineIcon);                              \

@@ -1,5 +1,5 @@
 // IncomeCert05a: the 2-NDFL certificates of the 2005 form over the kit's host, with the older
-// organisations module; it converts no kind.
+// organisations module; it converts no kind and loads no system module.
 #include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert05a/Edition.h"
 
@@ -12,4 +12,4 @@ kit::THost &Host() {
 
 } // namespace incomecert05a
 
-KIT_HOST_EXPORTS_NO_CHANGE(incomecert05a::Host());
+KIT_HOST_EXPORTS_NO_SYSDLL_NO_CHANGE(incomecert05a::Host());

@@ -67,7 +67,9 @@ const ndfl2::TLineRules LineRules = {
     // Its Parts give the line editor no size.
     .EditorSized = false,
     .GridFocusOnChoice = true,
-    .GridLastLine = false};
+    .GridLastLine = false,
+    // Its grid opens on the screen's middle, not over the editor.
+    .GridOnScreen = true};
 
 // The card's pages of one rate: no other deductions and no tax transferred, the rates of
 // IncomTax.mod and the past years' taxes on the taxes page, in a group box; the hints of the
@@ -90,7 +92,9 @@ const ndfl2::TStavkaRow StavkaRow = {
     .RateUpper = false,
     .BarredStarStays = false,
     .BarredReadOnly = false,
-    .HeadJumps = true};
+    .HeadJumps = true,
+    // The debts are read-only, not grey as the computed taxes are.
+    .DebtsGrey = false};
 
 } // namespace
 

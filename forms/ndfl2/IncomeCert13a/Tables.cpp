@@ -229,7 +229,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .TabsShort = false,
                                      .EditorSized = true,
                                      .GridFocusOnChoice = false,
-                                     .GridLastLine = false};
+                                     .GridLastLine = false,
+                                     .GridOnScreen = true};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.
@@ -254,7 +255,8 @@ const ndfl2::TStavkaRow SectionRow = {
     .RateUpper = true,
     .BarredStarStays = true,
     .BarredReadOnly = true,
-    .HeadJumps = false};
+    .HeadJumps = false,
+    .DebtsGrey = true};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -20,6 +20,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -405,6 +406,12 @@ void TFormP050JM12::BitBtnLoadClick() {
   }
   if (EditProSum[0]->isEnabled())
     EditProSum[0]->setFocus();
+}
+
+void TFormP050JM12::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  if (Rules->GridOnScreen && !Event->spontaneous())
+    UiScreenCentre(this);
 }
 
 bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {

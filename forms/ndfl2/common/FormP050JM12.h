@@ -76,6 +76,7 @@ public:
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
 
 private:
   void Fun(long double (*Of)(long double Value, long double F));

@@ -128,7 +128,8 @@ const TStavkaRow StavkaHead = {.Omitted = {},
                                .RateUpper = false,
                                .BarredStarStays = false,
                                .BarredReadOnly = false,
-                               .HeadJumps = true};
+                               .HeadJumps = true,
+                               .DebtsGrey = true};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .NoticeFields = true,
                                .SystemRates = false,
@@ -145,7 +146,8 @@ const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"},
                                .RateUpper = false,
                                .BarredStarStays = false,
                                .BarredReadOnly = false,
-                               .HeadJumps = true};
+                               .HeadJumps = true,
+                               .DebtsGrey = true};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
 const TStavkaRow Stavka2005 = {
@@ -169,7 +171,8 @@ const TStavkaRow Stavka2005 = {
     .RateUpper = false,
     .BarredStarStays = false,
     .BarredReadOnly = false,
-    .HeadJumps = true};
+    .HeadJumps = true,
+    .DebtsGrey = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 

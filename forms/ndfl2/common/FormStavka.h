@@ -208,6 +208,9 @@ struct TStavkaRow {
   // sums page, and "*" outside the sum and tax edits jumps where "+" would. Otherwise those two
   // go on to the next control in tab order, and "*" acts in the sum and tax edits alone.
   bool HeadJumps;
+  // The debts derived from the taxes (НД+, НД-) stand grey, as the computed edits do; else
+  // they are read-only on the face of an edit.
+  bool DebtsGrey;
 
   bool Omits(const std::string &Key) const;
 };

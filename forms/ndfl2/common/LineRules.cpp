@@ -32,7 +32,8 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .TabsShort = false,
                                   .EditorSized = false,
                                   .GridFocusOnChoice = false,
-                                  .GridLastLine = false};
+                                  .GridLastLine = false,
+                                  .GridOnScreen = true};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -50,7 +51,8 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .TabsShort = false,
                                   .EditorSized = true,
                                   .GridFocusOnChoice = false,
-                                  .GridLastLine = false};
+                                  .GridLastLine = false,
+                                  .GridOnScreen = true};
 TLineRules LineRules2010Of(bool GridLastLine) {
   return {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
           .NoMonthFilter = "СИ9",
@@ -69,7 +71,8 @@ TLineRules LineRules2010Of(bool GridLastLine) {
           .TabsShort = true,
           .EditorSized = true,
           .GridFocusOnChoice = true,
-          .GridLastLine = GridLastLine};
+          .GridLastLine = GridLastLine,
+          .GridOnScreen = false};
 }
 const TLineRules LineRules2010 = LineRules2010Of(false);
 

@@ -77,6 +77,8 @@ struct TLineRules {
   // The months taken from the grid leave the list's last line selected (else the line of the
   // last month taken).
   bool GridLastLine;
+  // The grid opens on the screen's middle (else centred over the editor that owns it).
+  bool GridOnScreen;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

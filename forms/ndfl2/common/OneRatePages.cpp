@@ -211,7 +211,10 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
       FComputedEdits.emplace_back(r.Key, c);
     }
     if (shown != TShown::ComputedOnly) {
-      QLineEdit *e = EditMake(page, r.Edit, shown != TShown::Entered);
+      const bool white = shown == TShown::ReadOnly && !FRow.DebtsGrey;
+      QLineEdit *e = EditMake(page, r.Edit, shown != TShown::Entered && !white);
+      if (white)
+        e->setReadOnly(true);
       // The taxes' edits have no hints.
       if (r.Sum && FRow.SumHints)
         HintSet(e, "Сумма фактическая");

@@ -264,6 +264,29 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 
+// The module exports the entry points of its form and no other: neither the system modules
+// folder's setter nor a kind change; its version, and a parameter given back cut to 1023.
+TEST_F(Execute05aTest, TheModulesEntryPoints) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("IncomeCert05a"));
+  EXPECT_EQ(
+      EntriesDiffer(
+          {"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet", "LogLevelSet", "LogDefine",
+           "LogEnable", "LogDisable", "ApplicationDefineIcon", "PathApplicationSet",
+           "PathSystemSet", "PathARusSet", "FileFirmLxBSet", "PathJobSet", "DllFirmSet",
+           "DllFirmParamSet", "PrintSet", "PathShablSet", "Execute"},
+          {"PathSysDllSet", "VeveChangePossible", "VeveChange", "LogPathSet", "AppIconDefine"}),
+      "");
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20100629");
+  Form.ParamSet(std::string(1500, 'x'));
+  std::string param;
+  Form.ParamGet(param, 1500);
+  EXPECT_EQ(param.size(), 1023u);
+  Form.LogDisable();
+  Form.Unload();
+}
+
 // The window opens 353 high inside its frame, as its form, and its payer's page reads whole
 // there without scrolling: no scroll bar beside it either.
 TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {

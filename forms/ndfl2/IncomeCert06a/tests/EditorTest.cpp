@@ -28,10 +28,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
@@ -202,6 +204,27 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
       Load(kept, With(Person, cases[i].Changes, cases[i].Lines));
       EXPECT_EQ(shown(kept), fresh[i]) << cases[i].Name;
     }
+}
+
+// The 2006 taxes page: the computed taxes read-only and grey, the two debts read-only on the
+// face of an edit, as the typed taxes stand.
+TEST_F(Editor06aTest, TheDebtsReadOnlyNotGrey) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::vector<std::string> seen;
+  for (const char *name : {"EditTaxCountCalc", "EditTaxCalc", "EditTaxCount", "EditTaxToFNS",
+                           "EditTaxPlus", "EditTaxMinus"}) {
+    const auto *e = static_cast<QLineEdit *>(ChildNamed(&editor, name));
+    const QPalette &p = e->palette();
+    const bool grey =
+        p.color(QPalette::Active, QPalette::Base) == p.color(QPalette::Active, QPalette::Button);
+    seen.push_back(std::string(name) + (e->isReadOnly() ? " read-only" : "") +
+                   (grey ? " grey" : ""));
+  }
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"EditTaxCountCalc read-only grey",
+                                      "EditTaxCalc read-only grey", "EditTaxCount", "EditTaxToFNS",
+                                      "EditTaxPlus read-only", "EditTaxMinus read-only"}));
 }
 
 // The taxes page: the past years' taxes are there, in the page's group box, and count into the
@@ -602,6 +625,24 @@ TEST_F(Editor06aTest, TheGridAsksOnlyForACode) {
   EXPECT_EQ(added,
             (std::vector<std::array<std::string, 5>>{{"1", "2000", "1000.00", "", ""},
                                                      {"2", "2000", "1000.00", "503", "2000.00"}}));
+}
+
+// The 2006 grid opens on the screen's middle, wherever the editor that owns it stands.
+TEST_F(Editor06aTest, TheGridOpensOnTheScreensMiddle) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  editor.move(260, 230);
+  const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+  QPoint at;
+  TScriptedUser::Get().In("FormP050JM12").Then([&at](QDialog *d) {
+    at = QRect(d->pos(), d->size()).center();
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_LE((at - middle).manhattanLength(), 2)
+      << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
+      << middle.y();
 }
 
 // The 2006 grid hints its groups, code buttons and edits, month fields and totals; its

@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
@@ -130,6 +132,31 @@ TEST_F(FormStavkaTest, AcceptAndCancelPlacedFromTheRight) {
   const std::pair<int, int> placed{8, 4};
   for (const char *w : {"FormStavka", "FormP050JM12", "FormP050JPDJ"})
     EXPECT_EQ(gaps[w], placed) << w;
+}
+
+// The month grid of the section window opens on the screen's middle, wherever the window that
+// owns it stands.
+TEST_F(FormStavkaTest, TheMonthGridOpensOnTheScreensMiddle) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  RateSectionSet(form);
+  const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+  QPoint at;
+  User()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        w->move(0, 0);
+        ClickButton(w, "BitBtnPDAddMonth");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050JM12")
+      .Then([&at](QDialog *g) {
+        at = QRect(g->pos(), g->size()).center();
+        g->done(mrCancel);
+      });
+  EXPECT_FALSE(form.Execute());
+  EXPECT_LE((at - middle).manhattanLength(), 2)
+      << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
+      << middle.y();
 }
 
 // Twelve months of a salary at once: the grid's sums set by its function, one line a month.
