@@ -11,6 +11,7 @@
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "forms/ndfl2/common/tests/ToolBarRead.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -369,6 +370,23 @@ TEST_F(Execute10aTest, TheListsButtons) {
   EXPECT_EQ(seen["search"], "none") << "the 2010 list has no quick search";
   EXPECT_EQ(seen["popup"],
             "PopupMenuAdd;PopupMenuEdit;PopupMenuDel;PopupMenuUnlock;-;PopupMenuOK;");
+}
+
+// The tool bar's buttons keep their captions ("Да", "Добавить карточку" ...) and take the
+// commands' texts as their hints only, with a card selected as with none.
+TEST_F(Execute10aTest, TheToolBarKeepsItsCaptions) {
+  std::vector<std::string> empty, selected;
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}}});
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    empty = ndfl2::ToolBarRead(l);
+    static_cast<ndfl2::TFormP050 *>(l)->View->ListBox->ItemIndexSet(0);
+    selected = ndfl2::ToolBarRead(l);
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(empty, ndfl2::ToolBarOlder("Справку о доходах", "Справке о доходах"));
+  EXPECT_EQ(selected, ndfl2::ToolBarOlder("Справку о доходах", "Справке о доходах"));
 }
 
 // The 2010 form writes the card's word with a capital (the add command, the editor's caption)

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "forms/ndfl2/common/tests/ToolBarRead.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -187,6 +188,23 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
   EXPECT_EQ(seen["search"], "opens") << "the 2011 list searches by surname";
+}
+
+// The tool bar as the 2010 list's: the buttons keep their captions and take the commands' texts
+// as their hints only, with a card selected as with none.
+TEST_F(Execute11aTest, TheToolBarKeepsItsCaptions) {
+  std::vector<std::string> empty, selected;
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}}});
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    empty = ndfl2::ToolBarRead(l);
+    static_cast<ndfl2::TFormP050 *>(l)->View->ListBox->ItemIndexSet(0);
+    selected = ndfl2::ToolBarRead(l);
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(empty, ndfl2::ToolBarOlder("справку о доходах", "справке о доходах"));
+  EXPECT_EQ(selected, ndfl2::ToolBarOlder("справку о доходах", "справке о доходах"));
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
