@@ -336,6 +336,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   if (Edition.AddressPanel) {
     MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));
+    MenuServiceARusEnable->setStatusTip(MenuServiceARusEnable->text());
     MenuServiceARusEnable->setCheckable(true);
     MenuServiceARusEnable->setChecked(true);
     connect(MenuServiceARusEnable, &QAction::toggled, this, [this](bool On) {

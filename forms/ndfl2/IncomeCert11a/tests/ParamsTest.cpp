@@ -208,10 +208,10 @@ TEST_F(Execute11aTest, TheToolBarKeepsItsCaptions) {
 }
 
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
-// address panel's item over the panel's ten edits under their own names. The panel is 105 high
-// and closed to input, its edits on the button face in two halves: country, region, city and
-// street on the left; index, district and locality on the right over house, block and flat in
-// one row.
+// address panel's item, its caption its hint in the status line, over the panel's ten edits under
+// their own names. The panel is 105 high and closed to input, its edits on the button face in two
+// halves: country, region, city and street on the left; index, district and locality on the right
+// over house, block and flat in one row.
 TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
   std::vector<std::string> items, edits;
   std::map<std::string, QPoint> at;
@@ -221,7 +221,10 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
     auto *menu = l->findChild<QMenu *>(QStringLiteral("MenuService"));
     ASSERT_NE(menu, nullptr);
     for (QAction *a : menu->actions())
-      items.push_back(a->isSeparator() ? "-" : QtToCp(a->objectName()));
+      items.push_back(a->isSeparator() ? "-"
+                      : a->statusTip().isEmpty()
+                          ? QtToCp(a->objectName())
+                          : QtToCp(a->objectName()) + " (" + QtToCp(a->statusTip()) + ")");
     QWidget *panel = ChildNamed(l, "PanelARus");
     height = panel->height();
     enabled = panel->isEnabled();
@@ -236,7 +239,7 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(items, (std::vector<std::string>{"MenuServiceSave", "MenuServiceLoad", "-",
-                                             "MenuServiceARusEnable"}));
+                                             "MenuServiceARusEnable (Отображать панель адреса)"}));
   std::sort(edits.begin(), edits.end());
   std::vector<std::string> named = {"EditARusCntr", "EditARusPost", "EditARusRegn", "EditARusDist",
                                     "EditARusCity", "EditARusTown", "EditARusStrt", "EditARusHous",
