@@ -195,12 +195,7 @@ TEST_F(Execute11aTest, TheListsButtons) {
 TEST_F(Execute11aTest, TheToolBarKeepsItsCaptions) {
   std::vector<std::string> empty, selected;
   RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}}});
-  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
-    empty = ndfl2::ToolBarRead(l);
-    static_cast<ndfl2::TFormP050 *>(l)->View->ListBox->ItemIndexSet(0);
-    selected = ndfl2::ToolBarRead(l);
-    ClickButton(l, "BitBtnCancel");
-  });
+  ndfl2::ToolBarReadOnRun(User(), empty, selected);
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(empty, ndfl2::ToolBarOlder("справку о доходах", "справке о доходах"));

@@ -1,7 +1,9 @@
 #pragma once
 // The certificate list's tool bar as the user meets it: each button's caption and hint, in the
 // bar's order, a separator as "-".
+#include "forms/ndfl2/common/FormP050.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QDialog>
 #include <QToolBar>
@@ -27,6 +29,18 @@ inline std::vector<std::string> ToolBarRead(QDialog *List) {
     seen.push_back(b ? QtToCp(b->text()) + " | " + QtToCp(b->toolTip()) : std::string("-"));
   }
   return seen;
+}
+
+// Scripts the document's run: the parameters accepted, the list's tool bar read with no card
+// selected (Empty) and with its first line selected (Selected), the list closed.
+inline void ToolBarReadOnRun(TScriptedUser &User, std::vector<std::string> &Empty,
+                             std::vector<std::string> &Selected) {
+  User.In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    Empty = ToolBarRead(l);
+    static_cast<TFormP050 *>(l)->View->ListBox->ItemIndexSet(0);
+    Selected = ToolBarRead(l);
+    ClickButton(l, "BitBtnCancel");
+  });
 }
 
 // The tool bar of the 2010 and 2011 lists: the captions the form gives its buttons, each with its
