@@ -200,6 +200,25 @@ TEST_F(Cert10aTest, TheWeekdaysReadWhole) {
     }
 }
 
+// The taxpayer number's note names a wrong character by its place, a check digit's too, and
+// reads whole.
+TEST_F(Cert10aTest, TheINNsNoteNamesAWrongCharacter) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.show();
+  auto *label = editor.findChild<QLabel *>(QStringLiteral("LabelINNInfo"));
+  const std::pair<const char *, const char *> cases[] = {
+      {"500100732259", "12 - Ошибок нет"},
+      {"500100732250", "12 - Неверная контрольная сумма"},
+      {"5001007322", "10 - Неверная длина"},
+      {"50010073225Ж", "12 - Неверный символ \"Ж\" в позиции: 12"},
+      {"5Ж0100732259", "12 - Неверный символ \"Ж\" в позиции: 2"}};
+  for (const auto &[inn, note] : cases) {
+    Load(editor, {{"ФИНН", inn}});
+    EXPECT_EQ(QtToCp(label->text()), note) << inn;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << inn;
+  }
+}
+
 // The 2010 form keeps the address abroad as it is typed, not in capitals.
 TEST_F(Cert10aTest, TheAddressAbroadAsTyped) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
