@@ -93,6 +93,14 @@ int32_t INN12CheckEveryChar(const std::string &text) {
   return INN12Check(text);
 }
 
+int32_t INN10CheckEveryChar(const std::string &text) {
+  if (text.size() != 10)
+    return -1;
+  if (int32_t bad = FirstNonDigit(text, 10))
+    return bad;
+  return INN10Check(text);
+}
+
 int32_t SNILSCheck(const std::string &text) {
   if (text.size() < 14)
     return -1;

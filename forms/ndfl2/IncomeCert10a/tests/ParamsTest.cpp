@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace incomecert10a {
@@ -148,6 +149,23 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
     EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
   }
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+// A letter in the INN's check digit is named by its place, on the note and in the question.
+TEST_F(ParamsWindow10aTest, AWrongCheckDigitNamedByItsPlace) {
+  for (const auto &[face, inn, place] : {std::tuple{"RadioButtonUL", "770708389Ж", "10"},
+                                         std::tuple{"RadioButtonFL", "50010073225Ж", "12"}}) {
+    ClickButton(&Form, face);
+    Form.Edit("EditBusymanName")->setText(CpToQt("ИВАНОВ"));
+    Form.Edit("EditBusymanName1")->setText(CpToQt("ИВАН"));
+    Form.Edit("EditINN")->setText(CpToQt(inn));
+    const std::string wrong = std::string("Неверный символ \"Ж\" в позиции: ") + place;
+    EXPECT_EQ(QtToCp(ChildNamed(&Form, "LabelINNInfo")->toolTip()), wrong) << inn;
+    User.Answer(mrOK);
+    EXPECT_FALSE(Form.ParamsCheck()) << inn;
+    ASSERT_FALSE(User.Calls.empty()) << inn;
+    EXPECT_NE(User.Calls.back().Text.find("\r\r" + wrong + "\r"), std::string::npos) << User.Seen();
+  }
 }
 
 // An entrepreneur without his first name is sent back to the surname.
