@@ -85,12 +85,26 @@ int32_t INN12Check(const std::string &text) {
   return ok ? 0 : -2;
 }
 
-int32_t INN12CheckEveryChar(const std::string &text) {
-  if (text.size() != 12)
+namespace {
+
+// Every place a non-digit stands in is named, the check digits' too; then the check itself.
+int32_t INNCheckEveryChar(const std::string &text, size_t length,
+                          int32_t (*check)(const std::string &)) {
+  if (text.size() != length)
     return -1;
-  if (int32_t bad = FirstNonDigit(text, 12))
+  if (int32_t bad = FirstNonDigit(text, length))
     return bad;
-  return INN12Check(text);
+  return check(text);
+}
+
+} // namespace
+
+int32_t INN12CheckEveryChar(const std::string &text) {
+  return INNCheckEveryChar(text, 12, INN12Check);
+}
+
+int32_t INN10CheckEveryChar(const std::string &text) {
+  return INNCheckEveryChar(text, 10, INN10Check);
 }
 
 int32_t SNILSCheck(const std::string &text) {

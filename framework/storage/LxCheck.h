@@ -16,6 +16,7 @@ int32_t INN12Check(const std::string &text);
 // The check of the plug-ins that name any character that is not a digit by its position, the
 // check digits' too.
 int32_t INN12CheckEveryChar(const std::string &text);
+int32_t INN10CheckEveryChar(const std::string &text);
 int32_t SNILSCheck(const std::string &text);
 // The check of the plug-ins that take any non-digit at positions 4, 8 and 12.
 int32_t SNILSCheckAnySeparator(const std::string &text);

@@ -42,6 +42,8 @@ namespace ndfl2 {
 
 namespace {
 
+int32_t INNCheckOf(const std::string &Text, int Digits);
+
 const char *const FontItems[] = {"0 - не печатать штрих-код", "1 - Code EAN13", "2 - EanGnivc"};
 const char *const FaceItems[] = {"Юриди&ческое лицо", "Физическое ли&цо"};
 const char *const FaceNames[] = {"RadioButtonUL", "RadioButtonFL"};
@@ -65,7 +67,7 @@ void INNShow(TLxField &F, int Digits, bool Active) {
     return;
   }
   const std::string text = F.Text();
-  const int32_t code = Digits == 10 ? INN10Check(text) : INN12Check(text);
+  const int32_t code = INNCheckOf(text, Digits);
   F.Shown(code, INNCheckMessage(text, code));
 }
 void KPPShow(TLxField &F) {
@@ -266,8 +268,9 @@ std::string KPPReason(const std::string &Text, int32_t Code, bool OwnZeros) {
     return "Не может начинаться с \"00\".";
   return KPPCheckMessage(Text, Code);
 }
+// A letter among the check digits is named by its place, as at every other place.
 int32_t INNCheckOf(const std::string &Text, int Digits) {
-  return Digits == 10 ? INN10Check(Text) : INN12Check(Text);
+  return Digits == 10 ? INN10CheckEveryChar(Text) : INN12CheckEveryChar(Text);
 }
 } // namespace
 
@@ -745,7 +748,7 @@ bool TFormI050Job::ParamsCheck() {
          "организации\rдолжно быть указано обязательно.\r");
     if (ok) {
       const std::string t = TextTrim(inn);
-      if (const int32_t c = INN10Check(t); c != 0)
+      if (const int32_t c = INNCheckOf(t, 10); c != 0)
         step(true, inn, Edition.OrgINNWrong + OwnINNReason(t, c, 10) + "\r", true);
     }
     if (ok) {
@@ -764,7 +767,7 @@ bool TFormI050Job::ParamsCheck() {
          "отчество предпринимателя\rдолжны быть указано обязательно.\r");
     if (ok) {
       const std::string t = TextTrim(inn);
-      if (const int32_t c = INN12Check(t); c != 0)
+      if (const int32_t c = INNCheckOf(t, 12); c != 0)
         step(true, inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true);
     }
   }

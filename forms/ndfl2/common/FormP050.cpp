@@ -344,6 +344,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   if (Edition.AddressPanel) {
     MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));
+    MenuServiceARusEnable->setStatusTip(MenuServiceARusEnable->text());
     MenuServiceARusEnable->setCheckable(true);
     MenuServiceARusEnable->setChecked(true);
     connect(MenuServiceARusEnable, &QAction::toggled, this, [this](bool On) {
@@ -441,6 +442,11 @@ void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {
   auto word = [this, fixed](const char *Head, int32_t K, int Form) {
     return fixed ? std::string() : Head + View->Use().WordFormGetCall(K, Form);
   };
+  // The tool bar's buttons take the command's text as their hint only and keep their captions.
+  TLxListCommand *const worded[] = {&CmdAdd, &CmdEdit, &CmdDel, &CmdUnlock, &CmdOK};
+  QString captions[std::size(worded)];
+  for (size_t i = 0; i < std::size(worded); ++i)
+    captions[i] = worded[i]->Tool->text();
   CommandSet(CmdAdd, e && View->AddAllowed(KindCard), word("Добавить ", KindCard, 3), false,
              FromList);
   CommandSet(CmdEdit, s && View->EditAllowed(Kind), word("Исправить ", Kind, 3), !fixed, FromList);
@@ -448,6 +454,8 @@ void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {
   CommandSet(CmdUnlock, s && View->UnlockAllowed(Kind), word("Разрешить доступ к ", Kind, 2),
              !fixed, FromList);
   CommandSet(CmdOK, s && View->ChooseAllowed(Kind), word("Выбрать ", Kind, 3), !fixed, FromList);
+  for (size_t i = 0; i < std::size(worded); ++i)
+    worded[i]->Tool->setText(captions[i]);
   for (QWidget *w : {static_cast<QWidget *>(BitBtnImpRur), static_cast<QWidget *>(LabelRenum),
                      static_cast<QWidget *>(EditRenum), static_cast<QWidget *>(BitBtnRenum),
                      static_cast<QWidget *>(BitBtnZero), static_cast<QWidget *>(BitBtnFile),

@@ -85,7 +85,9 @@ const char *const StatusItems[] = {"1 - Резидент",
 
 void INNShow(TLxField &F) {
   const std::string t = F.Text();
-  const std::string info = StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12Check(t));
+  // A letter among the check digits is named by its place, as the certificate's check names it.
+  const std::string info =
+      StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12CheckEveryChar(t));
   F.Info->setText(CpToQt(info));
 }
 void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().size())))); }
@@ -297,10 +299,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                      .Line = 8,
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
-  // The notes stand whole: the longest is the INN's length and check text. The correction's
-  // remark takes a line of its own beside its edit (below), so it does not widen the column
-  // past the page.
-  Fields.InfoLongest = "12 - Неверная контрольная сумма";
+  // The notes stand whole: the longest is the INN's length and check text naming a wrong
+  // character (a wide letter at a two-digit place); sized to the check sum's text, that one was
+  // cut. The correction's remark takes a line of its own beside its edit (below), so it does not
+  // widen the column past the page.
+  Fields.InfoLongest = "12 - Неверный символ \"Ж\" в позиции: 12";
   Fields.Build(FRows, {TabSheetMain});
   if (Edition.NumberHint)
     HintSet(Edit("EditNumber"), Edition.NumberHint);

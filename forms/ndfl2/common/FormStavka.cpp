@@ -12,6 +12,7 @@
 #include "forms/ndfl2/common/TransferLines.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxPictures.h"
@@ -1148,6 +1149,20 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
   auto *g = new QGridLayout(group);
   Fields.DateInfo = new QLabel(group);
   Fields.DateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
+  // The notice date's weekday reads whole, the longest name too, in the face the window gives
+  // the label: sized to "ДД.ММ.ГГГГ", "Воскресенье" was cut.
+  const auto fit = [info = Fields.DateInfo] {
+    int wide = 0;
+    for (const char *t : {"ДД.ММ.ГГГГ", "Воскресенье", "Понедельник"})
+      wide = std::max(wide, info->fontMetrics().horizontalAdvance(CpToQt(t)));
+    info->setMinimumWidth(wide + 2 * info->margin() + 4);
+  };
+  fit();
+  new TLxEventHook(Fields.DateInfo, [fit](QEvent *E) {
+    if (E->type() == QEvent::FontChange)
+      fit();
+    return false;
+  });
   int line = 0;
   for (const auto &[caption, name] : Rows) {
     g->addWidget(new QLabel(CpToQt(caption), group), line, 0);

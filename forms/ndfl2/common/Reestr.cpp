@@ -497,7 +497,9 @@ void P050ReestrMenu(TFormP050 &List, TI050Use &Params, const TReestrRow &Row) {
     for (const auto &item : items) {
       QAction *a = menu->addAction(CpToQt(item.Caption));
       a->setObjectName(QString::fromLatin1(item.Name));
+      // A menu's hint is read in the window's status line.
       a->setToolTip(CpToQt(item.Hint));
+      a->setStatusTip(CpToQt(item.Hint));
       const bool old = item.Old;
       QObject::connect(a, &QAction::triggered, &List,
                        [&List, &Params, old, &Row] { P050ReestrPrint(List, Params, old, Row); });

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace incomecert10a {
 namespace {
@@ -181,6 +182,41 @@ TEST_F(Cert10aTest, TheWindowsSizeAndItsLeast) {
   EXPECT_EQ(editor.minimumSize(), need.expandedTo(QSize(480, 440)));
   EXPECT_EQ(editor.size(), need.expandedTo(QSize(520, 480)));
   EXPECT_LE(editor.height(), 768);
+}
+
+// The weekdays beside the dates read whole at the window's opening size, the longest name too.
+TEST_F(Cert10aTest, TheWeekdaysReadWhole) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.show();
+  auto *pages = editor.findChild<QTabWidget *>();
+  for (const char *date : {"05.01.2020", "06.01.2020", "04.01.2020"})
+    for (const auto &[edit, info, page] : {std::tuple{"EditDateBorn", "LabelDateBornInfo", 0},
+                                           std::tuple{"EditRightDate", "LabelRightDateInfo", 2}}) {
+      pages->setCurrentIndex(page);
+      QApplication::processEvents();
+      TypeInto(&editor, edit, date);
+      auto *label = editor.findChild<QLabel *>(QString::fromLatin1(info));
+      EXPECT_GE(label->width(), label->sizeHint().width()) << info << " " << QtToCp(label->text());
+    }
+}
+
+// The taxpayer number's note names a wrong character by its place, a check digit's too, and
+// reads whole.
+TEST_F(Cert10aTest, TheINNsNoteNamesAWrongCharacter) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.show();
+  auto *label = editor.findChild<QLabel *>(QStringLiteral("LabelINNInfo"));
+  const std::pair<const char *, const char *> cases[] = {
+      {"500100732259", "12 - Ошибок нет"},
+      {"500100732250", "12 - Неверная контрольная сумма"},
+      {"5001007322", "10 - Неверная длина"},
+      {"50010073225Ж", "12 - Неверный символ \"Ж\" в позиции: 12"},
+      {"5Ж0100732259", "12 - Неверный символ \"Ж\" в позиции: 2"}};
+  for (const auto &[inn, note] : cases) {
+    Load(editor, {{"ФИНН", inn}});
+    EXPECT_EQ(QtToCp(label->text()), note) << inn;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << inn;
+  }
 }
 
 // The 2010 form keeps the address abroad as it is typed, not in capitals.

@@ -11,6 +11,7 @@
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "forms/ndfl2/common/tests/ToolBarRead.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace incomecert10a {
@@ -147,6 +149,23 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
     EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
   }
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+// A letter in the INN's check digit is named by its place, on the note and in the question.
+TEST_F(ParamsWindow10aTest, AWrongCheckDigitNamedByItsPlace) {
+  for (const auto &[face, inn, place] : {std::tuple{"RadioButtonUL", "770708389Ж", "10"},
+                                         std::tuple{"RadioButtonFL", "50010073225Ж", "12"}}) {
+    ClickButton(&Form, face);
+    Form.Edit("EditBusymanName")->setText(CpToQt("ИВАНОВ"));
+    Form.Edit("EditBusymanName1")->setText(CpToQt("ИВАН"));
+    Form.Edit("EditINN")->setText(CpToQt(inn));
+    const std::string wrong = std::string("Неверный символ \"Ж\" в позиции: ") + place;
+    EXPECT_EQ(QtToCp(ChildNamed(&Form, "LabelINNInfo")->toolTip()), wrong) << inn;
+    User.Answer(mrOK);
+    EXPECT_FALSE(Form.ParamsCheck()) << inn;
+    ASSERT_FALSE(User.Calls.empty()) << inn;
+    EXPECT_NE(User.Calls.back().Text.find("\r\r" + wrong + "\r"), std::string::npos) << User.Seen();
+  }
 }
 
 // An entrepreneur without his first name is sent back to the surname.
@@ -369,6 +388,18 @@ TEST_F(Execute10aTest, TheListsButtons) {
   EXPECT_EQ(seen["search"], "none") << "the 2010 list has no quick search";
   EXPECT_EQ(seen["popup"],
             "PopupMenuAdd;PopupMenuEdit;PopupMenuDel;PopupMenuUnlock;-;PopupMenuOK;");
+}
+
+// The tool bar's buttons keep their captions ("Да", "Добавить карточку" ...) and take the
+// commands' texts as their hints only, with a card selected as with none.
+TEST_F(Execute10aTest, TheToolBarKeepsItsCaptions) {
+  std::vector<std::string> empty, selected;
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}}});
+  ndfl2::ToolBarReadOnRun(User(), empty, selected);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(empty, ndfl2::ToolBarOlder("Справку о доходах", "Справке о доходах"));
+  EXPECT_EQ(selected, ndfl2::ToolBarOlder("Справку о доходах", "Справке о доходах"));
 }
 
 // The 2010 form writes the card's word with a capital (the add command, the editor's caption)

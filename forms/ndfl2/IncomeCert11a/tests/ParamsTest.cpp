@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
+#include "forms/ndfl2/common/tests/ToolBarRead.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -189,11 +190,23 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["search"], "opens") << "the 2011 list searches by surname";
 }
 
+// The tool bar as the 2010 list's: the buttons keep their captions and take the commands' texts
+// as their hints only, with a card selected as with none.
+TEST_F(Execute11aTest, TheToolBarKeepsItsCaptions) {
+  std::vector<std::string> empty, selected;
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, {{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}}});
+  ndfl2::ToolBarReadOnRun(User(), empty, selected);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(empty, ndfl2::ToolBarOlder("справку о доходах", "справке о доходах"));
+  EXPECT_EQ(selected, ndfl2::ToolBarOlder("справку о доходах", "справке о доходах"));
+}
+
 // The service menu of the 2011 list: the exchange file's two items, a separator, then the
-// address panel's item over the panel's ten edits under their own names. The panel is 105 high
-// and closed to input, its edits on the button face in two halves: country, region, city and
-// street on the left; index, district and locality on the right over house, block and flat in
-// one row.
+// address panel's item, its caption its hint in the status line, over the panel's ten edits under
+// their own names. The panel is 105 high and closed to input, its edits on the button face in two
+// halves: country, region, city and street on the left; index, district and locality on the right
+// over house, block and flat in one row.
 TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
   std::vector<std::string> items, edits;
   std::map<std::string, QPoint> at;
@@ -203,7 +216,10 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
     auto *menu = l->findChild<QMenu *>(QStringLiteral("MenuService"));
     ASSERT_NE(menu, nullptr);
     for (QAction *a : menu->actions())
-      items.push_back(a->isSeparator() ? "-" : QtToCp(a->objectName()));
+      items.push_back(a->isSeparator() ? "-"
+                      : a->statusTip().isEmpty()
+                          ? QtToCp(a->objectName())
+                          : QtToCp(a->objectName()) + " (" + QtToCp(a->statusTip()) + ")");
     QWidget *panel = ChildNamed(l, "PanelARus");
     height = panel->height();
     enabled = panel->isEnabled();
@@ -218,7 +234,7 @@ TEST_F(Execute11aTest, TheServiceMenuAndTheAddressPanel) {
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(items, (std::vector<std::string>{"MenuServiceSave", "MenuServiceLoad", "-",
-                                             "MenuServiceARusEnable"}));
+                                             "MenuServiceARusEnable (Отображать панель адреса)"}));
   std::sort(edits.begin(), edits.end());
   std::vector<std::string> named = {"EditARusCntr", "EditARusPost", "EditARusRegn", "EditARusDist",
                                     "EditARusCity", "EditARusTown", "EditARusStrt", "EditARusHous",

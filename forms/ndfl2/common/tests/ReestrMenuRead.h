@@ -14,7 +14,8 @@
 namespace ndfl2 {
 
 // The tax service's register, the sums sheet, the first item's caption and the two items'
-// hints ("|" between them); the register's and the sums sheet's RTF as written.
+// hints as the window's status line shows them ("|" between them); the register's and the sums
+// sheet's RTF as written.
 struct TReestrMenuRead {
   std::string Fns, Sums, Caption, Hints, FnsRtf;
   std::string SumsRtf = {};
@@ -30,7 +31,7 @@ inline void ReestrMenuRead(QWidget *List, const std::string &Job, TReestrMenuRea
   QAction *old = menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"));
   ASSERT_TRUE(reestr && old);
   Read.Caption = QtToCp(reestr->text());
-  Read.Hints = QtToCp(reestr->toolTip()) + "|" + QtToCp(old->toolTip());
+  Read.Hints = QtToCp(reestr->statusTip()) + "|" + QtToCp(old->statusTip());
   reestr->trigger();
   Read.Fns = TOffice::Text(Job + "Reestr.rtf");
   Read.FnsRtf = FileBytes(Job + "Reestr.rtf");
