@@ -239,6 +239,19 @@ const char *const ListForm = "FormP050";
 // sender's name the focus goes back to the first page.
 TEST_F(ParamsWindowTest, TheMoveKeys) {
   ndfl2::MoveKeysExpect(Form, {{"EditFNSA", "EditFNSK"}, {"EditSenderName", "EditFNSA"}});
+  // From the register number they go on to the payer's page, on the chosen type's button.
+  for (const auto &[face, button] : {std::pair{0, "RadioButtonUL"}, {1, "RadioButtonFL"}}) {
+    Form.Fields.Find("RadioGroupFace")->IndexSet(face);
+    Form.PageControlMain->setCurrentWidget(Form.TabSheetMain);
+    QLineEdit *reestr = Form.Edit("EditReestr");
+    const QString before = reestr->text();
+    reestr->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt("ё"));
+    QApplication::sendEvent(reestr, &key);
+    EXPECT_EQ(Form.PageControlMain->currentWidget(), Form.TabSheetProperty) << face;
+    EXPECT_EQ(Focused(), button);
+    EXPECT_EQ(reestr->text(), before);
+  }
 }
 
 class ExecuteTest : public TDocumentFixture {
