@@ -171,7 +171,9 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
   TLxBase source, target;
   source.FileNameSet(Source);
   target.FileNameSet(Target);
-  bool ok = source.BaseOpen() && target.BaseOpen();
+  const bool sourceOpen = source.BaseOpen();
+  const bool targetOpen = sourceOpen && target.BaseOpen();
+  bool ok = targetOpen;
   // Only a certificate file is taken: its dictionary names the certificate's keys. Another
   // record file would append its records as certificates (a fault mended).
   ok = ok && source.RecordGo(1) && source.View();
@@ -202,9 +204,11 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
     }
     Lines.push_back(ok ? label : label + " НЕ добавлен");
   }
-  // The target is let go first, then the source.
-  const bool targetClosed = target.BaseClose();
-  const bool sourceClosed = source.BaseClose();
+  // The target is let go first, then the source; only a file that was held. Closing a target
+  // that never opened (the report's own file chosen as the source) put up a second record-layer
+  // box, a release error of a file it never held (a fault mended).
+  const bool targetClosed = !targetOpen || target.BaseClose();
+  const bool sourceClosed = !sourceOpen || source.BaseClose();
   return ok && sourceClosed && targetClosed && source.Error.Ok() && target.Error.Ok();
 }
 

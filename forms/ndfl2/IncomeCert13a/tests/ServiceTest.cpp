@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,58 @@ TEST_F(ServiceTest, BothDialogsStartAtTheExchangeFile) {
   for (const char *line : {"  Выгрузка файла данных...", "  Выгрузка файла данных ОТМЕНЕНА",
                            "  Загрузка файла данных...", "  Загрузка файла данных ОТМЕНЕНА"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+// The open report's own People.LXB chosen as the source cannot be held twice: after the record
+// layer's box nothing is added and the failure box names the file; a file of its system record
+// alone loads nothing and reports success.
+TEST_F(ServiceTest, TheReportsOwnFileFailsAnEmptyOneLoadsNothing) {
+  const std::string people = Job + "People.LXB";
+  RecordsAppend(people, {{{"К", "Код"}, {"ФН", "Номер справки"}, {"СтавКол", "Ставки"}},
+                         {{"К", "1"}, {"ФН", "1"}, {"ФФ", "Аксенов"}}});
+  const std::string empty = Tmp / "Empty._nd";
+  RecordsAppend(empty, {{{"К", "Код"}, {"ФН", "Номер справки"}, {"СтавКол", "Ставки"}}});
+  std::string failed, done;
+  const auto text = [](std::string &Into) {
+    return [&Into](QDialog *d) {
+      Into = QtToCp(d->findChild<QLabel *>(QStringLiteral("Label1"))->text());
+      std::replace(Into.begin(), Into.end(), '\n', '\r');
+      d->done(mrCancel);
+    };
+  };
+  const auto chosen = [](const std::string &File) {
+    return [File](QDialog *f) {
+      static_cast<QFileDialog *>(f)->selectFile(CpToQt(File));
+      f->accept();
+    };
+  };
+  const std::string log = LogOfRun(NewValues(), 0, [&](TScriptedUser &U) {
+    U.In("FormP050")
+        .Then([](QDialog *l) {
+          l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+          l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("OpenDialog1")
+        .Then(chosen(people))
+        .In("LxBase - Сообщение") // the record layer's own word on the held file
+        .Answer(mrAbort)
+        .In("Сообщение")
+        .Then(text(failed))
+        .In("OpenDialog1")
+        .Then(chosen(empty))
+        .In("Сообщение")
+        .Then(text(done))
+        .In("Внимание!")
+        .Answer(mrCancel);
+  });
+  EXPECT_EQ(failed.rfind("\rФайл данных НЕ загружен!\r\r\"", 0), 0u) << failed;
+  EXPECT_EQ(done.rfind("\rФайл данных загружен успешно.\r\r\"", 0), 0u) << done;
+  for (const std::string &line :
+       {"   файл \"" + people + "\" НЕ загружен", "   файл \"" + empty + "\" загружен",
+        "   файл \"" + empty + "\" НЕ УДАЛЕН"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(RecordsDump(people).size(), 1u) << "nothing added";
 }
 
 // Zeroing clears its progress label before it tells the outcome.
