@@ -682,12 +682,11 @@ void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
       .Fonts = CertRtfFonts(),
       .Page = Layout.Page,
       .NormalSize = 20,
-      .ExtraStyles =
-          Layout.TabLines
-              ? "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
-                "\\sbasedon0 \\snext0 heading 1;}" +
-                    CertRtfTableGridStyle()
-              : std::string(),
+      // Both forms' style sheets carry heading 1 and the table grid, also where the body names
+      // neither (the 2017 form's rows).
+      .ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                     "\\sbasedon0 \\snext0 heading 1;}" +
+                     CertRtfTableGridStyle(),
       .WhiteAgain = false,
       .Title = "",
       .TitleHex = false,

@@ -371,6 +371,14 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
     EXPECT_EQ(Count(fonts, beyond), 0u) << beyond;
   // The first section's page and its column gap.
   EXPECT_EQ(Count(rtf, "\\sectd \\linex0\\headery397\\footery397\\colsx709\\endnhere"), 1u);
+  // The style sheet: Normal at 10 pt, heading 1 bold at 12 pt, the paragraph font, the plain and
+  // the gridded table.
+  const std::string styles = rtf.substr(rtf.find("{\\stylesheet"));
+  for (const char *style :
+       {"\\fs20\\lang1049", "Normal;", "\\b\\fs24\\lang1049 \\sbasedon0 \\snext0 heading 1;",
+        "Default Paragraph Font;", "Normal Table;",
+        "\\trbrdrv\\brdrs\\brdrw10 \\sbasedon11 \\snext15 Table Grid;"})
+    EXPECT_NE(styles.substr(0, styles.find("{\\info")).find(style), std::string::npos) << style;
 }
 
 // Notices of one kind print in the order their list shows them, by date, whatever order the
