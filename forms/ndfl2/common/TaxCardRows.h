@@ -20,7 +20,9 @@
 namespace ndfl2 {
 
 // The attributes of a dated code book, read once: the named fields of the first row of each
-// code valid on the book's date; a code the book lacks has empty ones.
+// code valid on the book's date; a code the book lacks has empty ones. Read once a run, not at
+// each of a row's lookups (fault mended: a scan of the whole book per lookup made an import
+// of a large payroll run for minutes, and a missing book asked its box at every row).
 class TModRows {
 public:
   TModRows(TMOD_Use &Book, std::vector<std::string> Fields);

@@ -166,5 +166,36 @@ TEST_F(SectionWindowTest, StarInTheTaxesByTheSign) {
   }
 }
 
+// The move keys jump between the pages of the 2013 window: from the memo to the sums, from
+// the notice's tax office to the taxes, from the over-withheld tax back to the rate.
+TEST_F(SectionWindowTest, MoveKeysBetweenThePages) {
+  TFormStavka form(Globals, Params, "2014", 1, nullptr, SectionRow);
+  form.show();
+  const struct {
+    int Page;
+    QWidget *From;
+    const char *Key;
+    int PageAfter;
+    QWidget *To;
+  } cases[] = {
+      {0, form.MemoPD, "+", 1, form.Entered("УУ")},
+      {1, form.EditRightFNS, "~", 2, form.Entered("НИ")},
+      {2, form.Entered("НД-"), "`", 0, form.ButtonPDTax},
+      {1, form.EditRightNum, "+", 1, form.EditRightFNS},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.From->objectName().toStdString());
+    form.PageControl1->setCurrentIndex(c.Page);
+    c.From->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(c.Key));
+    QApplication::sendEvent(c.From, &key);
+    EXPECT_EQ(form.PageControl1->currentIndex(), c.PageAfter);
+    EXPECT_EQ(form.focusWidget(), c.To);
+  }
+  // The keys that move are never typed.
+  EXPECT_EQ(QtToCp(form.EditRightFNS->text()), "");
+  EXPECT_EQ(QtToCp(form.EditRightNum->text()), "");
+}
+
 } // namespace
 } // namespace incomecert13a
