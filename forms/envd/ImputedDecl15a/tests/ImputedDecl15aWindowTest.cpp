@@ -273,6 +273,14 @@ TEST_F(ImputedDecl15aWindowTest, ListsYellowWhileOpen) {
   EXPECT_EQ(ListsOffYellow(ValuesOf(CardAdd("Ромашка"))), std::vector<std::string>());
 }
 
+// Recalculating all pages keeps the days of activity typed (a full month only where none or an
+// impossible count stands): 7500 x 1.798 x 2 = 26970 a full month, half of it for 15 of
+// April's 30 days.
+TEST_F(ImputedDecl15aWindowTest, RecalculationKeepsTypedDaysOfActivity) {
+  EXPECT_EQ(RecalculatedDaysStored(ValuesOf(Person())),
+            "15/30/13485 31/31/26970 30/30/26970 67425 10114");
+}
+
 TEST_F(ImputedDecl15aWindowTest, Section3LinesColouredByLine005) {
   EXPECT_EQ(Section3Colours(ValuesOf(Person())),
             (std::vector<std::string>{

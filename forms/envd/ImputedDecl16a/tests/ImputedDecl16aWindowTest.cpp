@@ -232,6 +232,12 @@ TEST_F(ImputedDecl16aWindowTest, ListsYellowWhileOpen) {
   EXPECT_EQ(ListsOffYellow(ValuesOf(CardAdd("Ромашка"))), std::vector<std::string>());
 }
 
+// As in 2015: the recalculation keeps the days typed and taxes the page at its own rate.
+TEST_F(ImputedDecl16aWindowTest, RecalculationKeepsTypedDaysOfActivity) {
+  EXPECT_EQ(RecalculatedDaysStored(ValuesOf(Person()), {{"П2_%", "7.5"}}),
+            "15/30/13485 31/31/26970 30/30/26970 67425 5057");
+}
+
 TEST_F(ImputedDecl16aWindowTest, Section3LinesColouredByLine005) {
   EXPECT_EQ(Section3Colours(ValuesOf(Person())),
             (std::vector<std::string>{

@@ -397,6 +397,27 @@ protected:
     };
   }
 
+  // A second-quarter page stored with 15 days of activity in April, none in May and an
+  // impossible 40 in June, recalculated by "Рас&чет всех разделов 2" and saved: each month's
+  // "days/length/base", then line 100 and 110 as stored.
+  std::string RecalculatedDaysStored(TDocValues Values, const TItems &More = {}) {
+    TItems items = OnePage({{"П2_Д1", "15"}, {"П2_Д3", "40"}});
+    items.insert(items.end(), More.begin(), More.end());
+    MainWrite(items);
+    User().In("FormD060").Then([](QDialog *D) {
+      Form(D).BitBtnR2Calc->click();
+      Form(D).OnCheck = nullptr;
+      ClickButton(D, "BitBtnOK");
+    });
+    EXPECT_TRUE(Execute(Values));
+    auto card = MainCard();
+    std::string seen;
+    for (const char *m : {"1", "2", "3"})
+      seen += card[std::string("П2_Д") + m] + "/" + card[std::string("П2_М") + m] + "/" +
+              card[std::string("П2_Б") + m] + " ";
+    return seen + card["П2_БУ"] + " " + card["П2_ЕН"];
+  }
+
   // A stored declaration opened and its Section 3 line 030 typed into after the window came
   // up: Cancel asks once (answered "Отменить") and the stored line stays as it was.
   void Section3TypedThenCancelled(TDocValues Values) {
