@@ -290,21 +290,10 @@ TEST_F(Execute05aTest, TheModulesEntryPoints) {
 // The window opens 353 high inside its frame, as its form, and its payer's page reads whole
 // there without scrolling: no scroll bar beside it either.
 TEST_F(Execute05aTest, ThePayersPageWholeAtTheWindowsHeight) {
-  std::vector<std::string> outside;
-  QSize size;
-  int scrolls = -1;
-  User().In("FormI050Job").Then([&](QDialog *w) {
-    size = w->size();
-    outside = ndfl2::PayerPageOutside(w);
-    const auto *page = w->findChild<QScrollArea *>(QStringLiteral("TabSheetProperty"));
-    scrolls = page->verticalScrollBar()->isVisible() ? page->verticalScrollBar()->maximum() : 0;
-    ClickButton(w, "BitBtnCancel");
-  });
-  TDocValues values = NewValues();
-  EXPECT_FALSE(TestHost().Execute(values));
-  EXPECT_EQ(size, QSize(592, 353));
-  EXPECT_EQ(outside, std::vector<std::string>{});
-  EXPECT_EQ(scrolls, 0) << "pixels the page scrolls by";
+  const ndfl2::TPayerPageSeen seen = ndfl2::PayerPageOpened(TestHost(), NewValues());
+  EXPECT_EQ(seen.Size, QSize(592, 353));
+  EXPECT_EQ(seen.Outside, std::vector<std::string>{});
+  EXPECT_EQ(seen.Scrolls, 0) << "pixels the page scrolls by";
 }
 
 // The year and the report format are only shown: read-only edits, their labels not greyed.

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -38,6 +40,8 @@ inline std::vector<std::string> PayerPageOutside(QWidget *Window) {
 struct TPayerPageSeen {
   QSize Size;
   std::vector<std::string> Outside;
+  // Pixels the payer's page scrolls by (0 with no scroll bar shown).
+  int Scrolls = -1;
 };
 
 // Them as the document of Values opens, the parameters window then cancelled.
@@ -46,6 +50,9 @@ inline TPayerPageSeen PayerPageOpened(kit::THost &Host, TDocValues Values) {
   TScriptedUser::Get().In("FormI050Job").Then([&seen](QDialog *D) {
     seen.Size = D->size();
     seen.Outside = PayerPageOutside(D);
+    if (const auto *page = D->findChild<QScrollArea *>(QStringLiteral("TabSheetProperty")))
+      seen.Scrolls =
+          page->verticalScrollBar()->isVisible() ? page->verticalScrollBar()->maximum() : 0;
     ClickButton(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Host.Execute(Values));
