@@ -154,6 +154,12 @@ TEST_F(ImputedDecl12aWindowTest, CheckFindings) {
       "4538200", "1.569");
 }
 
+// At its opening size every caption, list and value of the 2012 window, its page editor and its
+// Section 1 line dialog reads whole, the OKATO texts included.
+TEST_F(ImputedDecl12aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  EXPECT_EQ(CutsAtTheOpeningSize(CardAdd("Ромашка")), std::vector<std::string>{});
+}
+
 // The title page's and the dialog bars' hints, as in the 2013 form.
 TEST_F(ImputedDecl12aWindowTest, HintsOfTheTitlePageAndTheDialogBars) {
   EXPECT_EQ(BarAndTitleHints13(), BarAndTitleHints13Of2012And2013);

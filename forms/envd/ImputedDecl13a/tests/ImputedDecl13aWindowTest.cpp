@@ -330,10 +330,13 @@ TEST_F(ImputedDecl13aWindowTest, CheckTrimsTheDescriptionAfterAFinding) {
   User().In("FormD060").Then([&](QDialog *D) {
     envd::TFormD060Of2013 &f = Form13(D);
     Passing(f, "45382000", "1.569");
-    const std::map<std::string, std::string> typed = {
-        {"EditFNSK", " "},          {"EditFNSA", " 7702 "},       {"EditOKVED", " 47.11 "},
-        {"EditTel", " 495-1234567"}, {"EditDate", " 20.12.2013 "}, {"EditYear", " 2013"},
-        {"EditNum", "0 "}};
+    const std::map<std::string, std::string> typed = {{"EditFNSK", " "},
+                                                      {"EditFNSA", " 7702 "},
+                                                      {"EditOKVED", " 47.11 "},
+                                                      {"EditTel", " 495-1234567"},
+                                                      {"EditDate", " 20.12.2013 "},
+                                                      {"EditYear", " 2013"},
+                                                      {"EditNum", "0 "}};
     for (const auto &[name, text] : typed)
       TextSet(f.Sender->Fields.Edit(name), text);
     f.Modified = false;
@@ -650,25 +653,7 @@ TEST_F(ImputedDecl13aWindowTest, HintMemosAndTheSection1SumButton) {
 // the screen; the page editor's lines keep to its width, the help button and the indicators of
 // the months included.
 TEST_F(ImputedDecl13aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
-  TFitWatch watch;
-  int beyond = -1;
-  User().In("FormD060").Then([&](QDialog *D) {
-    envd::TFormD060Of2013 &f = Form13(D);
-    User().In("FormStranica").Then([&](QDialog *S) {
-      auto *box = S->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
-      beyond = box ? box->horizontalScrollBar()->maximum() : -1;
-      S->reject();
-    });
-    f.R2->AddClick();
-    User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
-    f.Section1Add();
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  TDocValues values = Values13(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
-  EXPECT_EQ(beyond, 0);
+  EXPECT_EQ(CutsAtTheOpeningSize(Person()), std::vector<std::string>{});
 }
 
 // Every list of the window is drawn yellow while it is enabled: the sender's, the form

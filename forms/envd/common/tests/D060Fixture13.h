@@ -7,10 +7,13 @@
 #include "forms/envd/common/Stranica13.h"
 #include "forms/envd/common/tests/D060Fixture.h"
 #include "framework/ui/LxMaster.h"
+#include "testkit/WindowFit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace envd {
 
@@ -162,6 +165,33 @@ protected:
     TDocValues values = Values13(Person());
     EXPECT_FALSE(Execute(values));
     return seen;
+  }
+
+  // What does not read whole at the opening size of the window, of its page editor and of its
+  // Section 1 line dialog, opened on a new declaration of the card Ref: each cut text, and
+  // "page editor scrolls sideways" when the page editor's lines leave its width.
+  std::vector<std::string> CutsAtTheOpeningSize(const std::string &Ref) {
+    TFitWatch watch;
+    int beyond = -1;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060Of2013 &f = Form13(D);
+      User().In("FormStranica").Then([&](QDialog *S) {
+        auto *box = S->findChild<QScrollArea *>(QStringLiteral("ScrollBox1"));
+        beyond = box ? box->horizontalScrollBar()->maximum() : -1;
+        S->reject();
+      });
+      f.R2->AddClick();
+      User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
+      f.Section1Add();
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = Values13(Ref);
+    EXPECT_FALSE(Execute(values));
+    std::vector<std::string> cuts = watch.Cuts;
+    if (beyond != 0)
+      cuts.push_back("page editor scrolls sideways");
+    return cuts;
   }
 
   const std::string Year;
