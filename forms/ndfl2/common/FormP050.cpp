@@ -147,6 +147,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     });
   }
 
+  // "Да" is the window's default button; the list's own Enter runs it only while it is allowed.
+  BitBtnOK->setDefault(true);
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   BitBtnFile = LxButtonMake(PanelResult, "BitBtnFile", "Фа&йл", "");

@@ -349,6 +349,7 @@ bool TFormI050Imp::Execute() {
       Params.Set(key, TextTrimmedOf(edit));
     Params.SetFlag("ИР", CheckBoxARus->isChecked());
   });
+  // A failed save is told before the import ends, not left silent (house decision 7).
   if (!saved)
     MsgOKTextLast("Внимание!", "Продолжить", "\rПараметры импорта НЕ запомнены!\r");
   return saved;

@@ -316,7 +316,7 @@ TEST_F(Execute05aTest, TheYearAndFormatShownNotTyped) {
 
 // The 2005 list: one import on "И&мпорт", no renumbering, month list or print of all
 // certificates (the editor prints its own), and the check box "Жирный &шрифт" that turns the
-// window's font bold and plain; the window at least 600 by 400.
+// window's font bold and plain; the window at least 600 by 400, "Да" its default button.
 TEST_F(Execute05aTest, TheListsButtons) {
   ASSERT_TRUE(PropertyMake());
   std::map<std::string, std::string> seen;
@@ -337,12 +337,17 @@ TEST_F(Execute05aTest, TheListsButtons) {
         seen["tools"] += QtToCp(a->text()) + "|";
     seen["least size"] = StrOfInt(l->minimumWidth()) + " by " + StrOfInt(l->minimumHeight());
     seen["exit hint"] = QtToCp(ChildNamed(l, "BitBtnCancel")->toolTip());
+    auto *ok = static_cast<QPushButton *>(ChildNamed(l, "BitBtnOK"));
+    seen["ok"] = QtToCp(ok->text()) + (ok->isDefault() ? "|default" : "|not default") +
+                 (ok->isEnabled() ? "|on" : "|off");
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(seen["least size"], "600 by 400");
   EXPECT_EQ(seen["exit hint"], "") << "the form gives \"Выход\" no hint";
+  // "Да" is the default button, disabled since the document's list chooses nothing.
+  EXPECT_EQ(seen["ok"], "Да|default|off");
   EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");
   for (const char *name :
        {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax", "BitBtnPrint"})
