@@ -466,6 +466,9 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
        {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})
     if (Combo(combo))
       connect(Combo(combo), &QComboBox::currentIndexChanged, this, [this] { RefreshAll(); });
+  // The reorganised organisation's and the representative's KPP take capitals too: their keys
+  // let a small "a" to "f" through that the KPP's own check refuses, and kept so it would reach
+  // the file (a fault mended).
   std::vector<const char *> upper = {"EditFirmName",     "EditBusymanName", "EditBusymanName1",
                                      "EditBusymanName2", "EditKPP",         "EditReorgKPP",
                                      "EditAgentKPP"};

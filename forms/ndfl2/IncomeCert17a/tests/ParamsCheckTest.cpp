@@ -184,6 +184,19 @@ TEST_F(ParamsCheckTest, ALetterInTheTenthPlaceIsAWrongCheckDigit) {
   EXPECT_EQ(note("LabelINNInfo"), "Неверный символ \"Ж\" в позиции: 12");
 }
 
+// The reorganised organisation's KPP typed with small letters where its keys allow them takes
+// capitals, so its own check passes it.
+TEST_F(ParamsCheckTest, ASmallLetterOfTheReorganisedKPPTakesCapitals) {
+  Form.show();
+  Reorganisation("5");
+  Form.Edit("EditReorgINN")->setText(CpToQt("7707083893"));
+  QLineEdit *kpp = Form.Edit("EditReorgKPP");
+  kpp->setFocus();
+  QTest::keyClicks(kpp, QStringLiteral("7707af001"));
+  EXPECT_EQ(QtToCp(kpp->text()), "7707AF001");
+  EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
+}
+
 // The 2017 form: with no signatory sign or representative type chosen (a stored Ф_П or
 // Ф_Птип that is empty) their fields stay as the last choice left them.
 TEST_F(ParamsCheckTest, NoSignatoryChosenLeavesItsFieldsAsTheyWere) {
