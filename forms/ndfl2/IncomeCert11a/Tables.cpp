@@ -64,6 +64,8 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .OrgINNWrong = ndfl2::OrgINNWrongOlder,
       .PersonINNWrong = ndfl2::PersonINNWrongOlder,
       .INNSumReason = ndfl2::INNSumReasonOlder,
+      // A letter is named by its place, the check digit's too.
+      .INN10CheckDigitNamed = true,
       .INNTyped = false,
       .AgentLengthInfo = false,
       .KPPDigits = false,

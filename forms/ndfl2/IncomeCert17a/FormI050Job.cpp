@@ -121,6 +121,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PersonINNWrong = "\rРеквизит \"ИНН\" указан неверно!\r\r",
     // The check's own messages give the reasons.
     .INNSumReason = nullptr,
+    // Only the first nine places are read for letters: one in the tenth is a wrong check digit.
+    .INN10CheckDigitNamed = false,
     .INNTyped = false,
     .AgentLengthInfo = false,
     .KPPDigits = false,

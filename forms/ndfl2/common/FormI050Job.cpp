@@ -42,8 +42,6 @@ namespace ndfl2 {
 
 namespace {
 
-int32_t INNCheckOf(const std::string &Text, int Digits);
-
 const char *const FontItems[] = {"0 - не печатать штрих-код", "1 - Code EAN13", "2 - EanGnivc"};
 const char *const FaceItems[] = {"Юриди&ческое лицо", "Физическое ли&цо"};
 const char *const FaceNames[] = {"RadioButtonUL", "RadioButtonFL"};
@@ -67,7 +65,7 @@ void INNShow(TLxField &F, int Digits, bool Active) {
     return;
   }
   const std::string text = F.Text();
-  const int32_t code = INNCheckOf(text, Digits);
+  const int32_t code = FormOf(F).INNCheck(text, Digits);
   F.Shown(code, INNCheckMessage(text, code));
 }
 void KPPShow(TLxField &F) {
@@ -267,10 +265,6 @@ std::string KPPReason(const std::string &Text, int32_t Code, bool OwnZeros) {
   if (Code == -2 && OwnZeros)
     return "Не может начинаться с \"00\".";
   return KPPCheckMessage(Text, Code);
-}
-// A letter among the check digits is named by its place, as at every other place.
-int32_t INNCheckOf(const std::string &Text, int Digits) {
-  return Digits == 10 ? INN10CheckEveryChar(Text) : INN12CheckEveryChar(Text);
 }
 } // namespace
 
@@ -472,6 +466,9 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
        {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})
     if (Combo(combo))
       connect(Combo(combo), &QComboBox::currentIndexChanged, this, [this] { RefreshAll(); });
+  // The reorganised organisation's and the representative's KPP take capitals too: their keys
+  // let a small "a" to "f" through that the KPP's own check refuses, and kept so it would reach
+  // the file (a fault mended).
   std::vector<const char *> upper = {"EditFirmName",     "EditBusymanName", "EditBusymanName1",
                                      "EditBusymanName2", "EditKPP",         "EditReorgKPP",
                                      "EditAgentKPP"};
@@ -548,6 +545,12 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
 TFormI050Job::~TFormI050Job() = default;
 
 bool TFormI050Job::LegalEntity() { return Fields.Find("RadioGroupFace")->Index() != 1; }
+
+int32_t TFormI050Job::INNCheck(const std::string &Text, int Digits) const {
+  if (Digits == 12)
+    return INN12CheckEveryChar(Text);
+  return Edition.INN10CheckDigitNamed ? INN10CheckEveryChar(Text) : INN10Check(Text);
+}
 
 std::string TFormI050Job::CodeOf(const char *Name) {
   std::string code;
@@ -748,7 +751,7 @@ bool TFormI050Job::ParamsCheck() {
          "организации\rдолжно быть указано обязательно.\r");
     if (ok) {
       const std::string t = TextTrim(inn);
-      if (const int32_t c = INNCheckOf(t, 10); c != 0)
+      if (const int32_t c = INNCheck(t, 10); c != 0)
         step(true, inn, Edition.OrgINNWrong + OwnINNReason(t, c, 10) + "\r", true);
     }
     if (ok) {
@@ -767,7 +770,7 @@ bool TFormI050Job::ParamsCheck() {
          "отчество предпринимателя\rдолжны быть указано обязательно.\r");
     if (ok) {
       const std::string t = TextTrim(inn);
-      if (const int32_t c = INNCheckOf(t, 12); c != 0)
+      if (const int32_t c = INNCheck(t, 12); c != 0)
         step(true, inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true);
     }
   }
@@ -833,7 +836,7 @@ void TFormI050Job::SignatoryCheck(bool &Ok) {
   if (Ok && !agentINN->isReadOnly()) {
     const int digits = CodeOf("ComboBoxAgentType") == "1" ? 10 : 12;
     const std::string t = TextTrim(agentINN);
-    if (const int32_t c = INNCheckOf(t, digits); c != 0)
+    if (const int32_t c = INNCheck(t, digits); c != 0)
       step(true, agentINN,
            "\rОшибка в поле \"ИНН представителя\"!\r\r" + OwnINNReason(t, c, digits) + "\r", true);
   }

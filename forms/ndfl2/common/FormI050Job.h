@@ -86,6 +86,10 @@ struct TI050JobEdition {
   const char *OrgINNWrong, *PersonINNWrong;
   // The reason of a wrong check digit in those questions; none: the check's own message.
   const char *INNSumReason;
+  // A letter in the tenth place of a 10-digit INN is named by its place, as a letter in any
+  // other place (else only the first nine places are read for letters, and one in the tenth
+  // fails as a wrong check digit).
+  bool INN10CheckDigitNamed;
   // The agent's INN typed (digits only) rather than shown from the card; the INN's and the
   // KPP's labels counting what is typed rather than telling their checks; the KPP of digits
   // only rather than with the letters its check allows.
@@ -238,6 +242,8 @@ public:
   QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
   QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }
   bool LegalEntity();
+  // The edition's check of an INN of Digits (10 or 12) digits.
+  int32_t INNCheck(const std::string &Text, int Digits) const;
   // The code of a list's chosen item ("" for none).
   std::string CodeOf(const char *Combo);
   // One tax office on the first page.

@@ -7,6 +7,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
@@ -157,6 +158,43 @@ TEST_F(ParamsCheckTest, ASuccessorsReorganisationTestedByItsCode) {
                                      0),
             0u)
       << User.Calls[0].Text;
+}
+
+// The 2017 form reads only the first nine places of a 10-digit INN for letters: one in the
+// tenth is a wrong check digit, on the note and in the question; a 12-digit INN names a letter
+// in any place by its place.
+TEST_F(ParamsCheckTest, ALetterInTheTenthPlaceIsAWrongCheckDigit) {
+  const std::string sum = "Неверная контрольная сумма";
+  const auto note = [this](const char *Label) {
+    return QtToCp(ChildNamed(&Form, Label)->toolTip());
+  };
+  Form.Edit("EditINN")->setText(CpToQt("770708389Ж"));
+  EXPECT_EQ(note("LabelINNInfo"), sum);
+  User.Answer(mrOK); // "Вернуться"
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+  EXPECT_EQ(User.Calls[0].Text, "\rРеквизит \"ИНН\" указан неверно!\r\r" + sum + "\r");
+
+  Reorganisation("5");
+  Form.Edit("EditReorgINN")->setText(CpToQt("770708389Ж"));
+  EXPECT_EQ(note("LabelReorgINNinfo"), sum);
+
+  ClickButton(&Form, "RadioButtonFL");
+  Form.Edit("EditINN")->setText(CpToQt("50010073225Ж"));
+  EXPECT_EQ(note("LabelINNInfo"), "Неверный символ \"Ж\" в позиции: 12");
+}
+
+// The reorganised organisation's KPP typed with small letters where its keys allow them takes
+// capitals, so its own check passes it.
+TEST_F(ParamsCheckTest, ASmallLetterOfTheReorganisedKPPTakesCapitals) {
+  Form.show();
+  Reorganisation("5");
+  Form.Edit("EditReorgINN")->setText(CpToQt("7707083893"));
+  QLineEdit *kpp = Form.Edit("EditReorgKPP");
+  kpp->setFocus();
+  QTest::keyClicks(kpp, QStringLiteral("7707af001"));
+  EXPECT_EQ(QtToCp(kpp->text()), "7707AF001");
+  EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
 }
 
 // The 2017 form: with no signatory sign or representative type chosen (a stored Ф_П or
