@@ -177,9 +177,9 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NumberHint = "Номер карточки физического лица",
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
-    // People.dbf gives the birth date as shown, kept as it stands; one of eight digits (a
-    // dBase date field) is shown as its date, since taken unchanged the card would drop it
-    // (a lost birth date).
+    // People.dbf gives the birth date as shown, kept as it stands; a dBase date field's
+    // YYYYMMDD is shown as its date, since taken unchanged the card would drop it (a lost
+    // birth date).
     .ImportBornShownKept = true,
     .SectionTotalsShown = false,
 };
