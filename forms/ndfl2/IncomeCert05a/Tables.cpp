@@ -173,6 +173,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .CitizenToAddress = true,
     .Size = ndfl2::CertWindowSize,
     .MinSize = ndfl2::CertWindowMinSize,
+    // 520 x 480 as the form has it, grown to what the pages need: at 480 high the main page's
+    // fifteen rows would overlap (its window opens 532 high).
     .SizedToPages = true,
     .NumberHint = "Номер карточки физического лица",
     .MoveKeys = "+`~Ёё",
