@@ -59,24 +59,20 @@ struct TCheck {
   }
 };
 
-// Empty when the date reads as the card will store it, whatever its two separators.
+// Empty when the date reads as the card will store it, whatever its two separators; else the
+// lines of what the date object found wrong (it stops at the first wrong part: year, month, day).
 std::string DateFindings(const std::string &Text) {
-  if (TLxDate date; date.TextSet(Text))
+  TLxDate date;
+  if (date.TextSet(Text))
     return {};
-  if (Text.size() != 10)
-    return "\rНеверен формат записи!";
-  const int32_t d = IntOfStr(Text.substr(0, 2)), m = IntOfStr(Text.substr(3, 2)),
-                y = IntOfStr(Text.substr(6, 4));
-  static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  const int most = m >= 1 && m <= 12 ? (m == 2 && !leap ? 28 : days[m - 1]) : 31;
+  const std::pair<uint8_t, const char *> bits[] = {{8, "\rНеверен формат записи!"},
+                                                   {4, "\rНеверно указан день!"},
+                                                   {2, "\rНеверно указан месяц!"},
+                                                   {1, "\rНеверно указан год!"}};
   std::string lines;
-  if (d < 1 || d > most)
-    lines += "\rНеверно указан день!";
-  if (m < 1 || m > 12)
-    lines += "\rНеверно указан месяц!";
-  if (y < 1)
-    lines += "\rНеверно указан год!";
+  for (const auto &[bit, line] : bits)
+    if (date.Errors & bit)
+      lines += line;
   return lines;
 }
 

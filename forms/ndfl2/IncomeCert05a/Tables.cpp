@@ -175,13 +175,15 @@ const ndfl2::TP050JobEdition CertEditor = {
     .CitizenToAddress = true,
     .Size = ndfl2::CertWindowSize,
     .MinSize = ndfl2::CertWindowMinSize,
+    // 520 x 480 as the form has it, grown to what the pages need: at 480 high the main page's
+    // fifteen rows would overlap (its window opens 532 high).
     .SizedToPages = true,
     .NumberHint = "Номер карточки физического лица",
     .MoveKeys = "+`~Ёё",
     .StatusYellow = false,
-    // People.dbf gives the birth date as shown, kept as it stands; one of eight digits (a
-    // dBase date field) is shown as its date, since taken unchanged the card would drop it
-    // (a lost birth date).
+    // People.dbf gives the birth date as shown, kept as it stands; a dBase date field's
+    // YYYYMMDD is shown as its date, since taken unchanged the card would drop it (a lost
+    // birth date).
     .ImportBornShownKept = true,
     .SectionTotalsShown = false,
 };

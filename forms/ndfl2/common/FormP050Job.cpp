@@ -847,8 +847,9 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   // unchosen rather than taking the nearest item for it.
   Combo("ComboBoxPr")->setCurrentIndex(IntOfStr(value("ФPr", "1")) - 1);
   const std::string born = value("ФДр");
+  TLxDate dbfDate;
   TextSet(Edit("EditDateBorn"),
-          Edition.ImportBornShownKept && born.size() == 10 ? born : BirthDateShown(born));
+          !Edition.ImportBornShownKept || dbfDate.YMDSet(born) ? BirthDateShown(born) : born);
   DocCode = value("ФМ");
   Combo("ComboBoxStatus")->setCurrentIndex(IntOfStr(value("ФС", "1")) - 1);
   CitizenCode = value("ФГ");

@@ -266,8 +266,8 @@ struct TP050JobEdition {
   const char *MoveKeys;
   // The status list drawn yellow.
   bool StatusYellow;
-  // An import's birth date of ten characters (as shown) is taken as it stands; else every
-  // birth date an import gives is read as a card's.
+  // An import's birth date is taken as it stands, but for a YYYYMMDD date, shown as that date;
+  // else every birth date an import gives is read as a card's.
   bool ImportBornShownKept;
   // The sections' list shows its bottom header (the totals line its master list hides).
   bool SectionTotalsShown;

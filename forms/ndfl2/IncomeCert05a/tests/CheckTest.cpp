@@ -129,6 +129,31 @@ TEST_F(Check05aTest, ABirthDateTheCardTakesIsNotQuestioned) {
   EXPECT_EQ(wrong[0], "\rДата рождения (15/13/1980) указана неверно!\r\rНеверно указан месяц!\r");
 }
 
+// A wrong date of birth is named by the first wrong part the date finds (year, month, then day),
+// one line, as the card's date reads it; pressing "Сохранить" asks, "Вернуться" keeps the editor.
+TEST_F(Check05aTest, AWrongBirthDateNamesItsFirstWrongPart) {
+  const std::pair<const char *, const char *> dates[] = {{"00.00.0000", "\rНеверно указан год!"},
+                                                         {"32.13.2005", "\rНеверно указан месяц!"},
+                                                         {"30.02.2005", "\rНеверно указан день!"},
+                                                         {"1.01.2005", "\rНеверен формат записи!"}};
+  for (const auto &[date, line] : dates) {
+    SCOPED_TRACE(date);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    CardLoad(editor, {{"К", "1"}, {"ФФ", "ОРЛОВ"}, {"ФИ", "ОЛЕГ"}, {"ФО", "ОЛЕГОВИЧ"}});
+    TextSet(editor.Edit("EditDateBorn"), date);
+    std::string asked;
+    User().In("Внимание!").Then([&asked](QDialog *b) {
+      asked = BoxText(b);
+      b->done(mrOK);
+    });
+    ClickButton(&editor, "BitBtnOK");
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(asked,
+              "\rДата рождения (" + std::string(date) + ") указана неверно!\r" + line + "\r");
+    EXPECT_EQ(editor.result(), 0) << "the editor stays open";
+  }
+}
+
 TEST_F(Check05aTest, TheTaxAgainstTheLinesAtTheRate) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   const TItems card = {{"К", "1"},

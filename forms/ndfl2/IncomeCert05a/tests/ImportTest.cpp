@@ -386,7 +386,15 @@ TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
   Strings dated = person;
   dated[0] = "12";
   dated[6] = "19650301";
-  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person, dated}));
+  // Eight characters that are no such date: taken as they stand, which the card drops.
+  Strings undated = person;
+  undated[0] = "13";
+  undated[6] = "1.1.1980";
+  ASSERT_TRUE(Write(Root.Product("TaxCard") + "Profit.dbf",
+                    TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"),
+                    {TaxCardRowOf("11", "2000", "10000.00"), TaxCardRowOf("12", "2000", "3000.00"),
+                     TaxCardRowOf("13", "2000", "1000.00")}));
+  ASSERT_TRUE(Write(Root.Product("People") + "People.dbf", PeopleFields, {person, dated, undated}));
   ASSERT_TRUE(Write(System + "Dt64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
                     {{"ЦЕНТР", "АО", "7700000000000", ""}}));
   ASSERT_TRUE(Write(System + "Tn64377.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
@@ -403,6 +411,9 @@ TEST_F(ImportTest, TheCardsParticularsAsPeopleDbfGivesThem) {
   for (const auto &[key, value] : expected)
     EXPECT_EQ(card[key], value) << key;
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "12", "ФН")["ФДр"], "19650301");
+  const auto kept = FixtureCardRead(Job + "People.LXB", "13", "ФН");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.count("ФДр"), 0u) << kept.at("ФДр");
 }
 
 TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
