@@ -33,67 +33,68 @@ std::vector<std::string> CertificatesInOrder(TLxBVisIt &List) {
 
 bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,
                           const std::function<void(size_t Done, size_t Count)> &Progress) {
-  // Each card's number, by its first entry, and how many entries it stands for.
+  // Each card's number, by its first entry.
   struct TNumber {
     int32_t Number;
-    size_t Entries;
     bool Done;
   };
   std::unordered_map<std::string, TNumber> numbers;
   int32_t next = Start;
   for (const std::string &code : Codes)
     if (!code.empty()) {
-      const auto [at, fresh] = numbers.try_emplace(code, TNumber{next, 0, false});
-      next += fresh ? 1 : 0;
-      ++at->second.Entries;
+      if (numbers.try_emplace(code, TNumber{next, false}).second)
+        ++next;
     }
   const size_t count = Codes.size();
-  size_t done = 0, renumbered = 0;
+  size_t renumbered = 0;
   bool all = true;
   const std::string key = Use.CodeKeyGetCall(KindCard);
-  // Held once for the whole run: no other program renumbers or edits in between. The cards
-  // are taken in one pass in the file's order, each known by its code as it comes, rather
-  // than looked up entry by entry; a code the file holds twice (damaged) numbers its first
-  // record, as a lookup would. A card change of the caller's own takes every card itself.
+  // The card of each entry, in the entries' order, at its first entry; Then hears it, and
+  // every entry is told done as it passes, so that the progress counts the lines as the user
+  // sees them, one by one.
+  const auto walk = [&](const std::function<void(const std::string &, int32_t)> &Then) {
+    for (size_t i = 0; i < count; ++i) {
+      const auto at = Codes[i].empty() ? numbers.end() : numbers.find(Codes[i]);
+      if (at != numbers.end() && !at->second.Done) {
+        at->second.Done = true;
+        ++renumbered;
+        Then(Codes[i], at->second.Number);
+      }
+      if (Progress)
+        Progress(i + 1, count);
+    }
+  };
+  // Held once for the whole run: no other program renumbers or edits in between. A card change
+  // of the caller's own takes every card itself.
   const bool held = Use.HoldRun([&] {
     TLxBase *base = Use.Hold();
     if (Use.OnCardValueUpdate || !base) {
-      for (size_t i = 0; i < count; ++i) {
-        const auto at = Codes[i].empty() ? numbers.end() : numbers.find(Codes[i]);
-        if (at != numbers.end() && !at->second.Done) {
-          at->second.Done = true;
-          ++renumbered;
-          all = Use.CardValueUpdateCall(KindCard, Codes[i], "ФН", StrOfInt(at->second.Number)) &&
-                all;
-        }
-        if (Progress)
-          Progress(++done, count);
-      }
+      walk([&](const std::string &Code, int32_t Number) {
+        all = Use.CardValueUpdateCall(KindCard, Code, "ФН", StrOfInt(Number)) && all;
+      });
       return all;
     }
+    // Where each card starts, read in one pass in the file's order rather than looked up entry
+    // by entry; a code the file holds twice (damaged) numbers its first record, as a lookup
+    // would.
+    std::unordered_map<std::string, int32_t> places;
     for (bool more = base->RecordGo(Use.SysRecordCount) && base->RecordNext();
-         more && renumbered < numbers.size(); more = base->RecordNext()) {
-      if (!base->ViewFields(key + '\0', true))
-        continue;
-      const auto at = numbers.find(base->FieldGet(key, ""));
-      if (at == numbers.end() || at->second.Done)
-        continue;
-      at->second.Done = true;
-      ++renumbered;
-      if (base->Edit()) {
-        base->FieldSet("ФН", StrOfInt(at->second.Number));
+         more && places.size() < numbers.size(); more = base->RecordNext())
+      if (base->ViewFields(key + '\0', true))
+        if (const std::string code = base->FieldGet(key, ""); numbers.count(code) != 0)
+          places.try_emplace(code, base->Pos);
+    if (!base->Error.Ok())
+      return false;
+    walk([&](const std::string &Code, int32_t Number) {
+      const auto place = places.find(Code);
+      if (place != places.end() && base->SlotGo(place->second) && base->Edit()) {
+        base->FieldSet("ФН", StrOfInt(Number));
         all = base->Update() && all;
       } else
         all = false;
-      done += at->second.Entries;
-      if (Progress)
-        Progress(done, count);
-    }
+    });
     return base->Error.Ok() && all;
   });
-  // The entries that name no card are done too.
-  if (Progress && done < count)
-    Progress(count, count);
   // A card not found keeps no number.
   return held && all && renumbered == numbers.size();
 }

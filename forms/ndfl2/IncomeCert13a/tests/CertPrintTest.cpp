@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf10.h"
+#include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/output/LxRtf.h"
@@ -366,6 +367,61 @@ TEST_F(CertPrintTest, RenumberingByTheLinesShown) {
   for (const char *card : {"1", "2"})
     numbers.insert(FixtureCardRead(Job + "People.LXB", card, "К").at("ФН"));
   EXPECT_EQ(numbers, (std::set<std::string>{"5", "6"}));
+}
+
+// What a label shows each time it is painted, a text once for each change.
+class TPaintedTexts : public QObject {
+public:
+  explicit TPaintedTexts(QLabel &Label) : Label(Label) { Label.installEventFilter(this); }
+  std::vector<std::string> Texts;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched == &Label && Event->type() == QEvent::Paint) {
+      const std::string text = QtToCp(Label.text());
+      if (!text.empty() && (Texts.empty() || Texts.back() != text))
+        Texts.push_back(text);
+    }
+    return false;
+  }
+
+private:
+  QLabel &Label;
+};
+
+// While renumbering, the progress counts the list's lines one by one as they are shown, and the
+// cards take their numbers in that order, whatever order the file keeps them in.
+TEST_F(CertPrintTest, RenumberingProgressLineByLine) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}},
+                                     TwoRates(),
+                                     {{"К", "3"}, {"ФН", "3"}, {"ФФ", "Васильев"}}});
+  TDocValues values = NewValues();
+  std::unique_ptr<TPaintedTexts> painted;
+  std::vector<std::string> shownOrder;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        auto &list = static_cast<ndfl2::TFormP050 &>(*w);
+        painted = std::make_unique<TPaintedTexts>(*list.LabelProgress);
+        shownOrder = ndfl2::CertificatesInOrder(*list.View);
+        TypeInto(w, "EditRenum", "5");
+        ClickButton(w, "BitBtnRenum");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("Сообщение")
+      .Answer(mrOK);
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(painted->Texts, (std::vector<std::string>{"1 / 4", "2 / 4", "3 / 4", "4 / 4"}));
+  ASSERT_EQ(shownOrder.size(), 3u);
+  std::vector<std::string> numbers;
+  for (const std::string &card : shownOrder)
+    numbers.push_back(FixtureCardRead(Job + "People.LXB", card, "К").at("ФН"));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"5", "6", "7"}));
 }
 
 // The 2013 form writes nothing at all for a list without certificates.
