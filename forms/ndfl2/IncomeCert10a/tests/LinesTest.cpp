@@ -113,9 +113,11 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   bool legend = false;
   std::vector<std::string> hints;
   QSize size, least;
+  int narrowest = 0;
   User().In("FormP050JM12").Then([&](QDialog *g) {
     size = g->size();
     least = g->minimumSizeHint();
+    narrowest = g->minimumWidth();
     TypeInto(g, "EditPro", "2760");
     TypeInto(g, "EditDed", "503");
     TypeInto(g, "EditDedSum4", "7.00");
@@ -149,7 +151,10 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_NE(seen.back(), "EditDedSum2");
   EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
   EXPECT_FALSE(legend) << "no legend of keys the grid has not";
-  EXPECT_EQ(size.width(), 480);
+  // Wider than the form's 480, so that the codes' names read whole; it narrows to 480.
+  EXPECT_GT(size.width(), 480);
+  EXPECT_LE(size.width(), 1366);
+  EXPECT_EQ(narrowest, 480);
   EXPECT_GE(size.height(), 483);
   EXPECT_GE(size.height(), least.height()) << "the months' fields keep their room";
   EXPECT_LE(size.height(), 768);
