@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QApplication>
@@ -167,6 +168,27 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));
   EXPECT_EQ(lines[3], (TSectionLine{"4", "2760", "1000.00", "503", "7.00"}));
+}
+
+// The 2010 grid as the editor opens it over the System folder's books as shipped: the name of
+// every income and deduction code in force on 1 January 2010, typed in and left, reads whole
+// beside its code.
+TEST_F(Lines10aTest, TheGridsCodeNamesReadWhole) {
+  std::string failed;
+  ASSERT_TRUE(systembooks::BooksWrite(System, failed)) << failed;
+  const auto codes = ndfl2::ShippedCodesAt("20100101");
+  ASSERT_GT(codes.size(), 10u);
+  ndfl2::TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::string cut;
+  size_t longest = 0;
+  User().In("FormP050JM12").Then([&](QDialog *d) {
+    cut = ndfl2::GridNamesCut(d, codes, longest);
+    ClickButton(d, "BitBtnCancel");
+  });
+  editor.OneRate->PD->AddMonth();
+  EXPECT_EQ(cut, "");
+  EXPECT_GT(longest, 150u);
 }
 
 // The grid's deduction button takes the focus once an income code is chosen; a picker closed
