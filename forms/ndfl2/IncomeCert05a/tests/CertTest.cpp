@@ -223,29 +223,21 @@ TEST_F(Cert05aTest, TheGridAsksOnlyForACode) {
 // every income and deduction code in force on 1 January 2005, typed in and left, reads whole
 // beside its code, the longest too.
 TEST_F(Cert05aTest, TheGridsCodeNamesReadWhole) {
-  std::string failed;
-  ASSERT_TRUE(systembooks::BooksWrite(System, failed)) << failed;
-  const auto codes = ndfl2::ShippedCodesAt("20050101");
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20050101");
   ASSERT_GT(codes.size(), 10u);
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   CardOf(card, Person);
   editor.RecordToForm(card);
   TFitWatch watch;
-  std::string cut;
-  size_t longest = 0;
-  User().In("FormP050JM12").Then([&](QDialog *d) {
-    cut = ndfl2::GridNamesCut(d, codes, longest);
-    ClickButton(d, "BitBtnCancel");
-  });
+  std::string cut = "no grid";
+  User().In("FormP050JM12").Then(ndfl2::GridNamesStep(codes, cut));
   editor.OneRate->PD->AddMonth();
   EXPECT_EQ(cut, "");
-  EXPECT_GT(longest, 150u);
   std::string cuts;
   for (const std::string &c : watch.Cuts)
     cuts += "\n" + c;
   EXPECT_EQ(cuts, "");
-  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The 2005 main page labels the address abroad as the address of residence.

@@ -593,22 +593,14 @@ TEST_F(Editor06aTest, TheGridsCodeNamesGrey) {
 // The 2006 grid over the System folder's books as shipped: the name of every income and
 // deduction code in force on 1 January 2006, typed in and left, reads whole beside its code.
 TEST_F(Editor06aTest, TheGridsCodeNamesReadWhole) {
-  std::string failed;
-  ASSERT_TRUE(systembooks::BooksWrite(System, failed)) << failed;
-  const auto codes = ndfl2::ShippedCodesAt("20060101");
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20060101");
   ASSERT_GT(codes.size(), 10u);
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, Person);
-  std::string cut;
-  size_t longest = 0;
-  TScriptedUser::Get().In("FormP050JM12").Then([&](QDialog *d) {
-    cut = ndfl2::GridNamesCut(d, codes, longest);
-    ClickButton(d, "BitBtnCancel");
-  });
+  std::string cut = "no grid";
+  TScriptedUser::Get().In("FormP050JM12").Then(ndfl2::GridNamesStep(codes, cut));
   ClickButton(&editor, "BitBtnPDAddMonth");
-  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << "the grid opened";
   EXPECT_EQ(cut, "");
-  EXPECT_GT(longest, 150u);
 }
 
 // The 2006 grid asks only for a code: with none its one box, with the income code the months

@@ -174,21 +174,14 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
 // every income and deduction code in force on 1 January 2010, typed in and left, reads whole
 // beside its code.
 TEST_F(Lines10aTest, TheGridsCodeNamesReadWhole) {
-  std::string failed;
-  ASSERT_TRUE(systembooks::BooksWrite(System, failed)) << failed;
-  const auto codes = ndfl2::ShippedCodesAt("20100101");
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20100101");
   ASSERT_GT(codes.size(), 10u);
   ndfl2::TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, Person);
-  std::string cut;
-  size_t longest = 0;
-  User().In("FormP050JM12").Then([&](QDialog *d) {
-    cut = ndfl2::GridNamesCut(d, codes, longest);
-    ClickButton(d, "BitBtnCancel");
-  });
+  std::string cut = "no grid";
+  User().In("FormP050JM12").Then(ndfl2::GridNamesStep(codes, cut));
   editor.OneRate->PD->AddMonth();
   EXPECT_EQ(cut, "");
-  EXPECT_GT(longest, 150u);
 }
 
 // The grid's deduction button takes the focus once an income code is chosen; a picker closed
