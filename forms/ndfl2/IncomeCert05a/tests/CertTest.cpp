@@ -10,6 +10,7 @@
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/TransferLines.h"
 #include "forms/ndfl2/common/tests/EditorButtons.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -20,6 +21,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -215,6 +217,27 @@ TEST_F(Cert05aTest, TheGridAsksOnlyForACode) {
                  "справочника.\r");
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(editor.OneRate->Lines.size(), before + 1) << "the deduction's line added";
+}
+
+// The 2005 grid as the editor opens it over the System folder's books as shipped: the name of
+// every income and deduction code in force on 1 January 2005, typed in and left, reads whole
+// beside its code, the longest too.
+TEST_F(Cert05aTest, TheGridsCodeNamesReadWhole) {
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20050101");
+  ASSERT_GT(codes.size(), 10u);
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  TFitWatch watch;
+  std::string cut = "no grid";
+  User().In("FormP050JM12").Then(ndfl2::GridNamesStep(codes, cut));
+  editor.OneRate->PD->AddMonth();
+  EXPECT_EQ(cut, "");
+  std::string cuts;
+  for (const std::string &c : watch.Cuts)
+    cuts += "\n" + c;
+  EXPECT_EQ(cuts, "");
 }
 
 // The 2005 main page labels the address abroad as the address of residence.

@@ -14,6 +14,7 @@
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/tests/CheckFocus.h"
 #include "forms/ndfl2/common/tests/EditorButtons.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "framework/modules/DllDbfAccess08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -587,6 +588,19 @@ TEST_F(Editor06aTest, TheGridsCodeNamesGrey) {
   ClickButton(&editor, "BitBtnPDAddMonth");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << "the grid opened";
   EXPECT_EQ(grey, (std::vector<std::string>{"EditProInfo read-only", "EditDedInfo read-only"}));
+}
+
+// The 2006 grid over the System folder's books as shipped: the name of every income and
+// deduction code in force on 1 January 2006, typed in and left, reads whole beside its code.
+TEST_F(Editor06aTest, TheGridsCodeNamesReadWhole) {
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20060101");
+  ASSERT_GT(codes.size(), 10u);
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::string cut = "no grid";
+  TScriptedUser::Get().In("FormP050JM12").Then(ndfl2::GridNamesStep(codes, cut));
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(cut, "");
 }
 
 // The 2006 grid asks only for a code: with none its one box, with the income code the months

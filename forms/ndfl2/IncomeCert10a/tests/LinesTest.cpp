@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QApplication>
@@ -113,9 +114,11 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   bool legend = false;
   std::vector<std::string> hints;
   QSize size, least;
+  int narrowest = 0;
   User().In("FormP050JM12").Then([&](QDialog *g) {
     size = g->size();
     least = g->minimumSizeHint();
+    narrowest = g->minimumWidth();
     TypeInto(g, "EditPro", "2760");
     TypeInto(g, "EditDed", "503");
     TypeInto(g, "EditDedSum4", "7.00");
@@ -149,7 +152,10 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_NE(seen.back(), "EditDedSum2");
   EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
   EXPECT_FALSE(legend) << "no legend of keys the grid has not";
-  EXPECT_EQ(size.width(), 480);
+  // Wider than the form's 480, so that the codes' names read whole; it narrows to 480.
+  EXPECT_GT(size.width(), 480);
+  EXPECT_LE(size.width(), 1366);
+  EXPECT_EQ(narrowest, 480);
   EXPECT_GE(size.height(), 483);
   EXPECT_GE(size.height(), least.height()) << "the months' fields keep their room";
   EXPECT_LE(size.height(), 768);
@@ -162,6 +168,20 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));
   EXPECT_EQ(lines[3], (TSectionLine{"4", "2760", "1000.00", "503", "7.00"}));
+}
+
+// The 2010 grid as the editor opens it over the System folder's books as shipped: the name of
+// every income and deduction code in force on 1 January 2010, typed in and left, reads whole
+// beside its code.
+TEST_F(Lines10aTest, TheGridsCodeNamesReadWhole) {
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20100101");
+  ASSERT_GT(codes.size(), 10u);
+  ndfl2::TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  std::string cut = "no grid";
+  User().In("FormP050JM12").Then(ndfl2::GridNamesStep(codes, cut));
+  editor.OneRate->PD->AddMonth();
+  EXPECT_EQ(cut, "");
 }
 
 // The grid's deduction button takes the focus once an income code is chosen; a picker closed
