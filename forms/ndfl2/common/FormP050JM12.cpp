@@ -204,6 +204,18 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
   for (int i = 0; i < 4; ++i)
     findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);
   if (Rules->GridSized) {
+    // At 480 wide a name beside its code has too few letters a line for the longest of the
+    // books: each name goes under its code, across the group.
+    auto *codes = static_cast<QGridLayout *>(EditProInfo->parentWidget()->layout());
+    QWidget *const rows[][3] = {{ButtonPro, EditPro, EditProInfo},
+                                {ButtonDed, EditDed, EditDedInfo}};
+    for (int r = 0; r < 2; ++r) {
+      for (QWidget *w : rows[r])
+        codes->removeWidget(w);
+      codes->addWidget(rows[r][0], 2 * r, 0);
+      codes->addWidget(rows[r][1], 2 * r, 1);
+      codes->addWidget(rows[r][2], 2 * r + 1, 0, 1, 3);
+    }
     // 480 x 483 as the form has it, but never below what its controls need: the months'
     // fields would overlap.
     const QSize least = minimumSizeHint();

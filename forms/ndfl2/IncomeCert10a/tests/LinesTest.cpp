@@ -4,14 +4,20 @@
 #include "forms/ndfl2/IncomeCert10a/tests/EditorFixture.h"
 #include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/FormP050JM12.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <filesystem>
 
 namespace incomecert10a {
 namespace {
@@ -190,6 +196,66 @@ TEST_F(Lines10aTest, TheGridsFocusAfterTheIncomePicker) {
       });
   EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
   EXPECT_EQ(focus, (std::vector<std::string>{"ButtonPro ", "ButtonDed 2010"}));
+}
+
+// The certificate editor over the System folder's own code books, as the installation has them.
+struct Grid10aBooksTest : TDocumentFixture {
+  Grid10aBooksTest() {
+    TestHost().Globals().Year = "2010";
+    for (const char *book : {"Profit.mod", "Deduct.mod"})
+      std::filesystem::copy_file(TreeFolderCopy("System/") + book, System + book);
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.ParamsLoad();
+  }
+  ~Grid10aBooksTest() override { EXPECT_EQ(TScriptedUser::Get().Pending(), 0u); }
+  ndfl2::THeadVarNdfl2 &Globals() { return TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(); }
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{PeopleDictionary};
+  ndfl2::TOutsideModules Outside{Globals(), SysDll, App};
+};
+
+// The grid as the 2010 editor opens it, 480 wide: the longest names of the 2010 books (a
+// material aid's income and its deduction) read whole under their codes, every caption of the
+// window reads whole, and the window keeps to the screen.
+TEST_F(Grid10aBooksTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
+  ndfl2::TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  for (const auto &[key, value] : TItems{{"К", "1"}, {"ФН", "1"}, {"НСк", "П"}, {"НС%", "13"}})
+    card.ItemAdd(key, value);
+  editor.RecordToForm(card);
+  std::string names;
+  std::vector<std::string> cuts;
+  QSize size;
+  TScriptedUser::Get().In("FormP050JM12").Then([&](QDialog *g) {
+    size = g->frameGeometry().size();
+    g->activateWindow();
+    QApplication::setActiveWindow(g);
+    for (const auto &[code, next, typed] :
+         {std::tuple{"EditPro", "EditDed", "2760"}, std::tuple{"EditDed", "EditProSum1", "503"}}) {
+      ChildNamed(g, code)->setFocus();
+      TypeInto(g, code, typed);
+      ChildNamed(g, next)->setFocus();
+    }
+    QCoreApplication::processEvents();
+    for (const char *name : {"EditProInfo", "EditDedInfo"}) {
+      auto *info = static_cast<QPlainTextEdit *>(ChildNamed(g, name));
+      names += QtToCp(info->toPlainText()) +
+               (info->verticalScrollBar()->maximum() == 0 ? "\n" : " (cut)\n");
+    }
+    cuts = CutTexts(g);
+    ClickButton(g, "BitBtnCancel");
+  });
+  ClickButton(editor.OneRate->TabSheetPD, "BitBtnPDAddMonth");
+  EXPECT_EQ(size.width(), 480);
+  EXPECT_LE(size.height(), 768);
+  EXPECT_EQ(names, "Материальная помощь, оказываемая работодателями своим работникам, а также "
+                   "бывшим своим работникам, уволившимся в связи с выходом на пенсию по "
+                   "инвалидности или по возрасту\n"
+                   "Вычет из суммы материальной помощи, оказываемой работодателями своим "
+                   "работникам, а также бывшим своим работникам, уволившимся в связи с выходом "
+                   "на пенсию по инвалидности или по возрасту\n");
+  EXPECT_EQ(cuts, std::vector<std::string>{});
 }
 
 } // namespace
