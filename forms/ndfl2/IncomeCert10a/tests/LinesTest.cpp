@@ -226,9 +226,10 @@ TEST_F(Grid10aBooksTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
   editor.RecordToForm(card);
   std::string names;
   std::vector<std::string> cuts;
-  QSize size;
+  int width = 0, height = 0;
   TScriptedUser::Get().In("FormP050JM12").Then([&](QDialog *g) {
-    size = g->frameGeometry().size();
+    width = g->width();
+    height = g->frameGeometry().height();
     g->activateWindow();
     QApplication::setActiveWindow(g);
     for (const auto &[code, next, typed] :
@@ -247,8 +248,8 @@ TEST_F(Grid10aBooksTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
     ClickButton(g, "BitBtnCancel");
   });
   ClickButton(editor.OneRate->TabSheetPD, "BitBtnPDAddMonth");
-  EXPECT_EQ(size.width(), 480);
-  EXPECT_LE(size.height(), 768);
+  EXPECT_EQ(width, 480);
+  EXPECT_LE(height, 768);
   EXPECT_EQ(names, "Материальная помощь, оказываемая работодателями своим работникам, а также "
                    "бывшим своим работникам, уволившимся в связи с выходом на пенсию по "
                    "инвалидности или по возрасту\n"
