@@ -7,15 +7,13 @@
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
-#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -215,48 +213,25 @@ struct Grid10aBooksTest : TDocumentFixture {
   ndfl2::TOutsideModules Outside{Globals(), SysDll, App};
 };
 
-// The grid as the 2010 editor opens it, 480 wide: the longest names of the 2010 books (a
-// material aid's income and its deduction) read whole under their codes, every caption of the
-// window reads whole, and the window keeps to the screen.
+// The grid as the 2010 editor opens it, 480 wide: the longest names of the 2010 books read
+// whole under their codes, every caption of the window reads whole, and the window keeps to the
+// screen.
 TEST_F(Grid10aBooksTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
   ndfl2::TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   for (const auto &[key, value] : TItems{{"К", "1"}, {"ФН", "1"}, {"НСк", "П"}, {"НС%", "13"}})
     card.ItemAdd(key, value);
   editor.RecordToForm(card);
-  std::string names;
-  std::vector<std::string> cuts;
-  int width = 0, height = 0;
-  TScriptedUser::Get().In("FormP050JM12").Then([&](QDialog *g) {
-    width = g->width();
-    height = g->frameGeometry().height();
-    g->activateWindow();
-    QApplication::setActiveWindow(g);
-    for (const auto &[code, next, typed] :
-         {std::tuple{"EditPro", "EditDed", "2760"}, std::tuple{"EditDed", "EditProSum1", "503"}}) {
-      ChildNamed(g, code)->setFocus();
-      TypeInto(g, code, typed);
-      ChildNamed(g, next)->setFocus();
-    }
-    QCoreApplication::processEvents();
-    for (const char *name : {"EditProInfo", "EditDedInfo"}) {
-      auto *info = static_cast<QPlainTextEdit *>(ChildNamed(g, name));
-      names += QtToCp(info->toPlainText()) +
-               (info->verticalScrollBar()->maximum() == 0 ? "\n" : " (cut)\n");
-    }
-    cuts = CutTexts(g);
+  ndfl2::TGridNames seen;
+  TScriptedUser::Get().In("FormP050JM12").Then([&seen](QDialog *g) {
+    seen = ndfl2::GridNamesOf(g, "2760", "503");
     ClickButton(g, "BitBtnCancel");
   });
   ClickButton(editor.OneRate->TabSheetPD, "BitBtnPDAddMonth");
-  EXPECT_EQ(width, 480);
-  EXPECT_LE(height, 768);
-  EXPECT_EQ(names, "Материальная помощь, оказываемая работодателями своим работникам, а также "
-                   "бывшим своим работникам, уволившимся в связи с выходом на пенсию по "
-                   "инвалидности или по возрасту\n"
-                   "Вычет из суммы материальной помощи, оказываемой работодателями своим "
-                   "работникам, а также бывшим своим работникам, уволившимся в связи с выходом "
-                   "на пенсию по инвалидности или по возрасту\n");
-  EXPECT_EQ(cuts, std::vector<std::string>{});
+  EXPECT_EQ(seen.Width, 480);
+  EXPECT_LE(seen.FrameHeight, 768);
+  EXPECT_EQ(seen.Names, ndfl2::MaterialAidNames);
+  EXPECT_EQ(seen.Cuts, std::vector<std::string>{});
 }
 
 } // namespace

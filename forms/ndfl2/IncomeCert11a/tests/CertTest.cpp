@@ -10,7 +10,9 @@
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/tests/EditorButtons.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
+#include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxColLi.h"
@@ -234,6 +236,43 @@ TEST_F(CertTest, TheButtonsUnderThePagesOfThe2011Editor) {
   ndfl2::TP050Use use{ndfl2::PeopleDictionary};
   ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
   ndfl2::EditorButtonsExpect(editor, false);
+}
+
+// The grid as the 2011 section window opens it, 480 wide as the 2010 one: the longest names of
+// the 2011 books read whole under their codes and every caption of the window reads whole.
+TEST_F(CertTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
+  TestHost().Globals().Year = "2011";
+  ndfl2::TOutsideModules outside{TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(), SysDll, App};
+  ndfl2::TI050Use params{ParamsTable()};
+  params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(params.BaseControl(true, true, true));
+  params.ParamsLoad();
+  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
+  use.FileNameSet(Job + "People.LXB");
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
+  TLxBase card;
+  for (const auto &[key, value] : Person)
+    card.ItemAdd(key, value);
+  editor.RecordToForm(card);
+  ndfl2::TGridNames seen;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDAddMonth");
+        w->done(mrCancel);
+      })
+      .In("FormP050JM12")
+      .Then([&seen](QDialog *g) {
+        seen = ndfl2::GridNamesOf(g, "2760", "503");
+        ClickButton(g, "BitBtnCancel");
+      });
+  editor.SectionList->ColLi->RowSelect(0);
+  editor.SectionList->BitBtnEdit->click();
+  EXPECT_EQ(seen.Width, 480);
+  EXPECT_EQ(seen.Names, ndfl2::MaterialAidNames);
+  EXPECT_EQ(seen.Cuts, std::vector<std::string>{});
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
 } // namespace
