@@ -10,7 +10,9 @@
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/tests/EditorButtons.h"
+#include "forms/ndfl2/common/tests/GridNames.h"
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
+#include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxColLi.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace incomecert11a {
 namespace {
@@ -43,6 +46,27 @@ const TCard Person = {
 class CertTest : public TDocumentFixture {
 protected:
   CertTest() { CardFieldsSet(Ref, {{"ОКАТО", "45286555000"}}); }
+};
+
+// The 2011 editor over a document's own parameters and certificates, showing Person.
+class CertEditorTest : public CertTest {
+protected:
+  CertEditorTest() {
+    TestHost().Globals().Year = "2011";
+    Params.FileNameSet(Job + "Init.LXB");
+    EXPECT_TRUE(Params.BaseControl(true, true, true));
+    Params.ParamsLoad();
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(true, true, true));
+    Editor.emplace(TestHost(), CertEditor(), Params, Use);
+    TLxBase card;
+    for (const auto &[key, value] : Person)
+      card.ItemAdd(key, value);
+    Editor->RecordToForm(card);
+  }
+  ndfl2::TI050Use Params{ParamsTable()};
+  ndfl2::TP050Use Use{ndfl2::PeopleDictionary};
+  std::optional<ndfl2::TFormP050Job> Editor;
 };
 
 TEST_F(CertTest, ThePrintOfThe2011Form) {
@@ -134,20 +158,8 @@ TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
 // The 2011 section window's lines as the 2010 form's: the memo names both codes of the
 // selected line, the line editor carries its hints and makes no finding of a code against the
 // rate.
-TEST_F(CertTest, TheLinesOfASectionAsThe2010FormHasThem) {
-  TestHost().Globals().Year = "2011";
-  ndfl2::TI050Use params{ParamsTable()};
-  params.FileNameSet(Job + "Init.LXB");
-  ASSERT_TRUE(params.BaseControl(true, true, true));
-  params.ParamsLoad();
-  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
-  use.FileNameSet(Job + "People.LXB");
-  ASSERT_TRUE(use.BaseControl(true, true, true));
-  ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
-  TLxBase card;
-  for (const auto &[key, value] : Person)
-    card.ItemAdd(key, value);
-  editor.RecordToForm(card);
+TEST_F(CertEditorTest, TheLinesOfASectionAsThe2010FormHasThem) {
+  ndfl2::TFormP050Job &editor = *Editor;
   std::string memo, hint, saved, freeHint;
   TScriptedUser::Get()
       .In("FormStavka")
@@ -234,6 +246,31 @@ TEST_F(CertTest, TheButtonsUnderThePagesOfThe2011Editor) {
   ndfl2::TP050Use use{ndfl2::PeopleDictionary};
   ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
   ndfl2::EditorButtonsExpect(editor, false);
+}
+
+// The grid as the 2011 section window opens it, as wide as the 2010 one: the longest names of
+// the 2011 books read whole beside their codes and every caption of the window reads whole.
+TEST_F(CertEditorTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
+  ndfl2::TOutsideModules outside{TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(), SysDll, App};
+  ndfl2::TFormP050Job &editor = *Editor;
+  ndfl2::TGridNames seen;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDAddMonth");
+        w->done(mrCancel);
+      })
+      .In("FormP050JM12")
+      .Then([&seen](QDialog *g) {
+        seen = ndfl2::GridNamesOf(g, "2760", "503");
+        ClickButton(g, "BitBtnCancel");
+      });
+  editor.SectionList->ColLi->RowSelect(0);
+  editor.SectionList->BitBtnEdit->click();
+  EXPECT_EQ(seen.Width, 800);
+  EXPECT_EQ(seen.Names, ndfl2::MaterialAidNames);
+  EXPECT_EQ(seen.Cuts, std::vector<std::string>{});
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
 } // namespace
