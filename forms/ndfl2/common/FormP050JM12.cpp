@@ -47,8 +47,10 @@ bool Back(QWidget *Focus, const std::string &Text, bool Ask) {
 
 const char Separator = '\\';
 
-// Lines of a code's name beside its code: the longest of the books reads whole.
+// Lines of a code's name beside its code, and the window's width that gives them room: the
+// longest of the books reads whole.
 const int NameLines = 4;
+const int NamesWidth = 800;
 
 } // namespace
 
@@ -192,7 +194,7 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   ProStateUpdate();
   KeyPreviewEnable();
   // Wide enough for the longest name of the books in its lines beside its code.
-  resize(800, height());
+  resize(NamesWidth, height());
 }
 
 TFormP050JM12::~TFormP050JM12() { FocusRelease(); }
@@ -205,10 +207,11 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
     findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);
   if (Rules->GridSized) {
     // 480 x 483 as the form has it, but never below what its controls need: the months'
-    // fields would overlap.
+    // fields would overlap, and at 480 the longest names of the books are cut even in their
+    // four lines, so it opens as wide as they need.
     const QSize least = minimumSizeHint();
     setMinimumWidth(std::max(480, least.width()));
-    resize(std::max(480, least.width()), std::max(483, least.height()));
+    resize(std::max({480, least.width(), NamesWidth}), std::max(483, least.height()));
   }
   if (Rules->GridHints) {
     const std::pair<QWidget *, const char *> hints[] = {

@@ -20,10 +20,13 @@
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "outside/SystemBooks/SystemBooks.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,6 +37,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
@@ -736,6 +740,52 @@ TEST_F(Editor06aTest, ThePrintTakesTheNoticeDateAsShown) {
 TEST_F(Editor06aTest, TheButtonsUnderThePagesOfThe2006Editor) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   ndfl2::EditorButtonsExpect(editor, false);
+}
+
+// The 2006 grid as the editor opens it over the books the suite ships: the longest income and
+// deduction names valid in the report year read whole beside their codes, and nothing else of
+// the window is cut.
+TEST_F(Editor06aTest, TheGridsLongestNamesReadWhole) {
+  std::map<std::string, std::string> names;
+  for (const systembooks::TDbfBook &b : systembooks::DbfBooks()) {
+    const std::string file = b.FileName;
+    if (file != "Profit.mod" && file != "Deduct.mod")
+      continue;
+    TDbfWriter t;
+    for (const auto &c : b.Columns)
+      t.FieldAdd(c.Name, c.Type, c.Length);
+    for (const auto &r : b.Rows) {
+      t.RowAdd(std::vector<std::string>(r.begin(), r.end()));
+      names[file + r[0]] = r[1];
+    }
+    ASSERT_TRUE(t.Write(System + file));
+  }
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  TFitWatch watch;
+  std::string shown;
+  TScriptedUser::Get().In("FormP050JM12").Then([&shown](QDialog *d) {
+    for (const auto &[code, next, typed] :
+         {std::tuple{"EditPro", "EditDed", "2760"}, std::tuple{"EditDed", "EditProSum1", "503"}}) {
+      ChildNamed(d, code)->setFocus();
+      TypeInto(d, code, typed);
+      ChildNamed(d, next)->setFocus();
+    }
+    QCoreApplication::processEvents();
+    for (const char *name : {"EditProInfo", "EditDedInfo"}) {
+      auto *info = qobject_cast<QPlainTextEdit *>(ChildNamed(d, name));
+      shown += TextOf(info) + (info->verticalScrollBar()->maximum() == 0 ? "\n" : " (cut)\n");
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&editor, "BitBtnPDAddMonth");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_GT(names["Profit.mod2760"].size(), 160u);
+  EXPECT_EQ(shown, names["Profit.mod2760"] + "\n" + names["Deduct.mod503"] + "\n");
+  std::string cuts;
+  for (const std::string &cut : watch.Cuts)
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
 }
 
 } // namespace

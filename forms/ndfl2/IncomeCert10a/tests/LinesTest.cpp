@@ -149,7 +149,8 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_NE(seen.back(), "EditDedSum2");
   EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
   EXPECT_FALSE(legend) << "no legend of keys the grid has not";
-  EXPECT_EQ(size.width(), 480);
+  // Wider than its 480, so the longest names of the books read whole in their four lines.
+  EXPECT_GT(size.width(), 480);
   EXPECT_GE(size.height(), 483);
   EXPECT_GE(size.height(), least.height()) << "the months' fields keep their room";
   EXPECT_LE(size.height(), 768);
