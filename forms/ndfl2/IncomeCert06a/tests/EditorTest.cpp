@@ -86,6 +86,25 @@ protected:
     G().DllDbfAccess08aRetreat();
     Loaded = false;
   }
+  // The System folder's Profit.mod and Deduct.mod as the suite ships them; the name of each
+  // code by its file's name and the code.
+  std::map<std::string, std::string> ShippedBooksWrite() {
+    std::map<std::string, std::string> names;
+    for (const systembooks::TDbfBook &b : systembooks::DbfBooks()) {
+      const std::string file = b.FileName;
+      if (file != "Profit.mod" && file != "Deduct.mod")
+        continue;
+      TDbfWriter t;
+      for (const auto &c : b.Columns)
+        t.FieldAdd(c.Name, c.Type, c.Length);
+      for (const auto &r : b.Rows) {
+        t.RowAdd(std::vector<std::string>(r.begin(), r.end()));
+        names[file + r[0]] = r[1];
+      }
+      EXPECT_TRUE(t.Write(System + file));
+    }
+    return names;
+  }
   static void Load(TFormP050Job &Editor, const TItems &Items) {
     TLxBase card;
     for (const auto &[key, value] : Items)
@@ -746,20 +765,7 @@ TEST_F(Editor06aTest, TheButtonsUnderThePagesOfThe2006Editor) {
 // deduction names valid in the report year read whole beside their codes, and nothing else of
 // the window is cut.
 TEST_F(Editor06aTest, TheGridsLongestNamesReadWhole) {
-  std::map<std::string, std::string> names;
-  for (const systembooks::TDbfBook &b : systembooks::DbfBooks()) {
-    const std::string file = b.FileName;
-    if (file != "Profit.mod" && file != "Deduct.mod")
-      continue;
-    TDbfWriter t;
-    for (const auto &c : b.Columns)
-      t.FieldAdd(c.Name, c.Type, c.Length);
-    for (const auto &r : b.Rows) {
-      t.RowAdd(std::vector<std::string>(r.begin(), r.end()));
-      names[file + r[0]] = r[1];
-    }
-    ASSERT_TRUE(t.Write(System + file));
-  }
+  std::map<std::string, std::string> names = ShippedBooksWrite();
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   Load(editor, Person);
   TFitWatch watch;
@@ -784,6 +790,25 @@ TEST_F(Editor06aTest, TheGridsLongestNamesReadWhole) {
   EXPECT_EQ(shown, names["Profit.mod2760"] + "\n" + names["Deduct.mod503"] + "\n");
   std::string cuts;
   for (const std::string &cut : watch.Cuts)
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
+}
+
+// The memo under the 2006 lines names a line's codes whole at the editor's opening size, the
+// longest names of the books it ships too.
+TEST_F(Editor06aTest, TheLinesMemoNamesTheLongestCodesWhole) {
+  std::map<std::string, std::string> names = ShippedBooksWrite();
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {}, Lines({{"1", "2760", "1000.00", "503", "400.00"}})));
+  editor.show();
+  editor.PageControl1->setCurrentWidget(editor.OneRate->TabSheetPD);
+  QCoreApplication::processEvents();
+  QPlainTextEdit *memo = editor.OneRate->MemoPD;
+  EXPECT_EQ(TextOf(memo), "Доход: 2760 - " + names["Profit.mod2760"] + "\nВычет: 503 - " +
+                              names["Deduct.mod503"]);
+  EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "lines below the memo's room";
+  std::string cuts;
+  for (const std::string &cut : CutTextsOfPages(&editor))
     cuts += "\n" + cut;
   EXPECT_EQ(cuts, "");
 }
