@@ -54,7 +54,8 @@ struct TLineRules {
   bool GridHints;
   // The grid's function buttons and remembered-value buttons carry theirs too.
   bool GridButtonHints;
-  // The grid opens 480 wide and at least 483 high (else at its content's size).
+  // The grid opens at least 480 wide, as wide as the books' longest names need, and at least
+  // 483 high (else at its content's size).
   bool GridSized;
   // The grid's code names stand on the window's face colour, as its computed fields do.
   bool GridNamesGrey;

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/ndfl2/common/CodeRefs.h"
+#include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -121,6 +122,9 @@ std::string NoticeDateStored(const std::string &Shown) {
   return d.TextSet(Shown) ? d.YMDGet() : std::string();
 }
 
+// Lines of the memo under the lines: the two names of the longest codes, a line and more each.
+const int MemoLines = 7;
+
 QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(CpToQt(Name));
@@ -165,10 +169,9 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   buttons->addStretch(1);
   middle->addLayout(buttons);
   pd->addLayout(middle, 1);
-  MemoPD = new QPlainTextEdit(TabSheetPD);
-  MemoPD->setObjectName(QStringLiteral("MemoPD"));
-  MemoPD->setReadOnly(true);
-  MemoPD->setFixedHeight(60);
+  // As high as the names of the longest codes of the books need in the editor's font: at 60
+  // pixels they were cut, their last lines only to be scrolled to.
+  MemoPD = CodeNameFieldMake(TabSheetPD, "MemoPD", MemoLines);
   pd->addWidget(MemoPD);
   for (const auto &[name, hint] : FRow.PageHints)
     if (QWidget *w = TabSheetPD->findChild<QWidget *>(CpToQt(name)))

@@ -21,10 +21,13 @@
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "outside/SystemBooks/SystemBooks.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,6 +38,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
@@ -82,6 +86,25 @@ protected:
     G().DllDbfAccess08a()->Unload();
     G().DllDbfAccess08aRetreat();
     Loaded = false;
+  }
+  // The System folder's Profit.mod and Deduct.mod as the suite ships them; the name of each
+  // code by its file's name and the code.
+  std::map<std::string, std::string> ShippedBooksWrite() {
+    std::map<std::string, std::string> names;
+    for (const systembooks::TDbfBook &b : systembooks::DbfBooks()) {
+      const std::string file = b.FileName;
+      if (file != "Profit.mod" && file != "Deduct.mod")
+        continue;
+      TDbfWriter t;
+      for (const auto &c : b.Columns)
+        t.FieldAdd(c.Name, c.Type, c.Length);
+      for (const auto &r : b.Rows) {
+        t.RowAdd(std::vector<std::string>(r.begin(), r.end()));
+        names[file + r[0]] = r[1];
+      }
+      EXPECT_TRUE(t.Write(System + file));
+    }
+    return names;
   }
   static void Load(TFormP050Job &Editor, const TItems &Items) {
     TLxBase card;
@@ -750,6 +773,25 @@ TEST_F(Editor06aTest, ThePrintTakesTheNoticeDateAsShown) {
 TEST_F(Editor06aTest, TheButtonsUnderThePagesOfThe2006Editor) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   ndfl2::EditorButtonsExpect(editor, false);
+}
+
+// The memo under the 2006 lines names a line's codes whole at the editor's opening size, the
+// longest names of the books it ships too.
+TEST_F(Editor06aTest, TheLinesMemoNamesTheLongestCodesWhole) {
+  std::map<std::string, std::string> names = ShippedBooksWrite();
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {}, Lines({{"1", "2760", "1000.00", "503", "400.00"}})));
+  editor.show();
+  editor.PageControl1->setCurrentWidget(editor.OneRate->TabSheetPD);
+  QCoreApplication::processEvents();
+  QPlainTextEdit *memo = editor.OneRate->MemoPD;
+  EXPECT_EQ(TextOf(memo), "Доход: 2760 - " + names["Profit.mod2760"] + "\nВычет: 503 - " +
+                              names["Deduct.mod503"]);
+  EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "lines below the memo's room";
+  std::string cuts;
+  for (const std::string &cut : CutTextsOfPages(&editor))
+    cuts += "\n" + cut;
+  EXPECT_EQ(cuts, "");
 }
 
 } // namespace
