@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -83,14 +84,21 @@ void CaptionsWhole(QWidget *Dialog, QGridLayout *Grid, int Column, int Most) {
   }
   Grid->setColumnMinimumWidth(Column, std::min(wide, Most));
   new TLxEventHook(Dialog, [Dialog](QEvent *E) {
-    QLayout *layout = Dialog->layout();
-    if (E->type() == QEvent::Show && layout && layout->hasHeightForWidth()) {
-      const int high = layout->totalHeightForWidth(Dialog->width());
-      if (high > Dialog->height())
-        Dialog->resize(Dialog->width(), high);
-    }
+    if (E->type() == QEvent::Show)
+      WrappedHeightFit(Dialog);
     return false;
   });
+}
+
+void WrappedHeightFit(QWidget *Dialog) {
+  QLayout *layout = Dialog->layout();
+  if (!layout || !layout->hasHeightForWidth())
+    return;
+  // The layout first takes the labels' new texts, which it learns of by a posted request.
+  QCoreApplication::sendPostedEvents(Dialog, QEvent::LayoutRequest);
+  const int high = layout->totalHeightForWidth(Dialog->width());
+  if (high > Dialog->height())
+    Dialog->resize(Dialog->width(), high);
 }
 
 std::string ComboText(const QComboBox *Combo) { return StrTrim(QtToCp(Combo->currentText())); }

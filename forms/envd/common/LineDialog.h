@@ -39,6 +39,9 @@ void LineDialogBarUnhinted(QDialog *Dialog);
 // caption, at most Most pixels, the longer ones wrapped; as it shows the dialog grows to the
 // height its wrapped captions take at its width (a window's layout gives them one line else).
 void CaptionsWhole(QWidget *Dialog, QGridLayout *Grid, int Column, int Most);
+// The dialog grown to the height its wrapped labels take at its width, for a label whose text
+// changes while it shows (a window's layout keeps the height it had).
+void WrappedHeightFit(QWidget *Dialog);
 
 std::string ComboText(const QComboBox *Combo);
 void ComboTextSet(QComboBox *Combo, const std::string &Text);

@@ -1,4 +1,5 @@
 #include "forms/envd/common/PageEditor.h"
+#include "forms/envd/common/LineDialog.h"
 
 #include "framework/storage/D060Cnst.h"
 #include "framework/storage/LxStr.h"
@@ -75,7 +76,11 @@ void TPageEditor::AddressButtonsMake(const TPageGrid &Grid, int Row, int Col) {
 }
 
 void TPageEditor::CommonBind() {
-  connect(ComboBoxR2s010k3, &QComboBox::currentIndexChanged, this, [this] { ActivityChange(); });
+  connect(ComboBoxR2s010k3, &QComboBox::currentIndexChanged, this, [this] {
+    ActivityChange();
+    // The activity's name and indicator read whole, the longest over three lines.
+    WrappedHeightFit(this);
+  });
   connect(BitBtnCalc, &QPushButton::clicked, this, [this] { CalcClick(); });
   connect(ButtonARus, &QPushButton::clicked, this, [this] { AddressClick(); });
   connect(BitBtnARusClear, &QPushButton::clicked, this, [this] { AddressClear(); });
@@ -89,8 +94,9 @@ void TPageEditor::showEvent(QShowEvent *Event) {
     return;
   FShown = true;
   // Centred on the screen, not over the declaration that owns it.
-  UiScreenCentre(this);
   ActivityChange();
+  WrappedHeightFit(this);
+  UiScreenCentre(this);
   ComboBoxR2s010k3->setFocus();
 }
 

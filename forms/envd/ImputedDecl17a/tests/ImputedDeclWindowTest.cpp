@@ -215,6 +215,31 @@ TEST_F(ImputedDeclWindowTest, PageEditorShowsTheActivityWholeAtItsOpeningSize) {
                                                       {"of2", "из"}}));
 }
 
+// A new page on which the user picks one long activity after another: the window grows so
+// that each name and indicator reads whole, not cut to the height the empty labels had.
+TEST_F(ImputedDeclWindowTest, PageEditorGrowsToTheActivityPickedInIt) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    User().In("FormStranica").Then([&](QDialog *P) {
+      auto &e = *static_cast<envd::TFormStranica *>(P);
+      for (int code : {18, 19, 20}) {
+        e.ComboBoxR2s010k3->setCurrentIndex(code - 1);
+        QApplication::processEvents();
+        std::string line = StrOfInt(code);
+        for (QLabel *l : {e.LabelActivity, e.LabelIndicator})
+          line += l->heightForWidth(l->width()) > l->height() ? " cut" : " whole";
+        seen.push_back(line);
+      }
+      ClickButton(P, "BitBtnCancel");
+    });
+    Form(D).R2->AddClick();
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"18 whole whole", "19 whole whole", "20 whole whole"}));
+}
+
 // Edits made in the page editor and the register dialog keep their mark when the window is
 // activated again, so Cancel asks; recalculations that change a value mark it too.
 TEST_F(ImputedDeclWindowTest, EditsInDialogsAndRecalculationsAreNotDroppedSilently) {
