@@ -361,16 +361,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
 
   // The cash registers of the deduction, in the forms that have it.
   if (kkt) {
-    auto [kktLayout, panelKKT] =
-        panelOf(kkt, Edition.Section4 ? "Раздел 4" : "Вычет по ККТ", "PanelKKT");
-    PanelKKT = panelKKT;
+    // The registers' tab has no heading of its own: its caption names it.
+    auto *kktLayout = new QVBoxLayout(kkt);
+    PanelKKT = SectionPanel(kkt, kktLayout, "PanelKKT");
     if (Edition.Section4) {
       LabelKKTtop = new QLabel(
           CpToQt("Раздел 4 доступен для заполнения только индивидуальным предпринимателям!"), kkt);
       LabelKKTtop->setObjectName(QStringLiteral("LabelKKTtop"));
-      kktLayout->insertWidget(1, LabelKKTtop);
+      kktLayout->insertWidget(0, LabelKKTtop);
     }
-    MasterKKT = std::make_unique<TLxMaster>(panelKKT);
+    MasterKKT = std::make_unique<TLxMaster>(PanelKKT);
     Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
     MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
       l->TextShow("Ожидайте...");
@@ -492,8 +492,8 @@ void TFormD060::Load(TLxBase &Record) {
     Kkt->Load(Record);
   if (Edition.Section4) {
     const bool stored = Record.ItemFind(KktExportKey);
-    const std::string choice = StrTrim(Record.FieldGet(KktExportKey, ""));
-    (stored && choice == "1" ? RadioButtonKKTsum : RadioButtonKKTall)->setChecked(true);
+    (stored && Record.FieldGet(KktExportKey, "") == "1" ? RadioButtonKKTsum : RadioButtonKKTall)
+        ->setChecked(true);
     KktChoiceShow();
   }
   FeatureApply();

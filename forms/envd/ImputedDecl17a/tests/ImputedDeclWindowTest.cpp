@@ -629,6 +629,22 @@ TEST_F(ImputedDeclWindowTest, DeductionFieldsByTaxpayerType) {
                       closed}));
 }
 
+// The registers' tab holds the list and the note's button, with no heading of its own.
+TEST_F(ImputedDeclWindowTest, RegistersTabWithoutAHeading) {
+  std::string labels = "not seen";
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.PageControl1->setCurrentIndex(5);
+    QCoreApplication::processEvents();
+    labels = envd::LabelsBeside(f.PageControl1->currentWidget(), f.PanelKKT);
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(labels, "");
+}
+
 // The 2017 explanatory note from its button: each register's row "4" is its expense sum, the
 // closing total the deduction used now, under the entrepreneur's name and INN.
 TEST_F(ImputedDeclWindowTest, ExplanatoryNoteTakesTheSumsAndTheDeductionUsedNow) {

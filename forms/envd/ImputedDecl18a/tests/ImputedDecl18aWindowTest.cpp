@@ -226,8 +226,9 @@ TEST_F(ImputedDecl18aWindowTest, KeysSavedAndReadBack) {
     const char *Stored; // nullptr: no item
     bool NonZeroOnly;
   };
-  for (const TCase &c :
-       {TCase{"1", true}, TCase{"0", false}, TCase{"7", false}, TCase{nullptr, false}}) {
+  // Only the stored "1" itself chooses the rows used now; " 1" is another value.
+  for (const TCase &c : {TCase{"1", true}, TCase{"0", false}, TCase{"7", false}, TCase{" 1", false},
+                         TCase{nullptr, false}}) {
     std::vector<std::pair<std::string, std::string>> items = {
         {"Ф_ОКВЭД", "52.11"}, {"П3_Пр", "1"},      {"П3_ЕН", "1000"},   {"П3_Рб", "100"},
         {"П3_ККТ1", "18000"}, {"П3_ККТ2", "6000"}, {"П3_ККТ3", "2000"}, {"П3_У", "900"}};
@@ -509,17 +510,28 @@ TEST_F(ImputedDecl18aWindowTest, Section4BottomPanelUnderTheList) {
 TEST_F(ImputedDecl18aWindowTest, Section4NoticeAtTheTopForAnOrganisation) {
   std::vector<std::string> seen;
   InWindow([&](envd::TFormD060 &f) {
-    TypeSet(f, "1");
     f.PageControl1->setCurrentIndex(5);
     QCoreApplication::processEvents();
     QWidget *page = f.PageControl1->currentWidget();
+    // The tab carries no heading of its own above the list or the notice.
+    seen.push_back(envd::LabelsBeside(page, f.PanelKKT));
+    TypeSet(f, "1");
+    QCoreApplication::processEvents();
+    seen.push_back(envd::LabelsBeside(page, f.PanelKKT));
     const auto top = [page](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
     seen.push_back(top(f.LabelKKTtop) < page->height() / 4 ? "notice at the top" : "notice lower");
     seen.push_back(top(f.PanelKKTbottom) + f.PanelKKTbottom->height() > page->height() * 3 / 4
                        ? "choice at the foot"
                        : "choice higher");
   });
-  EXPECT_EQ(seen, (std::vector<std::string>{"notice at the top", "choice at the foot"}));
+  const std::string choice =
+      "Выгружать в Файл строки, в которых используемая в отчетном периоде сумма расходов:|";
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{choice,
+                                      "Раздел 4 доступен для заполнения только индивидуальным "
+                                      "предпринимателям!|" +
+                                          choice,
+                                      "notice at the top", "choice at the foot"}));
 }
 
 // At its opening size every caption, heading and value of the window reads whole, for an

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,6 +155,20 @@ inline std::string ColumnWidthsMisfit(TLxColLi &List, const std::vector<TListWid
       wrong += name + "not its weight's share; ";
   }
   return wrong;
+}
+
+// The texts of the labels a tab page shows outside its Panel (the list's own labels left out),
+// top to bottom, each followed by "|".
+inline std::string LabelsBeside(QWidget *Page, QWidget *Panel) {
+  std::vector<std::pair<int, std::string>> shown;
+  for (QLabel *l : Page->findChildren<QLabel *>())
+    if (l->isVisibleTo(Page) && !Panel->isAncestorOf(l))
+      shown.push_back({l->mapTo(Page, QPoint(0, 0)).y(), QtToCp(l->text())});
+  std::sort(shown.begin(), shown.end());
+  std::string texts;
+  for (const auto &s : shown)
+    texts += s.second + "|";
+  return texts;
 }
 
 } // namespace envd
