@@ -779,37 +779,13 @@ TEST_F(FssCalc17aWindow, TitleFieldsWordedColouredAndFiltered) {
 // A date the calendar lacks is cleared where it is typed, the box naming the cell by this form's
 // tables (table 1's row 8, table 2's payment orders), not by the keys' older numbers 6 and 7.
 TEST_F(FssCalc17aWindow, ImpossibleDateRefusedWithTheFormsTableNumber) {
-  fss::TFssReport &r = *Form;
-  const struct {
-    const char *Cell, *Typed, *Shown, *Named;
-  } cases[] = {
-      {"EditR2T6s8k3", "31.02.2017", "", "Таблица 1 строка 8 графа 3"},
-      {"EditR2T7s16c1pd2", "30.02.2017", "",
-       "Таблица 2 строка 16 графа 1, дата платежного поручения 2"},
-      {"EditR2T7s16c1pd1", "28.02.2017", "28.02.2017", nullptr},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.Cell);
-    std::vector<std::string> boxes;
-    User().In("Внимание!").Then([&boxes](QDialog *b) {
-      boxes.push_back(BoxText(b));
-      b->done(mrOK);
-    });
-    auto *e = static_cast<QLineEdit *>(r.Control(c.Cell));
-    ASSERT_NE(e, nullptr);
-    e->clear();
-    QTest::keyClicks(e, CpToQt(c.Typed));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &out);
-    EXPECT_EQ(QtToCp(e->text()), c.Shown);
-    if (c.Named) {
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0], std::string("\rДата указана неверно!\r\"") + c.Named + "\"\r");
-    } else {
-      EXPECT_TRUE(boxes.empty());
-    }
-    User().Reset();
-  }
+  fss::FormDatesRefusedExpect(*Form,
+                              {
+                                  {"EditR2T6s8k3", "31.02.2017", "", "Таблица 1 строка 8 графа 3"},
+                                  {"EditR2T7s16c1pd2", "30.02.2017", "",
+                                   "Таблица 2 строка 16 графа 1, дата платежного поручения 2"},
+                                  {"EditR2T7s16c1pd1", "28.02.2017", "28.02.2017", nullptr},
+                              });
 }
 
 TEST_F(FssCalc17aWindow, TableOneOneTotalsBelowTheList) {
