@@ -111,7 +111,8 @@ fss::TFssEdition EditionMake() {
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool Automatic) {
-    // The move marks the report changed; table 1.1's totals are recounted.
+    // The move is the user's edit and marks the report changed (the house's change mark);
+    // table 1.1's totals are recounted.
     fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true,
                               fss::TNextRecount::All);
   };

@@ -16,7 +16,8 @@
 
 namespace fsscalc17a {
 
-inline constexpr fss::f2017::TForm Form = {.Budget = false, .Rows11 = false, .Table1 = true};
+inline constexpr fss::f2017::TForm Form = {
+    .Budget = false, .Rows11 = false, .Table1 = true, .TablesFromOne = true};
 
 const fss::TCellTable &Cells();
 // The family's title keys with the hidden insurer code parts and number of women.

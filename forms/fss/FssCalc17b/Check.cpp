@@ -8,7 +8,7 @@ namespace fsscalc17b {
 
 const std::vector<fss::TRatioSection> &Ratios() {
   static const std::vector<fss::TRatioSection> s = fss::f2017::Ratios(
-      {.Form = {.Budget = true, .Rows11 = true, .Table1 = true},
+      {.Form = {.Budget = true, .Rows11 = true, .Table1 = true, .TablesFromOne = true},
        .Year = {.Rel = ">=",
                 .Rule = [](const fss::TRatioValues &v,
                            fss::TRatioCheck &c) { fss::RatioCompare(c, v.Get("ГОД"), "2017"); },

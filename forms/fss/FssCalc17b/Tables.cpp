@@ -13,7 +13,8 @@ using fss::Plus;
 
 namespace {
 
-const fss::f2017::TForm Form = {.Budget = true, .Rows11 = true, .Table1 = true};
+const fss::f2017::TForm Form = {
+    .Budget = true, .Rows11 = true, .Table1 = true, .TablesFromOne = true};
 
 } // namespace
 

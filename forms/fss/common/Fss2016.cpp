@@ -116,7 +116,9 @@ TCellTable Section1Cells() {
 
 TCellTable Cells(TCellKind Rate) {
   return CellTables(
-      {Section1Cells(), f2017::Cells({.Budget = false, .Rows11 = false, .Table1 = false}, Rate)});
+      {Section1Cells(),
+       f2017::Cells({.Budget = false, .Rows11 = false, .Table1 = false, .TablesFromOne = false},
+                    Rate)});
 }
 
 int CardOrder(const std::string &Key) {
@@ -152,7 +154,7 @@ int CardOrder(const std::string &Key) {
 
 std::vector<TTitleKey> TitleKeys() {
   std::vector<TTitleKey> keys =
-      f2017::TitleKeys({.Budget = false, .Rows11 = false, .Table1 = false});
+      f2017::TitleKeys({.Budget = false, .Rows11 = false, .Table1 = false, .TablesFromOne = false});
   const auto after = [&keys](const std::string &Key, std::vector<TTitleKey> Added) {
     auto it =
         std::find_if(keys.begin(), keys.end(), [&Key](const TTitleKey &K) { return K.Key == Key; });
@@ -1975,7 +1977,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
                                 Row + " гр.3 за предыдущий отчетный период"};
   };
   f2017::TSectionTwoRatios two = f2017::SectionTwoRatios(
-      {.Form = {.Budget = false, .Rows11 = false, .Table1 = false},
+      {.Form = {.Budget = false, .Rows11 = false, .Table1 = false, .TablesFromOne = false},
        .Year = {},
        .RoubleCounted = false,
        .ShownRight = false,

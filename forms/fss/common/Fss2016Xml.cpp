@@ -280,8 +280,10 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
       Append(info, counts);
   }
   Append(info, E.Table6);
-  Append(info,
-         f2017::AccidentAttrs({.Budget = false, .Rows11 = false, .Table1 = E.Table6.empty()}));
+  Append(
+      info,
+      f2017::AccidentAttrs(
+          {.Budget = false, .Rows11 = false, .Table1 = E.Table6.empty(), .TablesFromOne = false}));
   std::vector<TXmlAttr> title = f2017::TitleHeadAttrs();
   Append(title, {F4Text("TaxType", "Шифр1"), F4TextNonEmpty("TaxType2", "Шифр2"),
                  F4TextNonEmpty("TaxType3", "Шифр3"), F4Int("T1R1C2", "ЧСЛ"),

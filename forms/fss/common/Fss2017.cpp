@@ -24,7 +24,7 @@ std::vector<std::string> Table2Rows(const TForm &F) {
 
 TCellTable Cells(const TForm &F, TCellKind Rate) {
   const auto one = [](std::string Key, TCellKind Kind) { return TCellTable{{Key, Kind}}; };
-  return fss::CellTables({
+  TCellTable cells = fss::CellTables({
       // Table 1.
       CellGrid("T6s", Numbers(1, 4), "k", {"3", "B", "4", "5", "6"}, TCellKind::Amount),
       one("T6s5k3", TCellKind::Tariff),
@@ -53,6 +53,11 @@ TCellTable Cells(const TForm &F, TCellKind Rate) {
       CellGrid("T10s1k", {"7", "8"}, "", {""}, TCellKind::Dash),
       CellGrid("T10s2k", {"3", "4", "5", "6"}, "", {""}, TCellKind::Dash),
   });
+  if (F.TablesFromOne)
+    for (TCellKey &c : cells)
+      if (c.Kind == TCellKind::Date)
+        c.Name = CellFieldName(c.Key, 5);
+  return cells;
 }
 
 int CardOrder(const std::string &Key) {

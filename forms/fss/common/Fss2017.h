@@ -22,6 +22,9 @@ struct TForm {
   bool Budget; // the budget organisation code (Budv, BO_IF)
   bool Rows11; // table 2 rows 1.1 and 14.1
   bool Table1; // the attributes of table 1 (the older forms' table 6 by row)
+  // Its tables numbered 1 to 5 (the keys' T6 to T10), as a refused date's box names them; the
+  // 2016 forms' section II numbers them 6 to 10.
+  bool TablesFromOne;
 };
 
 // Every cell of tables 1 to 5, in record order; Rate is the kind of the resulting tariff.

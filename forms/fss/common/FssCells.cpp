@@ -14,11 +14,7 @@
 
 namespace fss {
 
-namespace {
-
-// The field a date cell's key names, as the form's check names cells: "Таблица 4.2 строка 5
-// графа 3", a payment order's date "... графа 1, дата платежного поручения 2".
-std::string DateFieldName(const std::string &Key) {
+std::string CellFieldName(const std::string &Key, int TableShift) {
   size_t at = 1;
   const auto digits = [&Key, &at] {
     const size_t end = std::min(Key.find_first_not_of("0123456789", at), Key.size());
@@ -44,13 +40,13 @@ std::string DateFieldName(const std::string &Key) {
   // Sub-tables are written without their point ("T42" is table 4.2).
   if (table.size() == 2 && table != "10")
     table = table.substr(0, 1) + "." + table.substr(1);
+  else if (TableShift != 0)
+    table = StrOfInt(IntOfStr(table) - TableShift);
   std::string name = "Таблица " + table + " строка " + row + " графа " + column;
   if (Key.compare(at, 2, "pd") == 0)
     name += ", дата платежного поручения " + Key.substr(at + 2);
   return name;
 }
-
-} // namespace
 
 bool MonthNameKey(const std::string &Key) {
   return Key.size() == 4 && (Key.starts_with("T1m") || Key.starts_with("T7m")) && Key[3] >= '1' &&
@@ -205,8 +201,9 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
   // House decision 11: a date the calendar does not have (31.02.2017) is refused as the cell
   // is left, told and cleared, so that it reaches neither the card nor the exchange file.
   // The box names the field, so that the user finds the cell it cleared.
+  const std::string field = Cell.Name.empty() ? CellFieldName(Cell.Key) : Cell.Name;
   if (kind == TCellKind::Date)
-    EditExitSet(edit, [field = DateFieldName(Cell.Key)](QWidget *Edit) {
+    EditExitSet(edit, [field](QWidget *Edit) {
       const std::string text = TextTrimmedOf(Edit);
       if (text.empty() || !DateTextToYMD(text, "").empty())
         return;
@@ -227,11 +224,15 @@ std::string CellText(QWidget *Window, const std::string &Key) {
   return edit ? TextTrimmedOf(edit) : std::string();
 }
 
-TCellKind CellKindOf(const TCellTable &Table, const std::string &Key) {
+TCellKey CellKeyOf(const TCellTable &Table, const std::string &Key) {
   for (const TCellKey &c : Table)
     if (c.Key == Key)
-      return c.Kind;
-  return TCellKind::Text;
+      return c;
+  return {Key, TCellKind::Text};
+}
+
+TCellKind CellKindOf(const TCellTable &Table, const std::string &Key) {
+  return CellKeyOf(Table, Key).Kind;
 }
 
 void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,

@@ -34,11 +34,16 @@ struct TCellKey {
   TCellKind Kind = TCellKind::Amount;
   std::string Default = {}; // shown when the record has none
   bool Stored = true;        // false: the record holds no key; each load shows Default again
+  std::string Name = {};     // the field as a refusing box names it; empty: read from the key
 };
 using TCellTable = std::vector<TCellKey>;
 
 // The control name of a cell's key.
 std::string CellName(const std::string &Key);
+// The field a cell's key names, as the form's check names cells: "Таблица 4.2 строка 5 графа 3",
+// a payment order's date "... графа 1, дата платежного поручения 2"; the key's table number
+// less TableShift (the 2017 forms number the keys' tables 6 to 10 as 1 to 5).
+std::string CellFieldName(const std::string &Key, int TableShift = 0);
 // Whether Key is one of the month names a table stores once ("T1m1" ... "T7m3").
 bool MonthNameKey(const std::string &Key);
 // The text a cell of Kind shows after its field was left, read and written by the edition's
@@ -79,6 +84,8 @@ void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
              const std::string &Text, const TLxNumRules &Num = NumRulesStandard);
 // The kind of Key in Table; Text for a key the table lacks.
 TCellKind CellKindOf(const TCellTable &Table, const std::string &Key);
+// Key's entry in Table; a text cell for a key the table lacks.
+TCellKey CellKeyOf(const TCellTable &Table, const std::string &Key);
 // The place of Key in an order of key groups (a trailing "*" stands for any ending); -1 when no
 // group holds it.
 int KeyRank(const std::vector<std::vector<std::string>> &Order, const std::string &Key);

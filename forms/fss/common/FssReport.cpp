@@ -886,7 +886,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
         const bool cell =
             std::ranges::any_of(Edition.Cells, [&key](const TCellKey &C) { return C.Key == key; });
         const TCellKind kind = CellKindOf(Edition.Cells, key);
-        edit = CellEditMake(Inner, {key, kind}, Edition.Num());
+        edit = CellEditMake(Inner, CellKeyOf(Edition.Cells, key), Edition.Num());
         if (cell) {
           Keys.push_back(key);
           shade(edit, {key, kind});
@@ -933,7 +933,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       const std::string &key = row.Keys[c];
       if (key.empty())
         continue;
-      const TCellKey cell{key, CellKindOf(Edition.Cells, key)};
+      const TCellKey cell = CellKeyOf(Edition.Cells, key);
       QLineEdit *edit = CellEditMake(Inner, cell, Edition.Num());
       // The cells keep their width; the captions take the room left.
       edit->setMaximumWidth(std::max(edit->minimumWidth(), 130));
@@ -1094,7 +1094,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
             shared.Placed.push_back(name);
             codes->addWidget(b, int(i), column);
           }
-      QLineEdit *edit = CellEditMake(box, {key, CellKindOf(Edition.Cells, key)}, Edition.Num());
+      QLineEdit *edit = CellEditMake(box, CellKeyOf(Edition.Cells, key), Edition.Num());
       if (Edition.CellColours)
         CellShade(edit, GreyCell);
       keys.push_back(key);

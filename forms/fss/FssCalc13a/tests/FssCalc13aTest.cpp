@@ -1366,38 +1366,14 @@ TEST_F(FssCalc13aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
 // A date the calendar lacks is cleared where it is typed, and the box names the cell it
 // cleared; a real date stays.
 TEST_F(FssCalc13aWindow, ImpossibleDateRefusedWithItsFieldsName) {
-  fss::TFssReport &r = *Form;
-  const struct {
-    const char *Cell, *Typed, *Shown, *Named;
-  } cases[] = {
-      {"EditR1T42s5c3", "31.02.2013", "", "Таблица 4.2 строка 5 графа 3"},
-      {"EditR2T6s1c8", "00.00.0000", "", "Таблица 6 строка 1 графа 8"},
-      {"EditR2T7s12c1pd2", "30.02.2013", "",
-       "Таблица 7 строка 12 графа 1, дата платежного поручения 2"},
-      {"EditR1T1s16c1pd1", "28.02.2013", "28.02.2013", nullptr},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.Cell);
-    std::vector<std::string> boxes;
-    User().In("Внимание!").Then([&](QDialog *b) {
-      boxes.push_back(BoxText(b));
-      b->done(mrOK);
-    });
-    auto *e = static_cast<QLineEdit *>(r.Control(c.Cell));
-    ASSERT_NE(e, nullptr);
-    e->clear();
-    QTest::keyClicks(e, CpToQt(c.Typed));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(e, &out);
-    EXPECT_EQ(QtToCp(e->text()), c.Shown);
-    if (c.Named) {
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0], std::string("\rДата указана неверно!\r\"") + c.Named + "\"\r");
-    } else {
-      EXPECT_TRUE(boxes.empty());
-    }
-    User().Reset();
-  }
+  fss::FormDatesRefusedExpect(
+      *Form, {
+                 {"EditR1T42s5c3", "31.02.2013", "", "Таблица 4.2 строка 5 графа 3"},
+                 {"EditR2T6s1c8", "00.00.0000", "", "Таблица 6 строка 1 графа 8"},
+                 {"EditR2T7s12c1pd2", "30.02.2013", "",
+                  "Таблица 7 строка 12 графа 1, дата платежного поручения 2"},
+                 {"EditR1T1s16c1pd1", "28.02.2013", "28.02.2013", nullptr},
+             });
 }
 
 } // namespace

@@ -776,6 +776,18 @@ TEST_F(FssCalc17aWindow, TitleFieldsWordedColouredAndFiltered) {
   EXPECT_EQ(fss::FormButtonWhileXmlOpen(r, "BitBtnXml"), "off, on");
 }
 
+// A date the calendar lacks is cleared where it is typed, the box naming the cell by this form's
+// tables (table 1's row 8, table 2's payment orders), not by the keys' older numbers 6 and 7.
+TEST_F(FssCalc17aWindow, ImpossibleDateRefusedWithTheFormsTableNumber) {
+  fss::FormDatesRefusedExpect(*Form,
+                              {
+                                  {"EditR2T6s8k3", "31.02.2017", "", "Таблица 1 строка 8 графа 3"},
+                                  {"EditR2T7s16c1pd2", "30.02.2017", "",
+                                   "Таблица 2 строка 16 графа 1, дата платежного поручения 2"},
+                                  {"EditR2T7s16c1pd1", "28.02.2017", "28.02.2017", nullptr},
+                              });
+}
+
 TEST_F(FssCalc17aWindow, TableOneOneTotalsBelowTheList) {
   fss::TFssReport &r = *Form;
   r.Razdel61->Store.Add(fss::Razdel61Normalized(

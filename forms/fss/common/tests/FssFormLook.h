@@ -849,6 +849,36 @@ inline void FormTypingExpect(TFssReport &R, const std::vector<TTypedLook> &Field
   }
 }
 
+// A date typed into Cell and left: what it shows then and the field its refusing box names
+// (null: no box).
+struct TDateTyped {
+  const char *Cell, *Typed, *Shown, *Named;
+};
+inline void FormDatesRefusedExpect(TFssReport &R, const std::vector<TDateTyped> &Cases) {
+  for (const TDateTyped &c : Cases) {
+    SCOPED_TRACE(c.Cell);
+    std::vector<std::string> boxes;
+    TScriptedUser::Get().In("Внимание!").Then([&boxes](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(mrOK);
+    });
+    auto *e = R.findChild<QLineEdit *>(CpToQt(c.Cell));
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+    EXPECT_EQ(QtToCp(e->text()), c.Shown);
+    if (c.Named) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0], std::string("\rДата указана неверно!\r\"") + c.Named + "\"\r");
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    TScriptedUser::Get().Reset();
+  }
+}
+
 // Table 6's rate (Key) holds one decimal as typed, but a digit typed over a selection always
 // goes in, so a loaded "2.55" can be retyped in place; a point outside the selection never does,
 // nor a second minus.

@@ -88,7 +88,9 @@ TEST_F(FssTypedValuesTest, Form4_2017_07ADateTheCalendarLacksIsRefusedWhereTyped
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], c.Shown);
     const bool told =
-        std::find(Boxes.begin(), Boxes.end(), "Внимание!|\rДата указана неверно!\r\"Таблица 6 строка 8 графа 3\"\r") != Boxes.end();
+        std::find(Boxes.begin(), Boxes.end(),
+                  "Внимание!|\rДата указана неверно!\r\"Таблица 1 строка 8 графа 3\"\r") !=
+        Boxes.end();
     EXPECT_EQ(told, c.Told);
     const auto card = FixtureCardRead(Job + "Main.LXB", "Основные");
     const auto kept = card.find("T6s8k3");
