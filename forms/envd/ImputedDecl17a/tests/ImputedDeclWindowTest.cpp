@@ -439,6 +439,20 @@ TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
                                                 {"PanelKKT", "shown|2|20500"}}));
 }
 
+// Each list writes "Ожидайте..." over itself while its columns are built, then shows its rows.
+TEST_F(ImputedDeclWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  EXPECT_EQ(PaintedWhileFilled(NewValues(Person()),
+                               [](QDialog *D) {
+                                 return std::map<std::string, TLxMaster *>{
+                                     {"R1", Form(D).MasterR1.get()},
+                                     {"R2", Form(D).R2->Master.get()},
+                                     {"KKT", Form(D).MasterKKT.get()}};
+                               }),
+            (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"},
+                                                {"R2", "[Ожидайте...]|[]"},
+                                                {"KKT", "[Ожидайте...]|[]"}}));
+}
+
 // Insert adds, Space edits and Delete deletes on each of the three lists, each through its
 // window; with Ctrl, Shift or Alt held the keys do nothing.
 TEST_F(ImputedDeclWindowTest, ListKeysAddEditAndDelete) {

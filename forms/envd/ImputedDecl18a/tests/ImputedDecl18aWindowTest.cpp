@@ -57,6 +57,20 @@ TEST_F(ImputedDecl18aWindowTest, ListsShowTheirTotalsLines) {
                                                 {"PanelKKT", "shown|2|20500|0|0"}}));
 }
 
+// Each list writes "Ожидайте..." over itself while its columns are built, then shows its rows.
+TEST_F(ImputedDecl18aWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  EXPECT_EQ(PaintedWhileFilled(NewValues(Person()),
+                               [](QDialog *D) {
+                                 return std::map<std::string, TLxMaster *>{
+                                     {"R1", Form(D).MasterR1.get()},
+                                     {"R2", Form(D).R2->Master.get()},
+                                     {"KKT", Form(D).MasterKKT.get()}};
+                               }),
+            (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"},
+                                                {"R2", "[Ожидайте...]|[]"},
+                                                {"KKT", "[Ожидайте...]|[]"}}));
+}
+
 TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
   struct TCase {
     const char *Type, *Feature, *L010, *L020, *L030, *L040;

@@ -340,6 +340,37 @@ protected:
     EXPECT_FALSE(Execute(Values));
     return seen;
   }
+  // What each named list of the open window paints while it is filled again, on its own tab:
+  // the text over it at each paint ("[]" for its rows and columns), then after the fill.
+  using TMasters = std::function<std::map<std::string, TLxMaster *>(QDialog *)>;
+  std::map<std::string, std::string> PaintedWhileFilled(TDocValues Values, const TMasters &Of) {
+    MainWrite(OnePage({{"П1_020", "45382000"}, {"П1_030", "600"}, {"ПККТ_М", "А"}}));
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      for (auto [name, master] : Of(D)) {
+        TLxListBox *box = master->ColLi->ListBox;
+        for (int k = 0; k < tabs->count(); ++k)
+          if (tabs->widget(k)->isAncestorOf(box))
+            tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        std::string &painted = seen[name];
+        auto *spy = new TLxEventHook(box->viewport(), [&painted, box](QEvent *E) {
+          if (E->type() == QEvent::Paint)
+            painted += "[" + box->WaitText + "]";
+          return false;
+        });
+        master->Fill();
+        painted += "|";
+        box->viewport()->repaint();
+        delete spy;
+      }
+      static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
   // The windows the keys open on each list of the window with its one row selected: per list
   // panel the captions after Insert, Space and Delete (each window cancelled), then "|" and the
   // rows left; Ctrl+Insert, Shift+Space and Alt+Delete open nothing.
