@@ -50,11 +50,7 @@ TEST_F(ImputedDecl15aWindowTest, ListKeysAddEditAndDelete) {
 // Sections 1 and 2 write "Ожидайте..." over their lists while the columns are built.
 TEST_F(ImputedDecl15aWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
   EXPECT_EQ(
-      PaintedWhileFilled(ValuesOf(Person()),
-                         [](QDialog *D) {
-                           return std::map<std::string, TLxMaster *>{
-                               {"R1", Form(D).MasterR1.get()}, {"R2", Form(D).R2->Master.get()}};
-                         }),
+      PaintedWhileFilled(ValuesOf(Person()), FormLists),
       (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"}, {"R2", "[Ожидайте...]|[]"}}));
 }
 

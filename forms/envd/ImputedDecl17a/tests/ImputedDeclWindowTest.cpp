@@ -478,13 +478,7 @@ TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
 
 // Each list writes "Ожидайте..." over itself while its columns are built, then shows its rows.
 TEST_F(ImputedDeclWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
-  EXPECT_EQ(PaintedWhileFilled(NewValues(Person()),
-                               [](QDialog *D) {
-                                 return std::map<std::string, TLxMaster *>{
-                                     {"R1", Form(D).MasterR1.get()},
-                                     {"R2", Form(D).R2->Master.get()},
-                                     {"KKT", Form(D).MasterKKT.get()}};
-                               }),
+  EXPECT_EQ(PaintedWhileFilled(NewValues(Person()), FormLists),
             (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"},
                                                 {"R2", "[Ожидайте...]|[]"},
                                                 {"KKT", "[Ожидайте...]|[]"}}));

@@ -340,9 +340,17 @@ protected:
     EXPECT_FALSE(Execute(Values));
     return seen;
   }
+  using TMasters = std::function<std::map<std::string, TLxMaster *>(QDialog *)>;
+  // The lists of the declaration window: Sections 1 and 2, and the registers' where it has them.
+  static std::map<std::string, TLxMaster *> FormLists(QDialog *D) {
+    std::map<std::string, TLxMaster *> lists = {{"R1", Form(D).MasterR1.get()},
+                                                {"R2", Form(D).R2->Master.get()}};
+    if (Form(D).MasterKKT)
+      lists["KKT"] = Form(D).MasterKKT.get();
+    return lists;
+  }
   // What each named list of the open window paints while it is filled again, on its own tab:
   // the text over it at each paint ("[]" for its rows and columns), then after the fill.
-  using TMasters = std::function<std::map<std::string, TLxMaster *>(QDialog *)>;
   std::map<std::string, std::string> PaintedWhileFilled(TDocValues Values, const TMasters &Of) {
     MainWrite(OnePage({{"П1_020", "45382000"}, {"П1_030", "600"}, {"ПККТ_М", "А"}}));
     std::map<std::string, std::string> seen;
