@@ -14,7 +14,6 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
-#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -944,28 +943,17 @@ TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
 // At its opening size every caption, heading and value of the window reads whole, for an
 // entrepreneur with a register and for an organisation, and so do the three line dialogs.
 TEST_F(ImputedDeclWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
-  TFitWatch watch;
-  std::vector<std::string> cuts;
   MainWrite(OnePage({{"П1_020", "45382000"}, {"П1_030", "600"}}));
-  User().In(Window).Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000"});
-    User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
-    f.KktAdd();
-    User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
-    f.MasterR1->BitBtnAdd->click();
-    User().In("FormStranica").Then([](QDialog *S) { S->reject(); });
-    f.R2->Master->BitBtnAdd->click();
-    f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
-    for (const std::string &c : CutTextsOfPages(D))
-      cuts.push_back("organisation: " + c);
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
-  EXPECT_EQ(cuts, std::vector<std::string>{});
+  EXPECT_EQ(CutsWhileShown([this](envd::TFormD060 &f) {
+              f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000"});
+              User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
+              f.KktAdd();
+              User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
+              f.MasterR1->BitBtnAdd->click();
+              User().In("FormStranica").Then([](QDialog *S) { S->reject(); });
+              f.R2->Master->BitBtnAdd->click();
+            }),
+            std::vector<std::string>{});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -339,6 +340,26 @@ protected:
     });
     EXPECT_FALSE(Execute(Values));
     return seen;
+  }
+  // The texts cut in every window the scripted user meets while Steps run in an entrepreneur's
+  // declaration, then those of the window's pages once it is an organisation's, each of these
+  // led by "organisation: "; empty when every text reads whole.
+  std::vector<std::string> CutsWhileShown(const std::function<void(TFormD060 &)> &Steps) {
+    TFitWatch watch;
+    std::vector<std::string> cuts;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      Steps(f);
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+      for (const std::string &c : CutTextsOfPages(D))
+        cuts.push_back("organisation: " + c);
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    cuts.insert(cuts.begin(), watch.Cuts.begin(), watch.Cuts.end());
+    return cuts;
   }
   using TMasters = std::function<std::map<std::string, TLxMaster *>(QDialog *)>;
   // The lists of the declaration window: Sections 1 and 2, and the registers' where it has them.
