@@ -127,7 +127,7 @@ void TD060Editor::Section1ListMake(QWidget *Panel, TRowGroup Group,
                                    std::function<void(TLxMaster *, TLxColLi *)> Fill) {
   MasterR1 = std::make_unique<TLxMaster>(Panel);
   R1 = std::make_unique<TRowStore>(std::move(Group), MasterR1.get());
-  MasterR1->OnFill = std::move(Fill);
+  MasterR1->OnFill = ListFillWaiting(std::move(Fill));
   MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
   MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
   MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };

@@ -372,8 +372,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     }
     MasterKKT = std::make_unique<TLxMaster>(PanelKKT);
     Kkt = std::make_unique<TRowStore>(GroupOf(KktKeys(Edition.Section4)), MasterKKT.get());
-    MasterKKT->OnFill = [this](TLxMaster *, TLxColLi *l) {
-      l->TextShow("Ожидайте...");
+    MasterKKT->OnFill = ListFillWaiting([this](TLxMaster *, TLxColLi *l) {
       const char *wide = " 99999999999 ", *sum = " 9999999.99 ";
       // The date is kept as YYYYMMDD and shown through the cell hook as DD.MM.YYYY.
       TLxColLiColumn date = ListColumn(" Дата ", {0, " 00.00.0000 "}, TLxAlign::Right, vtText);
@@ -392,7 +391,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
               ListColumn(header, {0, sum}, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
       columns.push_back({.Width = 10});
       l->ColumnsSet(columns);
-    };
+    });
     MasterKKT->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
       if (Col == 5)
         Text = YMDToDateTextRaw(Text);

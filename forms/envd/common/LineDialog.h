@@ -65,6 +65,9 @@ TLxColLiColumn ListColumn(const char *Header, TListWidth Width, TLxAlign Align, 
 // under it, its keys (Insert adds, Space edits, Delete deletes, none with Shift, Ctrl or Alt)
 // and its edit and delete buttons enabled only while a row is selected.
 void ListButtonsFollow(TLxMaster &Master);
+// A list's fill that writes "Ожидайте..." over it before Fill sets its columns.
+using TListFill = std::function<void(TLxMaster *, TLxColLi *)>;
+TListFill ListFillWaiting(TListFill Fill);
 
 // "Удалить запись?" answered "Удалить".
 bool RowDeleteAsked();

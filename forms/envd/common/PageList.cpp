@@ -15,6 +15,7 @@ void TPageList::Bind() {
   Master->OnAdd = [this](TLxMaster *) { AddClick(); };
   Master->OnEdit = [this](TLxMaster *) { EditClick(); };
   Master->OnDelete = [this](TLxMaster *) { DeleteClick(); };
+  Master->OnFill = ListFillWaiting(std::move(Master->OnFill));
   Master->Fill();
 }
 

@@ -2,6 +2,8 @@
 // codes, Sections 3 and 1 computed, saved under the 2013 keys and opened again; the check's
 // year steps of the 2013 form, its page and Section 3 findings.
 #include "forms/envd/ImputedDecl13a/tests/Fixture.h"
+#include "forms/envd/common/D060Form13.h"
+#include "forms/envd/common/Section2List13.h"
 #include "forms/envd/common/Small.h"
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "forms/envd/common/tests/WindowLooks.h"
@@ -36,6 +38,18 @@ TEST_F(ImputedDecl13aWindowTest, ListKeysAddEditAndDelete) {
   EXPECT_EQ(ListKeys(Values13(Person()), "П2_110"),
             (std::map<std::string, std::string>{{"PanelR1", "Раздел 1;Раздел 1;Внимание!;|1"},
                                                 {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"}}));
+}
+
+// Sections 1 and 2 write "Ожидайте..." over their lists while the columns are built.
+TEST_F(ImputedDecl13aWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  EXPECT_EQ(
+      PaintedWhileFilled(Values13(Person()),
+                         [](QDialog *D) {
+                           auto &f = *static_cast<envd::TFormD060Of2013 *>(D);
+                           return std::map<std::string, TLxMaster *>{{"R1", f.MasterR1.get()},
+                                                                     {"R2", f.R2->Master.get()}};
+                         }),
+      (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"}, {"R2", "[Ожидайте...]|[]"}}));
 }
 
 // Under each list its totals line: the count of rows under the first column and the sums.

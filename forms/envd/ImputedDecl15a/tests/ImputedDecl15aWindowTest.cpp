@@ -47,6 +47,13 @@ TEST_F(ImputedDecl15aWindowTest, ListKeysAddEditAndDelete) {
                                                 {"PanelR2", "Раздел 2;Раздел 2;Внимание!;|1"}}));
 }
 
+// Sections 1 and 2 write "Ожидайте..." over their lists while the columns are built.
+TEST_F(ImputedDecl15aWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  EXPECT_EQ(
+      PaintedWhileFilled(ValuesOf(Person()), FormLists),
+      (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"}, {"R2", "[Ожидайте...]|[]"}}));
+}
+
 // Under each list its totals line: the count of rows under the first column and the sums.
 TEST_F(ImputedDecl15aWindowTest, ListsShowTheirTotalsLines) {
   EXPECT_EQ(TotalsLines(ValuesOf(Person()), "П2_БУ", "П2_ЕН"),

@@ -455,6 +455,42 @@ TEST_F(ImputedDeclWindowTest, ListColumnsMeasuredByTheirSamples) {
                       "' 9999-9999-9999-9999 '|' 00.00.0000 '|' 9999999.99 '|10px|"}));
 }
 
+// The three lists' columns as the window builds them: header, its alignment and that of the
+// cells, what the totals line shows under it, and its sorting (a header click toggles between
+// unsorted and ascending; Section 1 opens sorted by OKTMO, then by sum).
+TEST_F(ImputedDeclWindowTest, ListColumnsAsTheFormGivesThem) {
+  const auto align = [](TLxAlign A) {
+    return A == TLxAlign::Left ? "L" : A == TLxAlign::Right ? "R" : "C";
+  };
+  const auto total = [](TLxTotalMode T) {
+    return T == TLxTotalMode::Rows ? "rows" : T == TLxTotalMode::DecimalSum ? "sum" : "-";
+  };
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (TLxMaster *m : {f.MasterR1.get(), f.R2->Master.get(), f.MasterKKT.get()}) {
+      std::string list;
+      for (int c = 0; const TLxColLiItem *col = m->ColLi->ColumnGet(c); ++c)
+        list += "'" + col->HeaderText + "' " + align(col->HeaderAlign) + align(col->CellAlign) +
+                " " + total(col->TotalMode) +
+                (col->SortMode == TLxSortMode::AscendingOrOff ? " sort" : "") +
+                (col->SortOrder == TLxSortOrder::Ascending ? " up" : "") + "|";
+      seen.push_back(list);
+    }
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "'' LL -|' ОКТМО ' CC rows sort up|' Сумма ' CC sum sort up|",
+                      "'' LL -|' Код ' CL rows sort|' Адрес ' CL - sort|' ОКТМО ' CL - sort|"
+                      "' К1 ' CR - sort|' К2 ' CR - sort|' Нал. база ' CR sum sort|"
+                      "' % ' CR - sort|' Сумма ' CR sum sort|",
+                      "'' LL -|' Модель ' CL rows sort|' Адрес и место ' CL - sort|"
+                      "' N заводской ' CL - sort|' N регистрационный ' CL - sort|"
+                      "' Дата ' CR - sort|' Сумма ' CR sum sort|'' LL -|"}));
+}
+
 // Under each of the three lists its totals line: the count of rows under the first column and
 // the sums of the tax base, the tax and the registers' expenses.
 TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
@@ -462,6 +498,14 @@ TEST_F(ImputedDeclWindowTest, ListsShowTheirTotalsLines) {
             (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
                                                 {"PanelR2", "shown|2|12000|1800"},
                                                 {"PanelKKT", "shown|2|20500"}}));
+}
+
+// Each list writes "Ожидайте..." over itself while its columns are built, then shows its rows.
+TEST_F(ImputedDeclWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  EXPECT_EQ(PaintedWhileFilled(NewValues(Person()), FormLists),
+            (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"},
+                                                {"R2", "[Ожидайте...]|[]"},
+                                                {"KKT", "[Ожидайте...]|[]"}}));
 }
 
 // Insert adds, Space edits and Delete deletes on each of the three lists, each through its
@@ -935,6 +979,22 @@ TEST_F(ImputedDeclWindowTest, HeaderClickSortsTheListsSumsAsNumbers) {
   EXPECT_EQ(
       SumsAfterHeaderClicks(NewValues(Person())),
       (std::map<std::string, std::string>{{"R1", "800 9000 10000 "}, {"R2", "800 9000 10000 "}}));
+}
+
+// At its opening size every caption, heading and value of the window reads whole, for an
+// entrepreneur with a register and for an organisation, and so do the three line dialogs.
+TEST_F(ImputedDeclWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
+  MainWrite(OnePage({{"П1_020", "45382000"}, {"П1_030", "600"}}));
+  EXPECT_EQ(CutsWhileShown([this](envd::TFormD060 &f) {
+              f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000"});
+              User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
+              f.KktAdd();
+              User().In("FormSmall").Then([](QDialog *S) { S->reject(); });
+              f.MasterR1->BitBtnAdd->click();
+              User().In("FormStranica").Then([](QDialog *S) { S->reject(); });
+              f.R2->Master->BitBtnAdd->click();
+            }),
+            std::vector<std::string>{});
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "framework/ui/LxMaster.h"
 #include "testkit/Office.h"
 #include "testkit/WindowDump.h"
-#include "testkit/WindowFit.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -55,6 +54,14 @@ TEST_F(ImputedDecl18aWindowTest, ListsShowTheirTotalsLines) {
             (std::map<std::string, std::string>{{"PanelR1", "shown|2|1000"},
                                                 {"PanelR2", "shown|2|12000|1800"},
                                                 {"PanelKKT", "shown|2|20500|0|0"}}));
+}
+
+// Each list writes "Ожидайте..." over itself while its columns are built, then shows its rows.
+TEST_F(ImputedDecl18aWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  EXPECT_EQ(PaintedWhileFilled(NewValues(Person()), FormLists),
+            (std::map<std::string, std::string>{{"R1", "[Ожидайте...]|[]"},
+                                                {"R2", "[Ожидайте...]|[]"},
+                                                {"KKT", "[Ожидайте...]|[]"}}));
 }
 
 TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
@@ -537,24 +544,13 @@ TEST_F(ImputedDecl18aWindowTest, Section4NoticeAtTheTopForAnOrganisation) {
 // At its opening size every caption, heading and value of the window reads whole, for an
 // entrepreneur with a register and for an organisation, and so does the register dialog.
 TEST_F(ImputedDecl18aWindowTest, EveryTextReadsWholeAtTheOpeningSize) {
-  TFitWatch watch;
-  std::vector<std::string> cuts;
-  User().In("FormD060").Then([&](QDialog *D) {
-    envd::TFormD060 &f = Form(D);
-    f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000", "0", "100"});
-    f.KktChoiceShow();
-    User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
-    f.KktAdd();
-    TypeSet(f, "1");
-    for (const std::string &c : CutTextsOfPages(D))
-      cuts.push_back("organisation: " + c);
-    f.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  TDocValues values = NewValues(Person());
-  EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(watch.Cuts, std::vector<std::string>{});
-  EXPECT_EQ(cuts, std::vector<std::string>{});
+  EXPECT_EQ(CutsWhileShown([this](envd::TFormD060 &f) {
+              f.Kkt->Add({"МОДЕЛЬ", "АДРЕС", "1", "2", "20180101", "15000", "0", "100"});
+              f.KktChoiceShow();
+              User().In("FormKKTitem").Then([](QDialog *S) { S->reject(); });
+              f.KktAdd();
+            }),
+            std::vector<std::string>{});
 }
 
 // The register dialog opens on the model, and Tab runs down its fields, through the "050"

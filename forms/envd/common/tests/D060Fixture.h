@@ -14,6 +14,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -335,6 +336,65 @@ protected:
           seen[panel] = line;
         }
       }
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
+  // The texts cut in every window the scripted user meets while Steps run in an entrepreneur's
+  // declaration, then those of the window's pages once it is an organisation's, each of these
+  // led by "organisation: "; empty when every text reads whole.
+  std::vector<std::string> CutsWhileShown(const std::function<void(TFormD060 &)> &Steps) {
+    TFitWatch watch;
+    std::vector<std::string> cuts;
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      Steps(f);
+      f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+      for (const std::string &c : CutTextsOfPages(D))
+        cuts.push_back("organisation: " + c);
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(Person());
+    EXPECT_FALSE(Execute(values));
+    cuts.insert(cuts.begin(), watch.Cuts.begin(), watch.Cuts.end());
+    return cuts;
+  }
+  using TMasters = std::function<std::map<std::string, TLxMaster *>(QDialog *)>;
+  // The lists of the declaration window: Sections 1 and 2, and the registers' where it has them.
+  static std::map<std::string, TLxMaster *> FormLists(QDialog *D) {
+    std::map<std::string, TLxMaster *> lists = {{"R1", Form(D).MasterR1.get()},
+                                                {"R2", Form(D).R2->Master.get()}};
+    if (Form(D).MasterKKT)
+      lists["KKT"] = Form(D).MasterKKT.get();
+    return lists;
+  }
+  // What each named list of the open window paints while it is filled again, on its own tab:
+  // the text over it at each paint ("[]" for its rows and columns), then after the fill.
+  std::map<std::string, std::string> PaintedWhileFilled(TDocValues Values, const TMasters &Of) {
+    MainWrite(OnePage({{"П1_020", "45382000"}, {"П1_030", "600"}, {"ПККТ_М", "А"}}));
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      for (auto [name, master] : Of(D)) {
+        TLxListBox *box = master->ColLi->ListBox;
+        for (int k = 0; k < tabs->count(); ++k)
+          if (tabs->widget(k)->isAncestorOf(box))
+            tabs->setCurrentIndex(k);
+        QApplication::processEvents();
+        std::string &painted = seen[name];
+        auto *spy = new TLxEventHook(box->viewport(), [&painted, box](QEvent *E) {
+          if (E->type() == QEvent::Paint)
+            painted += "[" + box->WaitText + "]";
+          return false;
+        });
+        master->Fill();
+        painted += "|";
+        box->viewport()->repaint();
+        delete spy;
+      }
+      static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
       ClickButton(D, "BitBtnCancel");
     });
     EXPECT_FALSE(Execute(Values));
