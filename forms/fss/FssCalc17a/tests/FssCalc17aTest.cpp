@@ -519,6 +519,27 @@ TEST_F(FssCalc17aChange, BuiltModuleVersionAndLogBlockOfLevelZero) {
     EXPECT_EQ(log.find(gone), std::string::npos) << gone;
 }
 
+// Without the organisations module the loader's notice names it, Execute answers false with the
+// buffers as they came and no log block is written.
+TEST_F(FssCalc17aChange, BuiltModuleWithoutTheOrganisationsModule) {
+  Settings.LogLevel = 0;
+  std::filesystem::remove(App + "Dll/Orgs08a.so");
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("FssCalc17a"));
+  const TDocValues values = {"4-ФСС", "\\ \\1", "2017", "06", "0", "20170714", "1"};
+  TDocValues given = values;
+  TBoxFacts box;
+  User().In("Внимание!").Then([&box](QDialog *b) {
+    box = BoxFacts(b);
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(given, values);
+  EXPECT_EQ(box.Text, "\rВыполнение невозможно!\rНеобходим модуль \"Orgs08a.dll\".\r\r"
+                      "Обратитесь к обслуживающему персоналу.\r");
+  EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
+  EXPECT_EQ(LogText().find("Отчет"), std::string::npos);
+}
+
 // Opened from the register: the hidden code parts from the organisation's card, saved with the
 // termination mark, the period slot given back as code " / " number.
 TEST_F(FssCalc17aChange, CardCodesSavedAndGivenBack) {
