@@ -375,8 +375,8 @@ bool THost::Execute(TDocValues &Values) {
   }
   FOrgs = orgs;
 
-  // The document: its files, the other products' folders (only looked up: a missing one is
-  // told by the command that needs it), its values and its record file.
+  // The document: its files, the other products' folders (only looked up, house decision 4: a
+  // missing one is told by the command that needs it), its values and its record file.
   g.JobFileNamesSet();
   if (!FEdition.ProductFolders.empty())
     ProductFoldersLog(g, FEdition.ProductFolders);

@@ -22,8 +22,8 @@ const std::vector<TFssChange> &FssKindPairs();
 
 // The table of the pairs that the lists offer, the lists as given. A document folder without
 // Main.LXB has nothing to convert and changes its kind; a conversion that failed keeps the kind and
-// says so. NothingNotice, when given, is said for a document without the file or its card (the
-// kind changes), in place of the success text.
+// says so (house decision 7). NothingNotice, when given, is said for a document without the file or
+// its card (the kind changes), in place of the success text.
 TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes,
                           const std::string &NothingNotice = {});
 

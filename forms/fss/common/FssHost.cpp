@@ -67,7 +67,7 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
 }
 
 void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), bool ClosedAlways) {
-  // The folders the block names are looked up with the others (never made).
+  // The folders the block names are looked up with the others, never made (house decision 4).
   std::vector<std::string> folders = {"Main", "People", "TaxCard", "Ordel"};
   for (const std::string &name : Edition.ProductFolders)
     if (std::find(folders.begin(), folders.end(), name) == folders.end())

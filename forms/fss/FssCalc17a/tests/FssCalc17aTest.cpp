@@ -24,6 +24,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -450,8 +451,19 @@ TEST_F(FssCalc17aChange, TableOneOneRowsLoseTheirPreviousBases) {
 
 TEST_F(FssCalc17aChange, BackTo16bAndTo16aRemoveWhatTheyLack) {
   MainWrite({{"R1T2ok", "1"}, {"T7s1c3", "1.00"}, {"П61_ФСС", "0201234567"}});
-  User().In("Сообщение").Answer(mrOK);
+  std::string notice;
+  User().In("Сообщение").Then([&notice](QDialog *b) {
+    const TBoxFacts facts = BoxFacts(b);
+    notice = facts.Text + " /";
+    for (const std::string &button : facts.Buttons)
+      notice += " " + button;
+    b->done(mrOK);
+  });
   ASSERT_TRUE(Change("FssCalc17a", "FssCalc16b"));
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
+                    "недоставать\rили они могут быть некорректными\r(см. \"РАЗДЕЛ 1\" и поля "
+                    "\"На начало...\").\r\rПроверьте правильность заполнения документа!\r / "
+                    "Продолжить");
   auto card = FixtureCardRead(File(), "Основные");
   EXPECT_EQ(card.count("R1T2ok"), 0u);
   EXPECT_EQ(card.at("T7s1c3"), "1.00");
@@ -473,6 +485,59 @@ TEST_F(FssCalc17aChange, HeldFileFailsAndStaysAsItWas) {
   EXPECT_FALSE(Change("FssCalc16b", "FssCalc17a"));
   held.BaseClose();
   EXPECT_EQ(FileBytes(File()), before);
+}
+
+// The built module as the register meets it: its exports, its version, and at log level 0 the
+// log block without the reference, code and folder lines, whatever organisations module the
+// register names; closed with Cancel, Execute gives nothing back.
+TEST_F(FssCalc17aChange, BuiltModuleVersionAndLogBlockOfLevelZero) {
+  Settings.LogLevel = 0;
+  Settings.DllFirm = "Other.dll";
+  const std::string ref = CardAdd("ООО Ромашка");
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("FssCalc17a"));
+  std::vector<const char *> entries = EntriesNoTemplates();
+  entries.push_back("PathShablSet");
+  EXPECT_EQ(EntriesDiffer(entries, {}), "");
+  std::string version;
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20170906");
+  const TDocValues values = {"4-ФСС", ref, "2017", "06", "0", "20170714", "1"};
+  TDocValues given = values;
+  User().In("FormMain").Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(given, values);
+  Form.LogDisable();
+  const std::string log = LogText();
+  for (const char *line :
+       {"FssCalc17a: (0) .................... Версия=\"20170906\"", "FssCalc17a: (0) Отчет...",
+        "FssCalc17a: (0) - Организация: ООО Ромашка", "FssCalc17a: (0) - Год: 2017",
+        "FssCalc17a: (0) - Период: 06", "FssCalc17a: (0) - Статус: 0",
+        "FssCalc17a: (0) - Дата (ГМД):20170714", "FssCalc17a: (0) - Номер: 1",
+        "FssCalc17a: (0) Отчет закрыт", "FssCalc17a: (0) ~~~~~~~~~~~~~~~~~~~~"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
+  for (const char *gone : {"G-код", "K-код", "PathJob=", "PathOrdel="})
+    EXPECT_EQ(log.find(gone), std::string::npos) << gone;
+}
+
+// Without the organisations module the loader's notice names it, Execute answers false with the
+// buffers as they came and no log block is written.
+TEST_F(FssCalc17aChange, BuiltModuleWithoutTheOrganisationsModule) {
+  Settings.LogLevel = 0;
+  std::filesystem::remove(App + "Dll/Orgs08a.so");
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("FssCalc17a"));
+  const TDocValues values = {"4-ФСС", "\\ \\1", "2017", "06", "0", "20170714", "1"};
+  TDocValues given = values;
+  TBoxFacts box;
+  User().In("Внимание!").Then([&box](QDialog *b) {
+    box = BoxFacts(b);
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(given, values);
+  EXPECT_EQ(box.Text, "\rВыполнение невозможно!\rНеобходим модуль \"Orgs08a.dll\".\r\r"
+                      "Обратитесь к обслуживающему персоналу.\r");
+  EXPECT_EQ(box.Buttons, std::vector<std::string>{"Отмена"});
+  EXPECT_EQ(LogText().find("Отчет"), std::string::npos);
 }
 
 // Opened from the register: the hidden code parts from the organisation's card, saved with the
