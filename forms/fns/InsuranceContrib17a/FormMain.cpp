@@ -578,13 +578,9 @@ void TFormMain::Section1Build(QWidget *Page) {
     if (!a.Built)
       continue;
     FStored.push_back({"R1P" + n + "ok", mark, TFieldKind::Flag});
-    if (a.Number == 9) {
-      auto *pl = new QVBoxLayout(panelP);
-      auto *host = new QWidget(panelP);
-      host->setObjectName(QStringLiteral("PanelR1P9List"));
-      pl->addWidget(host, 1);
+    // The appendix 9 list stands on the panel that its mark shows and hides.
+    if (a.Number == 9)
       continue;
-    }
     auto *grid = new QGridLayout(panelP);
     if (a.Number == 5) {
       grid->addWidget(new QLabel(CpToQt("По итогам 9-ти месяцев года, предшествующего текущему "
@@ -762,7 +758,7 @@ void TFormMain::Section2Build(QWidget *Page) {
 
 void TFormMain::ListsBuild() {
   MasterR1P1 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR1P1")));
-  MasterR1P9 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR1P9List")));
+  MasterR1P9 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR1P9")));
   MasterR2P1 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR2P1")));
   MasterR3 = std::make_unique<TLxMaster>(findChild<QWidget *>(QStringLiteral("PanelR3")));
   const std::pair<TLxMaster *, const std::vector<TListColumn> *> tables[] = {

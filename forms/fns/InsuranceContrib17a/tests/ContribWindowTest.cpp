@@ -848,6 +848,38 @@ TEST_F(ContribWindowTest, Section1FollowsThePlaceCode) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The appendix 9 list stands on PanelR1P9 itself, so its controls carry that panel's name and
+// its mark shows and hides the list with its buttons.
+TEST_F(ContribWindowTest, Appendix9ListStandsOnThePanelItsMarkShows) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    Place(m, "214");
+    m.PageControl1->setCurrentWidget(ChildNamed(f, "TabSheetR1"));
+    m.PageControlR1->setCurrentWidget(ChildNamed(f, "TabSheetR1P9"));
+    auto *mark = static_cast<QCheckBox *>(m.Field("CheckBoxR1P9ok"));
+    const auto state = [&](const char *Step) {
+      QWidget *add = m.Field("PanelR1P9LxMasterBitBtnAdd");
+      seen.push_back(std::string(Step) + ": " +
+                     (!add                                                          ? "no list"
+                      : add->parentWidget()->parentWidget() != m.Field("PanelR1P9") ? "elsewhere"
+                      : add->isVisible()                                            ? "shown"
+                                                                                    : "hidden"));
+    };
+    state("unmarked");
+    mark->click();
+    state("marked");
+    mark->click();
+    state("unmarked again");
+    m.Changed = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"unmarked: hidden", "marked: shown",
+                                            "unmarked again: hidden"}));
+}
+
 // The four lists as read from the card: their columns, the order their initial sorts give,
 // the dates shown, the zero-sums mark and the totals; section 3's sums sort by their text.
 TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
