@@ -93,7 +93,8 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = false,
     .ResultButtonsPlaced = false,
     // The form's tool bar is flat, with text.
-    .ToolBarTexts = true};
+    .ToolBarTexts = true,
+    .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

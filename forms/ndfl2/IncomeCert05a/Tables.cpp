@@ -90,6 +90,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = false,
+    .RefusalOK = false,
 };
 
 // The card of one person at one rate, with the tax transfers to the budget.

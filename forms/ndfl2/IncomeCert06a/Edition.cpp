@@ -133,7 +133,9 @@ const ndfl2::TDocumentEdition Document = {
     // The list has no quick search of its own.
     .QuickSearch = false,
     .ResultButtonsPlaced = false,
-    .ToolBarTexts = false};
+    .ToolBarTexts = false,
+    // The pop-up items as the window names them.
+    .ListPopupNames = {"N1", "N2", "N3"}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

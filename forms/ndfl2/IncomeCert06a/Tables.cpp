@@ -168,6 +168,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = false,
+    .RefusalOK = true,
 };
 
 // The card of one person at one rate, with the taxes of past years' income.

@@ -142,7 +142,8 @@ const ndfl2::TDocumentEdition Document = {
     // The list has no quick search of its own.
     .QuickSearch = false,
     .ResultButtonsPlaced = false,
-    .ToolBarTexts = false};
+    .ToolBarTexts = false,
+    .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -97,6 +97,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = true,
+    .RefusalOK = false,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.

@@ -97,7 +97,8 @@ const ndfl2::TDocumentEdition &Document() {
       .ListFormTexts = ndfl2::ListTexts2010,
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
-      .ToolBarTexts = false};
+      .ToolBarTexts = false,
+      .ListPopupNames = {}};
   return document;
 }
 

@@ -109,6 +109,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .ListsYellow = false,
       .PayerTrimsAfterFailure = false,
       .FirmGrey = true,
+      .RefusalOK = false,
   };
   return window;
 }

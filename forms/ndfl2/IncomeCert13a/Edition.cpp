@@ -111,7 +111,8 @@ const ndfl2::TDocumentEdition Document = {
     .ListFormTexts = ndfl2::ListTexts2017,
     .QuickSearch = true,
     .ResultButtonsPlaced = false,
-    .ToolBarTexts = false};
+    .ToolBarTexts = false,
+    .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -157,6 +157,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = true,
+    .RefusalOK = false,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the

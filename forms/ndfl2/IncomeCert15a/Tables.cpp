@@ -98,6 +98,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
     .FirmGrey = true,
+    .RefusalOK = false,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines

@@ -175,6 +175,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .ListsYellow = true,
     .PayerTrimsAfterFailure = true,
     .FirmGrey = true,
+    .RefusalOK = false,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

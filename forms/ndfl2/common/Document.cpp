@@ -112,7 +112,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .FormTexts = Edition.ListFormTexts,
           .QuickSearch = Edition.QuickSearch,
           .ResultButtonsPlaced = Edition.ResultButtonsPlaced,
-          .ToolBarTexts = Edition.ToolBarTexts};
+          .ToolBarTexts = Edition.ToolBarTexts,
+          .PopupNames = Edition.ListPopupNames};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

@@ -90,6 +90,8 @@ struct TDocumentEdition {
   bool ResultButtonsPlaced;
   // The list's tool buttons show their captions under their pictures (TP050Edition).
   bool ToolBarTexts;
+  // The list's own names of its pop-up items (TP050Edition).
+  std::array<const char *, 3> ListPopupNames;
 };
 
 // The parameters file Init.LXB made usable in Record, the parameters window and, once they are

@@ -682,7 +682,9 @@ bool TFormI050Job::ParamsExecute(bool IsNew) {
 bool TFormI050Job::Refuse(QWidget *Control, const std::string &Text, bool Ask) {
   if (Ask && MsgOKCancelTextLast(Caution, "Вернуться", "Оставить так", Text) != 1)
     return true;
-  if (!Ask)
+  if (!Ask && Edition.RefusalOK)
+    MsgOKTextLast(Caution, "Вернуться", Text);
+  else if (!Ask)
     MsgCancelTextLast(Caution, "Вернуться", Text);
   PageControlMain->setCurrentWidget(TabSheetMain->isAncestorOf(Control) ? TabSheetMain
                                                                         : TabSheetProperty);

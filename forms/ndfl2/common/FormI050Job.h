@@ -184,6 +184,8 @@ struct TI050JobEdition {
   // The organisation card's name stands in a grey edit (else a read-only one of the window's
   // colour).
   bool FirmGrey;
+  // A refused value is told in a box whose one button is its OK (else its Cancel).
+  bool RefusalOK;
 };
 
 // The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a

@@ -306,6 +306,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
       HintSet(w, t.Hint ? t.Hint : "");
     }
   }
+  for (size_t i = 0; i < Edition.PopupNames.size(); ++i)
+    if (Edition.PopupNames[i])
+      std::array{CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup}[i]->setObjectName(
+          QString::fromLatin1(Edition.PopupNames[i]));
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
                        CmdDel.Tool, CmdUnlock.Tool, nullptr});
   // The older import on the tool bar too where it has its button.

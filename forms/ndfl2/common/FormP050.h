@@ -123,6 +123,9 @@ struct TP050Edition {
   // The tool buttons show their captions under their pictures; else the pictures alone, 25
   // pixels wide, with the captions as hints.
   bool ToolBarTexts;
+  // The names of the pop-up items of add, edit and delete where the window's definition gives
+  // them its own (nullptr: PopupMenuAdd, PopupMenuEdit, PopupMenuDel).
+  std::array<const char *, 3> PopupNames;
 };
 
 class TFormP050 : public TLxListWindow {

@@ -1244,9 +1244,11 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     f.Fail(2, "Не указано имя физического лица");
   if (patronymic.empty())
     f.Note(1, "Не указано отчество физического лица");
-  // The number as its field's exit leaves it, so that the taken-number rule compares it as the
-  // cards keep theirs.
-  EditIntegerNormalize(Edit("EditNumber"));
+  // The number as its field's exit leaves it, so that the number rules compare it as the cards
+  // keep theirs; a form without them leaves the field as it is, so a card without a number
+  // keeps none.
+  if (k.NumberRequired || k.NumberUnique)
+    EditIntegerNormalize(Edit("EditNumber"));
   const std::string number = TextOf(Edit("EditNumber"));
   if (k.NumberRequired && (number.empty() || NumStrIsZero(number)))
     f.Fail(3, "Не указан номер справки");

@@ -24,6 +24,7 @@
 #include "framework/ui/LxText.h"
 #include "outside/SystemBooks/SystemBooks.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
@@ -362,6 +363,35 @@ std::vector<std::string> Findings(TFormP050Job &Editor, int &Error, int &Warning
   std::vector<std::string> lines;
   Editor.CertificateCheck(lines, Error, Warning);
   return lines;
+}
+
+// "Сохранить" on a certificate without a number, the field never entered: the findings name it
+// "()" and the card keeps no number, as no rule of this form reads it.
+TEST_F(Editor06aTest, ACertificateWithoutANumberKeepsNone) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TItems card = With(Person, {{"ФИНН", "500100732250"}});
+  std::erase_if(card, [](const auto &I) { return I.first == "ФН"; });
+  Load(editor, card);
+  std::string heading;
+  User()
+      .In("FormP050Job")
+      .Then([](QDialog *e) {
+        ChildNamed(e, "EditName")->setFocus();
+        ClickButton(e, "BitBtnOK");
+      })
+      .In("Результаты проверки")
+      .Then([&heading](QDialog *d) {
+        heading = StrBeforeChar(
+            QtToCp(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText()),
+            '\n');
+        d->done(mrCancel); // "Оставить так"
+      });
+  EXPECT_EQ(UiModalShow(&editor), mrOK);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(heading, "() ОРЛОВ ОЛЕГ ОЛЕГОВИЧ");
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("ФН", "-"), "-");
 }
 
 // The codes named through the DBF access module; without it the names are empty and the

@@ -97,17 +97,17 @@ TEST_F(List06aTest, TheListNeedsTheDbfAccessAndAddressModules) {
 }
 
 // The 2006 list keeps its window's own captions and hints, whatever row is entered: the
-// commands are only enabled or disabled, the pop-up menu holds add, edit and delete, the
-// panels carry their hints.
+// commands are only enabled or disabled, the pop-up menu holds add, edit and delete under the
+// window's own names, the panels carry their hints.
 TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
   std::map<std::string, std::string> seen;
   std::string popup;
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
     ClickButton(l, "BitBtnAdd");
     const auto dump = [&seen, l] {
-      for (const char *name : {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile",
-                               "MenuEditAdd", "MenuEditEdit", "PopupMenuEdit", "MenuEditUnlock",
-                               "MenuEditImport", "ToolButtonImpRur"}) {
+      for (const char *name :
+           {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile", "MenuEditAdd",
+            "MenuEditEdit", "MenuEditUnlock", "MenuEditImport", "ToolButtonImpRur"}) {
         const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
         seen[name] = QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + "|" +
                      (a->isVisible() ? "shown" : "hidden");
@@ -119,7 +119,8 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
     dump();
     seen["search"] = ndfl2::QuickSearchOpens(l) ? "opens" : "none";
     for (const QAction *a : l->findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
-      popup += QtToCp(a->text()) + "|";
+      popup += QtToCp(a->objectName()) + " " + QtToCp(a->text()) + " " +
+               QtToCp(a->shortcut().toString()) + "|";
     ClickButton(l, "BitBtnCancel");
   });
   // The certificate added by hand, then the list with its row entered.
@@ -134,7 +135,6 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
       {"MenuFileFile", "Сведения|Формирование файла сведений|shown"},
       {"MenuEditAdd", "Добавить карточку||shown"},
       {"MenuEditEdit", "Исправить карточку||shown"},
-      {"PopupMenuEdit", "Исправить||shown"},
       {"MenuEditUnlock", "Разблокировать карточку||shown"},
       {"MenuEditImport", "Импорт данных|Импорт данных из пакета программ \"Мирван\"|shown"},
       {"ToolButtonImpRur", "Импорт данных (Новый)||shown"},
@@ -146,7 +146,7 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
       {"search", "none"}}; // the 2006 list has no quick search
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
-  EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");
+  EXPECT_EQ(popup, "N1 Добавить F2|N2 Исправить F4|N3 Удалить F8|");
 }
 
 // Each return to the list from a box or the editor over it selects the card last double-clicked,

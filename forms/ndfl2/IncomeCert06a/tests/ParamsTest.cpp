@@ -221,6 +221,44 @@ TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
                      "указан обязательно.\r");
 }
 
+// Each value "Далее" refuses is told in a box of one OK button "Вернуться", which sends the user
+// to its page and field.
+TEST_F(ParamsWindow06aTest, TheRefusalsInBoxesOfOneOKButton) {
+  const struct {
+    const char *Edit, *Text; // typed, the entrepreneur chosen for EditBusymanName1
+    const char *Page, *Focus;
+  } cases[] = {{"EditFNS", "770", "TabSheetMain", "EditFNS"},
+               {"EditFirmName", " ", "TabSheetProperty", "EditFirmName"},
+               {"EditKPP", "77070100", "TabSheetProperty", "EditKPP"},
+               {"EditBusymanName1", "", "TabSheetProperty", "EditBusymanName"}};
+  for (const auto &c : cases) {
+    std::string kind, page, focus;
+    User().In("FormI050Job").Then([&](QDialog *w) {
+      if (std::string(c.Edit) == "EditBusymanName1") {
+        static_cast<QRadioButton *>(ChildNamed(w, "RadioButtonFL"))->click();
+        static_cast<QLineEdit *>(ChildNamed(w, "EditBusymanName"))->setText(CpToQt("ПЕТРОВ"));
+      }
+      static_cast<QLineEdit *>(ChildNamed(w, c.Edit))->setText(CpToQt(c.Text));
+      User().In("Внимание!").Then([&kind](QDialog *b) {
+        kind = BoxFacts(b).Kind + " " + BoxFacts(b).Buttons.front();
+        b->done(mrOK);
+      });
+      ClickButton(w, "BitBtnOK");
+      page = QtToCp(static_cast<QTabWidget *>(ChildNamed(w, "PageControlMain"))
+                        ->currentWidget()
+                        ->objectName());
+      focus = QtToCp(w->focusWidget()->objectName());
+      ClickButton(w, "BitBtnCancel");
+    });
+    TDocValues values = NewValues();
+    EXPECT_FALSE(TestHost().Execute(values)) << c.Edit;
+    EXPECT_EQ(User().Pending(), 0u) << c.Edit;
+    EXPECT_EQ(kind, "OK Вернуться") << c.Edit;
+    EXPECT_EQ(page, c.Page) << c.Edit;
+    EXPECT_EQ(focus, c.Focus) << c.Edit;
+  }
+}
+
 // A 2006 document opened again fills only its empty requisites from the card, but an
 // organisation's card empties the entrepreneur's names it still held; clearing the organisation
 // afterwards changes only the organisation's line.

@@ -116,6 +116,7 @@ private:
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
       .ToolBarTexts = false,
+      .PopupNames = {},
   };
 };
 
