@@ -3,6 +3,7 @@
 #include "framework/ui/LxForm.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace insurancecontrib17a {
@@ -20,6 +21,10 @@ QWidget *EditorButtonsPanel(QDialog *Form, std::function<bool()> Save,
     buttons->setSpacing(4);
   }
   return panel;
+}
+
+void EditorSumRoom(QLineEdit *Edit) {
+  Edit->setMinimumWidth(Edit->fontMetrics().horizontalAdvance(QStringLiteral("99999999.99")) + 12);
 }
 
 } // namespace insurancecontrib17a

@@ -1,9 +1,10 @@
 #pragma once
 // The bottom panel of the calculation's editors: "Сохранить" and "Отменить" placed as each
-// editor's form places them.
+// editor's form places them; the room of their sum fields.
 #include <functional>
 
 class QDialog;
+class QLineEdit;
 class QWidget;
 
 namespace insurancecontrib17a {
@@ -16,5 +17,9 @@ struct TEditorButtons {
 };
 
 QWidget *EditorButtonsPanel(QDialog *Form, std::function<bool()> Save, const TEditorButtons &Place);
+
+// Room in an editor's sum field for a sum of the yearly base limit's size, whatever the
+// window's width.
+void EditorSumRoom(QLineEdit *Edit);
 
 } // namespace insurancecontrib17a

@@ -397,6 +397,10 @@ void TFormMain::PagesBuild() {
   QWidget::setTabOrder(ComboBoxBefOK, Sender->MemoForm);
   Sender->MemoForm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
+  // The long period and place items read whole in their drop-downs, as in the memo.
+  for (QWidget *page : {firm, form})
+    for (QComboBox *c : page->findChildren<QComboBox *>())
+      ComboDropWhole(c);
   // Leaving the option empties the memo, as leaving the page's other fields does.
   new TLxEventHook(ComboBoxBefOK, [this](QEvent *Event) {
     if (Event->type() == QEvent::FocusOut)

@@ -112,6 +112,8 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
     ComboBoxKodTarif->addItem(CpToQt(item));
   ComboBoxKodTarif->setCurrentIndex(0);
   ComboBoxKodTarif->setEnabled(false);
+  // The longest descriptions read whole in the drop-down, as in the rates below.
+  ComboDropWhole(ComboBoxKodTarif);
   kod->addWidget(ComboBoxKodTarif, 1);
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
@@ -132,11 +134,14 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
     sheet->setObjectName(sub == 1 ? QStringLiteral("TabSheetP11") : QStringLiteral("TabSheetP12"));
     PageControl1->addTab(sheet, CpToQt(sub == 1 ? "Подраздел 1.&1" : "Подраздел 1.&2"));
     auto *sl = new QVBoxLayout(sheet);
-    sl->addWidget(new QLabel(
+    auto *heading = new QLabel(
         CpToQt(sub == 1 ? "Подраздел 1.1 Расчет сумм взносов на обязательное пенсионное страхование"
                         : "Подраздел 1.2 Расчет сумм взносов на обязательное медицинское "
                           "страхование"),
-        sheet));
+        sheet);
+    // The heading wraps to the page's width.
+    heading->setWordWrap(true);
+    sl->addWidget(heading);
     auto *scroll = LxFieldsScroll(sheet);
     auto *inner = new QWidget(scroll);
     scroll->setWidget(inner);
@@ -156,6 +161,7 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
         auto *e = new QLineEdit(inner);
         e->setObjectName(CpToQt("Edit" + name));
         e->setAlignment(Qt::AlignRight);
+        EditorSumRoom(e);
         if (r.Count) {
           EditKeyPressSet(e, EditKeyDigits);
           EditExitSet(e, [](QWidget *Edit) { EditIntegerNormalize(Edit); });

@@ -81,8 +81,7 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
       auto *e = new QLineEdit(this);
       e->setObjectName(CpToQt(std::string("Edit") + Rows[r] + Columns[c]));
       e->setAlignment(Qt::AlignRight);
-      // Room for a sum of the yearly base limit's size, whatever the window's width.
-      e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("99999999.99")) + 12);
+      EditorSumRoom(e);
       const std::string row = Rows[r], col = Columns[c];
       e->setReadOnly(row == "VCalc" || col == "4" || col == "Y");
       EditExitSet(e, [](QWidget *Edit) { EditAmountNormalize(Edit); });

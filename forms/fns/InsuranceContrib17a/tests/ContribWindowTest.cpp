@@ -18,6 +18,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScrollFocus.h"
 #include "testkit/WindowDump.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +175,30 @@ TEST_F(ContribWindowTest, DescriptionPageEndsWithTheOptionAboveTheMemo) {
   EXPECT_EQ(afterPlace, "ComboBoxBefOK");
   EXPECT_EQ(afterOption, "MemoForm");
   EXPECT_TRUE(memoBar);
+}
+
+// InsuranceContrib17a's window at its opening size: on every page each caption, heading and
+// field reads whole, a seven-digit sum in every sum field, and the long period and place items
+// of the description read whole in their drop-downs.
+TEST_F(ContribWindowTest, EveryPageReadsWholeAtTheOpeningSize) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> cut = {"not opened"};
+  User()
+      .In(Window)
+      .Then([&cut](QDialog *f) {
+        for (QLineEdit *e : f->findChildren<QLineEdit *>())
+          if (TextOf(e) == "0.00")
+            TextSet(e, "9999999.99");
+        QCoreApplication::processEvents();
+        cut = CutTextsOfPages(f);
+        for (const std::string &c : CutEdits(f))
+          cut.push_back(c);
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(2);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(cut, std::vector<std::string>());
 }
 
 // The sender page as the user gets it: the organisation's bar on its panel at the top, outside

@@ -10,11 +10,15 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -112,6 +116,39 @@ TEST_F(ContribEditorTest, Row060OnTheRunningBase) {
   EXPECT_EQ(Get(e, 1, "061", "m3"), "110.00");
   EXPECT_EQ(Get(e, 1, "060", "m3"), "160.00");
   EXPECT_EQ(Get(e, 1, "060", "y"), "820.00");
+}
+
+// The appendix 1 editor of InsuranceContrib17a at its opening size: every heading, caption and
+// row reads whole and every column shows a seven-digit sum whole. The longest tariff
+// description is wider than the test's 800-pixel screen: it reads whole as the rates' last
+// line, and the drop-down is as wide as it.
+TEST_F(ContribEditorTest, ReadsWholeAtItsOpeningSize) {
+  TFormRaz1P1 e;
+  e.Year = "2017";
+  for (const TP1Row &r : P1Rows)
+    for (const char *col : P1Columns)
+      Set(e, r.Sub, r.Code, col, r.Count ? "99999" : "9999999.99");
+  e.ComboBoxKodTarif->setCurrentIndex(6); // "07 - ...", the longest
+  std::vector<std::string> cut = {"not opened"};
+  std::string rates;
+  bool dropWhole = false;
+  User().In("FormRaz1P1").Then([&](QDialog *d) {
+    QApplication::processEvents();
+    cut.clear();
+    for (const std::string &c : CutTextsOfPages(d))
+      if (c.rfind("ComboBoxKodTarif: ", 0) != 0)
+        cut.push_back(c);
+    for (const std::string &c : CutEdits(d))
+      cut.push_back(c);
+    rates = QtToCp(e.MemoKodTarifInfo->toPlainText());
+    dropWhole = e.ComboBoxKodTarif->view()->minimumWidth() >= ComboDropWidth(e.ComboBoxKodTarif);
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run(false));
+  EXPECT_EQ(cut, std::vector<std::string>());
+  const std::string item = QtToCp(e.ComboBoxKodTarif->itemText(6));
+  EXPECT_EQ(rates.substr(rates.rfind('\n') + 1), item.substr(item.find(" - ") + 3));
+  EXPECT_TRUE(dropWhole);
 }
 
 // The control ratios: their lines, the first finding's position and the field it focuses.
