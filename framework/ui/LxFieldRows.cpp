@@ -101,7 +101,10 @@ void TLxField::Shown(int32_t Code, const std::string &Message) const {
   const bool error = Code != 0;
   HintSet(Info, Message);
   StatusLineShow(Control, Message);
-  HintSet(Control, error ? Message : Row->Hint ? Row->Hint : "");
+  HintSet(Control, error              ? Message
+                   : Row->HintChecked ? Row->HintChecked
+                   : Row->Hint        ? Row->Hint
+                                      : "");
   Info->setText(CpToQt(error ? "Ошибка" : Message));
   LabelRed(Label, error);
   LabelRed(Info, error);

@@ -88,6 +88,8 @@ struct TLxFieldRow {
   const char *Info = nullptr;
   // The control's normal hint, given back when a check has shown no error.
   const char *Hint = nullptr;
+  // The hint a check that has shown no error gives instead; none: Hint.
+  const char *HintChecked = nullptr;
   // The host (an index into the hosts given to Build), the grid line and the control's
   // column; the caption label stands in the column before, the information label after the
   // Span columns of the control.

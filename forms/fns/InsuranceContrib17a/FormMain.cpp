@@ -811,7 +811,7 @@ void TFormMain::ListsBuild() {
   EditRenumR3->setObjectName(QStringLiteral("PanelR3LxMasterEditRenum"));
   EditRenumR3->setGeometry(4, 92, 100, EditRenumR3->sizeHint().height());
   TextSet(EditRenumR3, "1");
-  EditRenumR3->setToolTip(CpToQt("Начальный номер для перенумерации сведений"));
+  HintSet(EditRenumR3, "Начальный номер для перенумерации сведений");
   EditKeyPressSet(EditRenumR3, EditKeyDigits);
   BitBtnRenumR3 = LxButtonMake(MasterR3->PanelButton, "PanelR3LxMasterBitBtnRenum", "Нумерация",
                                "Перенумеровать сведения");

@@ -100,6 +100,10 @@ void TFormMain::BitBtnPeriodClick() {
     TextSet(Sender->Fields.Edit("EditNum"), "0");
     ChangedMark();
     apply(Move);
+    // Appendix 1 goes first, before appendix 2 and the notices of appendices 5 and 6.
+    const TCarryTable appendix1 = Appendix1Carry();
+    for (int row = 0; row < ListsR1P1->Count(); ++row)
+      CarryApply(appendix1, Move.NewYear, EntryValues(*ListsR1P1, row));
   };
   host.Values = CarryValuesOfEdits(this, "EditR1P2s");
   const TCarryTable appendix2 = Appendix2Carry();
@@ -117,9 +121,6 @@ void TFormMain::BitBtnPeriodClick() {
       if (static_cast<QCheckBox *>(Field(std::string("CheckBoxR1P") + n + "ok"))->isChecked())
         MsgOKTextLast("Внимание!", "Продолжить",
                       std::string("\rРаздел 1. Приложение ") + n + "\rНЕ ИЗМЕНЕНО! Проверьте!\r");
-    const TCarryTable appendix1 = Appendix1Carry();
-    for (int row = 0; row < ListsR1P1->Count(); ++row)
-      CarryApply(appendix1, Move.NewYear, EntryValues(*ListsR1P1, row));
     for (int row = 0; row < ListsR1P9->Count(); ++row)
       CarryApply(Appendix9Carry, Move.NewYear, EntryValues(*ListsR1P9, row));
     std::string next;

@@ -994,6 +994,9 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
             seen["pictures"] += b->icon().isNull() ? "0" : "1";
         }
         seen["pictures"] += m.BitBtnRenumR3->icon().isNull() ? "0" : "1";
+        // The renumbering's hints reach the status line as every other control's do.
+        for (QWidget *w : std::initializer_list<QWidget *>{m.EditRenumR3, m.BitBtnRenumR3})
+          seen["renumbering hints"] += QtToCp(w->statusTip()) + ";";
         TLxMaster &p1 = *m.MasterR1P1;
         const auto buttons = [&p1] {
           return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
@@ -1016,6 +1019,8 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["totals shown"], "1111");
   EXPECT_EQ(seen["pictures"], std::string(13, '1')); // the renumbering button's too
+  EXPECT_EQ(seen["renumbering hints"],
+            "Начальный номер для перенумерации сведений;Перенумеровать сведения;");
   EXPECT_EQ(seen["buttons selected"], "111");
   EXPECT_EQ(seen["buttons empty"], "1000");
   EXPECT_EQ(seen["columns"], "11;14;12;14;");

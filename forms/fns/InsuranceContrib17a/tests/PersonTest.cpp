@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <set>
+#include <tuple>
 
 namespace insurancecontrib17a {
 namespace {
@@ -351,6 +352,15 @@ TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditSNILS")->toolTip()),
             "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица");
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditINN")->toolTip()), "ИНН физического лица");
+  // Once a card's numbers pass their checks, the edits name what they hold.
+  e.ValuesSet(Card({{3, "500100732259"}, {4, "112-233-445 95"}}));
+  for (const auto &[edit, info, hint] :
+       {std::tuple{"EditINN", "LabelINNInfo", "Индивидуальный номер налогоплательщика"},
+        std::tuple{"EditSNILS", "LabelSNILSinfo",
+                   "Страховой номер индивидуального лицевого счета"}}) {
+    EXPECT_EQ(QtToCp(e.Fields.Edit(edit)->toolTip()), hint);
+    EXPECT_EQ(QtToCp(e.findChild<QLabel *>(CpToQt(info))->text()), "Ошибок нет");
+  }
 }
 
 // The month and code columns of the person's sums list are as wide as their samples, the

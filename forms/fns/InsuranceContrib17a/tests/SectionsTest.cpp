@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -420,12 +421,24 @@ TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
     card[23] = c.NewYear ? "\t0.00\t100.00\t110.00\t120.00\t5.00\t50.00"
                          : "\t0.00\t100.00\t110.00\t120.00\t50.00";
     Main().ListsR3->Add(card);
-    std::string ask;
-    User().In("Внимание!").Then([&ask](QDialog *d) {
-      ask = BoxText(d);
-      d->done(mrOK);
-    });
+    // Appendix 5 marked present: its notice comes after appendices 1 and 2 have moved on.
+    static_cast<QCheckBox *>(Main().Field("CheckBoxR1P5ok"))->setChecked(true);
+    std::string ask, notice, atNotice;
+    User()
+        .In("Внимание!")
+        .Then([&ask](QDialog *d) {
+          ask = BoxText(d);
+          d->done(mrOK);
+        })
+        .In("Внимание!")
+        .Then([&](QDialog *d) {
+          notice = BoxText(d);
+          atNotice = Main().ListsR1P1->Value(0, "R1P11SAllY") + " " + Get("EditR1P2s020y");
+          d->done(mrOK);
+        });
     Main().BitBtnPeriodClick();
+    EXPECT_EQ(notice, "\rРаздел 1. Приложение 5\rНЕ ИЗМЕНЕНО! Проверьте!\r");
+    EXPECT_EQ(atNotice, c.NewYear ? "300.00 5.00" : "600.00 17.50");
     EXPECT_EQ(Main().Sender->Code("ComboBoxPeriod"), c.NextPeriod);
     EXPECT_EQ(Get("EditYear"), c.NextYear);
     EXPECT_EQ(Get("EditNum"), "0");
