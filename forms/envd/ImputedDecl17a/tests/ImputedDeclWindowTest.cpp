@@ -332,6 +332,11 @@ TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
   EXPECT_EQ(seen.size(), 7u);
 }
 
+// Line 040 of line 005 "2" falls to "0" only below 0: a zero difference stays as computed.
+TEST_F(ImputedDeclWindowTest, Line040KeepsAZeroDifferenceAsComputed) {
+  EXPECT_EQ(Line040OfNoDifference(NewValues(Person())), (std::vector<std::string>{"0", "0.00"}));
+}
+
 // Every list of the window is yellow while open, button face while closed.
 TEST_F(ImputedDeclWindowTest, ListsYellowWhileOpen) {
   EXPECT_EQ(ListsOffYellow(NewValues(CardAdd("Ромашка"))), std::vector<std::string>());
