@@ -87,6 +87,8 @@ const envd::TD060Edition Declaration = {
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    // Section 3 pays on line 060; its line 040 is not the tax payable.
+    .Line040ZeroBelow = false,
     .Section4 = false,
     .ColumnHeads = true,
     .Notices = {},

@@ -54,6 +54,7 @@ const envd::TD060Edition Declaration = {
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    .Line040ZeroBelow = false,
     .Section4 = false,
     .ColumnHeads = true,
     .Notices = {},

@@ -55,6 +55,8 @@ const envd::TD060Edition Declaration = {
     .TitleNotices = true,
     .Kkt = true,
     .Line040Less030 = true,
+    // Line 040 of feature 2 keeps a zero difference as computed; only below 0 it is "0".
+    .Line040ZeroBelow = true,
     .Section4 = false,
     .ColumnHeads = false,
     .Notices = {},

@@ -52,6 +52,8 @@ const envd::TD060Edition Declaration = {
     .TitleNotices = true,
     .Kkt = true,
     .Line040Less030 = true,
+    // Line 040 holds the cash-register expenses; the tax payable is line 050.
+    .Line040ZeroBelow = false,
     .Section4 = true,
     .ColumnHeads = false,
     // The order names the format 5.08 while the service asks for 5.09; both stay as they are.

@@ -64,6 +64,9 @@ struct TD060Edition {
   // Line 040 of feature 1 is line 010 less lines 020 and 030; the forms before 2017 take
   // line 020 only.
   bool Line040Less030;
+  // Line 040 of feature 2 falls to "0" only when line 010 less line 030 is below 0 (the 2017
+  // form), else also when it is 0 ("0.00" written "0").
+  bool Line040ZeroBelow;
   // The 2018 form: Section 3 computes the tax before the cash-register expenses, takes them
   // on line 040 from Section 4, the register list with the parts used earlier and now, and
   // pays line 050; the OKVED code is kept but neither shown nor filed.

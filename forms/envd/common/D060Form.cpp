@@ -536,6 +536,7 @@ TSection3 TFormD060::R3Values() const {
   s.L020On = EditR3s020k3->isEnabled();
   s.L030On = EditR3s030k3->isEnabled();
   s.Less030 = Edition.Line040Less030;
+  s.Line040ZeroBelow = Edition.Line040ZeroBelow;
   if (Edition.Section4) {
     s.L040On = EditR3s040k3->isEnabled();
     s.L050 = TextTrimmedOf(EditR3s050k3);

@@ -33,6 +33,11 @@ bool Line040Compute(const TSection3 &S, std::string &L040) {
   if (S.Feature != "1" && S.Feature != "2")
     return false;
   std::string t = TaxBeforeDeduction(S);
+  if (S.Feature == "2" && S.Line040ZeroBelow) {
+    t = NumStrSub(S.L010, S.L030Used());
+    if (Below0(t))
+      t = "0";
+  }
   if (S.Person) {
     t = NumStrSub(t, S.KktNow);
     if (Below0(t))

@@ -19,6 +19,9 @@ struct TSection3 {
   std::string KktTotal = {}, KktBefore = {}, KktNow = {};
   // Feature 1 takes line 030 off line 010 too (the 2017 rule); else only line 020.
   bool Less030 = true;
+  // Line 040 of feature 2 falls to "0" only below 0, so a zero with decimals stays as
+  // computed (the 2017 rule); else at 0 or below, as the tax before the deduction does.
+  bool Line040ZeroBelow = false;
   // Lines 020 and 030 as the formulas take them.
   std::string L020Used() const { return L020On ? L020 : "0"; }
   std::string L030Used() const { return L030On ? L030 : "0"; }

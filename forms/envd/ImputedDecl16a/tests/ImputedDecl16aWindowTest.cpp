@@ -94,6 +94,11 @@ TEST_F(ImputedDecl16aWindowTest, PagesWithTheirRatesSavedAndReopened) {
   EXPECT_EQ(seen["rates"], "15.0 7.5 ");
 }
 
+// Line 040 of line 005 "2" is "0" at a zero difference too, whatever its decimals.
+TEST_F(ImputedDecl16aWindowTest, Line040ZeroAtNoDifference) {
+  EXPECT_EQ(Line040OfNoDifference(ValuesOf(Person())), (std::vector<std::string>{"0", "0"}));
+}
+
 // A 2015 declaration through the conversion: every page at "15.0", recalculated on opening,
 // unmarked.
 // The page list shares its width as the form gives it: the rate at the width of " 99.9 " between

@@ -16,6 +16,7 @@
 #include "testkit/WindowDump.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -330,6 +331,42 @@ TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
   for (const auto &[name, text] : seen)
     EXPECT_EQ(text, "1a,5-") << name;
   EXPECT_EQ(seen.size(), 7u);
+}
+
+// Clearing the organisation empties its name and releases its card; every other sender
+// field stays as the card filled it.
+TEST_F(ImputedDeclWindowTest, ClearingTheOrganisationKeepsTheSenderFields) {
+  const std::string ref = Person();
+  std::vector<std::string> changed;
+  std::string claim;
+  User().In(Window).Then([&](QDialog *D) {
+    QWidget *tab = D->findChild<QWidget *>(QStringLiteral("TabSheetFirm"));
+    const auto texts = [tab] {
+      std::map<std::string, std::string> t;
+      for (QLineEdit *e : tab->findChildren<QLineEdit *>())
+        t[QtToCp(e->objectName())] = TextOf(e);
+      for (QComboBox *c : tab->findChildren<QComboBox *>())
+        t[QtToCp(c->objectName())] = QtToCp(c->currentText());
+      return t;
+    };
+    const auto before = texts();
+    ClickButton(D, "BitBtnFirmClear");
+    claim = Counter(ref, "В");
+    for (const auto &[name, text] : texts())
+      if (before.at(name) != text)
+        changed.push_back(name + "=" + text);
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(changed, std::vector<std::string>{"EditFirm="});
+  EXPECT_EQ(claim, "");
+}
+
+// Line 040 of line 005 "2" falls to "0" only below 0: a zero difference stays as computed.
+TEST_F(ImputedDeclWindowTest, Line040KeepsAZeroDifferenceAsComputed) {
+  EXPECT_EQ(Line040OfNoDifference(NewValues(Person())), (std::vector<std::string>{"0", "0.00"}));
 }
 
 // Every list of the window is yellow while open, button face while closed.

@@ -164,6 +164,25 @@ protected:
     EXPECT_FALSE(Execute(Values));
     return address;
   }
+  // Line 040 as the "040" button gives it with line 005 "2" and lines 010 and 030 equal,
+  // "5000" and "5000.50", for a person with no deduction used.
+  std::vector<std::string> Line040OfNoDifference(TDocValues Values) {
+    std::vector<std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      f.ComboBoxR3s005k3->setCurrentIndex(1);
+      for (const char *sum : {"5000", "5000.50"}) {
+        TextSet(f.EditR3s010k3, sum);
+        TextSet(f.EditR3s030k3, sum);
+        f.ButtonR3s040k2->click();
+        seen.push_back(TextOf(f.EditR3s040k3));
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
   // The base colours of Section 3's lines 010, 020, 030 and 040 ("green", "white", "face" or
   // "other") with no line 005, line 005 "1" for a person and for an organisation, and "2".
   std::vector<std::string> Section3Colours(TDocValues Values) {
