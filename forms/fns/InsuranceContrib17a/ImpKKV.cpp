@@ -117,6 +117,13 @@ void MonthListsFit(const std::vector<QListWidget *> &Lists, int Room) {
   }
 }
 
+// The gauge counts Steps from 0; with no step it stands at 0 rather than turning into Qt's
+// busy bar, which a gauge of no range becomes.
+void GaugeStepsSet(QProgressBar *Gauge, int Steps, int Done) {
+  Gauge->setRange(0, Steps > 0 ? Steps : 1);
+  Gauge->setValue(Done);
+}
+
 } // namespace
 
 TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), Globals(Globals_) {
@@ -218,12 +225,16 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   ListBoxOrdel = new QListWidget(this);
   ListBoxOrdel->setObjectName(QStringLiteral("ListBoxOrdel"));
   ListBoxOrdel->setEnabled(false);
+  // A disabled list cannot be scrolled: its fifteen lines run on in a next column rather than
+  // below its bottom, where the insurance flags could not be seen.
+  ListBoxOrdel->setFlow(QListView::TopToBottom);
+  ListBoxOrdel->setWrapping(true);
+  ListBoxOrdel->setResizeMode(QListView::Adjust);
   layout->addWidget(ListBoxOrdel, 1);
 
   Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setRange(0, 0);
-  Gauge1->setValue(0);
+  GaugeStepsSet(Gauge1, 0, 0);
   layout->addWidget(Gauge1);
 
   auto *bottom = new QHBoxLayout;
@@ -238,6 +249,13 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
 
   TextSet(EditYear, "2017");
   EditYearExit();
+}
+
+void TFormImpKKV::reject() {
+  // Closed in the middle of a run, the dialog would vanish while the run went on showing its
+  // boxes over the calculation window.
+  if (BitBtnCancel->isEnabled())
+    TLxForm::reject();
 }
 
 void TFormImpKKV::DialogShow() {
@@ -365,8 +383,7 @@ bool TFormImpKKV::Run() {
   bool stepwise = true;
   FKtrf.clear();
   TImportTargets targets;
-  Gauge1->setRange(0, int(persons.size() + unread.size()));
-  Gauge1->setValue(int(unread.size()));
+  GaugeStepsSet(Gauge1, int(persons.size() + unread.size()), int(unread.size()));
   TImportPerson person;
   for (const TDedUzavPerson &card : persons) {
     Gauge1->setValue(Gauge1->value() + 1);

@@ -49,6 +49,10 @@ public:
   QListWidget *ListBoxOrdel;
   QRadioButton *RadioButton1, *RadioButton2;
 
+protected:
+  // Escape and the title bar's close do nothing while a run holds "Закрыть" disabled.
+  void reject() override;
+
 private:
   // The run after the folders were chosen; false when it stopped before the targets changed.
   bool Run();

@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTest>
 
 namespace insurancecontrib17a {
 namespace {
@@ -334,14 +336,99 @@ TEST_F(ImportWindowTest, OpensAtItsSizeWithEveryHeadingWhole) {
   EXPECT_EQ(cuts, "");
 }
 
+// The gauge stands at 0 when the dialog opens, moves by one a person and, over a year without
+// persons, stays at 0; it never turns into a busy bar, which tells of work that is not going on.
+TEST_F(ImportWindowTest, TheGaugeCountsThePersons) {
+  std::vector<std::string> gauge;
+  TFormImpKKV *import = nullptr;
+  const auto seen = [&] {
+    gauge.push_back(StrOfInt(import->Gauge1->value()) + "/" + StrOfInt(import->Gauge1->maximum()) +
+                    " of " + StrOfInt(import->Gauge1->minimum()));
+  };
+  User().In("FormMain").Then([&](QDialog *f) {
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      import = static_cast<TFormImpKKV *>(d);
+      seen();
+      ASSERT_TRUE(DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB", {}));
+      ASSERT_TRUE(PersonnelMainMake(Installed.YearFolder("Ordel", "2017") + "Main.LXB", {}));
+      User().In("Сообщение").Answer(mrCancel);
+      ClickButton(d, "BitBtnGo");
+      seen();
+      ProductsMake(Installed);
+      User()
+          .In("Вопрос")
+          .Then([&](QDialog *q) {
+            seen();
+            q->done(mrNo);
+          })
+          .In("Внимание!")
+          .Answer(mrOK)
+          .In("Особые ФИО для ПФР...")
+          .Answer(mrOK)
+          .In("Сообщение")
+          .Answer(mrCancel);
+      ClickButton(d, "BitBtnGo");
+      seen();
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnImport");
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(gauge, (std::vector<std::string>{"0/1 of 0", "0/1 of 0", "1/2 of 0", "2/2 of 0"}));
+}
+
+// While a run holds "Закрыть" disabled, neither Escape nor the title bar's close ends the
+// dialog: it stays over the run's boxes until the run is over, and closes afterwards.
+TEST_F(ImportWindowTest, ARunCannotBeClosedHalfway) {
+  ProductsMake(Installed);
+  std::vector<std::string> shown;
+  TFormImpKKV *import = nullptr;
+  User().In("FormMain").Then([&](QDialog *f) {
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      import = static_cast<TFormImpKKV *>(d);
+      User()
+          .In("Вопрос")
+          .Then([&](QDialog *q) {
+            QTest::keyClick(import, Qt::Key_Escape);
+            import->close();
+            q->done(mrNo);
+          })
+          .In("Внимание!")
+          .Answer(mrOK)
+          .In("Особые ФИО для ПФР...")
+          .Answer(mrOK)
+          .In("Сообщение")
+          .Then([&](QDialog *m) {
+            shown.push_back(import->isVisible() ? "run: shown" : "run: gone");
+            m->done(mrCancel);
+          });
+      ClickButton(d, "BitBtnGo");
+      QTest::keyClick(import, Qt::Key_Escape);
+    });
+    ClickButton(f, "BitBtnImport");
+    shown.push_back(import->isVisible() ? "after: shown" : "after: gone");
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"run: shown", "after: gone"}));
+}
+
 // Over a year the eleven month lists of a person paid seven-digit sums show each month's value
-// whole at the dialog's own width.
-TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
+// whole at the dialog's own width, and the person's fifteen personnel lines show whole too: the
+// lists are disabled, so a line below their bottom could not be scrolled to.
+TEST_F(ImportWindowTest, MonthListsAndPersonnelLinesShowWhole) {
   ASSERT_TRUE(
       DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB",
                   {{"1", "01", {{"ИТ", std::vector<std::string>(12, "9999999.99")}}, {}, {}}}));
   ASSERT_TRUE(PersonnelMainMake(Installed.YearFolder("Ordel", "2017") + "Main.LXB",
                                 {{{"К", "1"}, {"ФФ", "Петров"}, {"С1", "20160101"}}}));
+  // The special database's choice takes its room at the top.
+  ASSERT_TRUE(ChDirMake(Installed.Tolm + "_ChDir_._OK", {"LxBase=" + Special.Root}));
   std::string cuts;
   int lines = 0;
   TFormImpKKV *import = nullptr;
@@ -354,13 +441,16 @@ TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
         })
         .In("Вопрос")
         .Then([&](QDialog *q) {
-          for (QListWidget *l : import->MonthLists) {
+          std::vector<QListWidget *> lists = import->MonthLists;
+          lists.push_back(import->ListBoxOrdel);
+          for (QListWidget *l : lists) {
             const int margin =
                 l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
             for (int i = 0; i < l->count(); ++i, ++lines) {
               const QString text = l->item(i)->text();
               if (l->fontMetrics().horizontalAdvance(text) + 2 * margin > l->viewport()->width() ||
-                  l->visualItemRect(l->item(i)).bottom() >= l->viewport()->height())
+                  l->visualItemRect(l->item(i)).bottom() >= l->viewport()->height() ||
+                  l->visualItemRect(l->item(i)).right() >= l->viewport()->width())
                 cuts += QtToCp(l->objectName() + QStringLiteral(": ") + text) + "\n";
             }
           }
@@ -375,7 +465,7 @@ TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute("34"));
-  EXPECT_EQ(lines, 12 * 11);
+  EXPECT_EQ(lines, 12 * 11 + 15);
   EXPECT_EQ(cuts, "");
 }
 
