@@ -104,7 +104,8 @@ private:
 };
 
 // Eleven month lists share the dialog's width: their font is made as small as it must be for a
-// seven-digit sum with its cents to read whole at the width the dialog opens with.
+// seven-digit sum with its cents to read whole at the width the dialog opens with. Each is as
+// high as its twelve months, so that the room below goes to the personnel lines.
 void MonthListsFit(const std::vector<QListWidget *> &Lists, int Room) {
   const QString widest = QStringLiteral("9999999.99");
   for (QListWidget *list : Lists) {
@@ -114,6 +115,10 @@ void MonthListsFit(const std::vector<QListWidget *> &Lists, int Room) {
     while (QFontMetrics(font).horizontalAdvance(widest) > textRoom && font.pointSizeF() > 6)
       font.setPointSizeF(font.pointSizeF() - 0.5);
     list->setFont(font);
+    list->addItem(widest);
+    const int row = list->sizeHintForRow(0);
+    list->clear();
+    list->setFixedHeight(12 * row + 2 * list->frameWidth() + 2);
   }
 }
 
@@ -201,7 +206,7 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
 
   auto *grid = new QGridLayout;
   grid->setHorizontalSpacing(MonthListSpacing);
-  layout->addLayout(grid, 1);
+  layout->addLayout(grid);
   for (int l = 0; l < ListCount; ++l) {
     auto *list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(MonthListNames[l].first));
@@ -390,8 +395,9 @@ bool TFormImpKKV::Run() {
     PersonFundsTake(card, period, person);
     PersonnelTake(cards.CardOf(person.Code), period, person, notice);
     if (!person.Found) {
-      // The notice stands over the person's payments and his empty identity and bases.
-      PersonShow(person);
+      // The notice stands over the person's payments and his empty identity and bases; the
+      // codes are still the last person's, his own are taken after the personnel card.
+      PersonShow(person, false);
       MsgOKTextLast("Внимание!", "Продолжить",
                     "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
     }
@@ -401,7 +407,7 @@ bool TFormImpKKV::Run() {
     TTariffRates rates;
     THeadVar::TariffRatesOfCode(StrOfInt(IntOfStr(year)), tariff, rates, false);
     PersonBasesCompute(person, QtToCp(LabelPFRF->text()), QtToCp(LabelFSS->text()), rates);
-    PersonShow(person);
+    PersonShow(person, true);
     targets.PersonAdd(person, period);
     if (stepwise && MsgYesNoTextLast("Вопрос", "Да", "Нет", "Пошаговый просмотр") != mrYes)
       stepwise = false;
@@ -418,11 +424,13 @@ bool TFormImpKKV::Run() {
   return true;
 }
 
-void TFormImpKKV::PersonShow(const TImportPerson &Person) {
+void TFormImpKKV::PersonShow(const TImportPerson &Person, bool Codes) {
   TextSet(EditKod, Person.Code);
-  TextSet(EditVeskv, Person.Veskv);
-  TextSet(EditCtgr, Person.Category);
-  TextSet(EditKodTarif, Person.Tariff);
+  if (Codes) {
+    TextSet(EditVeskv, Person.Veskv);
+    TextSet(EditCtgr, Person.Category);
+    TextSet(EditKodTarif, Person.Tariff);
+  }
   for (int l = 0; l < ListCount; ++l)
     LinesShow(MonthLists[size_t(l)], Person.Months[size_t(l)]);
   LinesShow(ListBoxOrdel, {Person.Ordel.begin(), Person.Ordel.end()});

@@ -124,6 +124,9 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
           // Behind it the unknown person's own payments, his empty identity and bases.
           seen["missing lists"] = shown("ListBox1") + ";" + shown("ListBoxOrdel") + ";" +
                                   shown("ListBox4") + ";" + shown("ListBoxOSS");
+          // His own codes come after the personnel card: still the first person's.
+          seen["missing codes"] = TextOf(import->EditVeskv) + "/" + TextOf(import->EditCtgr) + "/" +
+                                  TextOf(import->EditKodTarif);
           d->done(mrOK);
         })
         .In("Особые ФИО для ПФР...")
@@ -182,6 +185,7 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
   EXPECT_EQ(seen["folders"], InstalledFolders()); // the special database only for the run
   EXPECT_EQ(seen["missing"], "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
   EXPECT_EQ(seen["missing lists"], "|20000|20000|20000;" + std::string(15, '|') + ";|||;|||");
+  EXPECT_EQ(seen["missing codes"], "01/НР/01");
   EXPECT_NE(seen["names"].find("Петров Пётр: Фамилия для ПФР=\"Петров-Водкин\""), std::string::npos)
       << seen["names"];
   EXPECT_EQ(closing, (std::vector<std::string>{"\rИмпорт завершен\r", "\rИмпорт завершен\r"}));
