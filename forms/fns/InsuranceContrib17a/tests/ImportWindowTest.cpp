@@ -73,6 +73,27 @@ protected:
                                     {"С1", "20160101"}}}));
   }
 
+  // The boxes of a run over ProductsMake's two persons: the first question (AtQuestion, then
+  // "Нет"), the unknown person's notice, the names for the fund and the closing box
+  // (AtClosing, then "Вернуться").
+  void BoxesOfARun(std::function<void()> AtQuestion, std::function<void()> AtClosing) {
+    User()
+        .In("Вопрос")
+        .Then([AtQuestion](QDialog *q) {
+          AtQuestion();
+          q->done(mrNo);
+        })
+        .In("Внимание!")
+        .Answer(mrOK)
+        .In("Особые ФИО для ПФР...")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Then([AtClosing](QDialog *m) {
+          AtClosing();
+          m->done(mrCancel);
+        });
+  }
+
   bool Execute(const std::string &Period = "21") {
     TDocValues values = {"РСВ за 1 квартал", Ref, "2017", Period, "0", "20170420", "7"};
     TestHost().LogDefine();
@@ -359,18 +380,7 @@ TEST_F(ImportWindowTest, TheGaugeCountsThePersons) {
       ClickButton(d, "BitBtnGo");
       seen();
       ProductsMake(Installed);
-      User()
-          .In("Вопрос")
-          .Then([&](QDialog *q) {
-            seen();
-            q->done(mrNo);
-          })
-          .In("Внимание!")
-          .Answer(mrOK)
-          .In("Особые ФИО для ПФР...")
-          .Answer(mrOK)
-          .In("Сообщение")
-          .Answer(mrCancel);
+      BoxesOfARun([&] { seen(); }, [] {});
       ClickButton(d, "BitBtnGo");
       seen();
       ClickButton(d, "BitBtnCancel");
@@ -393,22 +403,12 @@ TEST_F(ImportWindowTest, ARunCannotBeClosedHalfway) {
   User().In("FormMain").Then([&](QDialog *f) {
     User().In("FormImpKKV").Then([&](QDialog *d) {
       import = static_cast<TFormImpKKV *>(d);
-      User()
-          .In("Вопрос")
-          .Then([&](QDialog *q) {
+      BoxesOfARun(
+          [&] {
             QTest::keyClick(import, Qt::Key_Escape);
             import->close();
-            q->done(mrNo);
-          })
-          .In("Внимание!")
-          .Answer(mrOK)
-          .In("Особые ФИО для ПФР...")
-          .Answer(mrOK)
-          .In("Сообщение")
-          .Then([&](QDialog *m) {
-            shown.push_back(import->isVisible() ? "run: shown" : "run: gone");
-            m->done(mrCancel);
-          });
+          },
+          [&] { shown.push_back(import->isVisible() ? "run: shown" : "run: gone"); });
       ClickButton(d, "BitBtnGo");
       QTest::keyClick(import, Qt::Key_Escape);
     });
