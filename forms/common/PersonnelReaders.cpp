@@ -23,6 +23,8 @@ bool TPersonnelCards::Load() {
 }
 
 const TForeignRecord *TPersonnelCards::CardOf(const std::string &Code) const {
+  // A record without a code is nobody's: matching it with a card that lacks "К" would give the
+  // person another's identity and insurance flags.
   if (Code.empty())
     return nullptr;
   const auto it = FByCode.find(Code);

@@ -104,7 +104,8 @@ private:
 };
 
 // Eleven month lists share the dialog's width: their font is made as small as it must be for a
-// seven-digit sum with its cents to read whole at the width the dialog opens with.
+// seven-digit sum with its cents to read whole at the width the dialog opens with. Each is as
+// high as its twelve months, so that the room below goes to the personnel lines.
 void MonthListsFit(const std::vector<QListWidget *> &Lists, int Room) {
   const QString widest = QStringLiteral("9999999.99");
   for (QListWidget *list : Lists) {
@@ -114,7 +115,18 @@ void MonthListsFit(const std::vector<QListWidget *> &Lists, int Room) {
     while (QFontMetrics(font).horizontalAdvance(widest) > textRoom && font.pointSizeF() > 6)
       font.setPointSizeF(font.pointSizeF() - 0.5);
     list->setFont(font);
+    list->addItem(widest);
+    const int row = list->sizeHintForRow(0);
+    list->clear();
+    list->setFixedHeight(12 * row + 2 * list->frameWidth() + 2);
   }
+}
+
+// The gauge counts Steps from 0; with no step it stands at 0 rather than turning into Qt's
+// busy bar, which a gauge of no range becomes.
+void GaugeStepsSet(QProgressBar *Gauge, int Steps, int Done) {
+  Gauge->setRange(0, Steps > 0 ? Steps : 1);
+  Gauge->setValue(Done);
 }
 
 } // namespace
@@ -194,7 +206,7 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
 
   auto *grid = new QGridLayout;
   grid->setHorizontalSpacing(MonthListSpacing);
-  layout->addLayout(grid, 1);
+  layout->addLayout(grid);
   for (int l = 0; l < ListCount; ++l) {
     auto *list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(MonthListNames[l].first));
@@ -218,12 +230,16 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
   ListBoxOrdel = new QListWidget(this);
   ListBoxOrdel->setObjectName(QStringLiteral("ListBoxOrdel"));
   ListBoxOrdel->setEnabled(false);
+  // A disabled list cannot be scrolled: its fifteen lines run on in a next column rather than
+  // below its bottom, where the insurance flags could not be seen.
+  ListBoxOrdel->setFlow(QListView::TopToBottom);
+  ListBoxOrdel->setWrapping(true);
+  ListBoxOrdel->setResizeMode(QListView::Adjust);
   layout->addWidget(ListBoxOrdel, 1);
 
   Gauge1 = new QProgressBar(this);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setRange(0, 0);
-  Gauge1->setValue(0);
+  GaugeStepsSet(Gauge1, 0, 0);
   layout->addWidget(Gauge1);
 
   auto *bottom = new QHBoxLayout;
@@ -238,6 +254,13 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
 
   TextSet(EditYear, "2017");
   EditYearExit();
+}
+
+void TFormImpKKV::reject() {
+  // Closed in the middle of a run, the dialog would vanish while the run went on showing its
+  // boxes over the calculation window.
+  if (BitBtnCancel->isEnabled())
+    TLxForm::reject();
 }
 
 void TFormImpKKV::DialogShow() {
@@ -365,16 +388,16 @@ bool TFormImpKKV::Run() {
   bool stepwise = true;
   FKtrf.clear();
   TImportTargets targets;
-  Gauge1->setRange(0, int(persons.size() + unread.size()));
-  Gauge1->setValue(int(unread.size()));
+  GaugeStepsSet(Gauge1, int(persons.size() + unread.size()), int(unread.size()));
   TImportPerson person;
   for (const TDedUzavPerson &card : persons) {
     Gauge1->setValue(Gauge1->value() + 1);
     PersonFundsTake(card, period, person);
     PersonnelTake(cards.CardOf(person.Code), period, person, notice);
     if (!person.Found) {
-      // The notice stands over the person's payments and his empty identity and bases.
-      PersonShow(person);
+      // The notice stands over the person's payments and his empty identity and bases; the
+      // codes are still the last person's, his own are taken after the personnel card.
+      PersonShow(person, false);
       MsgOKTextLast("Внимание!", "Продолжить",
                     "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
     }
@@ -384,7 +407,7 @@ bool TFormImpKKV::Run() {
     TTariffRates rates;
     THeadVar::TariffRatesOfCode(StrOfInt(IntOfStr(year)), tariff, rates, false);
     PersonBasesCompute(person, QtToCp(LabelPFRF->text()), QtToCp(LabelFSS->text()), rates);
-    PersonShow(person);
+    PersonShow(person, true);
     targets.PersonAdd(person, period);
     if (stepwise && MsgYesNoTextLast("Вопрос", "Да", "Нет", "Пошаговый просмотр") != mrYes)
       stepwise = false;
@@ -401,11 +424,13 @@ bool TFormImpKKV::Run() {
   return true;
 }
 
-void TFormImpKKV::PersonShow(const TImportPerson &Person) {
+void TFormImpKKV::PersonShow(const TImportPerson &Person, bool Codes) {
   TextSet(EditKod, Person.Code);
-  TextSet(EditVeskv, Person.Veskv);
-  TextSet(EditCtgr, Person.Category);
-  TextSet(EditKodTarif, Person.Tariff);
+  if (Codes) {
+    TextSet(EditVeskv, Person.Veskv);
+    TextSet(EditCtgr, Person.Category);
+    TextSet(EditKodTarif, Person.Tariff);
+  }
   for (int l = 0; l < ListCount; ++l)
     LinesShow(MonthLists[size_t(l)], Person.Months[size_t(l)]);
   LinesShow(ListBoxOrdel, {Person.Ordel.begin(), Person.Ordel.end()});

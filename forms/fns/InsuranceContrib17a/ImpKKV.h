@@ -49,11 +49,17 @@ public:
   QListWidget *ListBoxOrdel;
   QRadioButton *RadioButton1, *RadioButton2;
 
+protected:
+  // Escape and the title bar's close do nothing while a run holds "Закрыть" disabled.
+  void reject() override;
+
 private:
   // The run after the folders were chosen; false when it stopped before the targets changed.
   bool Run();
   bool YearServed();
-  void PersonShow(const TImportPerson &Person);
+  // The person's lists and card code; with Codes also his contributions code, category and
+  // tariff code, which a person takes only after his personnel card.
+  void PersonShow(const TImportPerson &Person, bool Codes);
   void TargetsPut(const TImportTargets &Targets);
   // Category and tariff code of a contributions code, read from the tariff book once a run.
   const std::pair<std::string, std::string> &KtrfOf(const std::string &Year,

@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTest>
 
 namespace insurancecontrib17a {
 namespace {
@@ -69,6 +71,27 @@ protected:
                                     {"ФФп", "Петров-Водкин"},
                                     {"ФПФН", "112-233-445 95"},
                                     {"С1", "20160101"}}}));
+  }
+
+  // The boxes of a run over ProductsMake's two persons: the first question (AtQuestion, then
+  // "Нет"), the unknown person's notice, the names for the fund and the closing box
+  // (AtClosing, then "Вернуться").
+  void BoxesOfARun(std::function<void()> AtQuestion, std::function<void()> AtClosing) {
+    User()
+        .In("Вопрос")
+        .Then([AtQuestion](QDialog *q) {
+          AtQuestion();
+          q->done(mrNo);
+        })
+        .In("Внимание!")
+        .Answer(mrOK)
+        .In("Особые ФИО для ПФР...")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Then([AtClosing](QDialog *m) {
+          AtClosing();
+          m->done(mrCancel);
+        });
   }
 
   bool Execute(const std::string &Period = "21") {
@@ -122,6 +145,9 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
           // Behind it the unknown person's own payments, his empty identity and bases.
           seen["missing lists"] = shown("ListBox1") + ";" + shown("ListBoxOrdel") + ";" +
                                   shown("ListBox4") + ";" + shown("ListBoxOSS");
+          // His own codes come after the personnel card: still the first person's.
+          seen["missing codes"] = TextOf(import->EditVeskv) + "/" + TextOf(import->EditCtgr) + "/" +
+                                  TextOf(import->EditKodTarif);
           d->done(mrOK);
         })
         .In("Особые ФИО для ПФР...")
@@ -180,6 +206,7 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
   EXPECT_EQ(seen["folders"], InstalledFolders()); // the special database only for the run
   EXPECT_EQ(seen["missing"], "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
   EXPECT_EQ(seen["missing lists"], "|20000|20000|20000;" + std::string(15, '|') + ";|||;|||");
+  EXPECT_EQ(seen["missing codes"], "01/НР/01");
   EXPECT_NE(seen["names"].find("Петров Пётр: Фамилия для ПФР=\"Петров-Водкин\""), std::string::npos)
       << seen["names"];
   EXPECT_EQ(closing, (std::vector<std::string>{"\rИмпорт завершен\r", "\rИмпорт завершен\r"}));
@@ -334,14 +361,78 @@ TEST_F(ImportWindowTest, OpensAtItsSizeWithEveryHeadingWhole) {
   EXPECT_EQ(cuts, "");
 }
 
+// The gauge stands at 0 when the dialog opens, moves by one a person and, over a year without
+// persons, stays at 0; it never turns into a busy bar, which tells of work that is not going on.
+TEST_F(ImportWindowTest, TheGaugeCountsThePersons) {
+  std::vector<std::string> gauge;
+  TFormImpKKV *import = nullptr;
+  const auto seen = [&] {
+    gauge.push_back(StrOfInt(import->Gauge1->value()) + "/" + StrOfInt(import->Gauge1->maximum()) +
+                    " of " + StrOfInt(import->Gauge1->minimum()));
+  };
+  User().In("FormMain").Then([&](QDialog *f) {
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      import = static_cast<TFormImpKKV *>(d);
+      seen();
+      ASSERT_TRUE(DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB", {}));
+      ASSERT_TRUE(PersonnelMainMake(Installed.YearFolder("Ordel", "2017") + "Main.LXB", {}));
+      User().In("Сообщение").Answer(mrCancel);
+      ClickButton(d, "BitBtnGo");
+      seen();
+      ProductsMake(Installed);
+      BoxesOfARun([&] { seen(); }, [] {});
+      ClickButton(d, "BitBtnGo");
+      seen();
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnImport");
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(gauge, (std::vector<std::string>{"0/1 of 0", "0/1 of 0", "1/2 of 0", "2/2 of 0"}));
+}
+
+// While a run holds "Закрыть" disabled, neither Escape nor the title bar's close ends the
+// dialog: it stays over the run's boxes until the run is over, and closes afterwards.
+TEST_F(ImportWindowTest, ARunCannotBeClosedHalfway) {
+  ProductsMake(Installed);
+  std::vector<std::string> shown;
+  TFormImpKKV *import = nullptr;
+  User().In("FormMain").Then([&](QDialog *f) {
+    User().In("FormImpKKV").Then([&](QDialog *d) {
+      import = static_cast<TFormImpKKV *>(d);
+      BoxesOfARun(
+          [&] {
+            QTest::keyClick(import, Qt::Key_Escape);
+            import->close();
+          },
+          [&] { shown.push_back(import->isVisible() ? "run: shown" : "run: gone"); });
+      ClickButton(d, "BitBtnGo");
+      QTest::keyClick(import, Qt::Key_Escape);
+    });
+    ClickButton(f, "BitBtnImport");
+    shown.push_back(import->isVisible() ? "after: shown" : "after: gone");
+    User().In("Внимание!").Answer(mrCancel);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"run: shown", "after: gone"}));
+}
+
 // Over a year the eleven month lists of a person paid seven-digit sums show each month's value
-// whole at the dialog's own width.
-TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
+// whole at the dialog's own width, and the person's fifteen personnel lines show whole too: the
+// lists are disabled, so a line below their bottom could not be scrolled to.
+TEST_F(ImportWindowTest, MonthListsAndPersonnelLinesShowWhole) {
   ASSERT_TRUE(
       DedUzavMake(Installed.YearFolder("Vesk10", "2017") + "DedUzav.LXB",
                   {{"1", "01", {{"ИТ", std::vector<std::string>(12, "9999999.99")}}, {}, {}}}));
   ASSERT_TRUE(PersonnelMainMake(Installed.YearFolder("Ordel", "2017") + "Main.LXB",
                                 {{{"К", "1"}, {"ФФ", "Петров"}, {"С1", "20160101"}}}));
+  // The special database's choice takes its room at the top.
+  ASSERT_TRUE(ChDirMake(Installed.Tolm + "_ChDir_._OK", {"LxBase=" + Special.Root}));
   std::string cuts;
   int lines = 0;
   TFormImpKKV *import = nullptr;
@@ -354,13 +445,16 @@ TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
         })
         .In("Вопрос")
         .Then([&](QDialog *q) {
-          for (QListWidget *l : import->MonthLists) {
+          std::vector<QListWidget *> lists = import->MonthLists;
+          lists.push_back(import->ListBoxOrdel);
+          for (QListWidget *l : lists) {
             const int margin =
                 l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
             for (int i = 0; i < l->count(); ++i, ++lines) {
               const QString text = l->item(i)->text();
               if (l->fontMetrics().horizontalAdvance(text) + 2 * margin > l->viewport()->width() ||
-                  l->visualItemRect(l->item(i)).bottom() >= l->viewport()->height())
+                  l->visualItemRect(l->item(i)).bottom() >= l->viewport()->height() ||
+                  l->visualItemRect(l->item(i)).right() >= l->viewport()->width())
                 cuts += QtToCp(l->objectName() + QStringLiteral(": ") + text) + "\n";
             }
           }
@@ -375,7 +469,7 @@ TEST_F(ImportWindowTest, MonthListsShowSevenDigitSumsWhole) {
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute("34"));
-  EXPECT_EQ(lines, 12 * 11);
+  EXPECT_EQ(lines, 12 * 11 + 15);
   EXPECT_EQ(cuts, "");
 }
 
