@@ -255,6 +255,38 @@ TEST_F(CertPrint05aList, TheNoticeDateAsTheEditorShowsIt) {
   EXPECT_LT(date, text.find("4.4. Код налогового органа"));
 }
 
+// The editor's print on the form's page: A4 with its margins, Arial of the Cyrillic set for every
+// text, CR LF line ends, and the heavy lines that part the halves of table 3, the pairs of table
+// 4.1 and the halves of table 6, on both cells beside each line.
+TEST_F(CertPrint05aList, ThePageFontsAndHeavyLinesOfThePrint) {
+  TOpenerStandIn opener;
+  PrintFromTheEditor();
+  const std::string rtf = FileBytes(Job + "NDFL2.rtf");
+  for (const char *part :
+       {"{\\rtf1\\ansi\\ansicpg1251", "\\deff1", "\\deflang1049", "{\\f0\\froman\\fcharset204",
+        "Times New Roman;}", "{\\f1\\fswiss\\fcharset204", "Arial;}", "\\paperw11906",
+        "\\paperh16838", "\\margl993", "\\margr567", "\\margt567", "\\margb851", "\\headery397",
+        "\\footery397"})
+    EXPECT_NE(rtf.find(part), std::string::npos) << part;
+  const size_t body = rtf.find("\\pard");
+  ASSERT_NE(body, std::string::npos);
+  EXPECT_EQ(rtf.find("\\f0", body), std::string::npos) << "a text in Times New Roman";
+  EXPECT_EQ(TextCount(rtf, "\n"), TextCount(rtf, "\r\n"));
+  // Each heavy line is the right edge of the cell before it and the left edge of the one after,
+  // in the heading and the one row of each table: one line in tables 3 and 6, three in 4.1.
+  const std::string before = "\\clbrdrr\\brdrs\\brdrw30\\cellx",
+                    after = "\\clbrdrl\\brdrs\\brdrw30\\clbrdrr\\brdrs\\brdrw10\\cellx";
+  for (const auto &[edge, next] : {std::pair{"5103", "5670"},
+                                   {"2552", "3402"},
+                                   {"5103", "5954"},
+                                   {"7655", "8505"},
+                                   {"5103", "6350"}}) {
+    EXPECT_GE(TextCount(rtf, before + edge + "\\"), 2u) << edge;
+    EXPECT_EQ(TextCount(rtf, after + next + "\\"), 2u) << next;
+  }
+  EXPECT_EQ(TextCount(rtf, "brdrw30"), 2u * 2u * (1u + 3u + 1u));
+}
+
 // A print that cannot make its file names the file whole, however long its name.
 TEST_F(CertPrint05aList, AFailedPrintNamesTheFileWhole) {
   ASSERT_TRUE(OsFolderCreate(Job + "NDFL2.rtf"));
