@@ -440,15 +440,25 @@ TEST_F(ContribCheckTest, Appendix2RatiosOnTheTypedRows) {
   EXPECT_EQ(Focus(), "EditR1P2s020q");
   Form->FieldTextSet("EditR1P2s020m3", "100");
   // Row 090 as an excess in every column: its section 1 rows are 120 to 123.
-  Type({{"EditR1P2s090y", "500"}, {"EditR1P2s090q", "500"}, {"EditR1P2s090m1", "100"},
-        {"EditR1P2s090m2", "200"}, {"EditR1P2s090m3", "200"}, {"EditR1s120", "500"},
-        {"EditR1s121", "100"}, {"EditR1s122", "200"}, {"EditR1s123", "200"}});
+  Type({{"EditR1P2s090y", "500"},
+        {"EditR1P2s090q", "500"},
+        {"EditR1P2s090m1", "100"},
+        {"EditR1P2s090m2", "200"},
+        {"EditR1P2s090m3", "200"},
+        {"EditR1s120", "500"},
+        {"EditR1s121", "100"},
+        {"EditR1s122", "200"},
+        {"EditR1s123", "200"}});
   for (const char *col : {"y", "q", "m1", "m2", "m3"})
     Sign(col, 1);
   Texts.clear();
   EXPECT_TRUE(Check(0));
-  Type({{"EditR1s121", ""}, {"EditR1s122", ""}, {"EditR1s123", ""}, {"EditR1s111", "100"},
-        {"EditR1s112", "200"}, {"EditR1s113", "200"}});
+  Type({{"EditR1s121", ""},
+        {"EditR1s122", ""},
+        {"EditR1s123", ""},
+        {"EditR1s111", "100"},
+        {"EditR1s112", "200"},
+        {"EditR1s113", "200"}});
   for (const char *col : {"m1", "m2", "m3"})
     Sign(col, 0);
   EXPECT_TRUE(Check(1));
@@ -465,8 +475,11 @@ TEST_F(ContribCheckTest, Appendix2RatiosOnTheTypedRows) {
 TEST_F(ContribCheckTest, Section1RowsSignsAndShares) {
   Form->show();
   Form->ListsR1P1->Add({"01"});
-  Type({{"EditR1P2s010q", "0"}, {"EditR1P2s090y", "500"}, {"EditR1P2s090q", "500"},
-        {"EditR1P2s090m1", "500"}, {"EditR1s121", "500"}});
+  Type({{"EditR1P2s010q", "0"},
+        {"EditR1P2s090y", "500"},
+        {"EditR1P2s090q", "500"},
+        {"EditR1P2s090m1", "500"},
+        {"EditR1s121", "500"}});
   for (const char *col : {"y", "q", "m1"})
     Sign(col, 1);
   EXPECT_FALSE(Check(1));
@@ -501,8 +514,12 @@ TEST_F(ContribCheckTest, Section1RowsSignsAndShares) {
   Form->ListsR1P1->Delete(1);
   // Appendix 5: a zero base gives 0.00 or 100.00, and 45.5 is the share 45.50.
   static_cast<QCheckBox *>(Form->Field("CheckBoxR1P5ok"))->setChecked(true);
-  Type({{"EditR1P5s020k2", "0"}, {"EditR1P5s030k2", "0"}, {"EditR1P5s040k2", "0.00"},
-        {"EditR1P5s020k3", "200"}, {"EditR1P5s030k3", "91"}, {"EditR1P5s040k3", "45.5"}});
+  Type({{"EditR1P5s020k2", "0"},
+        {"EditR1P5s030k2", "0"},
+        {"EditR1P5s040k2", "0.00"},
+        {"EditR1P5s020k3", "200"},
+        {"EditR1P5s030k3", "91"},
+        {"EditR1P5s040k3", "45.5"}});
   Texts.clear();
   EXPECT_TRUE(Check(0));
   Type({{"EditR1P5s030k2", "5"}});
@@ -519,8 +536,12 @@ TEST_F(ContribCheckTest, Section1RowsSignsAndShares) {
 TEST_F(ContribCheckTest, Section3AgainstSection1ByMonth) {
   Form->Sender->CodeSet("ComboBoxPeriod", "31");
   Entry({"60", "10", "20", "30"});
-  Type({{"EditR1s030", "60"}, {"EditR1s031", "10"}, {"EditR1s032", "20"}, {"EditR1s033", "30"},
-        {"EditR1P2s010y", "3"}, {"EditR1P2s010q", "3"}});
+  Type({{"EditR1s030", "60"},
+        {"EditR1s031", "10"},
+        {"EditR1s032", "20"},
+        {"EditR1s033", "30"},
+        {"EditR1P2s010y", "3"},
+        {"EditR1P2s010q", "3"}});
   for (const char *n : {"1", "2", "3"}) {
     auto p = Person(n, n);
     for (auto &[key, value] : p)
