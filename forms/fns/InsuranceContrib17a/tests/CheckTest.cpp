@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/modules/LxExport.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
@@ -588,6 +589,29 @@ TEST_F(ContribCheckTest, Section3AgainstSection1ByMonth) {
                       "совпадать,\rтак как в Разделе 3 могут быть не все сведения!\r");
   EXPECT_EQ(found[1], "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = "
                       "\"1\".\r");
+}
+
+// The file button of a natural person's calculation: the check passes without his names, and
+// the file carries his surname and first name as typed, his patronymic trimmed.
+TEST_F(ContribCheckTest, FileOfANaturalPersonHasHisNamesAsTyped) {
+  Form->Sender->CodeSet("ComboBoxType", "3");
+  Form->Sender->CodeSet("ComboBoxKodPlace", "112");
+  Form->CheckBoxR1ok->setChecked(false);
+  Type({{"EditName0", " Иванов "}, {"EditName1", "Иван "}, {"EditName2", " Иванович "},
+        {"EditINN", "500100732259"}});
+  std::vector<std::string> lines;
+  User().In("FormEFFile").Then([&lines](QDialog *d) {
+    ASSERT_TRUE(EFFileBuiltWait(d));
+    lines = static_cast<TFormEFFile *>(d)->Lines;
+    d->done(mrCancel);
+  });
+  Form->BitBtnFileClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  const auto at = std::find(lines.begin(), lines.end(), "      <НПФЛ>");
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(std::distance(at, lines.end()), 3);
+  EXPECT_EQ(at[1], "        <ФИО Фамилия=\" Иванов \" Имя=\"Иван \" Отчество=\"Иванович\"/>");
+  EXPECT_EQ(at[2], "        <ИННФЛ>500100732259</ИННФЛ>");
 }
 
 } // namespace
