@@ -5,8 +5,8 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
-#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/modules/LxExport.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -597,7 +597,9 @@ TEST_F(ContribCheckTest, FileOfANaturalPersonHasHisNamesAsTyped) {
   Form->Sender->CodeSet("ComboBoxType", "3");
   Form->Sender->CodeSet("ComboBoxKodPlace", "112");
   Form->CheckBoxR1ok->setChecked(false);
-  Type({{"EditName0", " Иванов "}, {"EditName1", "Иван "}, {"EditName2", " Иванович "},
+  Type({{"EditName0", " Иванов "},
+        {"EditName1", "Иван "},
+        {"EditName2", " Иванович "},
         {"EditINN", "500100732259"}});
   std::vector<std::string> lines;
   User().In("FormEFFile").Then([&lines](QDialog *d) {
