@@ -410,10 +410,12 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   const std::vector<int> order = ListsR3->Order();
   const std::string titleKorr = TextTrimmedOf(Sender->Fields.Edit("EditNum"));
   TCheckList list;
+  // The names are joined as stored, each join trimmed: blanks that end a stored surname or
+  // first name stay between the names.
   const auto name = [this](int Row) {
-    const auto v = [this, Row](const char *K) { return StrTrim(ListsR3->Value(Row, K)); };
-    return " (" + v("R3_Number") + ") " +
-           StrTrim(v("R3_F") + " " + StrTrim(v("R3_I") + " " + v("R3_O")));
+    const auto v = [this, Row](const char *K) { return ListsR3->Value(Row, K); };
+    return " (" + StrTrim(v("R3_Number")) + ") " +
+           StrTrim(v("R3_F") + " " + StrTrim(v("R3_I") + " " + StrTrim(v("R3_O"))));
   };
   // The duplicate search looks up the later cards sharing a value instead of walking them all.
   std::vector<TDupKeys> keys;
@@ -503,9 +505,9 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   const bool corrective = !NumStrIsZero(titleKorr);
   const std::string correctiveNote = "\rДля КОРРЕКТИРУЮЩЕЙ формы\rРаздел 1 и Раздел 3 могут не "
                                      "совпадать,\rтак как в Разделе 3 могут быть не все сведения!";
-  // Section 1's rows by month compare with the cards only when section 1 is in the report:
-  // a blocking finding on its hidden fields could never be mended, so a report without
-  // section 1 could not be accepted at all.
+  // Section 1's rows by month and appendix 2's insured count compare with the cards only when
+  // section 1 is in the report: without it they are hidden and not written to the file, and a
+  // blocking finding on them could never be mended, so the report could not be accepted at all.
   if (CheckBoxR1ok->isChecked()) {
     std::string month;
     THeadVar::PeriodEndMonth(Sender->Code("ComboBoxPeriod"), month);

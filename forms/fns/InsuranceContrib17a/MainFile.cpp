@@ -359,6 +359,10 @@ TMainFileValues MainFileValues(const TFormMain &Main) {
   TLxFieldRows &rows = sender.Fields;
   TMainFileValues v;
   v.Sender = sender.Values();
+  // A person's surname and first name go to the file as typed; only the patronymic is trimmed
+  // there.
+  v.Sender.Name0 = TextOf(rows.Edit("EditName0"));
+  v.Sender.Name1 = TextOf(rows.Edit("EditName1"));
   // The payer's own names sign for himself, the representative's for a representative.
   const char *const signer = v.Sender.Signer == "1" ? "EditPodpisant1Name" : "EditPodpisant2Name";
   v.Sender.SignerName0 = TextTrimmedOf(rows.Edit(std::string(signer) + "0"));

@@ -6,6 +6,7 @@
 #include "forms/fns/InsuranceContrib17a/Edition.h"
 #include "forms/fns/InsuranceContrib17a/FormMain.h"
 #include "framework/modules/LxExport.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
@@ -74,6 +75,30 @@ protected:
         if (keys[k].Key == key)
           v[k] = value;
     Form->ListsR3->Add(v);
+  }
+  void Sign(const std::string &Col, int Index) {
+    static_cast<QComboBox *>(Form->Field("ComboBoxR1P2s09A" + Col))->setCurrentIndex(Index);
+  }
+  void Type(std::vector<std::pair<std::string, std::string>> Values) {
+    for (const auto &[name, value] : Values)
+      Form->FieldTextSet(name, value);
+  }
+  // An appendix 1 entry whose pension contributions of the period and its months are given.
+  void Entry(const std::array<const char *, 4> &Paid) {
+    const TRowKeys keys = R1P1Keys();
+    std::vector<std::string> v(keys.size());
+    const char *const names[] = {"R1P11VAllY", "R1P11VAll1", "R1P11VAll2", "R1P11VAll3"};
+    for (size_t k = 0; k < keys.size(); ++k) {
+      if (keys[k].Key == "R1P1KodTarif")
+        v[k] = "01";
+      for (size_t c = 0; c < 4; ++c)
+        if (keys[k].Key == names[c])
+          v[k] = Paid[c];
+    }
+    Form->ListsR1P1->Add(v);
+  }
+  std::string Focus() const {
+    return Form->focusWidget() ? QtToCp(Form->focusWidget()->objectName()) : std::string();
   }
   static std::vector<std::pair<const char *, const char *>> Person(const char *Number,
                                                                    const char *Snils) {
@@ -205,6 +230,26 @@ TEST_F(ContribCheckTest, Section3CardsListed) {
   EXPECT_EQ(t.find("\"ИНН\"="), std::string::npos);
   EXPECT_EQ(Page(), "TabSheetR3");
   EXPECT_EQ(Form->MasterR3->ColLi->RowSelected(), 2);
+}
+
+// A card's heading joins its names as stored: the blank that ends a surname stays between the
+// names, the blank that starts the first name is trimmed away with the join.
+TEST_F(ContribCheckTest, Section3HeadingJoinsTheStoredNames) {
+  Form->CheckBoxR1ok->setChecked(false);
+  auto p = Person("7", "112-233-445 95");
+  for (auto &[key, value] : p)
+    if (std::string(key) == "R3_F")
+      value = "ИВАНОВ ";
+    else if (std::string(key) == "R3_I")
+      value = " ИВАН";
+    else if (std::string(key) == "R3_Citizen")
+      value = "";
+  Card(p);
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_NE(Texts[0].find("\n (7) ИВАНОВ  ИВАН\n  Реквизит \"Гражданство\" НЕ УКАЗАН"),
+            std::string::npos)
+      << Texts[0];
 }
 
 // InsuranceContrib17a's section 3 warnings: "Вернуться" selects the earliest card a warning was
@@ -368,6 +413,207 @@ TEST_F(ContribCheckTest, Section2RowsAgainstTheMembersFooter) {
   EXPECT_TRUE(Check(0));
   EXPECT_EQ(TextOf(Form->Field("EditR2s030")), "100.50");
   EXPECT_EQ(TextOf(Form->Field("EditR2s050")), "0.00");
+}
+
+// Appendix 2 as its rows are typed: a quarter equal to its months whatever their decimals, the
+// sum of months that differ keeping two decimals, row 050 of the column that follows, and row
+// 090 compared on its signed values.
+TEST_F(ContribCheckTest, Appendix2RatiosOnTheTypedRows) {
+  Form->show();
+  Form->ListsR1P1->Add({"01"});
+  Type({{"EditR1P2s010q", "0"}});
+  for (const char *row : {"020", "050"})
+    for (const auto &[col, value] : std::vector<std::pair<const char *, const char *>>{
+             {"y", "300"}, {"q", "300"}, {"m1", "100"}, {"m2", "100"}, {"m3", "100.00"}})
+      Form->FieldTextSet(std::string("EditR1P2s") + row + col, value);
+  EXPECT_TRUE(Check(0));
+  Form->FieldTextSet("EditR1P2s020m3", "99.99");
+  EXPECT_TRUE(Check(2));
+  ASSERT_EQ(Texts.size(), 2u);
+  EXPECT_EQ(Texts[0], "\rРаздел 1 Приложение 2 стр.020\rзначение гр.2 = \"300\"\rДОЛЖНО БЫТЬ "
+                      "РАВНО\rгр.3+гр.4+гр.5 = \"100+100+99.99\" = \"299.99\".\r");
+  EXPECT_EQ(Texts[1], "\rРаздел 1 Приложение 2 гр.5\rзначение стр.050 = \"100.00\"\rДОЛЖНО БЫТЬ "
+                      "РАВНО\rстр.020-стр.030-стр.040 = (99.99 -  - ) = \"99.99\".\r\rРазница = "
+                      "(100.00 - 99.99) = 0.01\r");
+  User().Then([](QDialog *d) { d->done(mrOK); }); // "Вернуться"
+  EXPECT_FALSE(Form->CheckReport());
+  EXPECT_EQ(QtToCp(Form->PageControlR1->currentWidget()->objectName()), "TabSheetR1P2");
+  EXPECT_EQ(Focus(), "EditR1P2s020q");
+  Form->FieldTextSet("EditR1P2s020m3", "100");
+  // Row 090 as an excess in every column: its section 1 rows are 120 to 123.
+  Type({{"EditR1P2s090y", "500"},
+        {"EditR1P2s090q", "500"},
+        {"EditR1P2s090m1", "100"},
+        {"EditR1P2s090m2", "200"},
+        {"EditR1P2s090m3", "200"},
+        {"EditR1s120", "500"},
+        {"EditR1s121", "100"},
+        {"EditR1s122", "200"},
+        {"EditR1s123", "200"}});
+  for (const char *col : {"y", "q", "m1", "m2", "m3"})
+    Sign(col, 1);
+  Texts.clear();
+  EXPECT_TRUE(Check(0));
+  Type({{"EditR1s121", ""},
+        {"EditR1s122", ""},
+        {"EditR1s123", ""},
+        {"EditR1s111", "100"},
+        {"EditR1s112", "200"},
+        {"EditR1s113", "200"}});
+  for (const char *col : {"m1", "m2", "m3"})
+    Sign(col, 0);
+  EXPECT_TRUE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rРаздел 1 Приложение 2 стр.090\rзначение гр.2 = \"-500\"\rДОЛЖНО БЫТЬ "
+                      "РАВНО\rгр.3+гр.4+гр.5 = \"100+200+200\" = \"500\".\r\rВозможно "
+                      "расхождение, связанное с округлениями\rпри расчете, равное (по примерной "
+                      "оценке)\r0.01 * (Кол-во сотрудников).\rСейчас расхождение = \"-1000\".\r");
+}
+
+// Section 1 after appendix 2: the row that row 090's sign chooses, the rows that exclude each
+// other, the payment sign and the tariff codes whose appendices cannot be marked here, and the
+// shares of appendix 5.
+TEST_F(ContribCheckTest, Section1RowsSignsAndShares) {
+  Form->show();
+  Form->ListsR1P1->Add({"01"});
+  Type({{"EditR1P2s010q", "0"},
+        {"EditR1P2s090y", "500"},
+        {"EditR1P2s090q", "500"},
+        {"EditR1P2s090m1", "500"},
+        {"EditR1s121", "500"}});
+  for (const char *col : {"y", "q", "m1"})
+    Sign(col, 1);
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rРаздел 1 стр.120 = \"\"\rа в Приложении 2 стр.090 гр.1 = \"500\"\r"
+                      "\rЗначения ДОЛЖНЫ быть РАВНЫ!\r");
+  EXPECT_EQ(Focus(), "EditR1s120");
+  Type({{"EditR1s120", "500"}, {"EditR1s110", "7"}});
+  Texts.clear();
+  EXPECT_FALSE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rРаздел 1 стр.110 и стр.120\rНЕ могут быть заполнены "
+                      "ОДНОВРЕМЕННО!\r\rСтр.110 = (7)\rСтр.120 = (500)\r");
+  EXPECT_EQ(Focus(), "EditR1s120");
+  Type({{"EditR1s110", ""}});
+  // Offset system and tariff code 10: appendices 3, 4 and 7 cannot be marked present, so the
+  // findings come every time and go back to the appendices' tabs.
+  static_cast<QComboBox *>(Form->Field("ComboBoxR1P2Priznak"))->setCurrentIndex(1);
+  Form->ListsR1P1->Add({"10"});
+  Texts.clear();
+  EXPECT_TRUE(Check(2));
+  ASSERT_EQ(Texts.size(), 2u);
+  EXPECT_EQ(Texts[0], "\rРаздел 1. Приложение 2.\r\"Признак выплат\"=\"2\".\r\rТребуется наличие "
+                      "Приложений 3 и 4!\r");
+  EXPECT_EQ(Texts[1], "\rРаздел 1. Приложение 1.\r\"Код тарифа\"=\"10\".\r\rТребуется наличие "
+                      "Приложения 7!\r");
+  User().Then([](QDialog *d) { d->done(mrCancel); }).Then([](QDialog *d) { d->done(mrOK); });
+  EXPECT_FALSE(Form->CheckReport());
+  EXPECT_EQ(QtToCp(Form->PageControlR1->currentWidget()->objectName()), "TabSheetR1P7");
+  EXPECT_TRUE(Form->PageControlR1->isAncestorOf(Form->focusWidget())) << Focus();
+  static_cast<QComboBox *>(Form->Field("ComboBoxR1P2Priznak"))->setCurrentIndex(0);
+  Form->ListsR1P1->Delete(1);
+  // Appendix 5: a zero base gives 0.00 or 100.00, and 45.5 is the share 45.50.
+  static_cast<QCheckBox *>(Form->Field("CheckBoxR1P5ok"))->setChecked(true);
+  Type({{"EditR1P5s020k2", "0"},
+        {"EditR1P5s030k2", "0"},
+        {"EditR1P5s040k2", "0.00"},
+        {"EditR1P5s020k3", "200"},
+        {"EditR1P5s030k3", "91"},
+        {"EditR1P5s040k3", "45.5"}});
+  Texts.clear();
+  EXPECT_TRUE(Check(0));
+  Type({{"EditR1P5s030k2", "5"}});
+  EXPECT_TRUE(Check(1));
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0], "\rРаздел 1 Приложение 5\rСтр.040 Гр.2 = \"0.00\"\rОТЛИЧАЕТСЯ от "
+                      "расчетного значения\r(5 / 0)*100% = \"100.00\"\r\rРазница = 0.00 - 100.00 "
+                      "= -100.00\r");
+}
+
+// Section 3 against section 1 by month: a half-year takes months 4 to 6 and leaves month 1
+// out; a primary report must agree, a corrective one may keep the difference and then hears
+// that it is corrective; the insured count of appendix 2 may always be kept.
+TEST_F(ContribCheckTest, Section3AgainstSection1ByMonth) {
+  Form->Sender->CodeSet("ComboBoxPeriod", "31");
+  Entry({"60", "10", "20", "30"});
+  Type({{"EditR1s030", "60"},
+        {"EditR1s031", "10"},
+        {"EditR1s032", "20"},
+        {"EditR1s033", "30"},
+        {"EditR1P2s010y", "3"},
+        {"EditR1P2s010q", "3"}});
+  for (const char *n : {"1", "2", "3"}) {
+    auto p = Person(n, n);
+    for (auto &[key, value] : p)
+      if (std::string(key) == "R3_Q_Month")
+        value = "\t1\t4\t5\t6";
+      else if (std::string(key) == "R3_Q_Vzn")
+        value = std::string(n) == "1" ? "\t99\t10\t20\t30" : "\t99\t0\t0\t0";
+      else if (std::string(key) == "R3_OSS" && std::string(n) == "3")
+        value = "2";
+    Card(p);
+  }
+  std::vector<std::string> found;
+  // The entry's own ratios may be kept; the rest is what the months and counts give.
+  const auto check = [&](int Boxes) {
+    Texts.clear();
+    const bool ok = Check(Boxes);
+    found.clear();
+    for (const std::string &t : Texts)
+      if (!t.starts_with("Раздел 1. Приложение 1."))
+        found.push_back(t);
+    return ok;
+  };
+  const int entryBoxes = [&] {
+    check(2);
+    return int(Texts.size() - found.size());
+  }();
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+  EXPECT_EQ(found[0], "\rРаздел 1 Прил.2 стр.010 гр.2 = \"3\",\rа количество Разделов 3 (где "
+                      "стр.180 = 1) = \"2\"\r\rЗначения ДОЛЖНЫ быть РАВНЫ!\r");
+  Type({{"EditR1P2s010y", "2"}, {"EditR1P2s010q", "2"}});
+  EXPECT_TRUE(check(entryBoxes));
+  EXPECT_TRUE(found.empty());
+  Entry({"1", "1", "", ""});
+  Type({{"EditR1s030", "61"}, {"EditR1s031", "11"}});
+  EXPECT_FALSE(check(entryBoxes + 1));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], "\rРаздел 1 стр.031 = \"11\"\rа сумма в Разделе 3 по стр.240 4-й месяц = "
+                      "\"10.00\"\r\rЗначения ДОЛЖНЫ быть РАВНЫ!\r");
+  Type({{"EditNum", "1"}});
+  EXPECT_TRUE(check(entryBoxes + 2));
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0], "\rРаздел 1 стр.031 = \"11\"\rа сумма в Разделе 3 по стр.240 4-й месяц = "
+                      "\"10.00\"\r\rДля КОРРЕКТИРУЮЩЕЙ формы\rРаздел 1 и Раздел 3 могут не "
+                      "совпадать,\rтак как в Разделе 3 могут быть не все сведения!\r");
+  EXPECT_EQ(found[1], "\rУказано, что декларация КОРРЕКТИРУЮЩАЯ!\r\r\"Номер корректировки\" = "
+                      "\"1\".\r");
+}
+
+// The file button of a natural person's calculation: the check passes without his names, and
+// the file carries his surname and first name as typed, his patronymic trimmed.
+TEST_F(ContribCheckTest, FileOfANaturalPersonHasHisNamesAsTyped) {
+  Form->Sender->CodeSet("ComboBoxType", "3");
+  Form->Sender->CodeSet("ComboBoxKodPlace", "112");
+  Form->CheckBoxR1ok->setChecked(false);
+  Type({{"EditName0", " Иванов "},
+        {"EditName1", "Иван "},
+        {"EditName2", " Иванович "},
+        {"EditINN", "500100732259"}});
+  std::vector<std::string> lines;
+  User().In("FormEFFile").Then([&lines](QDialog *d) {
+    ASSERT_TRUE(EFFileBuiltWait(d));
+    lines = static_cast<TFormEFFile *>(d)->Lines;
+    d->done(mrCancel);
+  });
+  Form->BitBtnFileClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  const auto at = std::find(lines.begin(), lines.end(), "      <НПФЛ>");
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(std::distance(at, lines.end()), 3);
+  EXPECT_EQ(at[1], "        <ФИО Фамилия=\" Иванов \" Имя=\"Иван \" Отчество=\"Иванович\"/>");
+  EXPECT_EQ(at[2], "        <ИННФЛ>500100732259</ИННФЛ>");
 }
 
 } // namespace
