@@ -127,7 +127,11 @@ const fss::TFssEdition &ReportEdition() {
 }
 
 const fss::TImportEdition ImportOfRates{
-    .InitRule = TFundsSettingsRule::MainCard, .RatesRequired = false, .PersonnelRequired = true};
+    .InitRule = TFundsSettingsRule::MainCard,
+    .RatesRequired = false,
+    .PersonnelRequired = true,
+    .YearFromField = false, // the document's year, as the window opened it or the check set it
+};
 
 const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{

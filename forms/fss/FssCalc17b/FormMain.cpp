@@ -158,7 +158,11 @@ void SplitRun(fss::TFssReport &Report) {
 }
 
 const fss::TImportEdition ImportOfRates{
-    .InitRule = TFundsSettingsRule::MainCard, .RatesRequired = false, .PersonnelRequired = true};
+    .InitRule = TFundsSettingsRule::MainCard,
+    .RatesRequired = false,
+    .PersonnelRequired = true,
+    .YearFromField = true, // the document's year takes the year field first
+};
 
 const fss::TFssRunEdition &RunEdition() {
   static const fss::TFssRunEdition e{

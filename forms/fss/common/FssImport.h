@@ -31,6 +31,10 @@ struct TImportEdition {
   // Whether the import is refused without the rates card (otherwise the rates stay empty, the
   // tariff then counting as 0), and without the personnel file, which only names the persons.
   bool RatesRequired, PersonnelRequired;
+  // Whether the sources lie under the year field's year (taken as the document's year first);
+  // otherwise under the document's year, which the window's year field changes only by the check
+  // and by OK.
+  bool YearFromField;
 };
 
 struct TImportSources {

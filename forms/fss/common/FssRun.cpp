@@ -193,7 +193,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
       LogWrite(0, "Импорт завершен");
     }
   } after{R, focus};
-  R.Values[dvYear] = R.Title("ГОД");
+  if (E.Import && E.Import->YearFromField)
+    R.Values[dvYear] = R.Title("ГОД");
   MsgOKTextLast("Внимание!", "Продолжить", E.ImportText);
   const bool previous = R.CheckBoxBefOK->isChecked();
   const THeadVar &g = R.Host.Globals();

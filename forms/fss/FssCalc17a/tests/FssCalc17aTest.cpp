@@ -1338,6 +1338,20 @@ TEST_F(FssCalc17aImport, EveryPersonLoggedTheDictionaryNot) {
                                       " Кода (5) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=5)"}));
 }
 
+// FssCalc17a's import reads the document's year (2017 here), not a year typed into the field
+// since the window opened; the document's year stays as it was.
+TEST_F(FssCalc17aImport, SourcesUnderTheDocumentsYear) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "03");
+  r.TitleSet("ГОД", "2018");
+  Sources({Person("1", "01", {"100"})});
+  Import();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
+  EXPECT_EQ(Values[dvYear], "2017");
+  EXPECT_EQ(r.Title("ГОД"), "2018");
+}
+
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
