@@ -709,6 +709,8 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                       "\rВ параметрах отчета для всех справок\rустановлено значение \"Признак=" +
                       StrOfInt(priznak) + "\"\r");
   }
+  // A sex other than 1 or 2 takes the nearest item (fault mended: an index outside the list
+  // selected none, and the next save stored "0").
   if (Edition.Sex)
     Combo("ComboBoxSex")
         ->setCurrentIndex(std::clamp(IntOfStr(Record.FieldGet("ФП", "1")), 1, 2) - 1);

@@ -327,6 +327,13 @@ TEST_F(Editor06aTest, TheHiddenSexFollowsThePatronymic) {
   TLxBase saved;
   editor.FormToRecord(saved);
   EXPECT_EQ(saved.FieldGet("ФП", ""), "2");
+  // A stored sex outside the two items takes the nearest one and is saved as that, not "0".
+  for (const auto &[stored, back] : {std::pair{"3", "2"}, {"0", "1"}, {"Ж", "1"}}) {
+    Load(editor, With(Person, {{"ФП", stored}}));
+    TLxBase card;
+    editor.FormToRecord(card);
+    EXPECT_EQ(card.FieldGet("ФП", ""), back) << stored;
+  }
 }
 
 // The main data remembered in the parameters, the sex with them, and put back into another
