@@ -165,6 +165,28 @@ TEST_F(ContribCheckTest, CorrectionNumberCheckedAsItsFieldRewritesIt) {
   EXPECT_FALSE(Form->Changed);
 }
 
+// A blocking finding on the sender page ends the tests, but the later title fields the run
+// reaches are still trimmed, quietly; a second run shows the same one finding.
+TEST_F(ContribCheckTest, AfterABlockTheTitleFieldsAreStillTrimmed) {
+  Form->show();
+  Type({{"EditFNSK", "  "},
+        {"EditOKVED", " 62.01 "},
+        {"EditTel", " 495-1234567 "},
+        {"EditDate", " 20.04.2017 "}});
+  Form->ChangedClear();
+  for (int run = 0; run < 2; ++run) {
+    Texts.clear();
+    EXPECT_FALSE(Check(1));
+    EXPECT_EQ(Texts, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+    EXPECT_EQ(Page(), "TabSheetFirm");
+    EXPECT_EQ(Focus(), "EditFNSK");
+  }
+  EXPECT_EQ(TextOf(Form->Field("EditOKVED")), "62.01");
+  EXPECT_EQ(TextOf(Form->Field("EditTel")), "495-1234567");
+  EXPECT_EQ(TextOf(Form->Field("EditDate")), "20.04.2017");
+  EXPECT_FALSE(Form->Changed);
+}
+
 // InsuranceContrib17a's representative: his organisation's name is trimmed whatever his kind
 // and required only of an organisation.
 TEST_F(ContribCheckTest, RepresentativesOrganisationNameTrimmedForEveryKind) {
