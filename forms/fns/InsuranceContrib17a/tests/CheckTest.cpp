@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace insurancecontrib17a {
@@ -161,6 +162,28 @@ TEST_F(ContribCheckTest, CorrectionNumberCheckedAsItsFieldRewritesIt) {
   EXPECT_EQ(TextOf(num), "7");
   ASSERT_EQ(Texts.size(), 1u);
   EXPECT_NE(Texts[0].find("\"Номер корректировки\" = \"7\"."), std::string::npos) << Texts[0];
+  EXPECT_FALSE(Form->Changed);
+}
+
+// A blocking finding on the sender page ends the tests, but the later title fields the run
+// reaches are still trimmed, quietly; a second run shows the same one finding.
+TEST_F(ContribCheckTest, AfterABlockTheTitleFieldsAreStillTrimmed) {
+  Form->show();
+  Type({{"EditFNSK", "  "},
+        {"EditOKVED", " 62.01 "},
+        {"EditTel", " 495-1234567 "},
+        {"EditDate", " 20.04.2017 "}});
+  Form->ChangedClear();
+  for (int run = 0; run < 2; ++run) {
+    Texts.clear();
+    EXPECT_FALSE(Check(1));
+    EXPECT_EQ(Texts, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+    EXPECT_EQ(Page(), "TabSheetFirm");
+    EXPECT_EQ(Focus(), "EditFNSK");
+  }
+  EXPECT_EQ(TextOf(Form->Field("EditOKVED")), "62.01");
+  EXPECT_EQ(TextOf(Form->Field("EditTel")), "495-1234567");
+  EXPECT_EQ(TextOf(Form->Field("EditDate")), "20.04.2017");
   EXPECT_FALSE(Form->Changed);
 }
 
@@ -380,6 +403,56 @@ TEST_F(ContribCheckTest, Section1FindingsNameTheirPage) {
     EXPECT_NE(Texts[0].find(c.Text), std::string::npos) << Texts[0];
     EXPECT_EQ(Page(), c.Page);
   }
+}
+
+// The entries' own ratios gathered into one list window of 720 by 560: each entry with
+// findings under its line number and tariff code; going back selects the first such line.
+TEST_F(ContribCheckTest, Appendix1EntriesListed) {
+  Form->show();
+  Entry({"", "", "", ""});
+  Entry({"", "10", "", ""});
+  Entry({"", "", "", ""});
+  Entry({"5", "", "", ""});
+  QSize size;
+  std::string text, back, keep;
+  const auto answer = [&](int Result) {
+    User().Then([&, Result](QDialog *d) {
+      size = d->size();
+      text = QtToCp(d->findChild<QPlainTextEdit *>()->toPlainText());
+      std::vector<std::string> buttons;
+      for (auto *b : d->findChildren<QPushButton *>())
+        if (b->isVisible())
+          buttons.push_back(QtToCp(b->text()));
+      back = buttons.size() > 0 ? buttons[0] : "";
+      keep = buttons.size() > 1 ? buttons[1] : "";
+      d->done(Result);
+    });
+  };
+  answer(mrOK);
+  EXPECT_FALSE(Form->CheckReport());
+  EXPECT_EQ(size, QSize(720, 560));
+  EXPECT_EQ(back, "Вернуться");
+  EXPECT_EQ(keep, "Оставить так");
+  const std::string head = "Раздел 1. Приложение 1.\n  (Строка 2) Код тарифа = \"01\"\n";
+  EXPECT_TRUE(text.starts_with(head)) << text;
+  EXPECT_NE(text.find("\n  (Строка 4) Код тарифа = \"01\"\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Строка 1)"), std::string::npos);
+  EXPECT_EQ(text.find("Строка 3)"), std::string::npos);
+  EXPECT_EQ(text.find("Раздел 1. Приложение 1.", 1), std::string::npos);
+  EXPECT_EQ(Page(), "TabSheetR1");
+  EXPECT_EQ(QtToCp(Form->PageControlR1->currentWidget()->objectName()), "TabSheetR1P1");
+  EXPECT_EQ(Form->MasterR1P1->ColLi->LineSelected(), 1);
+  EXPECT_EQ(Form->focusWidget(), Form->MasterR1P1->ColLi->ListBox);
+  // Kept, the run goes on to the totals of section 1; the same list comes again next time.
+  const std::string first = text;
+  answer(mrCancel);
+  Texts.clear();
+  EXPECT_FALSE(Check(1));
+  EXPECT_EQ(text, first);
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_TRUE(Texts[0].starts_with("\rРаздел 1 стр.030 = \"\",\rа сумма из Приложения 1 = "))
+      << Texts[0];
+  EXPECT_EQ(Focus(), "EditR1s030");
 }
 
 // Section 2's rows are held against the totals the farm members list's footer shows: an empty
