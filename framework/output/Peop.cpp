@@ -345,6 +345,8 @@ TFormPeopDescriptor PeopIncomeDescriptor() {
       .MarkAllOnShow = false,
       .Maximised = false,
       .Large = false,
+      // Started anew at the refresh timer's reload, the persons marked so far would be dropped
+      // behind the user's back when the personnel program writes its file (a fault mended).
       .MarksKept = true,
       .StagUnreadShown = false,
       .PeriodWithin = PeriodOverlaps,
