@@ -23,6 +23,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -336,6 +337,34 @@ TEST_F(TImputedDecl04Test, FileIdentifierNotesFollow) {
   });
   EXPECT_FALSE(TestHost().Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Loading the declaration writes "Ожидайте..." over each of the six lists of the 2004 editor
+// while its columns are built, then shows its rows.
+TEST_F(TImputedDecl04Test, ListsWaitWhileTheirColumnsAreBuilt) {
+  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "4"};
+  std::map<std::string, std::string> seen;
+  User().In("FormD043").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD043 &>(*D);
+    TLxBase record;
+    seen = PaintedWhileFilled({{"sender", w.ListF.get()},
+                               {"description", w.List0.get()},
+                               {"Section 1", w.List1.get()},
+                               {"Section 2", w.List2.get()},
+                               {"Section 2.1", w.List21.get()},
+                               {"Section 3", w.List3.get()}},
+                              [&] { w.ListsLoad(record); });
+    w.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(values));
+  const std::string wait = "[Ожидайте...]|[]";
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"sender", wait},
+                                                      {"description", wait},
+                                                      {"Section 1", wait},
+                                                      {"Section 2", wait},
+                                                      {"Section 2.1", wait},
+                                                      {"Section 3", wait}}));
 }
 
 // The 2004 editor asks before refilling from the same organisation chosen again: "Не обновлять"
