@@ -229,9 +229,8 @@ void TFssRowList::ColumnsDefine() {
   if (picture)
     heads << QString();
   for (size_t c = 0; c < Columns.Captions.size(); ++c)
-    heads << CpToQt(c < Columns.Look.size() && !Columns.Look[c].Head.empty()
-                        ? Columns.Look[c].Head
-                        : Columns.Captions[c]);
+    heads << CpToQt(c < Columns.Look.size() && !Columns.Look[c].Head.empty() ? Columns.Look[c].Head
+                                                                             : Columns.Captions[c]);
   if (filler)
     heads << QString();
   // Every column anew, as wide as a new one: its cells go with it until Show.

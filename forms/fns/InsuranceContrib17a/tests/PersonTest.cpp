@@ -124,9 +124,8 @@ TEST_F(PersonTest, PersonEditorListsWaitWhileTheirColumnsAreBuilt) {
   e.ValuesSet(Card({}));
   std::map<std::string, std::string> seen;
   User().In("FormRaz3").Then([&](QDialog *d) {
-    seen = PaintedWhileFilled(
-        std::map<std::string, TLxMaster *>{{"sums", e.MasterSum.get()},
-                                           {"additional tariff", e.MasterDoptar.get()}});
+    seen = PaintedWhileFilled(std::map<std::string, TLxMaster *>{
+        {"sums", e.MasterSum.get()}, {"additional tariff", e.MasterDoptar.get()}});
     d->done(mrCancel);
   });
   EXPECT_FALSE(e.Run());
