@@ -17,13 +17,13 @@
 #include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/fns/common/tests/FileIdNotesCheck.h"
+#include "forms/fns/common/tests/OlderListsWait.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
-#include "testkit/ListWaitWatch.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -343,28 +343,17 @@ TEST_F(TImputedDecl04Test, FileIdentifierNotesFollow) {
 // while its columns are built, then shows its rows.
 TEST_F(TImputedDecl04Test, ListsWaitWhileTheirColumnsAreBuilt) {
   TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "4"};
-  std::map<std::string, std::string> seen;
-  User().In("FormD043").Then([&](QDialog *D) {
-    auto &w = static_cast<TFormD043 &>(*D);
-    TLxBase record;
-    seen = PaintedWhileFilled({{"sender", w.ListF.get()},
-                               {"description", w.List0.get()},
-                               {"Section 1", w.List1.get()},
-                               {"Section 2", w.List2.get()},
-                               {"Section 2.1", w.List21.get()},
-                               {"Section 3", w.List3.get()}},
-                              [&] { w.ListsLoad(record); });
-    w.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  EXPECT_FALSE(TestHost().Execute(values));
-  const std::string wait = "[Ожидайте...]|[]";
-  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"sender", wait},
-                                                      {"description", wait},
-                                                      {"Section 1", wait},
-                                                      {"Section 2", wait},
-                                                      {"Section 2.1", wait},
-                                                      {"Section 3", wait}}));
+  fns::ListsWaitWhileLoaded<TFormD043>(
+      "FormD043",
+      [](TFormD043 &w) {
+        return std::map<std::string, TLxColLi *>{{"sender", w.ListF.get()},
+                                                 {"description", w.List0.get()},
+                                                 {"Section 1", w.List1.get()},
+                                                 {"Section 2", w.List2.get()},
+                                                 {"Section 2.1", w.List21.get()},
+                                                 {"Section 3", w.List3.get()}};
+      },
+      [&] { return TestHost().Execute(values); });
 }
 
 // The 2004 editor asks before refilling from the same organisation chosen again: "Не обновлять"

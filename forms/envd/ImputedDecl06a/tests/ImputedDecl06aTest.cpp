@@ -9,10 +9,10 @@
 #include "forms/fns/common/TaxFlatFile.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/fns/common/tests/FileIdNotesCheck.h"
+#include "forms/fns/common/tests/OlderListsWait.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
-#include "testkit/ListWaitWatch.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -297,28 +297,17 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
 // columns are built, the sheet lists included, then shows its rows.
 TEST_F(TImputedDecl06Test, ListsWaitWhileTheirColumnsAreBuilt) {
   TDocValues values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", ""};
-  std::map<std::string, std::string> seen;
-  User().In("FormD060").Then([&](QDialog *D) {
-    auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
-    TLxBase record;
-    seen = PaintedWhileFilled({{"sender", w.ListF.get()},
-                               {"description", w.List0.get()},
-                               {"Section 1", w.List1.get()},
-                               {"Section 3", w.List3.get()},
-                               {"Section 2 sheets", w.Part2.get()},
-                               {"tax sheets", w.Tax.get()}},
-                              [&] { w.ListsLoad(record); });
-    w.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  EXPECT_FALSE(imputeddecl06a::TestHost().Execute(values));
-  const std::string wait = "[Ожидайте...]|[]";
-  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"sender", wait},
-                                                      {"description", wait},
-                                                      {"Section 1", wait},
-                                                      {"Section 3", wait},
-                                                      {"Section 2 sheets", wait},
-                                                      {"tax sheets", wait}}));
+  fns::ListsWaitWhileLoaded<envd::TFormD060Of2008>(
+      "FormD060",
+      [](envd::TFormD060Of2008 &w) {
+        return std::map<std::string, TLxColLi *>{{"sender", w.ListF.get()},
+                                                 {"description", w.List0.get()},
+                                                 {"Section 1", w.List1.get()},
+                                                 {"Section 3", w.List3.get()},
+                                                 {"Section 2 sheets", w.Part2.get()},
+                                                 {"tax sheets", w.Tax.get()}};
+      },
+      [&] { return imputeddecl06a::TestHost().Execute(values); });
 }
 
 // The same organisation chosen again asks in the 2006, 2007 and 2008 editors: "Не обновлять"

@@ -3,6 +3,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList05.h"
+#include "forms/fns/common/tests/OlderListsWait.h"
 #include "forms/usn/SimpleDecl05b/Edition.h"
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 #include "forms/usn/common/tests/OlderOrgAgain.h"
@@ -11,7 +12,6 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
-#include "testkit/ListWaitWatch.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/WindowDump.h"
 
@@ -471,26 +471,16 @@ TEST_F(TDecl05Test, SameOrganisationAgainAsksOKOrCancel) {
 // are built, then shows its rows.
 TEST_F(TDecl05Test, ListsWaitWhileTheirColumnsAreBuilt) {
   TDocValues values = {"УСН 2005", "", "2005", "0", "1", "20060110", "2"};
-  std::map<std::string, std::string> seen;
-  User().In("FormD051").Then([&](QDialog *D) {
-    auto &w = static_cast<TFormD051 &>(*D);
-    TLxBase record;
-    seen = PaintedWhileFilled({{"sender", w.ListF.get()},
-                               {"description", w.List0.get()},
-                               {"Section 1", w.List1.get()},
-                               {"Section 2", w.List2.get()},
-                               {"Section 2.1", w.List21.get()}},
-                              [&] { w.ListsLoad(record); });
-    w.Modified = false;
-    ClickButton(D, "BitBtnCancel");
-  });
-  EXPECT_FALSE(TestHost().Execute(values));
-  const std::string wait = "[Ожидайте...]|[]";
-  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"sender", wait},
-                                                      {"description", wait},
-                                                      {"Section 1", wait},
-                                                      {"Section 2", wait},
-                                                      {"Section 2.1", wait}}));
+  fns::ListsWaitWhileLoaded<TFormD051>(
+      "FormD051",
+      [](TFormD051 &w) {
+        return std::map<std::string, TLxColLi *>{{"sender", w.ListF.get()},
+                                                 {"description", w.List0.get()},
+                                                 {"Section 1", w.List1.get()},
+                                                 {"Section 2", w.List2.get()},
+                                                 {"Section 2.1", w.List21.get()}};
+      },
+      [&] { return TestHost().Execute(values); });
 }
 
 // The shown window: its tabs focused, each list's notes show its selected row, a tab opens on its
