@@ -101,16 +101,8 @@ std::string TD060Of2010Edition::K1Of(int Year) const {
 TD060List::TD060List(QWidget *Panel, fns::TD060Form &Owner, const TD060Of2010Edition &Edition)
     : fns::TEFColLi_D060(Panel, Owner), Edition(Edition) {}
 
-// No "Ожидайте..." is written over the list first: a list is filled only while its window is
-// not shown (the editor before its showing, a sheet window outside its own showing), so no one
-// could see it, and the text is gone when the bracket closes.
 void TD060List::RowsLoad(const kit::TListRows &Rows, TLxBInfo &Record) {
-  UpdateBegin();
-  RowInfosClear();
-  Clear();
-  ColumnsDefine();
-  UpdateEnd();
-  Load(Rows, Record);
+  fns::RowsReload(*this, Rows, Record);
 }
 
 int TD060List::IntOf(int Row) const { return IntOfStr(Value(Row)); }

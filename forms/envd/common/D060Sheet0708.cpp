@@ -54,12 +54,7 @@ void TEFColLi_D060_2Of2008::RowsLoad(TLxBInfo &Record, int Sheet) {
            "стр.100 х 15 / 100)",
            "140", key(29), "", rkInteger},
       });
-  UpdateBegin();
-  RowInfosClear();
-  Clear();
-  ColumnsDefine();
-  UpdateEnd();
-  Load(rows, Record);
+  fns::RowsReload(*this, rows, Record);
   ValueEditEnd(3, s8Activity);
   if (Edition.CalculatorKept)
     for (size_t h = 0; h < Hidden.size(); ++h)

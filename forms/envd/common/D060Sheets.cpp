@@ -1,5 +1,6 @@
 #include "forms/envd/common/D060Sheets.h"
 
+#include "forms/fns/common/ListWait.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
@@ -174,9 +175,13 @@ void SheetValuesSet(TFormD060Sheet &W, const std::vector<std::string> &Values) {
 
 TD060Sheets::TD060Sheets(QWidget *Panel, fns::TOlderDeclEdit &Form, TD060SheetsKind Kind)
     : TLxColLi(Panel), Form(Form), Kind(std::move(Kind)) {
-  // Made with the editor before it shows: no "Ожидайте..." over a list no one sees.
+  ColumnsDefine();
+}
+
+void TD060Sheets::ColumnsDefine() {
+  fns::ListWaitShow(*this);
   UpdateBegin();
-  ColumnsSet(this->Kind.Columns);
+  ColumnsSet(Kind.Columns);
   UpdateEnd();
 }
 

@@ -92,6 +92,8 @@ public:
   void SheetsClear();
   // The lines again from the sheets, the last one selected.
   void LinesRebuild();
+  // "Ожидайте..." over the list while its columns are set.
+  void ColumnsDefine();
 
   bool AddAllowed() const { return true; }
   bool EditAllowed();

@@ -85,6 +85,7 @@ void TD060SheetsEdit::ButtonsUpdate(int Kind) {
 void TD060SheetsEdit::Part2Load(TLxBInfo &R,
                                 const std::function<void(TFormD060Sheet &Sheet)> &Each) {
   Part2->SheetsClear();
+  Part2->ColumnsDefine();
   const int n = IntOfStr(R.FieldGet("П2Ч", "1"));
   for (int i = 0; i < n; ++i) {
     TFormD060Sheet &w = Part2->SheetAppend();
@@ -110,6 +111,7 @@ void TD060SheetsEdit::RecordListsLoad(TLxBInfo &R) {
 void TD060SheetsEdit::TaxSheetsLoad(TLxBInfo &R, bool Recalculated,
                                     const std::function<void()> &Rebuild) {
   Tax->SheetsClear();
+  Tax->ColumnsDefine();
   if (Recalculated)
     Rebuild();
   else

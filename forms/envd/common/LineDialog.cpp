@@ -131,13 +131,6 @@ bool RowDeleteAsked() {
   return MsgOKCancelTextLast("Внимание!", "Удалить", "Отменить", "\rУдалить запись?\r") == mrOK;
 }
 
-TListFill ListFillWaiting(TListFill Fill) {
-  return [Fill = std::move(Fill)](TLxMaster *M, TLxColLi *L) {
-    L->TextShow("Ожидайте...");
-    Fill(M, L);
-  };
-}
-
 void ListButtonsFollow(TLxMaster &M) {
   MasterPicturesSet(M);
   M.ColLi->HeaderDown->show();

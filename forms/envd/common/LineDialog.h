@@ -2,6 +2,7 @@
 // What the family's line dialogs and lists share: the dialog's frame with its header row
 // "Показатели" / "Код строки" / "Значения показателей", the typed text of an editable combo
 // box (the OKTMO fields), a list column, and the question before a row is deleted.
+#include "forms/fns/common/ListWait.h"
 #include "framework/ui/LxColLi.h"
 
 #include <functional>
@@ -65,9 +66,8 @@ TLxColLiColumn ListColumn(const char *Header, TListWidth Width, TLxAlign Align, 
 // under it, its keys (Insert adds, Space edits, Delete deletes, none with Shift, Ctrl or Alt)
 // and its edit and delete buttons enabled only while a row is selected.
 void ListButtonsFollow(TLxMaster &Master);
-// A list's fill that writes "Ожидайте..." over it before Fill sets its columns.
-using TListFill = std::function<void(TLxMaster *, TLxColLi *)>;
-TListFill ListFillWaiting(TListFill Fill);
+using fns::ListFillWaiting;
+using fns::TListFill;
 
 // "Удалить запись?" answered "Удалить".
 bool RowDeleteAsked();

@@ -2,6 +2,7 @@
 
 #include "forms/fns/InsuranceContrib17a/ListPanel.h"
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
+#include "forms/fns/common/ListWait.h"
 #include "forms/fns/common/TaxCardClose.h"
 
 #include "forms/common/DateKeys.h"
@@ -771,9 +772,8 @@ void TFormMain::ListsBuild() {
       {MasterR2P1.get(), &R2P1Columns()},
       {MasterR3.get(), &R3Columns()}};
   for (const auto &[master, table] : tables) {
-    master->OnFill = [columns = ColumnsOf(*table)](TLxMaster *, TLxColLi *l) {
-      l->ColumnsSet(columns);
-    };
+    master->OnFill = fns::ListFillWaiting(
+        [columns = ColumnsOf(*table)](TLxMaster *, TLxColLi *l) { l->ColumnsSet(columns); });
     // The sort marks and the entry picture; section 3 also marks the cards whose zero sums go
     // into the calculation.
     if (master == MasterR3.get())

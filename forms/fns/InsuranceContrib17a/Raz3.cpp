@@ -5,6 +5,7 @@
 #include "forms/common/Host.h"
 #include "forms/fns/InsuranceContrib17a/ListPanel.h"
 #include "forms/fns/InsuranceContrib17a/Raz3Sum.h"
+#include "forms/fns/common/ListWait.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
@@ -234,7 +235,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   MasterSum = std::make_unique<TLxMaster>(panelSum);
   MasterDoptar = std::make_unique<TLxMaster>(panelDoptar);
   // A category's six rows stay together: by the category's position, then the row's kind.
-  MasterSum->OnFill = [](TLxMaster *, TLxColLi *l) {
+  MasterSum->OnFill = fns::ListFillWaiting([](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16,
                     .SortMode = TLxSortMode::Ascending,
                     .ValueType = vtInteger,
@@ -265,8 +266,9 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
                    SumColumn("в т.ч. Договор"),
                    SumColumn("Взносы ОПС"),
                    {.Width = 10}});
-  };
-  MasterDoptar->OnFill = [](TLxMaster *, TLxColLi *l) {
+  });
+  // Its fill behaves as the sums list's: "Ожидайте..." while the columns are built.
+  MasterDoptar->OnFill = fns::ListFillWaiting([](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
                    {.WidthKind = TLxWidthKind::Caption,
                     .Caption = " Предыдущие ",
@@ -281,7 +283,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
                    SumColumn("Пункт 1"),
                    SumColumn("Пункты 2-18"),
                    {.Width = 10}});
-  };
+  });
   SumRows = std::make_unique<TRowStore>(
       TRowGroup{.Keys = {{"Kind"}, {"Code"}, {"A"}, {"B"}, {"D"}, {"V"}, {"Pos"}},
                 .Cells = {{.Key = "Pos"},

@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/common/Stamps.h"
+#include "forms/fns/common/ListWait.h"
 #include "framework/modules/DllOrgs07a.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -26,6 +27,7 @@ TEFColLi_D060::TEFColLi_D060(QWidget *Panel, TD060Form &Owner)
 }
 
 void RowsReload(kit::TEFColLi_Rows &List, const kit::TListRows &Rows, TLxBInfo &Record) {
+  ListWaitShow(List);
   List.UpdateBegin();
   List.RowInfosClear();
   List.Clear();

@@ -44,7 +44,8 @@ public:
   TD060Form &OwnerForm;
 };
 
-// The list emptied, its columns defined and its rows loaded from Record.
+// "Ожидайте..." over the list, the list emptied and its columns defined inside one update, then
+// its rows loaded from Record.
 void RowsReload(kit::TEFColLi_Rows &List, const kit::TListRows &Rows, TLxBInfo &Record);
 
 // The sender list of an older declaration window: loaded and saved with the other lists, and

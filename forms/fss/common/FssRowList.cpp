@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -79,6 +80,26 @@ private:
   TFssRowList &FList;
 };
 
+// The list's waiting text, while it is set, in place of its rows.
+class TListWait : public QObject {
+public:
+  TListWait(QObject *Parent, TFssRowList &List) : QObject(Parent), FList(List) {}
+  bool eventFilter(QObject *Watched, QEvent *E) override {
+    if (E->type() != QEvent::Paint || FList.WaitText.empty())
+      return false;
+    auto *viewport = static_cast<QWidget *>(Watched);
+    QPainter p(viewport);
+    p.fillRect(viewport->rect(), viewport->palette().color(QPalette::Base));
+    p.setPen(viewport->palette().color(QPalette::Text));
+    p.drawText(viewport->rect().adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               CpToQt(FList.WaitText));
+    return true;
+  }
+
+private:
+  TFssRowList &FList;
+};
+
 // The empty margin after the last column.
 constexpr int FillerWidth = 10;
 
@@ -124,20 +145,8 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   sides->addLayout(layout, 1);
   List = new QTableWidget(Panel);
   List->setObjectName(CpToQt("List" + name));
-  const bool picture = this->Columns.PictureColumn, filler = this->Columns.FillerColumn;
-  // A column's head as its look words it, else its caption; the picture and the filler
-  // column have none.
-  QStringList heads;
-  if (picture)
-    heads << QString();
-  for (size_t c = 0; c < this->Columns.Captions.size(); ++c)
-    heads << CpToQt(c < this->Columns.Look.size() && !this->Columns.Look[c].Head.empty()
-                        ? this->Columns.Look[c].Head
-                        : this->Columns.Captions[c]);
-  if (filler)
-    heads << QString();
-  List->setColumnCount(int(heads.size()));
-  List->setHorizontalHeaderLabels(heads);
+  const bool picture = this->Columns.PictureColumn;
+  List->viewport()->installEventFilter(new TListWait(List, *this));
   List->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List->setSelectionBehavior(QAbstractItemView::SelectRows);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -152,7 +161,7 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     FSorted.push_back(c.Sorted);
   if (std::any_of(look.begin(), look.end(),
                   [](const TFssListColumn &C) { return C.Total != TLxTotalMode::None; })) {
-    Totals = new QTableWidget(1, List->columnCount(), Panel);
+    Totals = new QTableWidget(1, 0, Panel);
     Totals->setObjectName(CpToQt("Totals" + name));
     Totals->horizontalHeader()->hide();
     // As wide a column before the totals, so that each stands under its own column.
@@ -171,43 +180,15 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     QObject::connect(List->horizontalScrollBar(), &QScrollBar::valueChanged,
                      Totals->horizontalScrollBar(), &QScrollBar::setValue);
     layout->addWidget(Totals);
-  }
-  // Each column is at least as wide as its head and its least text (a head wider than the
-  // column's sample, "Дата окончания" over " 00.00.0000 ", would be cut short and not read: a
-  // fault mended); the totals stand under their columns.
-  const QFontMetrics metrics(List->horizontalHeader()->font());
-  // The picture and the filler column are narrower than a header's usual least section.
-  if (picture || filler)
-    for (QTableWidget *t : {List, Totals})
-      if (t)
-        t->horizontalHeader()->setMinimumSectionSize(FillerWidth);
-  for (int c = 0; c < List->columnCount(); ++c) {
-    if (picture && c == 0)
-      FLeast.push_back(RowMarkWidth);
-    else if (filler && c == List->columnCount() - 1)
-      FLeast.push_back(FillerWidth);
-    else {
-      const TFssListColumn *own = LookOf(c);
-      const int least =
-          own && !own->Least.empty() ? metrics.horizontalAdvance(CpToQt(own->Least)) : 0;
-      const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
-      const bool share = own && own->Share > 0;
-      FLeast.push_back(std::max({share ? 0 : List->columnWidth(c), least, head}));
-    }
-    List->setColumnWidth(c, FLeast.back());
-  }
-  if (Totals) {
-    for (int c = 0; c < List->columnCount(); ++c)
-      Totals->setColumnWidth(c, List->columnWidth(c));
     QObject::connect(List->horizontalHeader(), &QHeaderView::sectionResized, Totals,
                      [this](int Column, int, int Size) { Totals->setColumnWidth(Column, Size); });
   }
+  ColumnsDefine();
   if (std::any_of(look.begin(), look.end(), [](const TFssListColumn &C) { return C.Share > 0; }))
     List->installEventFilter(new TListWidths(List, *this));
   QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
                    [this, picture](int Column) { SortToggle(Column - (picture ? 1 : 0)); });
   List->installEventFilter(new TListKeys(List, *this));
-  SortMarksShow();
   auto *column = new QWidget(Panel);
   column->setObjectName(CpToQt("PanelButton" + name));
   column->setFixedWidth(108);
@@ -234,6 +215,66 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     ButtonDelete->setEnabled(Selected() >= 0);
   });
   Show();
+}
+
+void TFssRowList::ColumnsDefine() {
+  // "Ожидайте..." over the list while its columns are built again.
+  WaitText = "Ожидайте...";
+  List->viewport()->repaint();
+  List->setUpdatesEnabled(false);
+  const bool picture = Columns.PictureColumn, filler = Columns.FillerColumn;
+  // A column's head as its look words it, else its caption; the picture and the filler
+  // column have none.
+  QStringList heads;
+  if (picture)
+    heads << QString();
+  for (size_t c = 0; c < Columns.Captions.size(); ++c)
+    heads << CpToQt(c < Columns.Look.size() && !Columns.Look[c].Head.empty() ? Columns.Look[c].Head
+                                                                             : Columns.Captions[c]);
+  if (filler)
+    heads << QString();
+  // Every column anew, as wide as a new one: its cells go with it until Show.
+  List->setColumnCount(0);
+  List->setColumnCount(int(heads.size()));
+  List->setHorizontalHeaderLabels(heads);
+  if (Totals) {
+    Totals->setColumnCount(0);
+    Totals->setColumnCount(List->columnCount());
+  }
+  FLeast.clear();
+  // Each column is at least as wide as its head and its least text (a head wider than the
+  // column's sample, "Дата окончания" over " 00.00.0000 ", would be cut short and not read: a
+  // fault mended); the totals stand under their columns.
+  const QFontMetrics metrics(List->horizontalHeader()->font());
+  // The picture and the filler column are narrower than a header's usual least section.
+  if (picture || filler)
+    for (QTableWidget *t : {List, Totals})
+      if (t)
+        t->horizontalHeader()->setMinimumSectionSize(FillerWidth);
+  for (int c = 0; c < List->columnCount(); ++c) {
+    if (picture && c == 0)
+      FLeast.push_back(RowMarkWidth);
+    else if (filler && c == List->columnCount() - 1)
+      FLeast.push_back(FillerWidth);
+    else {
+      const TFssListColumn *own = LookOf(c);
+      const int least =
+          own && !own->Least.empty() ? metrics.horizontalAdvance(CpToQt(own->Least)) : 0;
+      const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
+      const bool share = own && own->Share > 0;
+      FLeast.push_back(std::max({share ? 0 : List->columnWidth(c), least, head}));
+    }
+    List->setColumnWidth(c, FLeast.back());
+  }
+  if (Totals)
+    for (int c = 0; c < List->columnCount(); ++c)
+      Totals->setColumnWidth(c, List->columnWidth(c));
+  SortMarksShow();
+  if (List->isVisible())
+    WidthsCompute();
+  List->setUpdatesEnabled(true);
+  WaitText.clear();
+  List->viewport()->update();
 }
 
 const TFssListColumn *TFssRowList::LookOf(int ListColumn) const {

@@ -71,6 +71,11 @@ public:
   // The totals line under the list (one row); nullptr for a list without totals.
   QTableWidget *Totals = nullptr;
   QPushButton *ButtonAdd, *ButtonEdit, *ButtonDelete;
+  // The text over the list in place of its rows while it is set.
+  std::string WaitText;
+  // "Ожидайте..." over the list while all its columns are built anew, their heads, widths and
+  // sort marks; Show puts the rows back.
+  void ColumnsDefine();
   // A row added, edited or deleted by the user.
   std::function<void()> OnModified;
   // Rows read from the record, numbers formatted; every row written back in list order.

@@ -17,6 +17,7 @@
 #include "forms/fns/common/tests/ActivationOrder.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/fns/common/tests/FileIdNotesCheck.h"
+#include "forms/fns/common/tests/OlderListsWait.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -336,6 +337,23 @@ TEST_F(TImputedDecl04Test, FileIdentifierNotesFollow) {
   });
   EXPECT_FALSE(TestHost().Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Loading the declaration writes "Ожидайте..." over each of the six lists of the 2004 editor
+// while its columns are built, then shows its rows.
+TEST_F(TImputedDecl04Test, ListsWaitWhileTheirColumnsAreBuilt) {
+  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "4"};
+  fns::ListsWaitWhileLoaded<TFormD043>(
+      "FormD043",
+      [](TFormD043 &w) {
+        return std::map<std::string, TLxColLi *>{{"sender", w.ListF.get()},
+                                                 {"description", w.List0.get()},
+                                                 {"Section 1", w.List1.get()},
+                                                 {"Section 2", w.List2.get()},
+                                                 {"Section 2.1", w.List21.get()},
+                                                 {"Section 3", w.List3.get()}};
+      },
+      [&] { return TestHost().Execute(values); });
 }
 
 // The 2004 editor asks before refilling from the same organisation chosen again: "Не обновлять"

@@ -9,6 +9,7 @@
 #include "forms/fns/common/TaxFlatFile.h"
 #include "forms/fns/common/tests/DeclPrintCheck.h"
 #include "forms/fns/common/tests/FileIdNotesCheck.h"
+#include "forms/fns/common/tests/OlderListsWait.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
@@ -290,6 +291,23 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
             "2304500135600231|495-5211234|5001");
   EXPECT_EQ(card["Д_ФК"] + " " + card["П2Ч"] + card["П31Ч"], "19.12.2006 22");
   EXPECT_EQ(card.count("Ф_ПФ") + card.count("Д_ИФ"), 0u);
+}
+
+// Loading the declaration writes "Ожидайте..." over each list of the 2006 editor while its
+// columns are built, the sheet lists included, then shows its rows.
+TEST_F(TImputedDecl06Test, ListsWaitWhileTheirColumnsAreBuilt) {
+  TDocValues values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", ""};
+  fns::ListsWaitWhileLoaded<envd::TFormD060Of2008>(
+      "FormD060",
+      [](envd::TFormD060Of2008 &w) {
+        return std::map<std::string, TLxColLi *>{{"sender", w.ListF.get()},
+                                                 {"description", w.List0.get()},
+                                                 {"Section 1", w.List1.get()},
+                                                 {"Section 3", w.List3.get()},
+                                                 {"Section 2 sheets", w.Part2.get()},
+                                                 {"tax sheets", w.Tax.get()}};
+      },
+      [&] { return imputeddecl06a::TestHost().Execute(values); });
 }
 
 // The same organisation chosen again asks in the 2006, 2007 and 2008 editors: "Не обновлять"

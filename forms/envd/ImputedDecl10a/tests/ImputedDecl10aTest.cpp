@@ -12,6 +12,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 #include "testkit/WindowDump.h"
@@ -375,6 +376,31 @@ TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
   w->Part2->SheetEdit();
   EXPECT_EQ(w->Sheet2(0).Value(s2K2), "0.9");
   EXPECT_EQ(w->Sheet2(0).Value(s2K1), "1.295");
+}
+
+// Loading the declaration writes "Ожидайте..." over each list of the window while its columns
+// are built, the sheet lists included, then shows its rows.
+TEST_F(TDecl10Test, ListsWaitWhileTheirColumnsAreBuilt) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e);
+    w->show();
+    TLxBase record;
+    const std::string wait = "[Ожидайте...]|[]";
+    EXPECT_EQ(PaintedWhileFilled({{"sender", w->ListF.get()},
+                                  {"description", w->List0.get()},
+                                  {"Section 1", w->List1.get()},
+                                  {"Section 3", w->List3.get()},
+                                  {"Section 2 sheets", w->Part2.get()},
+                                  {"tax sheets", w->Tax.get()}},
+                                 [&] { w->ListsLoad(record); }),
+              (std::map<std::string, std::string>{{"sender", wait},
+                                                  {"description", wait},
+                                                  {"Section 1", wait},
+                                                  {"Section 3", wait},
+                                                  {"Section 2 sheets", wait},
+                                                  {"tax sheets", wait}}));
+  }
 }
 
 // A cancelled edit leaves a sheet as it was, also a K2 emptied before the window opened: it

@@ -14,6 +14,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
@@ -395,24 +396,7 @@ protected:
     MainWrite(OnePage({{"П1_020", "45382000"}, {"П1_030", "600"}, {"ПККТ_М", "А"}}));
     std::map<std::string, std::string> seen;
     User().In("FormD060").Then([&](QDialog *D) {
-      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-      for (auto [name, master] : Of(D)) {
-        TLxListBox *box = master->ColLi->ListBox;
-        for (int k = 0; k < tabs->count(); ++k)
-          if (tabs->widget(k)->isAncestorOf(box))
-            tabs->setCurrentIndex(k);
-        QApplication::processEvents();
-        std::string &painted = seen[name];
-        auto *spy = new TLxEventHook(box->viewport(), [&painted, box](QEvent *E) {
-          if (E->type() == QEvent::Paint)
-            painted += "[" + box->WaitText + "]";
-          return false;
-        });
-        master->Fill();
-        painted += "|";
-        box->viewport()->repaint();
-        delete spy;
-      }
+      seen = ::PaintedWhileFilled(Of(D));
       static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
       ClickButton(D, "BitBtnCancel");
     });

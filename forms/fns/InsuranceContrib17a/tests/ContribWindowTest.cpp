@@ -16,6 +16,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 #include "testkit/ScrollFocus.h"
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
@@ -507,6 +508,31 @@ TEST_F(ContribWindowTest, OpensMaximisedAndOnlyTheUsersPeriodMarksTheChange) {
     EXPECT_EQ(seen["signs changed"], "");
     EXPECT_EQ(seen["period changed"], "1");
   }
+}
+
+// The four lists of the window, their sections marked present, write "Ожидайте..." over
+// themselves while their columns are built, then show their rows.
+TEST_F(ContribWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    for (const char *mark : {"CheckBoxR1ok", "CheckBoxR1P9ok", "CheckBoxR2ok"}) {
+      auto *box = static_cast<QCheckBox *>(ChildNamed(f, mark));
+      box->setChecked(true);
+      m.CheckBoxR_okClick(box);
+    }
+    seen = PaintedWhileFilled(std::map<std::string, TLxMaster *>{{"R1P1", m.MasterR1P1.get()},
+                                                                 {"R1P9", m.MasterR1P9.get()},
+                                                                 {"R2P1", m.MasterR2P1.get()},
+                                                                 {"R3", m.MasterR3.get()}});
+    f->done(mrCancel);
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"R1P1", "[Ожидайте...]|[]"},
+                                                      {"R1P9", "[Ожидайте...]|[]"},
+                                                      {"R2P1", "[Ожидайте...]|[]"},
+                                                      {"R3", "[Ожидайте...]|[]"}}));
 }
 
 // The bottom bar as the window opens: "Фа&йл" and "&Импорт" at its left end, "Сохранить" and

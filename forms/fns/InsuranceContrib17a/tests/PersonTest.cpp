@@ -15,6 +15,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 #include "testkit/WindowDump.h"
 #include "testkit/WindowFit.h"
 
@@ -112,6 +113,24 @@ TEST_F(PersonTest, PersonEditorShowsItsCaptionsWhole) {
   });
   EXPECT_FALSE(e.Run());
   EXPECT_EQ(cut, std::vector<std::string>());
+}
+
+// The person editor's lists of the sums and of the additional tariff write "Ожидайте..." over
+// themselves while their columns are built.
+TEST_F(PersonTest, PersonEditorListsWaitWhileTheirColumnsAreBuilt) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "03";
+  e.ValuesSet(Card({}));
+  std::map<std::string, std::string> seen;
+  User().In("FormRaz3").Then([&](QDialog *d) {
+    seen = PaintedWhileFilled(std::map<std::string, TLxMaster *>{
+        {"sums", e.MasterSum.get()}, {"additional tariff", e.MasterDoptar.get()}});
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"sums", "[Ожидайте...]|[]"},
+                                                      {"additional tariff", "[Ожидайте...]|[]"}}));
 }
 
 // The sums editor of InsuranceContrib17a heads its month columns with the quarter's months, and

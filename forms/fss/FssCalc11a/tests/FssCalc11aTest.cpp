@@ -137,6 +137,9 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
 };
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc11aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // The KPP's verdict by the 2011 form's rule: a code beginning with "00" passes, a small letter
 // fails.
 // The 2011 form opens with the focus on its registration number.

@@ -104,6 +104,9 @@ protected:
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc12aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // The 2012 form opens with the focus on its tabs.
 // The 2012 form's presence boxes each stand alone on their panel PanelR<s>T<t>ok at the top of
 // their tab, and show the table or list below only while ticked.

@@ -53,6 +53,9 @@ protected:
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc13aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // The 2013 form's presence boxes each stand alone on their panel PanelR<s>T<t>ok across the top
 // of their tab, and show the table or list below only while ticked.
 TEST_F(FssCalc13aWindow, PresenceBoxesOnTheirOwnPanels) {

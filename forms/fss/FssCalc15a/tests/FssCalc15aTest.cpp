@@ -121,6 +121,9 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
 
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc15aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // The 2015 form's legal-form pair stands on its own line, captioned by its two buttons alone.
 TEST_F(FssCalc15aWindow, PayerPairOnItsOwnLineWithoutACaption) {
   fss::FormLookShow(*Form);

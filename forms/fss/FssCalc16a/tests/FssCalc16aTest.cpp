@@ -371,6 +371,9 @@ std::vector<std::string> LastCellsOf(const std::string &Rtf, const std::string &
 // Table 10's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc16aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // The 2016 form's legal-form pair stands on its own line, captioned by its two buttons alone.
 TEST_F(FssCalc16aWindow, PayerPairOnItsOwnLineWithoutACaption) {
   fss::FormLookShow(*Form);

@@ -1350,6 +1350,9 @@ protected:
 // Table 6.1's list heads its columns between blanks (the count and the tariffs without), each
 // column at least as wide as its sample.
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc16bWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // The 2016.07 form's legal-form pair stands on its own line, captioned by its two buttons alone.
 TEST_F(FssCalc16bWindow, PayerPairOnItsOwnLineWithoutACaption) {
   fss::FormLookShow(*Form);

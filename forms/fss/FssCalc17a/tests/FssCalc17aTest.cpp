@@ -591,6 +591,9 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc17aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
+
 // A new 2017 card holds its items in the order the form's save writes them: the title page,
 // "Year", the address, section II's code with table 1 and its ticks, the table 1.1 list, tables 2
 // to 5, the presence flags.

@@ -519,6 +519,11 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+TEST_F(FssCalc17bWindowTest, RowListsWaitWhileTheirColumnsAreBuilt) {
+  fss::FormListsWaitExpect(*Form);
+}
+
 // The KPP's verdict: a code beginning with "00" is refused as a wrong check sum, in the
 // taxpayer number's words; a small letter and a short code fail too.
 TEST_F(FssCalc17bWindowTest, KppBeginningWithZerosIsAWrongCheckSum) {

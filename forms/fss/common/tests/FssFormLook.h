@@ -14,6 +14,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -227,6 +228,34 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
       R.PageControl1->setCurrentIndex(i);
       QApplication::processEvents();
     }
+}
+
+// Each row list of the shown window writes "Ожидайте..." over itself while its columns are built
+// anew, then shows its rows again: the text at each paint of the list, "|" when they are built.
+inline void FormListsWaitExpect(TFssReport &R) {
+  R.show();
+  std::vector<TFssRowList *> lists;
+  for (const auto &l : R.RowLists)
+    lists.push_back(l.get());
+  if (R.Razdel61)
+    lists.push_back(R.Razdel61.get());
+  ASSERT_FALSE(lists.empty());
+  for (TFssRowList *l : lists) {
+    for (QWidget *w = l->List; w && w != &R; w = w->parentWidget())
+      w->setVisible(true);
+    FormTabOf(R, l->List);
+    std::string painted;
+    TLxEventHook spy(l->List->viewport(), [&painted, l](QEvent *E) {
+      if (E->type() == QEvent::Paint)
+        painted += "[" + l->WaitText + "]";
+      return false;
+    });
+    l->ColumnsDefine();
+    l->Show();
+    painted += "|";
+    l->List->viewport()->repaint();
+    EXPECT_EQ(painted, "[Ожидайте...]|[]") << l->Columns.Name;
+  }
 }
 
 // The areas of the tables without a presence box by their names, each holding its table's cells

@@ -3,6 +3,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList05.h"
+#include "forms/fns/common/tests/OlderListsWait.h"
 #include "forms/usn/SimpleDecl05b/Edition.h"
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 #include "forms/usn/common/tests/OlderOrgAgain.h"
@@ -464,6 +465,22 @@ TEST_F(TDecl05Test, SameOrganisationAgainAsksOKOrCancel) {
   TDocValues values = {"УСН 2005", ref, "2005", "9", "1", "20051015", "2"};
   SameOrganisationAgainAsked<TFormD051>("FormD051",
                                         [&] { return simpledecl05b::TestHost().Execute(values); });
+}
+
+// Loading the declaration writes "Ожидайте..." over each of the five lists while its columns
+// are built, then shows its rows.
+TEST_F(TDecl05Test, ListsWaitWhileTheirColumnsAreBuilt) {
+  TDocValues values = {"УСН 2005", "", "2005", "0", "1", "20060110", "2"};
+  fns::ListsWaitWhileLoaded<TFormD051>(
+      "FormD051",
+      [](TFormD051 &w) {
+        return std::map<std::string, TLxColLi *>{{"sender", w.ListF.get()},
+                                                 {"description", w.List0.get()},
+                                                 {"Section 1", w.List1.get()},
+                                                 {"Section 2", w.List2.get()},
+                                                 {"Section 2.1", w.List21.get()}};
+      },
+      [&] { return TestHost().Execute(values); });
 }
 
 // The shown window: its tabs focused, each list's notes show its selected row, a tab opens on its
