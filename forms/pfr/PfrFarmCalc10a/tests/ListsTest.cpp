@@ -5,6 +5,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxText.h"
+#include "testkit/ListWaitWatch.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/WindowDump.h"
 
@@ -49,6 +50,15 @@ protected:
   TFarmList &Periods() { return Form->List(ListPeriods); }
   TFarmList &Members() { return Form->List(ListMembers); }
 };
+
+// Each list writes "Ожидайте..." over itself while its columns are built, then shows its rows.
+TEST_F(PfrFarm10aListsTest, ListsWaitWhileTheirColumnsAreBuilt) {
+  Form->show();
+  EXPECT_EQ(PaintedWhileFilled(std::map<std::string, TLxMaster *>{
+                {"periods", &Periods().Master()}, {"members", &Members().Master()}}),
+            (std::map<std::string, std::string>{{"members", "[Ожидайте...]|[]"},
+                                                {"periods", "[Ожидайте...]|[]"}}));
+}
 
 TEST_F(PfrFarm10aListsTest, PeriodsAddedFromTheYearOrAfterTheSelectedRowAndCountedBelow) {
   TLxColLi &list = Periods().List();

@@ -66,6 +66,7 @@ TFarmList::TFarmList(QWidget *Panel, std::vector<TFarmColumn> Columns, bool Sort
       FMaster(std::make_unique<TLxMaster>(Panel)) {
   TLxMaster &m = *FMaster;
   m.OnFill = [this](TLxMaster *, TLxColLi *l) {
+    l->TextShow("Ожидайте...");
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TFarmColumn &c : FColumns)
