@@ -25,7 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -138,6 +141,69 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(StrLeft(g.FileXmlStem, 48), "NO_NDFL2_7701_7701_7707083893770701001_20180215_");
   EXPECT_EQ(g.FileXml, g.FileXmlStem + ".xml");
   EXPECT_TRUE(OsFileExists(Job + "People.LXB"));
+}
+
+// The notice button of the parameters window: its caption blinks red from the opening, a click
+// stops it black and shows the changes of the form in a box of 500 by 300 without a caption,
+// closed with "Закрыть".
+TEST_F(ExecuteTest, TheNoticeButtonBlinksAndTellsTheChanges) {
+  TDocValues values = NewValues();
+  // Whether the button, as drawn, shows a red caption.
+  const auto red = [](QWidget *Button) {
+    const QImage image = Button->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+          return true;
+      }
+    return false;
+  };
+  // Whether the button turns red (or away from it) within a few seconds.
+  const auto turns = [&red](QWidget *Button, bool Red) {
+    for (int waited = 0; waited < 3000; waited += 10) {
+      if (red(Button) == Red)
+        return true;
+      QTest::qWait(10);
+    }
+    return false;
+  };
+  std::map<std::string, std::string> seen;
+  std::vector<bool> blinks;
+  User().In(Params).Then([&](QDialog *w) {
+    QWidget *button = ChildNamed(w, "BitBtnRem");
+    const auto *timer = w->findChild<QTimer *>(QStringLiteral("TimerRem"));
+    seen["caption"] = QtToCp(static_cast<QAbstractButton *>(button)->text());
+    blinks = {red(button), timer && timer->isActive(), turns(button, true), turns(button, false)};
+    User().In("FormLxInfo").Then([&](QDialog *d) {
+      seen["box"] = QtToCp(d->windowTitle()) + "|" + std::to_string(d->width()) + "x" +
+                    std::to_string(d->height());
+      seen["text"] =
+          QtToCp(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+      for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->isVisible())
+          seen["buttons"] += "[" + QtToCp(b->text()) + "]";
+      d->done(mrCancel);
+    });
+    ClickButton(w, "BitBtnRem");
+    // Stopped black.
+    blinks.push_back(red(button) || (timer && timer->isActive()));
+    ClickButton(w, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(values));
+  EXPECT_EQ(seen["caption"], ">>> Внимание! Нажмите для ознакомления! <<<");
+  EXPECT_EQ(blinks, (std::vector<bool>{false, true, true, true, false}));
+  EXPECT_EQ(seen["box"], "|500x300");
+  EXPECT_EQ(seen["buttons"], "[Закрыть]");
+  EXPECT_EQ(seen["text"],
+            "СУЩЕСТВЕННЫЕ ИЗМЕНЕНИЯ!\n"
+            "1. В \"Параметрах отчета\" реквизит \"Признак справок\" дополнен\n"
+            "   кодами \"3\" и \"4\" для представления справок за реорганизованное\n"
+            "   юридическое лицо.\n"
+            "2. В \"Данных о налоговом агенте\" добавлена информация о реорганизации\n"
+            "   юридического лица.\n"
+            "3. Из \"Данных о физическом лице - получателе дохода\" удалена\n"
+            "   информация об адресе.");
 }
 
 // The log names every folder of the document and of the products, and each module as it is
