@@ -181,6 +181,9 @@ const ndfl2::TP050JobEdition &CertEditor() {
                 .FixLead = "  - ",
                 .NoteLead = "  - ",
                 .NumberRequired = false,
+                // Two certificates of one number make a file the tax office refuses, and the
+                // check would let it be filed as sound (a fault mended): the number another
+                // certificate holds is an error; renumbering sets the numbers anew.
                 .NumberUnique = true,
                 .NumberTaken = 4,
                 .RateMissing = 3,
