@@ -292,7 +292,9 @@ void TFormMain::R1P2Row060() {
   MsgOKTextLast("Сообщение", "Закрыть", "\rВ разработке.\r");
   // The general rate 2.9 on the base without the parts of rows 051 to 054, and the rate of
   // foreigners staying temporarily on row 054 (2.9 too in a year the tariff table does not
-  // know); each part on its own running base, so that y = b + q stays exact.
+  // know); each part on its own running base, so that y = b + q stays exact. Row 054 is charged
+  // rather than left out: those payments bear the social contribution too, at the tariff
+  // table's rate of their own, and leaving them out understated the sum.
   const std::string general = "2.9";
   TTariffRates rates;
   THeadVar::TariffRatesOfCode(TextTrimmedOf(Sender->Fields.Edit("EditYear")), "01", rates, false);

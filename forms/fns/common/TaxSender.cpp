@@ -90,7 +90,8 @@ void NumberShow(TLxField &F) {
 }
 
 // The head's and the representative's names take the place of the one signer's names; the
-// rows below them move down.
+// rows below them move down. In the rows they follow the signer's kind, as on the tab, so the
+// card stores them there too, ahead of the representative's document.
 void SignerRowsApart(std::vector<TLxFieldRow> &Rows) {
   struct TNameRow {
     const char *Name, *Label, *Caption, *Key;
@@ -112,16 +113,22 @@ void SignerRowsApart(std::vector<TLxFieldRow> &Rows) {
   for (TLxFieldRow &r : Rows)
     if (r.Host == 0 && r.Line > first + 2)
       r.Line += 3;
+  auto at = std::find_if(Rows.begin(), Rows.end(), [](const TLxFieldRow &r) {
+    return r.Host == 0 && r.Shown == trSignerOne;
+  });
+  while (at != Rows.end() && at->Host == 0 && at->Shown == trSignerOne)
+    ++at;
   int line = first;
   for (const TNameRow &n : Names) {
-    Rows.push_back({.Name = n.Name,
-                    .Label = n.Label,
-                    .Caption = n.Caption,
-                    .Line = line,
-                    .Key = n.Key,
-                    .Enable = line < first + 3 ? trHeadNames : trAgent,
-                    .Shown = trSignerApart,
-                    .Flags = LxOffDisabled});
+    at = Rows.insert(at, {.Name = n.Name,
+                          .Label = n.Label,
+                          .Caption = n.Caption,
+                          .Line = line,
+                          .Key = n.Key,
+                          .Enable = line < first + 3 ? trHeadNames : trAgent,
+                          .Shown = trSignerApart,
+                          .Flags = LxOffDisabled}) +
+         1;
     ++line;
   }
 }

@@ -386,13 +386,14 @@ TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   EXPECT_EQ(Items("R3_Number"), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(Items("R3_Q_Ctgr"), (std::vector<std::string>{"\tНР", " "}));
   EXPECT_EQ(Items("R1P9F"), (std::vector<std::string>{"ИВАНОВ"}));
-  // A new card's names stand in the window's order, each group after the fields it belongs
-  // to: appendix 1 after section 1's rows, appendix 9 after its mark, section 2's list after
-  // section 2's rows, section 3 last.
+  // A new card's names stand in the window's order, the head's names after the signer's kind,
+  // each group after the fields it belongs to: appendix 1 after section 1's rows, appendix 9
+  // after its mark, section 2's list after section 2's rows, section 3 last.
   const std::vector<std::string> order = {
-      "Ф_ФНСа",       "Ф_ФНСк",     "Д_Д",         "Д_М",     "BefOK",   "R1ok",   "R1s123",
-      "R1P1KodTarif", "R1P12VAll3", "R1P2Priznak", "R1P9ok",  "R1P9F",   "R1P9sY", "R2_OKTMO",
-      "R2s050",       "R2P1F",      "R2P1OMS",     "R3_Korr", "R3_Q_Vzn"};
+      "Ф_ФНСа",     "Ф_ФНСк",      "Ф_П",     "Ф_П1Ф",   "Ф_П1О",   "Ф_ПЪ",
+      "Д_Д",        "Д_М",         "BefOK",   "R1ok",    "R1s123",  "R1P1KodTarif",
+      "R1P12VAll3", "R1P2Priznak", "R1P9ok",  "R1P9F",   "R1P9sY",  "R2_OKTMO",
+      "R2s050",     "R2P1F",       "R2P1OMS", "R3_Korr", "R3_Q_Vzn"};
   std::vector<std::string> seenOrder;
   for (const std::string &name : FixtureCardNames(Doc + "Main.LXB", "Основные"))
     if (std::find(order.begin(), order.end(), name) != order.end())
@@ -1137,7 +1138,7 @@ TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
 TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
   const fns::TSenderClosed seen = fns::SenderClosed(
       TestHost(), NewValues(Organisation()), Window,
-      {"EditNameUL", "ComboBoxReorg", "EditPodpisant1Name2"},
+      {"EditNameUL", "ComboBoxReorg", "ComboBoxPodpisant", "EditPodpisant1Name2"},
       {"EditNameUL", "EditName0", "EditName1", "EditName2", "EditKPP", "EditReorgINN",
        "EditReorgKPP", "EditPodpisant1Name0", "EditPodpisant2Name0", "EditPodpisant2Name1",
        "EditPodpisant2Name2", "EditAgentDoc", "EditAgentUL", "EditAgentINN", "EditAgentKPP"},
@@ -1145,11 +1146,13 @@ TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
         Main(f).Changed = false;
         ClickButton(f, "BitBtnCancel");
       });
-  EXPECT_EQ(seen, (fns::TSenderClosed{{"EditINN", "ComboBoxPodpisant", "BitBtnHelp"},
-                                      "EditName0 EditName1 EditName2 EditReorgINN EditReorgKPP "
-                                      "EditPodpisant2Name0 EditPodpisant2Name1 "
-                                      "EditPodpisant2Name2 EditAgentDoc EditAgentUL "
-                                      "EditAgentINN EditAgentKPP"}));
+  // The head's names follow the signer's kind; the description tab comes after them.
+  EXPECT_EQ(seen,
+            (fns::TSenderClosed{{"EditINN", "ComboBoxPodpisant", "EditPodpisant1Name0", "EditApp"},
+                                "EditName0 EditName1 EditName2 EditReorgINN EditReorgKPP "
+                                "EditPodpisant2Name0 EditPodpisant2Name1 "
+                                "EditPodpisant2Name2 EditAgentDoc EditAgentUL "
+                                "EditAgentINN EditAgentKPP"}));
 }
 
 } // namespace

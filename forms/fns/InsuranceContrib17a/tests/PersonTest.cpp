@@ -185,6 +185,78 @@ TEST_F(PersonTest, SumsEditorRefusesABaseAboveTheLimit) {
   }
 }
 
+// The sums editor's boxes, each with its caption, button and words (the refused base too), and
+// its "*" keys, which copy the cell the form names and move on; "+" only moves on.
+TEST_F(PersonTest, SumsEditorBoxesAndStarKeys) {
+  TFormRaz3Sum e;
+  e.Year = "2017";
+  std::vector<std::string> boxes;
+  const auto box = [&boxes](QDialog *d) {
+    boxes.push_back(QtToCp(d->windowTitle()) + "|" +
+                    QtToCp(d->findChild<QPushButton *>(QStringLiteral("OKButton"))->text()) + "|" +
+                    BoxText(d));
+    d->done(mrOK);
+  };
+  e.SingleCategory = false;
+  User().Then(box);
+  e.BitBtnXClick();
+  TextSet(e.EditCtgr, "НР");
+  e.CellSet("B", "1", "100.00");
+  ASSERT_EQ(e.CellText("VCalc", "1"), "22.00");
+  User().Then(box);
+  e.BitBtnCtgrClearClick();
+  EXPECT_EQ(TextOf(e.EditCtgr), "");
+  EXPECT_EQ(e.CellText("VCalc", "1"), "0.00");
+  std::string rate;
+  User().Then(box).Then(box).Then(box);
+  EXPECT_TRUE(e.CategoryOpsRate("ZZ", rate, true));
+  e.Year = "2016";
+  EXPECT_FALSE(e.CategoryOpsRate("НР", rate, true));
+  e.Year = "2019";
+  EXPECT_FALSE(e.CategoryOpsRate("НР", rate, true));
+  e.Year = "2017";
+  e.CellSet("B", "0", "876000.00");
+  User().Then(box);
+  EXPECT_FALSE(e.BitBtnOKClick());
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{
+                "Сообщение|Отмена|\rЕсли указано несколько \"Категорий\",\rто \"Контроль предела "
+                "базы\" в данном окне\rНЕ РАБОТАЕТ!\r",
+                "Внимание!|Продолжить|\r\"Категория плательщика\"\rдолжна быть указана (выбрана "
+                "из справочника)!\r",
+                "Сообщение|Отменить|\rНеизвестная категория! ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r",
+                "Сообщение|Отменить|\rДо 2016 года (включительно) применялась другая форма!\r",
+                "Сообщение|Отменить|\rДля 2019 года ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r",
+                "Внимание|Вернуться|\r\"База для начисления страховых взносов\"\rПРЕВЫШАЕТ "
+                "предел!\r\r876100.00 > 876000\r\rНажмите \"Контроль предела базы\".\r"}));
+
+  struct TKey {
+    const char *Cell;
+    char Key;
+    const char *Expected;
+  };
+  const std::vector<std::pair<const char *, const char *>> start = {
+      {"A0", "5.00"}, {"A1", "7.00"}, {"A2", "8.00"}, {"A3", "9.00"},
+      {"B0", "1.00"}, {"D0", "2.00"}, {"V1", "4.00"}, {"V2", "3.00"}};
+  const TKey keys[] = {{"A3", '*', "8.00"}, {"A2", '*', "7.00"}, {"A1", '*', "0.00"},
+                       {"D0", '*', "1.00"}, {"B0", '*', "5.00"}, {"V2", '*', "22.00"},
+                       {"V1", '+', "4.00"}, {"A0", '+', "5.00"}};
+  for (const auto &[cell, value] : start)
+    e.CellSet(std::string(1, cell[0]), cell + 1, value);
+  TextSet(e.EditCtgr, "НР");
+  e.CellSet("B", "2", "100.00");
+  e.CellSet("B", "1", "0.00");
+  ASSERT_EQ(e.CellText("VCalc", "2"), "22.00");
+  e.show();
+  for (const TKey &k : keys) {
+    const std::string row(1, k.Cell[0]), col(k.Cell + 1);
+    QLineEdit *cell = e.Cell(row, col);
+    cell->setFocus();
+    QTest::keyClick(cell, k.Key);
+    EXPECT_EQ(e.CellText(row, col), k.Expected) << k.Cell << " " << k.Key;
+  }
+}
+
 // The monthly rows: the quarter's months make the categories, months outside the quarter stay
 // untouched behind them; the totals leave the previous period out.
 TEST_F(PersonTest, MonthlyRowsReadAndWrittenByCategory) {
