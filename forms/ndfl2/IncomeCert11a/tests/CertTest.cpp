@@ -273,5 +273,26 @@ TEST_F(CertEditorTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
+// Every income and deduction code of the shipped books in force on 1 January 2011, typed into
+// the grid as the 2011 section window opens it and left, names itself whole beside its code.
+TEST_F(CertEditorTest, EveryCodeOfThe2011BooksReadsWholeInTheGrid) {
+  const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20110101");
+  ASSERT_GT(codes.size(), 10u);
+  ndfl2::TOutsideModules outside{TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(), SysDll, App};
+  std::string cut = "no grid";
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnPDAddMonth");
+        w->done(mrCancel);
+      })
+      .In("FormP050JM12")
+      .Then(ndfl2::GridNamesStep(codes, cut));
+  Editor->SectionList->ColLi->RowSelect(0);
+  Editor->SectionList->BitBtnEdit->click();
+  EXPECT_EQ(cut, "");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
 } // namespace
 } // namespace incomecert11a
