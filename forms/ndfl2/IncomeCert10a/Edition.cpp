@@ -131,6 +131,8 @@ const ndfl2::TDocumentEdition Document = {
     .ValuesAtLevel0 = true,
     .WorkLine = "Работа с отчетом ...",
     .RenumberQuoted = false,
+    // One certificate a line: each line's number is the first number plus its place.
+    .RenumberByLine = true,
     .ImpRurCaption = "Импорт &новый",
     .ListHints = true,
     .RenumberStartShown = false,

@@ -87,6 +87,7 @@ const ndfl2::TDocumentEdition &Document() {
       .ValuesAtLevel0 = true,
       .WorkLine = "Работа с отчетом ...",
       .RenumberQuoted = true,
+      .RenumberByLine = false,
       .ImpRurCaption = "Импорт &новый",
       .ListHints = true,
       .RenumberStartShown = true,

@@ -81,6 +81,7 @@ const ndfl2::TDocumentEdition Document = {
     .ValuesAtLevel0 = false,
     .WorkLine = "Работа с отчетом...",
     .RenumberQuoted = true,
+    .RenumberByLine = false,
     .ImpRurCaption = "И&мпорт новый",
     .ListHints = false,
     .RenumberStartShown = true,

@@ -32,6 +32,7 @@ std::vector<std::string> CertificatesInOrder(TLxBVisIt &List) {
 }
 
 bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes, int32_t Start,
+                          bool ByLine,
                           const std::function<void(size_t Done, size_t Count)> &Progress) {
   // Each card's number, by its first entry.
   struct TNumber {
@@ -40,9 +41,11 @@ bool CertificatesRenumber(TLxBUseIt &Use, const std::vector<std::string> &Codes,
   };
   std::unordered_map<std::string, TNumber> numbers;
   int32_t next = Start;
-  for (const std::string &code : Codes)
-    if (!code.empty()) {
-      if (numbers.try_emplace(code, TNumber{next, false}).second)
+  for (size_t i = 0; i < Codes.size(); ++i)
+    if (!Codes[i].empty()) {
+      if (ByLine)
+        numbers.try_emplace(Codes[i], TNumber{Start + int32_t(i), false});
+      else if (numbers.try_emplace(Codes[i], TNumber{next, false}).second)
         ++next;
     }
   const size_t count = Codes.size();

@@ -102,6 +102,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .MinSize = Edition.ListMinSize,
           .Renumber = Edition.Renumber,
           .RenumberQuoted = Edition.RenumberQuoted,
+          .RenumberByLine = Edition.RenumberByLine,
           .ImpRurCaption = Edition.ImpRurCaption,
           .ListHints = Edition.ListHints,
           .BoldBox = Edition.BoldBox,

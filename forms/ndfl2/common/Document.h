@@ -73,6 +73,8 @@ struct TDocumentEdition {
   const char *WorkLine;
   // The renumbering's question shows the start number between double quotes.
   bool RenumberQuoted;
+  // The renumbering numbers by line place (TP050Edition).
+  bool RenumberByLine;
   // The list's new import button beside the older one, its hints, its start number shown.
   const char *ImpRurCaption;
   bool ListHints, RenumberStartShown, BoldBox;

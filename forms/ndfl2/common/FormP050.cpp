@@ -674,10 +674,11 @@ void TFormP050::BitBtnRenumClick() {
     LogWrite(0, "  Перенумерация справок ...");
     // Progress by the lines shown; a certificate takes its number at its first line. Numbered
     // again at each later line that a sort parts from it, it would leave gaps in the numbers
-    // and lose the one it took first (a fault mended). A line without a card code (a damaged
-    // card) takes no number and leaves no gap either, for the same reason.
+    // and lose the one it took first (a fault mended). By line place, a line without a card
+    // code keeps its number unused; else it takes none.
     const std::vector<std::string> codes = CertificateLineCodes(*View);
-    const bool all = CertificatesRenumber(View->Use(), codes, start, [this](size_t Done, size_t N) {
+    const bool all = CertificatesRenumber(View->Use(), codes, start, Edition.RenumberByLine,
+                                          [this](size_t Done, size_t N) {
       LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));
       QApplication::processEvents();
     });

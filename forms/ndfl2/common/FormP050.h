@@ -95,6 +95,9 @@ struct TP050Edition {
   bool Renumber;
   // The renumbering's question shows the start number between double quotes.
   bool RenumberQuoted;
+  // The renumbering gives each line Start + its place in the list, a line without a card code
+  // keeping its place (a gap); else the certificates take the numbers in turn, each once.
+  bool RenumberByLine;
   // The caption of the new import's button beside the older import's.
   const char *ImpRurCaption = "И&мпорт новый";
   // Hints on the older import, the zeroing, the start number, the renumbering and the exit.

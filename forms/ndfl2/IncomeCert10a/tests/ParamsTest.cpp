@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
@@ -448,6 +449,44 @@ TEST_F(Execute10aTest, TheListsBirthDates) {
   ASSERT_TRUE(TestHost().Execute(values));
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, (std::vector<std::string>{"..", "15.01.1980"}));
+}
+
+// The 2010 renumbering gives each line the first number plus its place in the list: a line
+// without a card code keeps its number unused.
+TEST_F(Execute10aTest, RenumberingByLinePlace) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "9"}, {"ФФ", "АКСЕНОВ"}},
+                                     {{"ФН", "8"}, {"ФФ", "БОРИСОВ"}},
+                                     {{"К", "2"}, {"ФН", "7"}, {"ФФ", "ВАСИЛЬЕВ"}}});
+  std::vector<std::string> codes;
+  std::string told;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&codes](QDialog *l) {
+        codes = ndfl2::CertificateLineCodes(*static_cast<ndfl2::TFormP050 *>(l)->View);
+        ClickButton(l, "BitBtnRenum");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([](QDialog *b) { b->done(mrOK); })
+      .In("Сообщение")
+      .Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrOK);
+      });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(told, "\rПеренумерация справок завершена.\r");
+  ASSERT_EQ(codes.size(), 3u);
+  ASSERT_EQ(std::count(codes.begin(), codes.end(), ""), 1) << "the line without a code";
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (!codes[i].empty()) {
+      EXPECT_EQ(FixtureCardRead(Job + "People.LXB", codes[i])["ФН"], std::to_string(1 + i))
+          << codes[i];
+    }
+  }
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(ListTest, RenumberedInTheOrderShown) {
   const auto codes = ndfl2::CertificatesInOrder(View);
   EXPECT_EQ(codes, (std::vector<std::string>{"3", "1", "2"}));
   std::vector<std::string> progress;
-  ASSERT_TRUE(ndfl2::CertificatesRenumber(View.Use(), codes, 7, [&](size_t Done, size_t N) {
+  ASSERT_TRUE(ndfl2::CertificatesRenumber(View.Use(), codes, 7, false, [&](size_t Done, size_t N) {
     progress.push_back(std::to_string(Done) + "/" + std::to_string(N));
   }));
   EXPECT_EQ(progress, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
@@ -110,7 +110,7 @@ TEST_F(ListTest, RenumberedInTheOrderShown) {
   // A card the file lacks fails the run; the numbering goes on past it, a card given twice
   // keeps its first number, and an entry of no card counts in the progress.
   progress.clear();
-  EXPECT_FALSE(ndfl2::CertificatesRenumber(View.Use(), {"2", "99", "", "1", "2"}, 1,
+  EXPECT_FALSE(ndfl2::CertificatesRenumber(View.Use(), {"2", "99", "", "1", "2"}, 1, false,
                                            [&](size_t Done, size_t N) {
                                              progress.push_back(std::to_string(Done) + "/" +
                                                                 std::to_string(N));

@@ -108,6 +108,7 @@ private:
       .ImportButtonHidden = FEdition.ImportButtonHidden,
       .Renumber = true,
       .RenumberQuoted = true,
+      .RenumberByLine = false,
       .ListHints = false,
       .BoldBox = false,
       .RenumberStartShown = true,

@@ -61,7 +61,7 @@ int main() {
            },
        .Chain = 0},
       {.Work = [&] { codes = ndfl2::CertificatesInOrder(view); }, .Chain = 0},
-      {.Work = [&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); }, .Chain = 0},
+      {.Work = [&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, false, nullptr); }, .Chain = 0},
       {.Work = [&] { BenchRecordsWalk(file); }},
       {.Work =
            [&] {
