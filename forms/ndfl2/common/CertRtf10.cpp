@@ -261,11 +261,14 @@ void Totals(TRtfPage &Page, const TSection &S, bool Withheld, bool FirstOrder) {
     const char *Number, *Label, *Key;
     bool Withheld;
   };
+  // The lines are one paragraph: a break between them only, so that no empty line follows
+  // the last (the paragraph's own end closes it).
   const auto text = [&S, Withheld](const std::vector<TLine> &Lines) {
     std::string text;
     for (const TLine &l : Lines)
-      text += Esc(l.Number) + "\\tab " + Esc(l.Label) + "\\tab {\\b\\ul " +
-              (l.Withheld && !Withheld ? std::string() : Esc(S.Value(l.Key))) + "}\\par ";
+      text += (text.empty() ? "" : "\\par ") + Esc(l.Number) + "\\tab " + Esc(l.Label) +
+              "\\tab {\\b\\ul " + (l.Withheld && !Withheld ? std::string() : Esc(S.Value(l.Key))) +
+              "}";
     return text;
   };
   if (FirstOrder) {

@@ -589,6 +589,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     });
   }
   if (Edition.SizedToPages) {
+    // The form's size is a floor: smaller than its pages need, their fields would overlap and
+    // cut their captions.
     const QSize least = minimumSizeHint().expandedTo(Edition.MinSize);
     setMinimumSize(least);
     resize(Edition.Size.expandedTo(least));

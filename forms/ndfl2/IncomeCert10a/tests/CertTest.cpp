@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <tuple>
 
 namespace incomecert10a {
@@ -352,6 +353,26 @@ TEST_F(List10aTest, FifteenColumnsOfOneRate) {
   EXPECT_EQ(image, ndfl2::p5Edit);
   View.TotalsRecount();
   EXPECT_EQ(View.TotalGet(cNumber), "2");
+}
+
+// The editor's print ends as the form: 5.1 to 5.7 without a gap, one empty line before the
+// agent's signature and one before the seal.
+TEST_F(Cert10aTest, ThePrintsTotalsAndSignatureLines) {
+  TOpenerStandIn opener;
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  ClickButton(&editor, "BitBtnPrint");
+  const std::string file = editor.Globals.PathJob + "NDFL2.rtf";
+  ASSERT_TRUE(opener.WasOpened(file));
+  std::vector<std::string> lines;
+  std::istringstream in(TOffice::Text(file));
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(StrTrim(line.substr(0, line.find('\t'))));
+  const auto from = std::find(lines.begin(), lines.end(), "5.1.");
+  ASSERT_NE(from, lines.end()) << ::testing::PrintToString(lines);
+  EXPECT_EQ(std::vector<std::string>(from, lines.end()),
+            (std::vector<std::string>{"5.1.", "5.2.", "5.3.", "5.4.", "5.5.", "5.6.", "5.7.", "",
+                                      "Налоговый агент", "", "М.П."}));
 }
 
 // The 2010 editor's hints, and what is out of its tab order and in it.
