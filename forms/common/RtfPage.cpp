@@ -280,16 +280,18 @@ void TRtfPage::PageWrite(int Size, bool Exact) {
 }
 
 void TRtfPage::LandscapeBeginWrite(const TRtfPageSize &Page) {
+  // Each piece on its line, as the other empty paragraphs of the kit are written.
   Put(ParBegin(RtfAlignLeft, false));
-  Put(std::string("\\fs2 \\par \\sect }\\sectd ") +
-      (Page.Width > Page.Height ? "\\lndscpsxn" : "") + "\\pgwsxn" + StrOfInt(Page.Width) +
-      "\\pghsxn" + StrOfInt(Page.Height));
+  Put("\\fs2 ");
+  Put(std::string("\\par \\sect }\\sectd ") + (Page.Width > Page.Height ? "\\lndscpsxn" : "") +
+      "\\pgwsxn" + StrOfInt(Page.Width) + "\\pghsxn" + StrOfInt(Page.Height));
   Put("\\marglsxn" + StrOfInt(Page.MarginLeft) + "\\margrsxn" + StrOfInt(Page.MarginRight) +
       "\\margtsxn" + StrOfInt(Page.MarginTop) + "\\margbsxn" + StrOfInt(Page.MarginBottom));
   Put(SectionPage(Page.HeaderY, Page.FooterY));
   Put("\\sectlinegrid360\\sectdefaultcl\\sftnbj");
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs2 \\par }");
+  Put("\\fs2 ");
+  Put("\\par }");
 }
 
 void TRtfPage::LandscapeEndWrite() {

@@ -370,6 +370,17 @@ TEST(RtfPage, PiecesAsLibreOfficeReadsThem) {
         "\\trowd \\trgaph28\\trrh0\\trleft-56", "\\clcbpat1\\clvertalc ",
         "\\f37\\fs72 !3990-jabf!\\cell }", "{\\f37\\fnil\\fcharset0\\fprq2"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
+  // The landscape section's start, piece by piece, each on its own line.
+  const std::string empty =
+      "\\pard \\plain \\ql \\li0\\ri0\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright"
+      "\\rin0\\lin0{\r\n\\fs2 \r\n";
+  EXPECT_NE(rtf.find(empty +
+                     "\\par \\sect }\\sectd \\lndscpsxn\\pgwsxn16838\\pghsxn11906\r\n"
+                     "\\marglsxn567\\margrsxn567\\margtsxn1134\\margbsxn1134\r\n"
+                     "\\linex0\\headery709\\footery709\\colsx708\\endnhere\r\n"
+                     "\\sectlinegrid360\\sectdefaultcl\\sftnbj\r\n" +
+                     empty + "\\par }\r\n"),
+            std::string::npos);
 }
 
 TEST(RtfPage, PageHeadValuesAreBroughtToTheirBoxes) {
