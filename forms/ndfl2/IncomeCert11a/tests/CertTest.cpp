@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace incomecert11a {
@@ -63,6 +64,20 @@ protected:
     for (const auto &[key, value] : Person)
       card.ItemAdd(key, value);
     Editor->RecordToForm(card);
+  }
+  // The month grid as the section window of the first section opens it, Step at the grid.
+  void GridShown(std::function<void(QDialog *)> Step) {
+    ndfl2::TOutsideModules outside{TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(), SysDll, App};
+    TScriptedUser::Get()
+        .In("FormStavka")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnPDAddMonth");
+          w->done(mrCancel);
+        })
+        .In("FormP050JM12")
+        .Then(std::move(Step));
+    Editor->SectionList->ColLi->RowSelect(0);
+    Editor->SectionList->BitBtnEdit->click();
   }
   ndfl2::TI050Use Params{ParamsTable()};
   ndfl2::TP050Use Use{ndfl2::PeopleDictionary};
@@ -251,22 +266,11 @@ TEST_F(CertTest, TheButtonsUnderThePagesOfThe2011Editor) {
 // The grid as the 2011 section window opens it, as wide as the 2010 one: the longest names of
 // the 2011 books read whole beside their codes and every caption of the window reads whole.
 TEST_F(CertEditorTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
-  ndfl2::TOutsideModules outside{TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(), SysDll, App};
-  ndfl2::TFormP050Job &editor = *Editor;
   ndfl2::TGridNames seen;
-  TScriptedUser::Get()
-      .In("FormStavka")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnPDAddMonth");
-        w->done(mrCancel);
-      })
-      .In("FormP050JM12")
-      .Then([&seen](QDialog *g) {
-        seen = ndfl2::GridNamesOf(g, "2760", "503");
-        ClickButton(g, "BitBtnCancel");
-      });
-  editor.SectionList->ColLi->RowSelect(0);
-  editor.SectionList->BitBtnEdit->click();
+  GridShown([&seen](QDialog *g) {
+    seen = ndfl2::GridNamesOf(g, "2760", "503");
+    ClickButton(g, "BitBtnCancel");
+  });
   EXPECT_EQ(seen.Width, 800);
   EXPECT_EQ(seen.Names, ndfl2::MaterialAidNames);
   EXPECT_EQ(seen.Cuts, std::vector<std::string>{});
@@ -278,18 +282,8 @@ TEST_F(CertEditorTest, TheGridsCodeNamesReadWholeAtItsOpeningSize) {
 TEST_F(CertEditorTest, EveryCodeOfThe2011BooksReadsWholeInTheGrid) {
   const ndfl2::TGridCodes codes = ndfl2::ShippedBooksAt(System, "20110101");
   ASSERT_GT(codes.size(), 10u);
-  ndfl2::TOutsideModules outside{TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(), SysDll, App};
   std::string cut = "no grid";
-  TScriptedUser::Get()
-      .In("FormStavka")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnPDAddMonth");
-        w->done(mrCancel);
-      })
-      .In("FormP050JM12")
-      .Then(ndfl2::GridNamesStep(codes, cut));
-  Editor->SectionList->ColLi->RowSelect(0);
-  Editor->SectionList->BitBtnEdit->click();
+  GridShown(ndfl2::GridNamesStep(codes, cut));
   EXPECT_EQ(cut, "");
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }

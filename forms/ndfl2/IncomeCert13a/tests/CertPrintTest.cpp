@@ -18,6 +18,8 @@
 #include "testkit/TestKit.h"
 #include <QAction>
 #include <QLabel>
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace incomecert13a {
@@ -221,6 +223,27 @@ protected:
     });
     return TestHost().Execute(values) && opener.WasOpened(Job + "NDFL2.rtf");
   }
+  // The document opened and renumbered from 5, the list window handed to AtList first and the
+  // closing box to AtDone; whether the document was kept.
+  bool Renumbered(const std::function<void(ndfl2::TFormP050 &)> &AtList,
+                  const std::function<void(QDialog *)> &AtDone) {
+    TDocValues values = NewValues();
+    User()
+        .In("FormI050Job")
+        .Press("BitBtnOK")
+        .In("FormP050")
+        .Then([&AtList](QDialog *w) {
+          AtList(static_cast<ndfl2::TFormP050 &>(*w));
+          TypeInto(w, "EditRenum", "5");
+          ClickButton(w, "BitBtnRenum");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Then(AtDone);
+    return TestHost().Execute(values);
+  }
 };
 
 // The list's print: every certificate once, each starting on a page of its own, in one file.
@@ -260,8 +283,8 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
 
 // A certificate of two rates, on two lines of the list; More adds to its items.
 TItems TwoRates(const TItems &More = {}) {
-  TItems card = {{"К", "1"},     {"ФН", "1"},    {"ФФ", "Аксенов"}, {"СтавКол", "2"},
-                 {"0_НСк", "П"}, {"0_НС%", "13"}, {"1_НСк", "Д"},     {"1_НС%", "9"}};
+  TItems card = {{"К", "1"},     {"ФН", "1"},     {"ФФ", "Аксенов"}, {"СтавКол", "2"},
+                 {"0_НСк", "П"}, {"0_НС%", "13"}, {"1_НСк", "Д"},    {"1_НС%", "9"}};
   card.insert(card.end(), More.begin(), More.end());
   return card;
 }
@@ -341,27 +364,13 @@ TEST_F(CertPrintTest, ASortThatPartsTheLinesPrintsEachCertificateOnce) {
 TEST_F(CertPrintTest, RenumberingByTheLinesShown) {
   RecordsAppend(Job + "People.LXB",
                 {{{"К", "Код"}}, TwoRates(), {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
-  TDocValues values = NewValues();
   QLabel *progress = nullptr;
   std::string shown;
-  User()
-      .In("FormI050Job")
-      .Press("BitBtnOK")
-      .In("FormP050")
-      .Then([&](QDialog *w) {
-        progress = static_cast<ndfl2::TFormP050 &>(*w).LabelProgress;
-        TypeInto(w, "EditRenum", "5");
-        ClickButton(w, "BitBtnRenum");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("Внимание")
-      .Answer(mrOK)
-      .In("Сообщение")
-      .Then([&](QDialog *box) {
-        shown = QtToCp(progress->text());
-        box->done(mrOK);
-      });
-  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(Renumbered([&](ndfl2::TFormP050 &List) { progress = List.LabelProgress; },
+                         [&](QDialog *Box) {
+                           shown = QtToCp(progress->text());
+                           Box->done(mrOK);
+                         }));
   EXPECT_EQ(shown, "3 / 3");
   std::set<std::string> numbers;
   for (const char *card : {"1", "2"})
@@ -396,26 +405,14 @@ TEST_F(CertPrintTest, RenumberingProgressLineByLine) {
                                      {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}},
                                      TwoRates(),
                                      {{"К", "3"}, {"ФН", "3"}, {"ФФ", "Васильев"}}});
-  TDocValues values = NewValues();
   std::unique_ptr<TPaintedTexts> painted;
   std::vector<std::string> shownOrder;
-  User()
-      .In("FormI050Job")
-      .Press("BitBtnOK")
-      .In("FormP050")
-      .Then([&](QDialog *w) {
-        auto &list = static_cast<ndfl2::TFormP050 &>(*w);
-        painted = std::make_unique<TPaintedTexts>(*list.LabelProgress);
-        shownOrder = ndfl2::CertificatesInOrder(*list.View);
-        TypeInto(w, "EditRenum", "5");
-        ClickButton(w, "BitBtnRenum");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("Внимание")
-      .Answer(mrOK)
-      .In("Сообщение")
-      .Answer(mrOK);
-  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(Renumbered(
+      [&](ndfl2::TFormP050 &List) {
+        painted = std::make_unique<TPaintedTexts>(*List.LabelProgress);
+        shownOrder = ndfl2::CertificatesInOrder(*List.View);
+      },
+      [](QDialog *Box) { Box->done(mrOK); }));
   EXPECT_EQ(painted->Texts, (std::vector<std::string>{"1 / 4", "2 / 4", "3 / 4", "4 / 4"}));
   ASSERT_EQ(shownOrder.size(), 3u);
   std::vector<std::string> numbers;
