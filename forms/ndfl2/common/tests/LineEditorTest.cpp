@@ -236,6 +236,37 @@ TEST_F(LineEditorTest, LineKeysAndTheRememberedLine) {
   EXPECT_EQ(another.Line(), (ndfl2::TSectionLine{"5", "2000", "1500.00", "126", "1500.00"}));
 }
 
+// A line remembered while another program holds the parameters file stays remembered in memory:
+// "Восстановить значения" gives it back, though the file keeps what it had.
+TEST_F(LineEditorTest, ALineRememberedWhileTheFileIsHeld) {
+  {
+    TFormP050JPDJ editor(Books, Params);
+    editor.LineSet({"5", "2000", "1500.00", "126", "100.00"});
+    User()
+        .In("FormP050JPDJ")
+        .Then([this](QDialog *e) {
+          LockByteSet(File, char(255));
+          ClickButton(e, "BitBtnSave");
+          LockByteSet(File, 0);
+          ClickButton(e, "BitBtnCancel");
+        })
+        .In("LxBase - Сообщение") // the reading given up
+        .Answer(mrAbort)
+        .In("LxBase - Сообщение") // the writing given up
+        .Answer(mrAbort);
+    EXPECT_FALSE(editor.Execute("Исправление дохода/вычета", 2, "П"));
+  }
+  const auto stored = Stored();
+  EXPECT_EQ(stored->Text("ХК") + stored->Text("Хк"), "") << "the file as it was";
+  TFormP050JPDJ another(Books, Params);
+  User().In("FormP050JPDJ").Then([](QDialog *e) {
+    ClickButton(e, "BitBtnLoad");
+    ClickButton(e, "BitBtnOK");
+  });
+  ASSERT_TRUE(another.Execute("Добавление дохода/вычета", 1, "П"));
+  EXPECT_EQ(another.Line(), (ndfl2::TSectionLine{"5", "2000", "1500.00", "126", "100.00"}));
+}
+
 TEST_F(LineEditorTest, GridCopyKeys) {
   TFormP050JM12 grid(Books, Params);
   std::map<std::string, std::string> seen;
