@@ -411,9 +411,10 @@ TEST_F(ImportWindowTest, ARunCannotBeClosedHalfway) {
           [&] { shown.push_back(import->isVisible() ? "run: shown" : "run: gone"); });
       ClickButton(d, "BitBtnGo");
       QTest::keyClick(import, Qt::Key_Escape);
+      // Read here: the dialog is gone once the import button's click returns.
+      shown.push_back(import->isVisible() ? "after: shown" : "after: gone");
     });
     ClickButton(f, "BitBtnImport");
-    shown.push_back(import->isVisible() ? "after: shown" : "after: gone");
     User().In("Внимание!").Answer(mrCancel);
     ClickButton(f, "BitBtnCancel");
   });
