@@ -467,10 +467,7 @@ TEST_F(Execute05aTest, BackFromTheEditorTheRememberedRowSelected) {
   ndfl2::ReturnSelectionScript(User(), seen);
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
-  ASSERT_FALSE(seen.Listed.empty());
-  EXPECT_EQ(seen.Plain, "");
-  EXPECT_EQ(seen.Remembered, seen.Listed);
-  EXPECT_EQ(seen.DoubleClicked, seen.Listed);
+  ndfl2::ReturnSelectionExpect(seen);
 }
 
 // The 2005 parameters window opens on its first page with the focus on the page control.

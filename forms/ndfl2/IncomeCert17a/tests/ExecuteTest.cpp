@@ -435,10 +435,7 @@ TEST_F(ExecuteTest, BackFromTheEditorTheRememberedRowSelected) {
   ndfl2::ReturnSelectionScript(User(), seen);
   TDocValues values = NewValues();
   ASSERT_TRUE(TestHost().Execute(values));
-  ASSERT_FALSE(seen.Listed.empty());
-  EXPECT_EQ(seen.Plain, "");
-  EXPECT_EQ(seen.Remembered, seen.Listed);
-  EXPECT_EQ(seen.DoubleClicked, seen.Listed);
+  ndfl2::ReturnSelectionExpect(seen);
 }
 
 } // namespace

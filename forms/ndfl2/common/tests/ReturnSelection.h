@@ -6,6 +6,8 @@
 #include "forms/ndfl2/common/FormP050.h"
 #include "testkit/ScriptedUser.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -51,6 +53,15 @@ inline void ReturnSelectionScript(TScriptedUser &User, TReturnSelection &Seen) {
       .Press("BitBtnCancel")
       .In("FormP050Job")
       .Press("BitBtnCancel");
+}
+
+// What the Parts give for those rounds: no row after the plain edit, the double-clicked card's
+// row after the second, that card the one remembered.
+inline void ReturnSelectionExpect(const TReturnSelection &Seen) {
+  ASSERT_FALSE(Seen.Listed.empty());
+  EXPECT_EQ(Seen.Plain, "");
+  EXPECT_EQ(Seen.Remembered, Seen.Listed);
+  EXPECT_EQ(Seen.DoubleClicked, Seen.Listed);
 }
 
 } // namespace ndfl2
