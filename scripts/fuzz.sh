@@ -37,13 +37,16 @@ configure() {
     exit 2
   fi
   # Optimised less than the suite (a quarter less compile time; the sanitizers' own advice),
-  # with the same line tables and no assertions.
+  # with the same line tables and no assertions. The line tables are kept compressed, in the
+  # objects and in what is linked: the instrumented folder is several times the normal one, and
+  # a CI machine's disk must hold it with its tests' files (the reports still name file:line).
+  local flags="-O1 -g1 -gz -DNDEBUG" links="$sanitizers -Wl,--compress-debug-sections=zlib"
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_SANITIZE="$flags" -DCMAKE_CXX_FLAGS_SANITIZE="$flags" \
     ${TOLM_WERROR:+-DTOLM_WERROR="$TOLM_WERROR"} -DTOLM_FUZZ=ON \
     -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$links" -DCMAKE_SHARED_LINKER_FLAGS="$links" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$links" >/dev/null
 }
 
 build() {
@@ -96,7 +99,10 @@ case "${1:-}" in
 --all)
   seconds="${2:-60}"
   mkdir -p "$BUILD/fuzz-logs"
-  build >"$BUILD/fuzz-logs/build.log" 2>&1 || { cat "$BUILD/fuzz-logs/build.log"; exit 1; }
+  # TOLM_FUZZ_BUILT: the caller built the targets and kept only what runs (robustness.sh).
+  if [ -z "${TOLM_FUZZ_BUILT:-}" ]; then
+    build >"$BUILD/fuzz-logs/build.log" 2>&1 || { cat "$BUILD/fuzz-logs/build.log"; exit 1; }
+  fi
   seeds
   results="$BUILD/fuzz-logs/results"
   mkdir -p "$BUILD/fuzz-logs"

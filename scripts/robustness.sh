@@ -22,6 +22,12 @@ else
   exit 1
 fi
 
+# What only the links needed goes once everything is linked (objects, archives, precompiled
+# headers: a third of the folder), so the tests' and fuzz runs' files find the room; the fuzz
+# step then runs the targets as built.
+find "$BUILD" -type f \( -name '*.o' -o -name '*.a' -o -name '*.gch' \) -delete
+export TOLM_FUZZ_BUILT=1
+
 # Every report fails its test, a leak too; what the system's libraries keep to the end of a
 # program is not one of the suite's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
