@@ -139,7 +139,8 @@ TCertFileChange CertFileChange(const std::string &File,
       if (!base.Edit()) {
         // A record zeroing cannot prepare stays as it is and the zeroing goes on, but is not
         // reported done: the record could not be read (house decision 7). The tax commands
-        // stop there.
+        // stop there without a line of their own: the items still held are the card before
+        // it, and a line from them would name that card as not changed (a fault mended).
         ok = Walk.Zeroing;
         if (!ok)
           break;
