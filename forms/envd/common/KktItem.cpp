@@ -229,9 +229,13 @@ std::vector<TKktFinding> KktRowFindings(const TKktRow &R, bool Address, bool Sec
 }
 
 std::string KktRowLeft(const TKktRow &R) {
-  std::string left = NumStrCompareSigned(R.Sum, "18000") > 0 ? std::string("18000") : R.Sum;
-  left = ZeroIfNegative(NumStrSub(left, R.Before));
-  return ZeroIfNegative(NumStrSub(left, R.Now));
+  // Each step below zero is a bare "0", whatever the decimals of the parts.
+  const auto less = [](const std::string &A, const std::string &B) {
+    const std::string d = NumStrSub(A, B);
+    return d.starts_with("-") ? std::string("0") : d;
+  };
+  const std::string most = NumStrCompareSigned(R.Sum, "18000") > 0 ? std::string("18000") : R.Sum;
+  return less(less(most, R.Before), R.Now);
 }
 
 bool TFormKKTitem::Validate() {

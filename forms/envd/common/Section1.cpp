@@ -8,14 +8,12 @@ namespace envd {
 
 TSplit Section1Split(const std::vector<TPageTax> &Pages, const std::string &L010,
                      const std::string &L040, std::vector<TSection1Line> &Lines) {
-  if (NumStrIsZero(L010)) {
-    // Dividing by a made-up 1 would spread a tax that Section 3 does not have.
-    const bool anyTax =
-        NumStrNonZero(L040) || std::any_of(Pages.begin(), Pages.end(),
-                                           [](const TPageTax &p) { return NumStrNonZero(p.Tax); });
-    if (anyTax)
-      return TSplit::NoDivisor;
-  }
+  // Without line 010 the divisor is 1. Where that would multiply a line 040 by a page's tax,
+  // each line would get a plainly wrong sum: Section 1 stays as it was.
+  if (NumStrIsZero(L010) && NumStrNonZero(L040) &&
+      std::any_of(Pages.begin(), Pages.end(),
+                  [](const TPageTax &p) { return NumStrNonZero(p.Tax); }))
+    return TSplit::NoDivisor;
   std::vector<TSection1Line> lines;
   for (size_t r = 0; r < Pages.size(); ++r) {
     const std::string &o = Pages[r].Oktmo;

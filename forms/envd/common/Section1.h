@@ -18,8 +18,8 @@ struct TPageTax {
 
 enum class TSplit {
   Done,      // Lines holds the new Section 1
-  Empty,     // line 010 and every tax are zero: 0 for each OKTMO
-  NoDivisor, // line 010 is zero but some tax or line 040 is not: Section 1 stays as it was
+  Empty,     // line 010 is zero, and line 040 or every tax: 0 for each OKTMO
+  NoDivisor, // line 010 is zero, line 040 and some tax are not: Section 1 stays as it was
 };
 
 // The codes in the order of their first page; each code's sum is line 040 x its tax / line

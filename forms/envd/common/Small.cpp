@@ -72,8 +72,9 @@ void TFormSmall::LineSet(const TSection1Line &L) {
   TextSet(EditR1s030k3, L.Sum);
 }
 
+// The texts as typed: the list's load trims them, the check counts what was typed.
 TSection1Line TFormSmall::Line() const {
-  return {ComboText(ComboBoxR1s020k3), TextTrimmedOf(EditR1s030k3)};
+  return {QtToCp(ComboBoxR1s020k3->currentText()), TextOf(EditR1s030k3)};
 }
 
 bool TFormSmall::Execute() { return UiModalShow(this) == mrOK; }
@@ -87,7 +88,7 @@ void TFormSmall::showEvent(QShowEvent *Event) {
 bool TFormSmall::Validate() {
   if (!Edition.Check)
     return true;
-  const std::string oktmo = ComboText(ComboBoxR1s020k3);
+  const std::string oktmo = Line().Oktmo;
   if (oktmo.empty()) {
     MsgOKTextLast("Внимание!", "Вернуться", "\rНе указан \"Код ОКТМО\"\r");
     ComboBoxR1s020k3->setFocus();

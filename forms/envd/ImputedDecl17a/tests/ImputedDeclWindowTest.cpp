@@ -364,6 +364,40 @@ TEST_F(ImputedDeclWindowTest, ClearingTheOrganisationKeepsTheSenderFields) {
   EXPECT_EQ(claim, "");
 }
 
+// Without line 010 the button says so each time and divides by 1: a zero line 040 gives each
+// code 0; a line 040 that would be multiplied by a page's tax leaves Section 1 as it was.
+TEST_F(ImputedDeclWindowTest, Section1WithoutLine010) {
+  MainWrite({{"П1_020", "46000000"},
+             {"П1_030", "5"},
+             {"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_ЕН", "600"},
+             {"П3_У", "1000"}});
+  std::vector<std::string> boxes, seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const auto lines = [&f] {
+      std::string text;
+      for (int row : f.R1->Order())
+        text += f.R1->Value(row, "П1_020") + "=" + f.R1->Value(row, "П1_030") + ";";
+      return text;
+    };
+    f.BitBtnR1Calc->click();
+    seen.push_back(lines());
+    TextSet(f.EditR3s040k3, "0");
+    f.BitBtnR1Calc->click();
+    seen.push_back(lines());
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание").Then(Note(boxes, mrOK)).In("Внимание").Then(Note(boxes, mrOK));
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"46000000=5;", "45382000=0;"}));
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{"\rРаздел 3 НЕ заполнен!\r", "\rРаздел 3 НЕ заполнен!\r"}));
+}
+
 // Line 040 of line 005 "2" falls to "0" only below 0: a zero difference stays as computed.
 TEST_F(ImputedDeclWindowTest, Line040KeepsAZeroDifferenceAsComputed) {
   EXPECT_EQ(Line040OfNoDifference(NewValues(Person())), (std::vector<std::string>{"0", "0.00"}));

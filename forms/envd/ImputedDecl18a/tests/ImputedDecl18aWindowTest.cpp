@@ -64,6 +64,34 @@ TEST_F(ImputedDecl18aWindowTest, ListsWaitWhileTheirColumnsAreBuilt) {
                                                 {"KKT", "[Ожидайте...]|[]"}}));
 }
 
+// The 2018 form spreads line 050: without line 010 a zero line 050 gives each code 0, one that
+// would be multiplied by a page's tax leaves Section 1 as it was; the notice comes each time.
+TEST_F(ImputedDecl18aWindowTest, Section1WithoutLine010) {
+  MainWrite({{"П1_020", "46000000"},
+             {"П1_030", "5"},
+             {"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_ЕН", "600"},
+             {"П3_У", "1000"}});
+  std::vector<std::string> boxes, seen;
+  User().In("FormD060").Then([&seen](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    for (const char *payable : {"1000", "0"}) {
+      TextSet(f.EditR3s050k3, payable);
+      f.BitBtnR1Calc->click();
+      seen.push_back(f.R1->Value(0, "П1_020") + "=" + f.R1->Value(0, "П1_030"));
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Внимание").Then(Note(boxes, mrOK)).In("Внимание").Then(Note(boxes, mrOK));
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"46000000=5", "45382000=0"}));
+  EXPECT_EQ(boxes,
+            (std::vector<std::string>{"\rРаздел 3 НЕ заполнен!\r", "\rРаздел 3 НЕ заполнен!\r"}));
+}
+
 TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
   struct TCase {
     const char *Type, *Feature, *L010, *L020, *L030, *L040;

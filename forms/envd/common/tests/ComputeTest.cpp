@@ -237,8 +237,11 @@ TEST(Section1Split, Cases) {
        TSplit::Done,
        {{"45000000", "500"}, {"45000000 ", "500"}}},
       {"no pages", {}, "1000", "1000", TSplit::Done, {}},
-      {"zero 010 with tax", {{"45000000", "600"}}, "0", "0", TSplit::NoDivisor, before},
-      {"zero 010 with 040", {{"45000000", "0"}}, "", "10", TSplit::NoDivisor, before},
+      // Without line 010 the divisor is 1: a zero line 040 or zero taxes give 0 for each code.
+      {"zero 010 with tax", {{"45000000", "600"}}, "0", "0", TSplit::Empty, {{"45000000", "0"}}},
+      {"zero 010 with 040", {{"45000000", "0"}}, "", "10", TSplit::Empty, {{"45000000", "0"}}},
+      // Line 040 times a tax would be no sum at all.
+      {"zero 010 with tax and 040", {{"45000000", "600"}}, "", "10", TSplit::NoDivisor, before},
       {"all zero",
        {{"45000000", "0"}, {"46000000", ""}},
        "0",

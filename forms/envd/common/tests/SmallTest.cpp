@@ -55,6 +55,30 @@ TEST(FormSmall, TheCodeByEdition) {
   user.Reset();
 }
 
+// The check counts the code as typed, blanks included, and the list gets both texts so: eight
+// characters with a blank pass, a code of blanks alone is asked about, not missing.
+TEST(FormSmall, TextsAsTyped) {
+  LxMsgInstall();
+  TScriptedUser &user = TScriptedUser::Get();
+  user.Reset();
+  user.Captions.clear();
+  TFormSmall d(nullptr, SmallOktmo);
+  d.LineSet({" 4570100", " 12 "});
+  EXPECT_TRUE(d.Validate());
+  EXPECT_TRUE(user.Captions.empty());
+  EXPECT_EQ(d.Line(), (TSection1Line{" 4570100", " 12 "}));
+  std::string asked;
+  d.LineSet({"   ", ""});
+  user.In("Внимание!").Then([&asked](QDialog *B) {
+    asked = BoxText(B);
+    B->done(mrCancel); // "Оставить так"
+  });
+  EXPECT_TRUE(d.Validate());
+  EXPECT_EQ(asked, "\r\"Код ОКТМО\" должен состоять из 8 или 11 знаков,\rа указано: \"   \"!\r");
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+}
+
 // The line dialog opens centred on the screen, wherever the declaration that owns it stands.
 TEST(FormSmall, OpensCentredOnTheScreen) {
   TScriptedUser &user = TScriptedUser::Get();
