@@ -124,6 +124,26 @@ TEST_F(ParamsWindowTest, TheYearGate) {
   EXPECT_EQ(QtToCp(Form.Edit("EditYear")->text()), "0011");
 }
 
+// A year refused leaves the tax offices as typed; a payer's step reached trims all its fields.
+TEST_F(ParamsWindowTest, WhatTheCheckTrims) {
+  TestHost().Globals().Date = "20120210";
+  Form.Edit("EditYear")->setText(QStringLiteral("2010"));
+  Form.Edit("EditFNSA")->setText(QStringLiteral(" 7701 "));
+  Form.Edit("EditFNSK")->setText(QStringLiteral(" 7702 "));
+  User.Answer(1);
+  EXPECT_FALSE(Form.ParamsCheck());
+  EXPECT_EQ(QtToCp(Form.Edit("EditFNSA")->text()), " 7701 ");
+  EXPECT_EQ(QtToCp(Form.Edit("EditFNSK")->text()), " 7702 ");
+  Form.Edit("EditYear")->setText(QStringLiteral("2012"));
+  Form.Edit("EditFirmName")->setText(QStringLiteral(" "));
+  Form.Edit("EditKPP")->setText(QStringLiteral(" 770701001 "));
+  User.Answer(1);
+  EXPECT_FALSE(Form.ParamsCheck());
+  EXPECT_EQ(QtToCp(Form.Edit("EditFNSA")->text()), "7701");
+  EXPECT_EQ(QtToCp(Form.Edit("EditKPP")->text()), "770701001");
+  EXPECT_EQ(Focused(), "EditFirmName");
+}
+
 using Execute11aTest = TDocumentFixture;
 
 // The window opens 413 high inside its frame, as its form, and its payer's page reads whole
