@@ -167,6 +167,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Disabled,
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
+    .PayerTrimsAtOnce = false,
+    .OfficeTrimsAfterFailure = false,
     .FirmGrey = false,
     .RefusalOK = true,
 };

@@ -96,6 +96,9 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Disabled,
     .ListsYellow = false,
     .PayerTrimsAfterFailure = false,
+    // The payer's step trims its fields before its first test; nothing after a failure.
+    .PayerTrimsAtOnce = true,
+    .OfficeTrimsAfterFailure = false,
     .FirmGrey = true,
     .RefusalOK = false,
 };

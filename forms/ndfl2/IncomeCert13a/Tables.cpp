@@ -156,6 +156,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Disabled,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
+    .PayerTrimsAtOnce = false,
+    .OfficeTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
 };

@@ -97,6 +97,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::Open,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = false,
+    .PayerTrimsAtOnce = false,
+    .OfficeTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
 };

@@ -174,6 +174,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerEdits = ndfl2::TI050JobEdition::TPayerEdits::DisabledGrey,
     .ListsYellow = true,
     .PayerTrimsAfterFailure = true,
+    .PayerTrimsAtOnce = false,
+    .OfficeTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
 };

@@ -242,6 +242,9 @@ const TAddressAttr AddressAttrs[] = {
 
 void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &Params, TCertTerritory Territory,
                        bool SignShown) {
+  // The agent's values as accepted, stored trimmed, rather than as the parameters window's
+  // edits may still show them: a blank kept beside the territory code makes a value the receiver's
+  // format check refuses (a fault mended).
   F.TagBegin(2, "СвРекв");
   F.AttrAdd(0, TerritoryOf(Territory).first, Params.Text(TerritoryOf(Territory).second));
   F.AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));

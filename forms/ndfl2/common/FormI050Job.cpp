@@ -718,14 +718,16 @@ bool TFormI050Job::ParamsCheck() {
   }
   const std::string office = "\rНе указан или указан неверно\rномер инспекции ФНС";
   const std::string digits4 = "\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r";
+  // A tax office code trimmed, as the edition trims it: always, or only while nothing failed.
+  const auto office4 = [&](const char *Name, const std::string &Text) {
+    if (ok || Edition.OfficeTrimsAfterFailure)
+      step(TextTrim(Edit(Name)).size() != 4, Edit(Name), Text);
+  };
   if (OneOffice())
-    step(TextTrim(Edit("EditFNS")).size() != 4, Edit("EditFNS"),
-         office + ",\rв которую предоставляются сведения!" + digits4);
+    office4("EditFNS", office + ",\rв которую предоставляются сведения!" + digits4);
   else {
-    step(TextTrim(Edit("EditFNSA")).size() != 4, Edit("EditFNSA"),
-         office + " (промежуточной),\rв которую направляется файл!" + digits4);
-    step(TextTrim(Edit("EditFNSK")).size() != 4, Edit("EditFNSK"),
-         office + ", в которой\rагент состоит на учете!" + digits4);
+    office4("EditFNSA", office + " (промежуточной),\rв которую направляется файл!" + digits4);
+    office4("EditFNSK", office + ", в которой\rагент состоит на учете!" + digits4);
   }
   const int32_t first = IntOfStr(TextOf(Edit("EditSprav")));
   TextSet(Edit("EditSprav"), StrOfInt(first == 0 ? 1 : first));
@@ -739,7 +741,7 @@ bool TFormI050Job::ParamsCheck() {
        "плательщика\r(физическое или юридическое лицо)\rдолжен быть "
        "указан обязательно.\r");
   QLineEdit *inn = Edit("EditINN");
-  if (!ok && Edition.PayerTrimsAfterFailure && face->Index() >= 0) {
+  if ((ok ? Edition.PayerTrimsAtOnce : Edition.PayerTrimsAfterFailure) && face->Index() >= 0) {
     const std::vector<const char *> trimmed =
         LegalEntity() ? std::vector<const char *>{"EditFirmName", "EditINN", "EditKPP"}
                       : std::vector<const char *>{"EditBusymanName", "EditBusymanName1",

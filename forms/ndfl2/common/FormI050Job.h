@@ -181,6 +181,12 @@ struct TI050JobEdition {
   // After an earlier failed check the payer's name, INN and KPP are still trimmed (else they
   // are trimmed only while every earlier check has passed).
   bool PayerTrimsAfterFailure;
+  // The payer's step trims all its fields (name, INN and KPP, or the three names and INN) before
+  // its first test (else each field as its own test is reached).
+  bool PayerTrimsAtOnce;
+  // After an earlier failed check the tax office codes are still trimmed (else they are trimmed
+  // only while every earlier check has passed).
+  bool OfficeTrimsAfterFailure;
   // The organisation card's name stands in a grey edit (else a read-only one of the window's
   // colour).
   bool FirmGrey;

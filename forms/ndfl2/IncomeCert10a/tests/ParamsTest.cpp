@@ -105,14 +105,18 @@ TEST(Params10a, TheOfficeOfA2006Document) {
 
 struct ParamsWindow10aTest : ::testing::Test {
   ParamsWindow10aTest() {
+    Typical();
+    Form.RefreshAll();
+    Form.show();
+  }
+  // A window that passes as it is.
+  void Typical() {
     const std::pair<const char *, const char *> typed[] = {
         {"EditYear", "2010"},      {"EditFNSA", "7701"},
         {"EditFNSK", "7701"},      {"EditFirmName", "ООО Ромашка"},
         {"EditINN", "7707083893"}, {"EditKPP", "770701001"}};
     for (const auto &[edit, text] : typed)
       Form.Edit(edit)->setText(CpToQt(text));
-    Form.RefreshAll();
-    Form.show();
   }
   TScriptedPrompt User;
   TI050Use Params{ParamsTable};
@@ -182,6 +186,41 @@ TEST_F(ParamsWindow10aTest, AnEntrepreneurWithoutHisNameBackToTheSurname) {
             std::string::npos);
   EXPECT_EQ(Form.PageControlMain->currentIndex(), 1);
   EXPECT_EQ(Form.focusWidget(), Form.Edit("EditBusymanName"));
+}
+
+// After a failed check the later fields keep their blanks; the payer's step, once reached,
+// trims all its fields before its first test.
+TEST_F(ParamsWindow10aTest, WhatTheCheckTrims) {
+  struct TCase {
+    const char *Face;
+    std::vector<std::pair<const char *, const char *>> Typed;
+    std::vector<std::pair<const char *, const char *>> After;
+  };
+  const TCase cases[] = {
+      {"RadioButtonUL",
+       {{"EditFNSA", "77"}, {"EditFNSK", " 7702 "}, {"EditINN", " 7707083893 "}},
+       {{"EditFNSA", "77"}, {"EditFNSK", " 7702 "}, {"EditINN", " 7707083893 "}}},
+      {"RadioButtonUL",
+       {{"EditFirmName", "  "}, {"EditINN", " 7707083893 "}, {"EditKPP", " 770701001 "}},
+       {{"EditFirmName", ""}, {"EditINN", "7707083893"}, {"EditKPP", "770701001"}}},
+      {"RadioButtonFL",
+       {{"EditBusymanName", " "},
+        {"EditBusymanName2", " ИВАНОВИЧ "},
+        {"EditINN", " 500100732259 "}},
+       {{"EditBusymanName", ""}, {"EditBusymanName2", "ИВАНОВИЧ"}, {"EditINN", "500100732259"}}},
+  };
+  for (const TCase &c : cases) {
+    Typical();
+    ClickButton(&Form, c.Face);
+    for (const auto &[edit, text] : c.Typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    User.Calls.clear();
+    User.Answer(mrOK);
+    EXPECT_FALSE(Form.ParamsCheck());
+    EXPECT_EQ(User.Calls.size(), 1u) << User.Seen();
+    for (const auto &[edit, text] : c.After)
+      EXPECT_EQ(QtToCp(Form.Edit(edit)->text()), text) << c.Face << " " << edit;
+  }
 }
 
 // "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace incomecert11a {
 namespace {
@@ -122,6 +123,33 @@ TEST_F(ParamsWindowTest, TheYearGate) {
   User.Answer(1);
   Form.ParamsCheck();
   EXPECT_EQ(QtToCp(Form.Edit("EditYear")->text()), "0011");
+}
+
+// A year refused leaves the tax offices as typed; a payer's step reached trims all its fields.
+TEST_F(ParamsWindowTest, WhatTheCheckTrims) {
+  TestHost().Globals().Date = "20120210";
+  using TTexts = std::vector<std::pair<const char *, const char *>>;
+  struct TStep {
+    TTexts Typed, After;
+    const char *Focus;
+  };
+  const TStep steps[] = {
+      {{{"EditYear", "2010"}, {"EditFNSA", " 7701 "}, {"EditFNSK", " 7702 "}},
+       {{"EditFNSA", " 7701 "}, {"EditFNSK", " 7702 "}},
+       "EditYear"},
+      {{{"EditYear", "2012"}, {"EditFirmName", " "}, {"EditKPP", " 770701001 "}},
+       {{"EditFNSA", "7701"}, {"EditKPP", "770701001"}},
+       "EditFirmName"},
+  };
+  for (const TStep &s : steps) {
+    for (const auto &[edit, text] : s.Typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    User.Answer(1);
+    EXPECT_FALSE(Form.ParamsCheck());
+    for (const auto &[edit, text] : s.After)
+      EXPECT_EQ(QtToCp(Form.Edit(edit)->text()), text) << edit;
+    EXPECT_EQ(Focused(), s.Focus);
+  }
 }
 
 using Execute11aTest = TDocumentFixture;
