@@ -105,6 +105,8 @@ const envd::TD060Edition Declaration = {
     .FeatureMemo = envd::TFeatureMemo::Line005,
     // The 2013 check walks Section 3 on its own and trims no line of it.
     .Section3Trimmed = false,
+    // The 2013 check walks its own title steps and trims by them.
+    .TitleTrimmedAfterStop = true,
     // Their own check compares amounts as unsigned texts.
     .AmountsSigned = false,
     // Their own file writer does not read it.

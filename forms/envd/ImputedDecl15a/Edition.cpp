@@ -72,6 +72,8 @@ const envd::TD060Edition Declaration = {
     .FeatureMemo = envd::TFeatureMemo::Line005,
     // The check trims Section 3's lines in place before it tests them.
     .Section3Trimmed = true,
+    // A group's fields are trimmed also when an earlier test stopped the check.
+    .TitleTrimmedAfterStop = true,
     .AmountsSigned = false,
     .FileDaysSigned = false,
 };

@@ -73,6 +73,8 @@ const envd::TD060Edition Declaration = {
     .FeatureMemo = envd::TFeatureMemo::KindRule,
     // The check trims the title's fields only; Section 3 is read trimmed as it stands.
     .Section3Trimmed = false,
+    // A title field is trimmed only as the check examines it: a stop leaves the rest as typed.
+    .TitleTrimmedAfterStop = false,
     .AmountsSigned = true,
     .FileDaysSigned = true,
 };

@@ -119,6 +119,13 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
        .Test = fns::TaxCodeNotIn("ComboBoxKodPlace", {"214", "245", "310", "331"})},
   });
   // clang-format on
+  if (!Edition.TitleTrimmedAfterStop)
+    for (fns::TTaxTitleStep &s : steps)
+      if (!s.Before)
+        s.Before = [field = s.Field](TCheckRun &Run) {
+          if (Run.Ok() && qobject_cast<QLineEdit *>(Run.Control(field)))
+            Run.Trim(field);
+        };
   return steps;
 }
 

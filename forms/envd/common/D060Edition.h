@@ -100,6 +100,10 @@ struct TD060Edition {
   // The check trims Section 3's lines 010 to 040 in place before it tests them, as it trims the
   // title's fields (the 2017 and 2018 forms trim the title's fields only).
   bool Section3Trimmed;
+  // The check trims a title field also after a stop, when the walk no longer tests it (the 2015
+  // and 2016 forms trim every field of a group it reaches); else only the fields it examines
+  // before the stop (the 2017 and 2018 forms).
+  bool TitleTrimmedAfterStop;
   // The check's tests of equal amounts compare signed values, so "+5" is the sum "5" (the 2017
   // and 2018 forms), or the unsigned texts, so a "+5" the file would carry is asked about.
   bool AmountsSigned;

@@ -951,6 +951,14 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
 namespace imputeddecl17a {
 namespace {
 
+// A stop leaves the fields the check had not reached as typed: only the recipient tax office,
+// examined, loses its blanks.
+TEST_F(ImputedDeclWindowTest, StopLeavesTheFieldsAfterItUntrimmed) {
+  EXPECT_EQ(FieldsAfterAStop(NewValues(Person())),
+            (std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r", "",
+                                      " 495-1234567 ", " 2018 "}));
+}
+
 // A chosen reorganisation is told in a box of its own caption before the reorganised
 // organisation's numbers are asked for.
 TEST_F(ImputedDeclWindowTest, ReorganisationNoticeUnderItsOwnCaption) {

@@ -40,6 +40,13 @@ protected:
 
 // Insert adds, Space edits and Delete deletes on each list, each through its window; with
 // Ctrl, Shift or Alt held the keys do nothing.
+// As the 2017 form: a stop leaves the fields the check had not reached as typed.
+TEST_F(ImputedDecl18aWindowTest, StopLeavesTheFieldsAfterItUntrimmed) {
+  EXPECT_EQ(FieldsAfterAStop(NewValues(Person())),
+            (std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r", "",
+                                      " 495-1234567 ", " 2018 "}));
+}
+
 TEST_F(ImputedDecl18aWindowTest, ListKeysAddEditAndDelete) {
   EXPECT_EQ(ListKeys(NewValues(Person()), "П2_ЕН"),
             (std::map<std::string, std::string>{

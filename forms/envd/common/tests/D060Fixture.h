@@ -460,6 +460,29 @@ protected:
     };
   }
 
+  // The check stopped by a recipient tax office of blanks, with blanks around the phone and
+  // the year, which come after it: the stop's text, then the three fields as the stop leaves
+  // them.
+  std::vector<std::string> FieldsAfterAStop(TDocValues Values) {
+    std::vector<std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      const std::vector<const char *> names = {"EditFNSK", "EditTel", "EditYear"};
+      for (auto [name, text] :
+           {std::pair{names[0], "  "}, {names[1], " 495-1234567 "}, {names[2], " 2018 "}})
+        TextSet(f.Sender->Fields.Edit(name), text);
+      if (f.CheckDeclaration())
+        seen.push_back("passed");
+      for (const char *name : names)
+        seen.push_back(TextOf(f.Sender->Fields.Edit(name)));
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    User().In("Внимание!").Then(Note(seen, mrOK));
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
+
   // A second-quarter page stored with 15 days of activity in April, none in May and an
   // impossible 40 in June, recalculated by "Рас&чет всех разделов 2" and saved: each month's
   // "days/length/base", then line 100 and 110 as stored.
