@@ -95,6 +95,7 @@ const ndfl2::TDocumentEdition Document = {
     .ResultButtonsPlaced = false,
     // The form's tool bar is flat, with text.
     .ToolBarTexts = true,
+    .ListSeparators = true,
     .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

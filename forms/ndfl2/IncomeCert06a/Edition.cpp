@@ -135,6 +135,7 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = false,
     .ResultButtonsPlaced = false,
     .ToolBarTexts = false,
+    .ListSeparators = true,
     // The pop-up items as the window names them.
     .ListPopupNames = {"N1", "N2", "N3"}};
 

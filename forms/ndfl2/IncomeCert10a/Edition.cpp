@@ -145,6 +145,7 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = false,
     .ResultButtonsPlaced = false,
     .ToolBarTexts = false,
+    .ListSeparators = true,
     .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

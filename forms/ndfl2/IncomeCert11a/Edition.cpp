@@ -99,6 +99,7 @@ const ndfl2::TDocumentEdition &Document() {
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
       .ToolBarTexts = false,
+      .ListSeparators = true,
       .ListPopupNames = {}};
   return document;
 }

@@ -113,6 +113,7 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = true,
     .ResultButtonsPlaced = false,
     .ToolBarTexts = false,
+    .ListSeparators = false,
     .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

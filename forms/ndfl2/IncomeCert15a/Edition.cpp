@@ -93,6 +93,7 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = true,
     .ResultButtonsPlaced = false,
     .ToolBarTexts = false,
+    .ListSeparators = true,
     .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

@@ -96,6 +96,7 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = true,
     .ResultButtonsPlaced = true,
     .ToolBarTexts = false,
+    .ListSeparators = false,
     .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

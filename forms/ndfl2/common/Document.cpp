@@ -114,6 +114,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .QuickSearch = Edition.QuickSearch,
           .ResultButtonsPlaced = Edition.ResultButtonsPlaced,
           .ToolBarTexts = Edition.ToolBarTexts,
+          .Separators = Edition.ListSeparators,
           .PopupNames = Edition.ListPopupNames};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;

@@ -92,6 +92,8 @@ struct TDocumentEdition {
   bool ResultButtonsPlaced;
   // The list's tool buttons show their captions under their pictures (TP050Edition).
   bool ToolBarTexts;
+  // The list's menus and tool bar with their separators (TP050Edition).
+  bool ListSeparators;
   // The list's own names of its pop-up items (TP050Edition).
   std::array<const char *, 3> ListPopupNames;
 };

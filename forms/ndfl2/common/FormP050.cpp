@@ -281,16 +281,23 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   CmdFile.Tool->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   for (TLxListCommand *import : {&CmdImpRur, &CmdImp})
     import->Tool->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-  ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
-  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr,
-                        CmdImp.Menu, CmdImpRur.Menu});
+  // The menus, the pop-up and the tool bar part their groups (nullptr) where the edition has
+  // separators; else the items follow each other.
+  const auto grouped = [this](QWidget *Into, std::initializer_list<QAction *> Actions) {
+    for (QAction *a : Actions)
+      if (a || this->Edition.Separators)
+        ActionsAdd(Into, {a});
+  };
+  grouped(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
+  grouped(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr, CmdImp.Menu,
+                     CmdImpRur.Menu});
   // A window whose definition words its pop-up items has those it words (no unlocking and no
   // choice there); otherwise the pop-up holds every card command. Its Разблокировать and Да run
   // their commands as the menu's twins do: shown enabled and doing nothing, they would leave
   // the user's click unanswered (a fault mended).
   if (!FormTextNamed(Edition.FormTexts, "PopupMenuAdd"))
-    ActionsAdd(PopupMenu,
-               {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
+    grouped(PopupMenu,
+            {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
   else
     ActionsAdd(PopupMenu, {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup});
   for (const TP050FormText &t : Edition.FormTexts) {
@@ -310,8 +317,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     if (Edition.PopupNames[i])
       std::array{CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup}[i]->setObjectName(
           QString::fromLatin1(Edition.PopupNames[i]));
-  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
-                       CmdDel.Tool, CmdUnlock.Tool, nullptr});
+  grouped(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
+                    CmdDel.Tool, CmdUnlock.Tool, nullptr});
   // The older import on the tool bar too where it has its button.
   if (Edition.ImportButtons && !Edition.ImportButtonHidden)
     ActionsAdd(ToolBar, {CmdImp.Tool});
@@ -677,11 +684,11 @@ void TFormP050::BitBtnRenumClick() {
     // and lose the one it took first (a fault mended). By line place, a line without a card
     // code keeps its number unused; else it takes none.
     const std::vector<std::string> codes = CertificateLineCodes(*View);
-    const bool all = CertificatesRenumber(View->Use(), codes, start, Edition.RenumberByLine,
-                                          [this](size_t Done, size_t N) {
-      LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));
-      QApplication::processEvents();
-    });
+    const bool all = CertificatesRenumber(
+        View->Use(), codes, start, Edition.RenumberByLine, [this](size_t Done, size_t N) {
+          LabelProgress->setText(CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(N))));
+          QApplication::processEvents();
+        });
     LogWrite(0, "  Перенумерация справок завершена");
     // A card that could not take its number is not told as done (house decision 7).
     if (all)

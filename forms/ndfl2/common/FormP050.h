@@ -126,6 +126,9 @@ struct TP050Edition {
   // The tool buttons show their captions under their pictures; else the pictures alone, 25
   // pixels wide, with the captions as hints.
   bool ToolBarTexts;
+  // Separators in the Файл and Правка menus (before Выход, before the imports) and on the tool
+  // bar (around the card commands); else the items follow each other.
+  bool Separators;
   // The names of the pop-up items of add, edit and delete where the window's definition gives
   // them its own (nullptr: PopupMenuAdd, PopupMenuEdit, PopupMenuDel).
   std::array<const char *, 3> PopupNames;

@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "framework/storage/LxBase.h"
@@ -275,6 +276,21 @@ protected:
   }
   bool Legal = false;
 };
+
+// The list's Файл and Правка menus hold their commands one after another, as the form has them.
+TEST_F(ExecuteTest, TheListsMenusWithoutSeparators) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", ParamsForm, seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  // No row can be chosen here: Да stays hidden.
+  EXPECT_EQ(seen["file"], "Сведения|Выход|");
+  EXPECT_EQ(seen["edit"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                          "справку о доходах|Разрешить доступ к справке о доходах|Импорт "
+                          "данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["popup"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                           "справку о доходах|Разрешить доступ к справке о доходах|");
+}
 
 // The window opens 413 high inside its frame, as its form, and its payer's page reads whole
 // there without scrolling: the sender's "ФИО" row last.

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "forms/ndfl2/common/tests/ReturnSelection.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -350,6 +351,29 @@ TEST_F(ExecuteTest, TheListReadsWholeAtTheOpeningSize) {
   for (const std::string &cut : watch.Cuts)
     cuts += "\n" + cut;
   EXPECT_EQ(cuts, "");
+}
+
+// The list's menus, pop-up and tool bar hold their commands in the form's order, one after
+// another: the service menu alone parts its groups.
+TEST_F(ExecuteTest, TheListsMenusAndToolBarInTheirOrder) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", Params, seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  // No row can be chosen here: Да stays hidden; the card commands are named after the card.
+  EXPECT_EQ(seen["file"], "Сведения|Выход|");
+  EXPECT_EQ(seen["edit"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                          "справку о доходах|Разрешить доступ к справке о доходах|Импорт данных "
+                          "(Новый)|");
+  EXPECT_EQ(seen["popup"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                           "справку о доходах|Разрешить доступ к справке о доходах|");
+  EXPECT_EQ(seen["tools"], "ToolButtonCancel|ToolButtonOK|ToolButtonFile|ToolButtonAdd|"
+                           "ToolButtonEdit|ToolButtonDel|ToolButtonUnlock|ToolButtonImpRur|");
+  EXPECT_EQ(seen["service"], "Выгрузить файл данных для последующей загрузки|Загрузить ранее "
+                             "выгруженный файл данных (без удаления текущих сведений)|-|Обнулить "
+                             "реквизит \"Сумма налога перечисленная\" во всех справках|"
+                             "Скопировать значение \"Сумма налога удержанная\" в \"Сумма налога "
+                             "перечисленная\" во всех справках|-|");
 }
 
 // The list's quick search by surname: a letter typed in the list opens it, and while it is open

@@ -117,6 +117,7 @@ private:
       .QuickSearch = true,
       .ResultButtonsPlaced = false,
       .ToolBarTexts = false,
+      .Separators = true,
       .PopupNames = {},
   };
 };
