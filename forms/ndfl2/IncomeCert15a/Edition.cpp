@@ -93,7 +93,7 @@ const ndfl2::TDocumentEdition Document = {
     .QuickSearch = true,
     .ResultButtonsPlaced = false,
     .ToolBarTexts = false,
-    .ListSeparators = true,
+    .ListSeparators = false,
     .ListPopupNames = {}};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

@@ -2,6 +2,7 @@
 // with their levels before the parameters file is made usable, the closing ones after, also
 // when that file cannot be used.
 #include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "platform/prompt/Prompt.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -46,6 +47,24 @@ protected:
             "(1) - Номер: 1"};
   }
 };
+
+// The 2015 list has the 2017 list's commands: its Файл and Правка menus, pop-up and tool bar
+// hold them one after another, without separators.
+TEST_F(Execute15aTest, TheListsMenusWithoutSeparators) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", "FormI050Job", seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["file"], "Сведения|Выход|");
+  const std::pair<const char *, const char *> commands[] = {
+      {"edit", "Добавить справку о доходах|"},
+      {"popup", "Добавить справку о доходах|"},
+      {"tools", "ToolButtonAdd|"}};
+  for (const auto &[of, command] : commands) {
+    EXPECT_NE(seen[of].find(command), std::string::npos) << of;
+    EXPECT_EQ(seen[of].find("-|"), std::string::npos) << of << ": " << seen[of];
+  }
+}
 
 // The document's values at their levels, the folders at level 1 after them, the steps of the
 // parameters and the list, and the values again once it is closed.
