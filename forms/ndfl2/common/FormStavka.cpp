@@ -658,7 +658,7 @@ void TP050JPDLines::Save() {
   if (!RateNeeded())
     return;
   const std::string rate = Hooks.Rate();
-  const bool saved = Params.ParamsChange([this, &rate] {
+  const bool saved = Params.ParamsRemember([this, &rate] {
     std::erase_if(Params.Lines, [&rate](const TI050Line &r) { return r.Rate == rate; });
     for (const TSectionLine &l : Data)
       Params.Lines.push_back(
