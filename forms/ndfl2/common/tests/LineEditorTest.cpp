@@ -77,6 +77,14 @@ std::string FocusName(QWidget *W) {
   return f ? QtToCp(f->objectName()) : std::string();
 }
 
+// The month grid filled with income 2000 of 1000.00 a month and remembered.
+void SalaryRemember(QWidget *G) {
+  Type(G, "EditPro", "2000");
+  Type(G, "EditFun", "1000");
+  ClickButton(G, "BitBtnFunSet");
+  ClickButton(G, "BitBtnSave");
+}
+
 struct LineEditorTest : ndfl2::TSectionFixture {
   TBooks Books;
 };
@@ -309,10 +317,7 @@ TEST_F(LineEditorTest, GridRememberedOncePerRate) {
   User()
       .In("FormP050JM12")
       .Then([&](QDialog *g) {
-        Type(g, "EditPro", "2000");
-        Type(g, "EditFun", "1000");
-        ClickButton(g, "BitBtnFunSet");
-        ClickButton(g, "BitBtnSave");
+        SalaryRemember(g);
         Type(g, "EditProSum2", "2000");
         ClickButton(g, "BitBtnSave");
         ClickButton(g, "ButtonDed");
@@ -362,10 +367,7 @@ TEST_F(LineEditorTest, GridRememberedInMemoryWhenTheFileIsHeld) {
   User()
       .In("FormP050JM12")
       .Then([&](QDialog *g) {
-        Type(g, "EditPro", "2000");
-        Type(g, "EditFun", "1000");
-        ClickButton(g, "BitBtnFunSet");
-        ClickButton(g, "BitBtnSave");
+        SalaryRemember(g);
         ClickButton(g, "BitBtnCancel");
       })
       .Answer(mrAbort)
