@@ -364,7 +364,7 @@ void TFormP050JM12::ButtonDedClick() {
 void TFormP050JM12::BitBtnSaveClick() {
   if (!ValuesCheck())
     return;
-  const bool saved = Params.ParamsChange([this] {
+  const bool saved = Params.ParamsRemember([this] {
     const auto same =
         std::find_if(Params.Grids.begin(), Params.Grids.end(), [this](const std::string &G) {
           const std::vector<std::string> f = GridFields(G);

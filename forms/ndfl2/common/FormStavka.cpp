@@ -385,13 +385,13 @@ void TFormP050JPDJ::ButtonDedClick() {
 void TFormP050JPDJ::BitBtnSaveClick() {
   // The line is remembered in memory even when the file cannot be read or written: a later
   // "Восстановить значения" gives it back. Neither step says anything.
-  Params.ParamsLoad();
-  Params.SetInt("ХМ", ComboBoxMonth->currentIndex());
-  Params.Set("ХК", TextTrimmedOf(EditPro));
-  Params.Set("ХУ", TextTrimmedOf(EditProSum));
-  Params.Set("Хк", TextTrimmedOf(EditDed));
-  Params.Set("Ху", TextTrimmedOf(EditDedSum));
-  Params.ParamsSave();
+  Params.ParamsRemember([this] {
+    Params.SetInt("ХМ", ComboBoxMonth->currentIndex());
+    Params.Set("ХК", TextTrimmedOf(EditPro));
+    Params.Set("ХУ", TextTrimmedOf(EditProSum));
+    Params.Set("Хк", TextTrimmedOf(EditDed));
+    Params.Set("Ху", TextTrimmedOf(EditDedSum));
+  });
 }
 
 void TFormP050JPDJ::BitBtnLoadClick() {
@@ -658,7 +658,7 @@ void TP050JPDLines::Save() {
   if (!RateNeeded())
     return;
   const std::string rate = Hooks.Rate();
-  const bool saved = Params.ParamsChange([this, &rate] {
+  const bool saved = Params.ParamsRemember([this, &rate] {
     std::erase_if(Params.Lines, [&rate](const TI050Line &r) { return r.Rate == rate; });
     for (const TSectionLine &l : Data)
       Params.Lines.push_back(

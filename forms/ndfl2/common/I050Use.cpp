@@ -191,4 +191,10 @@ bool TI050Use::ParamsChange(const std::function<void()> &Change) {
   return ParamsSave();
 }
 
+bool TI050Use::ParamsRemember(const std::function<void()> &Change) {
+  ParamsLoad();
+  Change();
+  return ParamsSave();
+}
+
 } // namespace ndfl2

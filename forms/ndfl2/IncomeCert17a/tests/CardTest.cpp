@@ -863,6 +863,7 @@ TEST_F(CardBooksTest, TheGridsCodeNamesReadWhole) {
   editor.RecordToForm(card);
   TFitWatch watch;
   std::string names;
+  bool bold = false;
   TScriptedUser::Get()
       .In("FormStavka")
       .Then([](QDialog *d) {
@@ -870,7 +871,7 @@ TEST_F(CardBooksTest, TheGridsCodeNamesReadWhole) {
         d->done(mrCancel);
       })
       .In("FormP050JM12")
-      .Then([&names](QDialog *d) {
+      .Then([&names, &bold](QDialog *d) {
         // Typed in and left, each code shows its name.
         for (const auto &[code, next, typed] : {std::tuple{"EditPro", "EditDed", "2770"},
                                                 std::tuple{"EditDed", "EditProSum1", "503"}}) {
@@ -880,10 +881,12 @@ TEST_F(CardBooksTest, TheGridsCodeNamesReadWhole) {
         }
         QCoreApplication::processEvents();
         names = NamesShown(d);
+        bold = d->font().bold();
         d->done(mrCancel);
       });
   editor.SectionList->ColLi->LineSelect(0);
   QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  EXPECT_TRUE(bold);
   EXPECT_EQ(names, "Возмещение (оплата) работодателями своим работникам, их супругам, родителям и "
                    "детям, бывшим своим работникам (пенсионерам по возрасту), а также инвалидам "
                    "стоимости приобретенных ими (для них) медикаментов, назначенных им лечащим "

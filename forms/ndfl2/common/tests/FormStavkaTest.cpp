@@ -304,32 +304,47 @@ TEST_F(FormStavkaTest, RememberedLinesOfARate) {
   EXPECT_EQ(fresh.Computed().Full, "100.00");
 }
 
-// A parameters file that cannot be read again keeps its bytes, and the document its
-// remembered lines.
-TEST_F(FormStavkaTest, HeldParametersFileIsNotWrittenOver) {
-  Params.Lines = {{"П", "2", "2000", "1.00", "", ""}};
+// Remembering reads the parameters again where it can and changes the remembered lines all the
+// same: a held file keeps its bytes while the document holds the new lines; a file without
+// the parameters card gets one.
+TEST_F(FormStavkaTest, RememberedLinesChangedWhenTheFileCannotBeRead) {
+  const ndfl2::TI050Line old{"П", "2", "2000", "1.00", "", ""};
+  const std::vector<ndfl2::TI050Line> now{{"П", "5", "2000", "100.00", "", ""}};
+  Params.Lines = {old};
   ASSERT_TRUE(Params.ParamsSave());
+  const auto remember = [this](int Retries) {
+    TFormStavka form(Globals, Params, "2017", 1);
+    form.SectionSet(RateSection("П", {{"5", "2000", "100.00", "", ""}}));
+    std::string told;
+    User().In("FormStavka").Then([](QDialog *w) {
+      ClickButton(w, "BitBtnPDSave");
+      ClickButton(w, "BitBtnOK");
+    });
+    for (int i = 0; i < Retries; ++i)
+      User().Answer(mrAbort);
+    User().In("Сообщение").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrOK);
+    });
+    EXPECT_TRUE(form.Execute());
+    return told;
+  };
+
   LockByteSet(File, char(255));
   const std::string before = FileBytes(File);
-  TFormStavka form(Globals, Params, "2017", 1);
-  form.SectionSet(RateSection("П", {{"5", "2000", "100.00", "", ""}}));
-  std::string told;
-  User()
-      .In("FormStavka")
-      .Then([](QDialog *w) {
-        ClickButton(w, "BitBtnPDSave");
-        ClickButton(w, "BitBtnOK");
-      })
-      .Answer(mrAbort)
-      .In("Сообщение")
-      .Then([&told](QDialog *b) {
-        told = BoxText(b);
-        b->done(mrCancel);
-      });
-  ASSERT_TRUE(form.Execute());
-  EXPECT_EQ(told, "\rДоходы и вычеты НЕ запомнены!\r");
+  EXPECT_EQ(remember(2), "\rДоходы и вычеты НЕ запомнены!\r");
   EXPECT_EQ(HexOf(FileBytes(File)), HexOf(before));
-  EXPECT_EQ(Params.Lines, (std::vector<ndfl2::TI050Line>{{"П", "2", "2000", "1.00", "", ""}}));
+  EXPECT_EQ(Params.Lines, now);
+
+  Params.Lines = {old};
+  Params.FileNameSet(Tmp / "Empty.LXB");
+  ASSERT_TRUE(Params.BaseControl(true, true, true));
+  EXPECT_EQ(remember(0), "\rДоходы и вычеты запомнены!\r");
+  EXPECT_EQ(Params.Lines, now);
+  ndfl2::TI050Use stored(ndfl2::RememberedTable);
+  stored.FileNameSet(Tmp / "Empty.LXB");
+  ASSERT_TRUE(stored.ParamsLoad());
+  EXPECT_EQ(stored.Lines, now);
 }
 
 // Lines of one month and the same codes become one; joining is for the resident rate only.

@@ -77,6 +77,14 @@ std::string FocusName(QWidget *W) {
   return f ? QtToCp(f->objectName()) : std::string();
 }
 
+// The month grid filled with income 2000 of 1000.00 a month and remembered.
+void SalaryRemember(QWidget *G) {
+  Type(G, "EditPro", "2000");
+  Type(G, "EditFun", "1000");
+  ClickButton(G, "BitBtnFunSet");
+  ClickButton(G, "BitBtnSave");
+}
+
 struct LineEditorTest : ndfl2::TSectionFixture {
   TBooks Books;
 };
@@ -309,10 +317,7 @@ TEST_F(LineEditorTest, GridRememberedOncePerRate) {
   User()
       .In("FormP050JM12")
       .Then([&](QDialog *g) {
-        Type(g, "EditPro", "2000");
-        Type(g, "EditFun", "1000");
-        ClickButton(g, "BitBtnFunSet");
-        ClickButton(g, "BitBtnSave");
+        SalaryRemember(g);
         Type(g, "EditProSum2", "2000");
         ClickButton(g, "BitBtnSave");
         ClickButton(g, "ButtonDed");
@@ -350,6 +355,43 @@ TEST_F(LineEditorTest, GridRememberedOncePerRate) {
   EXPECT_EQ(TextOf(again.EditProInfo), "Заработная плата");
   EXPECT_EQ(QtToCp(again.EditProSumResult->text()), "13000.00");
   EXPECT_EQ(again.Lines()[1], (ndfl2::TSectionLine{"2", "2000", "2000.00", "", ""}));
+}
+
+// A parameters file held elsewhere keeps its bytes; the grid is remembered in memory all the
+// same, so restoring it in the next grid finds it.
+TEST_F(LineEditorTest, GridRememberedInMemoryWhenTheFileIsHeld) {
+  LockByteSet(File, char(255));
+  const std::string before = FileBytes(File);
+  std::string told;
+  TFormP050JM12 grid(Books, Params);
+  User()
+      .In("FormP050JM12")
+      .Then([&](QDialog *g) {
+        SalaryRemember(g);
+        ClickButton(g, "BitBtnCancel");
+      })
+      .Answer(mrAbort)
+      .Answer(mrAbort)
+      .In("Сообщение")
+      .Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrCancel);
+      });
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(told, "\rСуммы доходов и вычетов по месяцам НЕ запомнены!\r");
+  EXPECT_EQ(HexOf(FileBytes(File)), HexOf(before));
+  ASSERT_EQ(Params.Grids.size(), 1u);
+  EXPECT_EQ(ndfl2::GridFields(Params.Grids[0])[0], "П");
+
+  TFormP050JM12 again(Books, Params);
+  std::string sum;
+  User().In("FormP050JM12").Then([&](QDialog *g) {
+    ClickButton(g, "BitBtnLoad");
+    sum = Text(g, "EditProSum12");
+    ClickButton(g, "BitBtnCancel");
+  });
+  EXPECT_FALSE(again.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(sum, "1000.00");
 }
 
 } // namespace
