@@ -266,8 +266,8 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   setWindowTitle(CpToQt("Адрес в России"));
   setFixedHeight(380);
   setMinimumWidth(480);
-  // The layout widens it where the bold captions of the button row need more, so that each
-  // reads whole.
+  // The layout widens it where the bold captions of the button row need more (a fault mended:
+  // at 520 they were cut).
   resize(520, 380);
   QFont bold = font();
   bold.setBold(true);
