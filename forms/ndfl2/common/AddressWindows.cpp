@@ -142,8 +142,9 @@ public:
     RowAdd();
   }
   void ListLoad(bool ShowWait) override {
+    // Below the regions the list tells its wait at every loading, a reload too.
     if (Level == alRegion || Region != "00") {
-      TDBF_View::ListLoad(ShowWait);
+      TDBF_View::ListLoad(ShowWait || Level != alRegion);
       return;
     }
     // Every region's table that exists, then the one of region "00" itself.
@@ -265,8 +266,8 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   setWindowTitle(CpToQt("Адрес в России"));
   setFixedHeight(380);
   setMinimumWidth(480);
-  // The layout widens it where the bold captions of the button row need more, so that each
-  // reads whole.
+  // The layout widens it where the bold captions of the button row need more (a fault mended:
+  // at 520 they were cut).
   resize(520, 380);
   QFont bold = font();
   bold.setBold(true);
@@ -435,6 +436,8 @@ int TFormLxARus::Normalize(int Level) {
   if (Level == alCountry && n == 0)
     n = 643;
   Codes[size_t(Level)] = StrPadLeft(StrOfInt(n), '0', Levels[Level].CodeLength);
+  // Trimming is no typing: a code chosen from the classifier is not lost because its name came
+  // with a blank at an end (a fault mended: the address would read as typed by hand).
   ChangeLock();
   for (QLineEdit *e : {EditName[Level], EditShort[Level]})
     if (e && TextOf(e) != TextTrimmedOf(e))
@@ -520,8 +523,8 @@ void TFormLxARus::EnabledSet(bool On) {
   for (QWidget *w : findChildren<QWidget *>())
     if (!w->objectName().contains(QStringLiteral("Clear")))
       w->setEnabled(On);
-  // Enabled again, each code edit shows the code the window holds: a code found by a typed
-  // name before a picker that was left shows at once, not at some later normalising.
+  // Enabled again, each code edit shows the code the window holds (a fault mended: a code found
+  // by a typed name before a picker that was left showed zeros until some later normalising).
   for (int l = 0; l < AdrLevelCount; ++l)
     if (On)
       Normalize(l);
@@ -784,8 +787,9 @@ bool TFormP030ARus::Check() {
   int replaced = 0;
   for (int l = alRegion; l <= alStreet; ++l) {
     const std::string name = TextOf(EditName[l]), abbr = TextOf(EditShort[l]);
-    // A level left empty matches the table's empty answer: its table is not opened, so a
-    // classifier without that level's tables asks nothing.
+    // A level left empty matches the table's empty answer: its table is not opened (a fault
+    // mended: a classifier without that level's tables met every check, the opening's too, with
+    // the reader's open failure for a level the address does not use).
     if (IntOfStr(Codes[size_t(l)]) == 0 && name.empty() && abbr.empty())
       continue;
     TADR_Use &use = Use(l);

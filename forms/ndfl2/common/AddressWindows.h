@@ -137,6 +137,8 @@ public:
   std::string TableOf(int Level) const;
 
 protected:
+  // The abbreviations' level of an element: 3 to 8 give 1 to 6, any other 0.
+  int AbbrLevel(int Element) override { return Element >= 3 && Element <= 8 ? Element - 2 : 0; }
   std::string AbbrCodeFind(const std::string &Level, const std::string &Abbr,
                            const std::string &Default) override;
   void AbbrPick(int Level, std::string &Code, std::string &Abbr) override;

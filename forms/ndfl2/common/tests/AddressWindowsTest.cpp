@@ -334,11 +334,13 @@ TEST_F(AddressWindowsTest, ADistrictOfEveryRegionSetsTheRegion) {
 }
 
 // The pickers' status bar follows the listing: a district's table by its name and every record,
-// the street table only at every 200th record; it is cleared once the list is loaded.
+// the street table only at every 200th record; it is cleared once the list is loaded. Meanwhile
+// the list tells its wait, at a reload too.
 TEST_F(AddressWindowsTest, ThePickersProgressInTheStatusBar) {
   for (const auto &[level, prefix, codes, expected] :
        {std::tuple{alDistrict, "Dt", std::vector<std::string>{"643", "50"},
-                   std::vector<std::string>{"Dt64350.dbf:1/2", "Dt64350.dbf:2/2", ""}},
+                   std::vector<std::string>{"Dt64350.dbf:1/2 Ожидайте...",
+                                            "Dt64350.dbf:2/2 Ожидайте...", ""}},
         std::tuple{alStreet, "St", std::vector<std::string>{"643", "77", "000", "000", "000"},
                    std::vector<std::string>{}}}) {
     TFormDAdr picker(level, ARus + prefix, nullptr);
@@ -348,7 +350,11 @@ TEST_F(AddressWindowsTest, ThePickersProgressInTheStatusBar) {
         .Then([&shown, &after](QDialog *d) {
           auto *form = static_cast<TFormDBF_ *>(d);
           QObject::connect(form->StatusBarLx, &QStatusBar::messageChanged,
-                           [&shown](const QString &M) { shown.push_back(QtToCp(M)); });
+                           [&shown, form](const QString &M) {
+                             shown.push_back(QtToCp(M));
+                             if (!M.isEmpty())
+                               shown.back() += " " + form->ListView()->ListBox->WaitText;
+                           });
           form->ListView()->ListLoad(false);
           after = form->ListView()->Codes;
           ClickButton(d, "BitBtnCancel");
