@@ -275,7 +275,8 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
-  // The code edits are no tab stops; the country's name, read-only too, is one.
+  // The country's code edit is no tab stop; the other levels' codes, read-only and grey, are,
+  // as is the country's name, read-only too.
   const auto edit = [this](const std::string &Name, bool ReadOnly, bool TabStop) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
@@ -288,7 +289,7 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
     ButtonLevel[l] = LxButtonMake(this, Named("Button", l).c_str(), Levels[l].Caption,
                                   std::string("Выбор ") + Levels[l].Genitive + " из справочника");
     EditName[l] = edit(Named("Edit", l), l == alCountry, true);
-    EditCode[l] = edit(Named("Edit", l, "Code"), true, false);
+    EditCode[l] = edit(Named("Edit", l, "Code"), true, l != alCountry);
     BitBtnClear[l] = LxButtonMake(this, Named("BitBtn", l, "Clear").c_str(), "x",
                                   "Убрать значение адресного элемента");
     grid->addWidget(ButtonLevel[l], l == 0 ? 0 : l + 1, 0);
@@ -351,8 +352,8 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   std::vector<QWidget *> order = {ButtonLevel[alCountry], EditName[alCountry],
                                   BitBtnClear[alCountry], EditPostind};
   for (int l = alRegion; l < AdrLevelCount; ++l)
-    order.insert(order.end(),
-                 {ButtonLevel[l], EditShort[l], ButtonShort[l], EditName[l], BitBtnClear[l]});
+    order.insert(order.end(), {ButtonLevel[l], EditShort[l], ButtonShort[l], EditName[l],
+                               EditCode[l], BitBtnClear[l]});
   order.insert(order.end(), {EditHouse, EditBuilding, EditFlat, BitBtnLoad, BitBtnCheck, BitBtnSave,
                              BitBtnOK, BitBtnCancel});
   for (size_t i = 1; i < order.size(); ++i)

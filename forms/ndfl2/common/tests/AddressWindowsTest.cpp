@@ -150,7 +150,7 @@ TEST_F(AddressWindowsTest, TheButtonsHints) {
 }
 
 // Tab walks the window's rows from the top, each from the left: the country's name is a stop,
-// the code edits are none.
+// its code none; the other levels' codes, read-only, are stops.
 TEST_F(AddressWindowsTest, TabWalksTheRowsInTheirOrder) {
   TI050Table table;
   TI050Use params{table};
@@ -166,7 +166,7 @@ TEST_F(AddressWindowsTest, TabWalksTheRowsInTheirOrder) {
                                        "EditPostind"};
   for (const char *l : {"Region", "District", "City", "Town", "Street"})
     for (const std::string part :
-         {"Button#", "Edit#Short", "Button#Short", "Edit#", "BitBtn#Clear"})
+         {"Button#", "Edit#Short", "Button#Short", "Edit#", "Edit#Code", "BitBtn#Clear"})
       expected.push_back(part.substr(0, part.find('#')) + l + part.substr(part.find('#') + 1));
   for (const char *b : {"EditHouse", "EditBuilding", "EditFlat", "BitBtnLoad", "BitBtnCheck",
                         "BitBtnSave", "BitBtnOK", "BitBtnCancel"})
