@@ -30,10 +30,11 @@ void ColourSet(QWidget *W, QPalette::ColorRole Role, const QColor &Colour) {
   W->setPalette(p);
 }
 
+// A check's colour is the label's while it is enabled; disabled, it is greyed as every
+// disabled label is.
 void LabelRed(QLabel *Label, bool Red) {
   if (Label)
-    ColourSet(Label, QPalette::WindowText,
-              Red ? QColor(Qt::red) : LxStandardColour(Label, QPalette::WindowText));
+    LabelRedSet(Label, Red);
 }
 
 QString Latin(const char *Name) { return QString::fromLatin1(Name ? Name : ""); }

@@ -50,6 +50,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .INNTyped = true,
     .AgentLengthInfo = true,
     .KPPDigits = true,
+    .KPPZerosAllowed = false,
     .OrgKPPLengthOnly = true,
     .OrgKPPText = ndfl2::OrgKPPTextOlder,
     .MoreChecks = {},

@@ -109,7 +109,8 @@ const ndfl2::TI050Table ParamsTable = [] {
 
 // The 2006 window: one tax office on the first page beside the organisation bar; the requisites
 // import fills each name in its own field; every fill from the card empties the other payer
-// type's names, while clearing the organisation changes only what is empty.
+// type's names, and clearing the organisation, with no card to read, makes the payer an
+// organisation and empties the entrepreneur's names.
 const ndfl2::TI050JobEdition ParamsWindow = {
     .SignItems = {},
     .SignerItems = {},
@@ -128,11 +129,14 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .INNTyped = false,
     .AgentLengthInfo = false,
     .KPPDigits = false,
+    // Its KPP note takes a KPP beginning with "00" as right and names a fault in the INN
+    // check's words.
+    .KPPZerosAllowed = true,
     .OrgKPPLengthOnly = true,
     .OrgKPPText = ndfl2::OrgKPPTextOlder,
     .MoreChecks = {},
     .SameFillsEmpty = true,
-    .FirmTypeAlways = false,
+    .FirmTypeAlways = true,
     .FillClearsOtherNames = true,
     .OtherTypeNamesKept = true,
     .Notice = {},

@@ -69,6 +69,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .INNTyped = false,
       .AgentLengthInfo = false,
       .KPPDigits = false,
+      .KPPZerosAllowed = false,
       .OrgKPPLengthOnly = true,
       .OrgKPPText = ndfl2::OrgKPPTextOlder,
       .MoreChecks = {},

@@ -126,6 +126,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .INNTyped = false,
     .AgentLengthInfo = false,
     .KPPDigits = false,
+    .KPPZerosAllowed = false,
     .OrgKPPLengthOnly = false,
     .OrgKPPText = "\rРеквизит \"КПП\" указан неверно!\r\r",
     .MoreChecks = ReorgChecks,

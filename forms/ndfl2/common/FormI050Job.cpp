@@ -79,11 +79,13 @@ void KPPShow(TLxField &F) {
 }
 // The agent's INN comes from the card and is always tested.
 void AgentINNOwnShow(TLxField &F) { INNShow(F, FormOf(F).LegalEntity() ? 10 : 12, true); }
+// An entrepreneur's KPP is not tested: its note is emptied, and the status line keeps what
+// the INN's check told in it.
 void AgentKPPOwnShow(TLxField &F) {
   if (FormOf(F).LegalEntity())
-    KPPShow(F);
+    FormOf(F).PayerKPPShow(F);
   else
-    NoteEmpty(F);
+    F.Cleared();
 }
 void AgentINNShow(TLxField &F) {
   const int type = FormOf(F).Combo("ComboBoxAgentType")->currentIndex();
@@ -552,12 +554,25 @@ int32_t TFormI050Job::INNCheck(const std::string &Text, int Digits) const {
   return Edition.INN10CheckDigitNamed ? INN10CheckEveryChar(Text) : INN10Check(Text);
 }
 
+void TFormI050Job::PayerKPPShow(TLxField &F) const {
+  if (!Edition.KPPZerosAllowed) {
+    KPPShow(F);
+    return;
+  }
+  const std::string text = F.Text();
+  const int32_t code = KPPCheckChars(text);
+  F.Shown(code, KPPCheckCharsMessage(text, code));
+}
+
 std::string TFormI050Job::CodeOf(const char *Name) {
   std::string code;
   ComboCodeGet(Combo(Name), "", code);
   return code;
 }
 
+// The notes are told again with the rules: a change of the payer type tests the INN by the new
+// type's length, where a form would only enable the fields and leave the note of the other
+// type's check standing (a plainly wrong result).
 void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
 
 std::vector<std::span<const TI050ControlKey>> TFormI050Job::TextKeysOf() const {

@@ -94,6 +94,9 @@ struct TI050JobEdition {
   // KPP's labels counting what is typed rather than telling their checks; the KPP of digits
   // only rather than with the letters its check allows.
   bool INNTyped, AgentLengthInfo, KPPDigits;
+  // The payer's KPP note takes a KPP beginning with "00" as right, its faults told in the INN
+  // check's words (else that KPP is refused as the KPP check words it).
+  bool KPPZerosAllowed;
   // The organisation's KPP: refused unless it has 9 characters (OrgKPPText), or else a
   // question over its full check (OrgKPPText its first lines).
   bool OrgKPPLengthOnly;
@@ -252,6 +255,8 @@ public:
   bool LegalEntity();
   // The edition's check of an INN of Digits (10 or 12) digits.
   int32_t INNCheck(const std::string &Text, int Digits) const;
+  // The note of the payer's KPP as the edition tests it.
+  void PayerKPPShow(TLxField &Field) const;
   // The code of a list's chosen item ("" for none).
   std::string CodeOf(const char *Combo);
   // One tax office on the first page.

@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -261,7 +263,8 @@ TEST_F(ParamsWindow06aTest, TheRefusalsInBoxesOfOneOKButton) {
 
 // A 2006 document opened again fills only its empty requisites from the card, but an
 // organisation's card empties the entrepreneur's names it still held; clearing the organisation
-// afterwards changes only the organisation's line.
+// afterwards, with no card to read, makes the payer an organisation and empties the
+// entrepreneur's names typed meanwhile, the other fields keeping their texts.
 TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
   RecordsAppend(
       Job + "Init.LXB",
@@ -283,9 +286,49 @@ TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(cleared.Firm, "");
-  EXPECT_EQ(cleared.Face, 1);
-  EXPECT_EQ(cleared.Names, "ПетровПетровПетров");
+  EXPECT_EQ(cleared.Face, 0);
+  EXPECT_EQ(cleared.Names, "");
+  EXPECT_EQ(cleared.Inn, "7707083893");
   EXPECT_EQ(cleared.Fns, "7702");
+}
+
+// The payer's notes as the 2006 window tells them: an organisation's KPP beginning with "00" is
+// right, a bad character named in the INN check's words; an entrepreneur's KPP is not tested,
+// its note empty and its label greyed with its edit, while the status line keeps the INN's
+// note.
+TEST_F(ParamsWindow06aTest, ThePayersNotesAndTheStatusLine) {
+  struct TCase {
+    bool Person;
+    const char *Kpp, *KppNote, *Status;
+  };
+  const TCase cases[] = {{false, "001234567", "Ошибок нет", "Ошибок нет"},
+                         {false, "7707AB001", "Ошибок нет", "Ошибок нет"},
+                         {false, "77070100Z", "Ошибка", "Неверный символ \"Z\" в позиции: 9"},
+                         {true, "", "", "Неверная длина"}};
+  for (const TCase &c : cases) {
+    std::string note, status, label;
+    User().In("FormI050Job").Then([&](QDialog *d) {
+      if (c.Person)
+        static_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->click();
+      else
+        TypeInto(d, "EditKPP", c.Kpp);
+      QApplication::processEvents();
+      note = QtToCp(static_cast<QLabel *>(ChildNamed(d, "LabelKPPInfo"))->text());
+      status = QtToCp(d->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
+      QWidget *kpp = ChildNamed(d, "LabelKPP");
+      const QColor drawn = kpp->palette().color(QPalette::Disabled, QPalette::WindowText);
+      label = kpp->isEnabled() ? "on"
+              : drawn == QApplication::palette().color(QPalette::Disabled, QPalette::WindowText)
+                  ? "greyed"
+                  : "off in the text colour";
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues values = NewValues();
+    EXPECT_FALSE(TestHost().Execute(values)) << c.Kpp;
+    EXPECT_EQ(note, c.KppNote) << c.Kpp;
+    EXPECT_EQ(status, c.Status) << c.Kpp;
+    EXPECT_EQ(label, c.Person ? "greyed" : "on") << c.Kpp;
+  }
 }
 
 // The payer's type enables its own name edits and disables the other type's, so that Tab
