@@ -110,6 +110,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .PayerTrimsAfterFailure = false,
       .FirmGrey = true,
       .RefusalOK = false,
+      .UpperFilledToo = false,
   };
   return window;
 }

@@ -176,6 +176,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .PayerTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
+    .UpperFilledToo = false,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {
