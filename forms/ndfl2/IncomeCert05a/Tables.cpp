@@ -94,6 +94,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = false,
     .FirmGrey = false,
     .RefusalOK = false,
+    // Names filled in from the stored card or Property.dbf are kept in capitals, as typed ones.
+    .UpperFilledToo = true,
 };
 
 // The card of one person at one rate, with the tax transfers to the budget.

@@ -102,6 +102,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = false,
     .FirmGrey = true,
     .RefusalOK = false,
+    .UpperFilledToo = false,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.

@@ -114,6 +114,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .OfficeTrimsAfterFailure = false,
       .FirmGrey = true,
       .RefusalOK = false,
+      .UpperFilledToo = false,
   };
   return window;
 }

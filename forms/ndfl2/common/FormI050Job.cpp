@@ -478,15 +478,21 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   for (const char *name : upper)
     if (QLineEdit *edit = Edit(name)) {
       // Typed text turns to capitals; what the card or the document filled in is shown in
-      // capitals too and kept as it stands.
+      // capitals too, and kept so where the edition turns the filled text itself.
       QFont f = edit->font();
       f.setCapitalization(QFont::AllUppercase);
       edit->setFont(f);
-      connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &Text) {
+      const auto upper = [edit](const QString &Text) {
+        if (Text == Text.toUpper())
+          return;
         const int at = edit->cursorPosition();
         edit->setText(Text.toUpper());
         edit->setCursorPosition(at);
-      });
+      };
+      if (Edition.UpperFilledToo)
+        connect(edit, &QLineEdit::textChanged, edit, upper);
+      else
+        connect(edit, &QLineEdit::textEdited, edit, upper);
     }
   EditExitSet(Edit("EditYear"),
               [](QWidget *E) { TextSet(E, StrPadLeft(StrOfInt(IntOfStr(TextOf(E))), '0', 4)); });

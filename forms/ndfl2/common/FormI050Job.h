@@ -195,6 +195,10 @@ struct TI050JobEdition {
   bool FirmGrey;
   // A refused value is told in a box whose one button is its OK (else its Cancel).
   bool RefusalOK;
+  // The upper-case edits turn every text into capitals, filled in (from the card, the
+  // document or the requisites import) as well as typed, so that it is kept so; else only what
+  // is typed, a filled text shown in capitals and kept as it stands.
+  bool UpperFilledToo;
 };
 
 // The words the forms of 2005 to 2015 share: the INN questions' first lines, the reason of a

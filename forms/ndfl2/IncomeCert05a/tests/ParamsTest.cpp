@@ -221,7 +221,8 @@ protected:
 };
 
 // A new document shows the document's year and the format 0; the requisites come from the
-// payroll product, the sender's and accountant's names one field each; the year stays.
+// payroll product, the sender's and accountant's names one field each and kept in capitals; the
+// year stays.
 TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   ASSERT_TRUE(PropertyMake());
   std::string year, format, start;
@@ -240,11 +241,12 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(start, "1");
   EXPECT_EQ(values[dvYear], "2006");
   const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  // The names in capitals, as their edits turn them; the position as the table gives it.
   const std::pair<const char *, const char *> stored[] = {
       {"ФНС", "7710"},       {"ФО", "0"},         {"ПН", "ООО ЛЮТИК"},
-      {"ПКПП", "771001001"}, {"ПОД", "Директор"}, {"ПОФ", "Лютиков"},
-      {"ПОИ", "Иван"},       {"ПОО", "Петрович"}, {"ПБФ", "Сидорова"},
-      {"ПБИ", "Анна"},       {"ПБО", "Ивановна"}, {"ИКП", "18210102021011000110"}};
+      {"ПКПП", "771001001"}, {"ПОД", "Директор"}, {"ПОФ", "ЛЮТИКОВ"},
+      {"ПОИ", "ИВАН"},       {"ПОО", "ПЕТРОВИЧ"}, {"ПБФ", "СИДОРОВА"},
+      {"ПБИ", "АННА"},       {"ПБО", "ИВАНОВНА"}, {"ИКП", "18210102021011000110"}};
   for (const auto &[key, value] : stored) {
     ASSERT_EQ(card.count(key), 1u) << key;
     EXPECT_EQ(card.at(key), value) << key;
@@ -516,7 +518,8 @@ TEST_F(Execute05aTest, ThePayrollFoldersAloneLookedFor) {
   // "Mirv" covers "Mirvan" too.
   for (const char *other : {"Main", "Mirv", "Ordel"})
     EXPECT_EQ(log.find(std::string("Папка не найдена: ") + other), std::string::npos)
-        << other << "\n" << log;
+        << other << "\n"
+        << log;
   // The log's enable and disable only count: neither writes a line of its own.
   for (const char *line : {"Версия=", "~~~~~~~~~~~~~~~~~~~~"})
     EXPECT_EQ(log.find(line), std::string::npos) << line << "\n" << log;
