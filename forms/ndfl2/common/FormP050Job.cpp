@@ -863,6 +863,8 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   ResidenceCountry = value("ЖС");
   AddressOther = value("ЖА");
   TextSet(Edit("EditINNOther"), value("ЖИНН"));
+  // A sex other than 1 or 2 takes the nearest item, as on loading a card (fault mended: an
+  // index outside the list selected none, and the new card was stored with "0").
   if (Edition.Sex)
     Combo("ComboBoxSex")->setCurrentIndex(std::clamp(IntOfStr(value("ФП", "1")), 1, 2) - 1);
   DocNameShow();
