@@ -53,6 +53,12 @@ public:
     return FindFieldOfTariff(Date, Code, "СВЗ", Tariff);
   }
 
+  // The other products' folders, each only looked up (house decision 4): the data folders
+  // below the system folder's parent, as the family finds them, and the products' own folders
+  // (PathProducts, PathMirvan, PathOrdel, PathVesk10) below the program folder's parent. True
+  // only when every one was found.
+  bool ProductFoldersSet();
+
   // The outside modules' wrappers, shared by the editors that use them.
   void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
   void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
