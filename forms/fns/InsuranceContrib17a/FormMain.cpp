@@ -932,6 +932,10 @@ void TFormMain::ComboBoxKodPlaceChange() {
 void TFormMain::LoadFields(TLxBase &Record) {
   ChangeLockUp();
   Sender->Load(Record);
+  // A key the card lacks leaves the field's own text, trimmed as every value read is.
+  for (TLxField &f : Sender->Fields.Fields())
+    if (f.Row->Key && qobject_cast<QLineEdit *>(f.Control) && !Record.ItemFind(f.Row->Key))
+      TextSet(f.Control, TextTrimmedOf(f.Control));
   for (const TStoredField &f : FStored) {
     const bool present = Record.ItemFind(f.Key);
     const std::string value = StrTrim(Record.FieldGet(f.Key, ""));
@@ -953,8 +957,7 @@ void TFormMain::LoadFields(TLxBase &Record) {
         static_cast<QComboBox *>(f.Control)->setEditText(CpToQt(value));
       break;
     default:
-      if (present)
-        TextSet(f.Control, value);
+      TextSet(f.Control, present ? value : TextTrimmedOf(f.Control));
       EditExitRun(static_cast<QLineEdit *>(f.Control));
     }
   }

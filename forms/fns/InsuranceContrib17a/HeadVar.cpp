@@ -106,6 +106,22 @@ void THeadVar::PeriodEndMonth(const std::string &Period, std::string &Month) {
                 "\rОШИБКА! Неизвестный период!\rСообщите разработчику!\r");
 }
 
+bool THeadVar::ProductFoldersSet() {
+  bool all = THeadVarFss::ProductFoldersSet();
+  std::string root = PathApplication;
+  const bool rooted = !root.empty() && SubfolderEnter(root, "..");
+  PathProducts = rooted ? root : "";
+  for (const auto &[folder, name] :
+       {std::pair{&PathMirvan, "Mirvan"}, std::pair{&PathOrdel, "Ordel"},
+        std::pair{&PathVesk10, "Vesk10"}}) {
+    std::string path = PathProducts;
+    const bool found = rooted && SubfolderEnter(path, name);
+    *folder = found ? path : "";
+    all = all && found;
+  }
+  return all;
+}
+
 int THeadVar::PeriodIndexOf(const std::string &Period) {
   const int32_t code = IntOfStr(Period);
   for (const auto &[p, month] : PeriodEndMonths)

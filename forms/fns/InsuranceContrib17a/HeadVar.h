@@ -1,11 +1,8 @@
 #pragma once
 // The globals of the 2017 contributions calculation: the social insurance family's globals
 // with the yearly base limits, the quarter-end month of a period, the tariff codes of the form
-// with their rates and payer categories, the lookups of the funds product's tariff book, and
-// the outside modules that the person editors share.
-#include "framework/modules/DllAddrDir08a.h"
-#include "framework/modules/DllRefBooks10a.h"
-#include "framework/modules/LxDllShared.h"
+// with their rates and payer categories, the lookups of the funds product's tariff book and
+// the other products' folders. The person editors bind the outside modules they call.
 #include "framework/output/HeadVar.h"
 
 #include <string>
@@ -53,17 +50,12 @@ public:
     return FindFieldOfTariff(Date, Code, "СВЗ", Tariff);
   }
 
-  // The outside modules' wrappers, shared by the editors that use them.
-  void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
-  void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
-  TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
-  void DllRefBooks10aAlarm() { RefBooks10a.Alarm(); }
-  void DllRefBooks10aRetreat() { RefBooks10a.Retreat(); }
-  TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a.Dll(); }
-
-private:
-  TLxDllShared<TDllAddrDir08a> AddrDir08a;
-  TLxDllShared<TDllRefBooks10a> RefBooks10a;
+  // The other products' folders, each only looked up (house decision 4): the data folders
+  // below the system folder's parent, as the family finds them, and the products' own folders
+  // (PathProducts, PathMirvan, PathOrdel, PathVesk10) below the program folder's parent. A
+  // missing one is left empty, for the import to name it, and stops none of the others. True
+  // only when every one was found.
+  bool ProductFoldersSet();
 };
 
 } // namespace insurancecontrib17a

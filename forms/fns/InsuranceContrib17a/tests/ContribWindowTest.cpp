@@ -474,6 +474,28 @@ TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
 // InsuranceContrib17a opens maximised with the memo explaining the register's period; that
 // period standing in place of the stored one leaves the calculation unmarked, while another
 // year marks it; the user's choice of a period marks it, the signs of row 090 do not.
+// What the card "Основные" lacks keeps the window's own value read as a stored one is: the
+// organisation's name, telephone and territory code without their blanks; what it holds is
+// read trimmed too.
+TEST_F(ContribWindowTest, ValuesTheCardLacksAreReadTrimmed) {
+  const std::string ref = Organisation();
+  CardFieldsSet(ref, {{"ЮН", "  ООО Ромашка "}, {"ОТ", " 495-1234567 "}, {"ОКТМО", " 45382000 "}});
+  ASSERT_TRUE(MainCardMake({{"Д_М", "214"}, {"Ф_КПП", " 770101002 "}}));
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    for (const char *name : {"EditNameUL", "EditTel", "EditKPP", "EditR1s010_OKTMO", "EditR2OKTMO"})
+      seen[name] = Text(f, name);
+    ClickButton(f, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"EditNameUL", "ООО Ромашка"},
+                                                      {"EditTel", "495-1234567"},
+                                                      {"EditKPP", "770101002"},
+                                                      {"EditR1s010_OKTMO", "45382000"},
+                                                      {"EditR2OKTMO", "45382000"}}));
+}
+
 TEST_F(ContribWindowTest, OpensMaximisedAndOnlyTheUsersPeriodMarksTheChange) {
   const std::string ref = Organisation();
   ASSERT_TRUE(MainCardMake(

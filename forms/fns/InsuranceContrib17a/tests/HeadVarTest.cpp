@@ -2,6 +2,7 @@
 #include "forms/fns/InsuranceContrib17a/HeadVar.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/LxBase.h"
+#include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,29 @@ TEST(ContribTables, CategoryAndTariffOfTheFundsCode) {
     EXPECT_EQ(category, c.Category) << c.Date;
     EXPECT_EQ(tariff, c.Tariff) << c.Date;
   }
+}
+
+// The products' own folders lie beside the program folder, their data folders beside the
+// system folder; a missing one is not made and hides none of the others.
+TEST(ContribTables, ProductFoldersBesideTheProgramAndTheSystem) {
+  TTempFolder app, sys;
+  for (const char *f : {"Prog", "Mirvan", "Ordel"})
+    ASSERT_TRUE(OsFolderCreate(app.Path() + f));
+  for (const char *f : {"System", "Mirvan", "Mirvan/Data", "Vesk10", "Vesk10/Data"})
+    ASSERT_TRUE(OsFolderCreate(sys.Path() + f));
+  THeadVar g;
+  g.PathApplication = app.Path() + "Prog/";
+  g.PathSystem = sys.Path() + "System/";
+  EXPECT_FALSE(g.ProductFoldersSet());
+  EXPECT_EQ(g.PathProducts, app.Path());
+  EXPECT_EQ(g.PathMirvan, app.Path() + "Mirvan/");
+  EXPECT_EQ(g.PathOrdel, app.Path() + "Ordel/");
+  EXPECT_EQ(g.PathVesk10, "");
+  EXPECT_EQ(g.PathMirvanData, sys.Path() + "Mirvan/Data/");
+  EXPECT_EQ(g.PathOrdelData, "");
+  EXPECT_EQ(g.PathVesk10Data, sys.Path() + "Vesk10/Data/");
+  EXPECT_FALSE(OsFolderExists(app.Path() + "Vesk10"));
+  EXPECT_FALSE(OsFolderExists(sys.Path() + "Ordel"));
 }
 
 } // namespace
