@@ -721,6 +721,26 @@ TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
   TextSet(e.Fields.Edit("EditA2"), "1000.00");
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAQ")), "2000.00");
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAY")), "2005.00");
+  // The keys: "*" or "+" moves on from the previous period and the totals; in the months "*"
+  // fills and moves on, "+" is no amount's key and stays where it was typed.
+  struct TKey {
+    const char *Edit;
+    char Key;
+    const char *Text;
+    bool MovesOn;
+  };
+  const TKey keys[] = {{"EditA0", '+', "5.00", true},     {"EditAQ", '*', "2000.00", true},
+                       {"EditAY", '+', "2005.00", true},  {"EditA1", '+', "1000", false},
+                       {"EditA2", '+', "1000.00", false}, {"EditA3", '+', "", false},
+                       {"EditA3", '*', "1000.00", true},  {"EditA1", '*', "0.00", true}};
+  e.show();
+  for (const TKey &k : keys) {
+    QLineEdit *edit = e.Fields.Edit(k.Edit);
+    edit->setFocus();
+    QTest::keyClick(edit, k.Key);
+    EXPECT_EQ(TextOf(edit), k.Text) << k.Edit << " " << k.Key;
+    EXPECT_EQ(e.focusWidget() != edit, k.MovesOn) << k.Edit << " " << k.Key;
+  }
 }
 
 // Appendix 9: the citizenship field has no caption of its own, only its hint; its chooser
