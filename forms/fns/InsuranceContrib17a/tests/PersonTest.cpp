@@ -654,8 +654,9 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
   // The year of birth is four digits when left; an empty one is refused as not filled.
   TFormRaz2P1 e;
   e.Year = "2017";
-  TextSet(e.Fields.Edit("EditNameF"), "ПЕТРОВ");
+  TextSet(e.Fields.Edit("EditNameF"), " ПЕТРОВ ");
   TextSet(e.Fields.Edit("EditNameI"), "ПЕТР");
+  TextSet(e.Fields.Edit("EditINN"), " 500100732259");
   TextSet(e.Fields.Edit("EditBornYear"), "85");
   EditExitRun(e.Fields.Edit("EditBornYear"));
   EXPECT_EQ(TextOf(e.Fields.Edit("EditBornYear")), "0085");
@@ -667,6 +668,9 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
   });
   EXPECT_FALSE(e.BitBtnOKClick());
   EXPECT_NE(text.find("Не заполнено поле \"Год рождения\"!"), std::string::npos) << text;
+  // "Сохранить" trims the names and numbers in their fields, refused or not.
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditNameF")), "ПЕТРОВ");
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditINN")), "500100732259");
   // Stored sums that differ from the computation are asked about and may be kept.
   TextSet(e.Fields.Edit("EditBornYear"), "1985");
   TextSet(e.Fields.Edit("EditOPS"), "1.00");
