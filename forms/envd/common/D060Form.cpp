@@ -166,7 +166,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           // The number checks run on a change and with the rules, not on entering.
                           .NumbersCheckedOnEntering = false,
                           // The stored codes select as they stand; a blank finds no entry.
-                          .CodesAsStored = true},
+                          .CodesAsStored = true,
+                          .NoKindInnOfPerson = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // Section 3's lines that hang on the taxpayer's kind follow its change at once in every form:

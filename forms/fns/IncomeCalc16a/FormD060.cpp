@@ -191,7 +191,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .ColumnHeads = false,
                                                                  .UntickedRemoved = false,
                                                                  .NumbersCheckedOnEntering = true,
-                                                                 .CodesAsStored = false},
+                                                                 .CodesAsStored = false,
+                                                                 .NoKindInnOfPerson = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The place and period lists would widen the window past its 1000 pixels.

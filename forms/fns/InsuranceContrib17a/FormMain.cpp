@@ -359,7 +359,10 @@ void TFormMain::PagesBuild() {
                           // The representative's tick is stored as "1" or "0".
                           .UntickedRemoved = false,
                           .NumbersCheckedOnEntering = true,
-                          .CodesAsStored = false},
+                          .CodesAsStored = false,
+                          // With no kind chosen the INN is a person's twelve digits: only an
+                          // organisation's has ten.
+                          .NoKindInnOfPerson = true},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
   FirmPanelRaise(firm, firmRows, *Sender);

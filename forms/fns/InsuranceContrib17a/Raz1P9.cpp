@@ -66,9 +66,11 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
     QLineEdit *e = Fields.Edit(name);
     const std::string n = name;
     EditExitSet(e, [](QWidget *Edit) { EditAmountNormalize(Edit); });
-    // "*" or "+" moves on; "*" in the months: A1 zero, A2 and A3 the month before.
-    EditKeyPressSet(e, [this, n](QWidget *Edit, char &Key) {
-      if (Key != '*' && Key != '+') {
+    // "*" or "+" moves on from the previous period and the totals; in the months only "*"
+    // does (A1 zero, A2 and A3 the month before), "+" there is refused as in any amount.
+    const bool month = n == "EditA1" || n == "EditA2" || n == "EditA3";
+    EditKeyPressSet(e, [this, n, month](QWidget *Edit, char &Key) {
+      if (Key != '*' && (Key != '+' || month)) {
         EditKeyAmount(Edit, Key);
         return;
       }

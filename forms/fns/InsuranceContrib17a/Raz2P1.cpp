@@ -215,6 +215,9 @@ void TFormRaz2P1::Button090Click() {
 bool TFormRaz2P1::BitBtnOKClick() {
   for (QLineEdit *e : findChildren<QLineEdit *>())
     EditExitRun(e);
+  for (const char *name :
+       {"EditNameF", "EditNameI", "EditNameO", "EditINN", "EditSNILS", "EditBornYear"})
+    TextTrim(Fields.Edit(name));
   const std::pair<bool, std::pair<const char *, const char *>> checks[] = {
       {TextTrimmedOf(Fields.Edit("EditNameF")).empty(),
        {"Не заполнено поле \"Фамилия\"!", "EditNameF"}},

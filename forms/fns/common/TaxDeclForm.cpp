@@ -96,7 +96,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .ColumnHeads = false,
                                                          .UntickedRemoved = F.UntickedRemoved,
                                                          .NumbersCheckedOnEntering = false,
-                                                         .CodesAsStored = false},
+                                                         .CodesAsStored = false,
+                                                         .NoKindInnOfPerson = false},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The 2013 forms count the organisation's name among the sender's fields: choosing another

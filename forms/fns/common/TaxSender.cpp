@@ -80,7 +80,7 @@ void NumberShow(TLxField &F) {
   }
   int kind = 0; // 0 organisation, 1 person, -1 none
   if (name == "EditINN")
-    kind = rows.Combo("ComboBoxType")->currentIndex() >= 1 ? 1 : 0;
+    kind = rows.Holds(trInnOfPerson) ? 1 : 0;
   else if (name == "EditReorgINN")
     kind = 0;
   else
@@ -352,6 +352,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
       return Ticked("CheckBoxFileINNKPP") || Ticked("CheckBoxFileINN12");
     case trFileKPP:
       return Ticked("CheckBoxFileINNKPP");
+    case trInnOfPerson:
+      return kind >= 1 || (kind < 0 && this->Definition.NoKindInnOfPerson);
     }
     return true;
   };

@@ -115,6 +115,9 @@ struct TTaxSenderForm {
   // A stored code selects its list's entry as it stands, and only a stored "1" ticks the box;
   // the taxpayer's kind and the period are trimmed first (else every stored value is).
   bool CodesAsStored;
+  // With no taxpayer's kind chosen his INN is checked as a person's twelve digits (else as an
+  // organisation's ten).
+  bool NoKindInnOfPerson;
 };
 
 class TTaxSender;
@@ -276,8 +279,9 @@ enum TTaxRule {
   trHeadNames,   // the payer, an organisation, signs through its head
   trSignerApart, // the form keeps the head's and the representative's names apart
   trSignerOne,
-  trFileINN, // a tick of the file's name is set
-  trFileKPP, // ... the legal entity's
+  trFileINN,     // a tick of the file's name is set
+  trFileKPP,     // ... the legal entity's
+  trInnOfPerson, // the taxpayer's INN is checked as a person's
 };
 
 } // namespace fns

@@ -177,7 +177,8 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .ColumnHeads = D.ColumnHeads,
           .UntickedRemoved = false,
           .NumbersCheckedOnEntering = false,
-          .CodesAsStored = false};
+          .CodesAsStored = false,
+          .NoKindInnOfPerson = false};
 }
 
 } // namespace

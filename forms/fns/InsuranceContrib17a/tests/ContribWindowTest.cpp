@@ -291,6 +291,25 @@ TEST_F(ContribWindowTest, NoPayerTypeOrSignerLeavesTheirFieldsAsTheyWere) {
   }
 }
 
+// With no payer's kind chosen his INN is checked as a person's twelve digits: an
+// organisation's valid ten digits are a wrong length then.
+TEST_F(ContribWindowTest, NoPayerKindChecksTheINNAsAPersons) {
+  std::unique_ptr<TLxBUse> record = RecordMake();
+  record->FileNameSet(Doc + "Main.LXB");
+  TDocValues values = NewValues("");
+  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
+  const auto info = [&form] {
+    return QtToCp(static_cast<QLabel *>(ChildNamed(&form, "LabelINNInfo"))->text());
+  };
+  for (const auto &[type, verdict] : {std::pair{"1", "Ошибок нет"}, {"9", "Ошибка"}}) {
+    form.Sender->CodeSet("ComboBoxType", type);
+    TextSet(form.Sender->Fields.Edit("EditINN"), "");
+    TextSet(form.Sender->Fields.Edit("EditINN"), "7701234560");
+    EXPECT_EQ(info(), verdict) << type;
+  }
+  ASSERT_EQ(form.Sender->Fields.Combo("ComboBoxType")->currentIndex(), -1);
+}
+
 TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);

@@ -654,8 +654,9 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
   // The year of birth is four digits when left; an empty one is refused as not filled.
   TFormRaz2P1 e;
   e.Year = "2017";
-  TextSet(e.Fields.Edit("EditNameF"), "ПЕТРОВ");
+  TextSet(e.Fields.Edit("EditNameF"), " ПЕТРОВ ");
   TextSet(e.Fields.Edit("EditNameI"), "ПЕТР");
+  TextSet(e.Fields.Edit("EditINN"), " 500100732259");
   TextSet(e.Fields.Edit("EditBornYear"), "85");
   EditExitRun(e.Fields.Edit("EditBornYear"));
   EXPECT_EQ(TextOf(e.Fields.Edit("EditBornYear")), "0085");
@@ -667,6 +668,9 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
   });
   EXPECT_FALSE(e.BitBtnOKClick());
   EXPECT_NE(text.find("Не заполнено поле \"Год рождения\"!"), std::string::npos) << text;
+  // "Сохранить" trims the names and numbers in their fields, refused or not.
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditNameF")), "ПЕТРОВ");
+  EXPECT_EQ(TextOf(e.Fields.Edit("EditINN")), "500100732259");
   // Stored sums that differ from the computation are asked about and may be kept.
   TextSet(e.Fields.Edit("EditBornYear"), "1985");
   TextSet(e.Fields.Edit("EditOPS"), "1.00");
@@ -721,6 +725,26 @@ TEST_F(PersonTest, ForeignWorkerCitizenshipIsThreeDigits) {
   TextSet(e.Fields.Edit("EditA2"), "1000.00");
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAQ")), "2000.00");
   EXPECT_EQ(TextOf(e.Fields.Edit("EditAY")), "2005.00");
+  // The keys: "*" or "+" moves on from the previous period and the totals; in the months "*"
+  // fills and moves on, "+" is no amount's key and stays where it was typed.
+  struct TKey {
+    const char *Edit;
+    char Key;
+    const char *Text;
+    bool MovesOn;
+  };
+  const TKey keys[] = {{"EditA0", '+', "5.00", true},     {"EditAQ", '*', "2000.00", true},
+                       {"EditAY", '+', "2005.00", true},  {"EditA1", '+', "1000", false},
+                       {"EditA2", '+', "1000.00", false}, {"EditA3", '+', "", false},
+                       {"EditA3", '*', "1000.00", true},  {"EditA1", '*', "0.00", true}};
+  e.show();
+  for (const TKey &k : keys) {
+    QLineEdit *edit = e.Fields.Edit(k.Edit);
+    edit->setFocus();
+    QTest::keyClick(edit, k.Key);
+    EXPECT_EQ(TextOf(edit), k.Text) << k.Edit << " " << k.Key;
+    EXPECT_EQ(e.focusWidget() != edit, k.MovesOn) << k.Edit << " " << k.Key;
+  }
 }
 
 // Appendix 9: the citizenship field has no caption of its own, only its hint; its chooser

@@ -97,7 +97,8 @@ kit::THost &TestHost() {
                 .ColumnHeads = false,
                 .UntickedRemoved = false,
                 .NumbersCheckedOnEntering = false,
-                .CodesAsStored = false},
+                .CodesAsStored = false,
+                .NoKindInnOfPerson = false},
             Values[dvFirm]);
       fns::TTaxSender &s = *made;
       s.Firm.Hold();
