@@ -373,6 +373,8 @@ TMainFileValues MainFileValues(const TFormMain &Main) {
   v.Sender.Name0 = typed("EditName0");
   v.Sender.Name1 = typed("EditName1");
   v.Sender.AgentDoc = typed("EditAgentDoc");
+  v.Sender.AgentINN = typed("EditAgentINN");
+  v.Sender.AgentKPP = typed("EditAgentKPP");
   // The payer's own names sign for himself, the representative's for a representative.
   const std::string signer = v.Sender.Signer == "1" ? "EditPodpisant1Name" : "EditPodpisant2Name";
   v.Sender.SignerName0 = typed(signer + "0");

@@ -713,5 +713,31 @@ TEST_F(ContribCheckTest, FileOfAReorganisationHasTheSuccessorsNumbersAsTyped) {
   EXPECT_EQ(at[2], "      </НПЮЛ>");
 }
 
+// The representative's numbers name the file only when they pass their checks as the fields
+// hold them: a trailing blank leaves the taxpayer's.
+TEST_F(ContribCheckTest, FileNamedByTheRepresentativeOnlyForNumbersThatPassAsTyped) {
+  fns::TTaxSender &s = *Form->Sender;
+  s.CodeSet("ComboBoxType", "1");
+  s.CodeSet("ComboBoxPodpisant", "2");
+  s.CodeSet("ComboBoxAgentType", "1");
+  s.Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
+  Form->CheckBoxR1ok->setChecked(false);
+  Type({{"EditPodpisant2Name0", "Петров"},
+        {"EditPodpisant2Name1", "Петр"},
+        {"EditPodpisant2Name2", "Петрович"},
+        {"EditAgentDoc", "Доверенность"},
+        {"EditAgentUL", "ООО Агент"},
+        {"EditAgentKPP", "500501001"}});
+  for (const auto &[inn, payer] : std::vector<std::pair<const char *, const char *>>{
+           {"5005005001", "5005005001500501001"}, {"5005005001 ", "7707083893770701001"}}) {
+    Type({{"EditAgentINN", inn}});
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[1].find(std::string("NO_RASCHSV_7707_7707_") + payer + "_20170420_"),
+              std::string::npos)
+        << inn << ": " << lines[1];
+  }
+}
+
 } // namespace
 } // namespace insurancecontrib17a
