@@ -261,6 +261,8 @@ std::vector<TXmlData> Months(const TMainFileValues::TRow &P) {
     if (!zeroOk && IsZero(value[2]) && IsZero(value[3]) && IsZero(value[4]) && IsZero(value[5]))
       continue;
     TXmlData row;
+    // Read without its blanks: a month " 7" that passed as not 0 would otherwise be written
+    // "00", a month the file cannot have.
     value[0] = StrPadLeft(StrOfInt(IntOfStr(StrTrim(value[0]))), '0', 2);
     for (int i = 0; i < 6; ++i)
       row.Values[names[i]] = value[i];
