@@ -506,8 +506,9 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   const std::string correctiveNote = "\rДля КОРРЕКТИРУЮЩЕЙ формы\rРаздел 1 и Раздел 3 могут не "
                                      "совпадать,\rтак как в Разделе 3 могут быть не все сведения!";
   // Section 1's rows by month and appendix 2's insured count compare with the cards only when
-  // section 1 is in the report: without it they are hidden and not written to the file, and a
-  // blocking finding on them could never be mended, so the report could not be accepted at all.
+  // section 1 is in the report. Without it (place code 124, its box cleared) those rows are
+  // hidden and not written to the file: a primary report would be refused over rows it does not
+  // carry, and accepted only after ticking section 1 back to type them.
   if (CheckBoxR1ok->isChecked()) {
     std::string month;
     THeadVar::PeriodEndMonth(Sender->Code("ComboBoxPeriod"), month);

@@ -261,6 +261,8 @@ std::vector<TXmlData> Months(const TMainFileValues::TRow &P) {
     if (!zeroOk && IsZero(value[2]) && IsZero(value[3]) && IsZero(value[4]) && IsZero(value[5]))
       continue;
     TXmlData row;
+    // Read without its blanks: a month " 7" that passed as not 0 would otherwise be written
+    // "00", a month the file cannot have.
     value[0] = StrPadLeft(StrOfInt(IntOfStr(StrTrim(value[0]))), '0', 2);
     for (int i = 0; i < 6; ++i)
       row.Values[names[i]] = value[i];
@@ -359,15 +361,27 @@ TMainFileValues MainFileValues(const TFormMain &Main) {
   TLxFieldRows &rows = sender.Fields;
   TMainFileValues v;
   v.Sender = sender.Values();
-  // A person's surname and first name go to the file as typed; only the patronymic is trimmed
-  // there.
-  v.Sender.Name0 = TextOf(rows.Edit("EditName0"));
-  v.Sender.Name1 = TextOf(rows.Edit("EditName1"));
+  // The file and its name take these as the fields hold them; the patronymics, the telephone
+  // and the representative organisation are trimmed by their attributes' rules.
+  const auto typed = [&rows](const std::string &Name) { return TextOf(rows.Edit(Name)); };
+  v.Sender.OfficeK = typed("EditFNSK");
+  v.Sender.OfficeA = typed("EditFNSA");
+  v.Sender.NameUL = typed("EditNameUL");
+  v.Sender.INN = typed("EditINN");
+  v.Sender.KPP = typed("EditKPP");
+  v.Sender.OKVED = typed("EditOKVED");
+  v.Sender.ReorgINN = typed("EditReorgINN");
+  v.Sender.ReorgKPP = typed("EditReorgKPP");
+  v.Sender.Name0 = typed("EditName0");
+  v.Sender.Name1 = typed("EditName1");
+  v.Sender.AgentDoc = typed("EditAgentDoc");
+  v.Sender.AgentINN = typed("EditAgentINN");
+  v.Sender.AgentKPP = typed("EditAgentKPP");
   // The payer's own names sign for himself, the representative's for a representative.
-  const char *const signer = v.Sender.Signer == "1" ? "EditPodpisant1Name" : "EditPodpisant2Name";
-  v.Sender.SignerName0 = TextTrimmedOf(rows.Edit(std::string(signer) + "0"));
-  v.Sender.SignerName1 = TextTrimmedOf(rows.Edit(std::string(signer) + "1"));
-  v.Sender.SignerName2 = TextTrimmedOf(rows.Edit(std::string(signer) + "2"));
+  const std::string signer = v.Sender.Signer == "1" ? "EditPodpisant1Name" : "EditPodpisant2Name";
+  v.Sender.SignerName0 = typed(signer + "0");
+  v.Sender.SignerName1 = typed(signer + "1");
+  v.Sender.SignerName2 = typed(signer + "2");
   v.Program = TextOf(rows.Edit("EditApp"));
   v.Format = TextOf(rows.Edit("EditFormatVer"));
   v.Knd = TextOf(rows.Edit("EditKND"));

@@ -98,6 +98,18 @@ protected:
     }
     Form->ListsR1P1->Add(v);
   }
+  // The lines the file button's window builds, once the check let it open.
+  std::vector<std::string> FileLines() {
+    std::vector<std::string> lines;
+    User().In("FormEFFile").Then([&lines](QDialog *d) {
+      ASSERT_TRUE(EFFileBuiltWait(d));
+      lines = static_cast<TFormEFFile *>(d)->Lines;
+      d->done(mrCancel);
+    });
+    Form->BitBtnFileClick();
+    EXPECT_EQ(User().Pending(), 0u);
+    return lines;
+  }
   std::string Focus() const {
     return Form->focusWidget() ? QtToCp(Form->focusWidget()->objectName()) : std::string();
   }
@@ -674,19 +686,57 @@ TEST_F(ContribCheckTest, FileOfANaturalPersonHasHisNamesAsTyped) {
         {"EditName1", "Иван "},
         {"EditName2", " Иванович "},
         {"EditINN", "500100732259"}});
-  std::vector<std::string> lines;
-  User().In("FormEFFile").Then([&lines](QDialog *d) {
-    ASSERT_TRUE(EFFileBuiltWait(d));
-    lines = static_cast<TFormEFFile *>(d)->Lines;
-    d->done(mrCancel);
-  });
-  Form->BitBtnFileClick();
-  EXPECT_EQ(User().Pending(), 0u);
+  const std::vector<std::string> lines = FileLines();
   const auto at = std::find(lines.begin(), lines.end(), "      <НПФЛ>");
   ASSERT_NE(at, lines.end());
   ASSERT_GE(std::distance(at, lines.end()), 3);
   EXPECT_EQ(at[1], "        <ФИО Фамилия=\" Иванов \" Имя=\"Иван \" Отчество=\"Иванович\"/>");
   EXPECT_EQ(at[2], "        <ИННФЛ>500100732259</ИННФЛ>");
+}
+
+// The file button of a reorganised organisation: the check leaves the successor's numbers
+// alone, and the file carries them as the fields hold them.
+TEST_F(ContribCheckTest, FileOfAReorganisationHasTheSuccessorsNumbersAsTyped) {
+  fns::TTaxSender &s = *Form->Sender;
+  s.CodeSet("ComboBoxType", "1");
+  s.CodeSet("ComboBoxPodpisant", "1");
+  s.CodeSet("ComboBoxReorg", "1");
+  Form->CheckBoxR1ok->setChecked(false);
+  Type({{"EditReorgINN", "7707083893 "}, {"EditReorgKPP", " 770701001"}});
+  const std::vector<std::string> lines = FileLines();
+  const auto at = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string &L) { return L.starts_with("      <НПЮЛ "); });
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(std::distance(at, lines.end()), 3);
+  EXPECT_EQ(at[0], "      <НПЮЛ НаимОрг=\"ООО Ромашка\" ИННЮЛ=\"7707083893\" КПП=\"770701001\">");
+  EXPECT_EQ(at[1], "        <СвРеоргЮЛ ФормРеорг=\"1\" ИННЮЛ=\"7707083893 \" КПП=\" 770701001\"/>");
+  EXPECT_EQ(at[2], "      </НПЮЛ>");
+}
+
+// The representative's numbers name the file only when they pass their checks as the fields
+// hold them: a trailing blank leaves the taxpayer's.
+TEST_F(ContribCheckTest, FileNamedByTheRepresentativeOnlyForNumbersThatPassAsTyped) {
+  fns::TTaxSender &s = *Form->Sender;
+  s.CodeSet("ComboBoxType", "1");
+  s.CodeSet("ComboBoxPodpisant", "2");
+  s.CodeSet("ComboBoxAgentType", "1");
+  s.Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
+  Form->CheckBoxR1ok->setChecked(false);
+  Type({{"EditPodpisant2Name0", "Петров"},
+        {"EditPodpisant2Name1", "Петр"},
+        {"EditPodpisant2Name2", "Петрович"},
+        {"EditAgentDoc", "Доверенность"},
+        {"EditAgentUL", "ООО Агент"},
+        {"EditAgentKPP", "500501001"}});
+  for (const auto &[inn, payer] : std::vector<std::pair<const char *, const char *>>{
+           {"5005005001", "5005005001500501001"}, {"5005005001 ", "7707083893770701001"}}) {
+    Type({{"EditAgentINN", inn}});
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[1].find(std::string("NO_RASCHSV_7707_7707_") + payer + "_20170420_"),
+              std::string::npos)
+        << inn << ": " << lines[1];
+  }
 }
 
 } // namespace
