@@ -118,8 +118,9 @@ std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterE
     }
     const int m = IntOfStr(r[0]);
     const int period = m == 0 ? 0 : m + 3 - QuarterEndMonth;
-    // A month outside the quarter names its category but brings no amounts.
-    if (period < 0 || period > 3)
+    // A month outside the quarter names its category but brings no amounts; the month just
+    // before the quarter (3 in a half year) is no previous period either.
+    if (m != 0 && (period < 1 || period > 3))
       continue;
     for (size_t k = 0; k < 4; ++k)
       it->Amounts[size_t(period) * 4 + k] = r[2 + k];
