@@ -199,15 +199,16 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
     TextTrim(Edit);
     SexRule();
   });
-  connect(Fields.Edit("EditKorr"), &QLineEdit::textEdited, this, [this] { KorrApply(true); });
   BitBtnHelp = LxButtonMake(main, "BitBtnHelp", "&?", "");
   Fields.Place(BitBtnHelp, 0, 1, 4);
   HelpBlink = std::make_unique<THelpBlink>(BitBtnHelp, this);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
-  // A card opened or typed with a correction number other than 0 draws the eye to the help.
+  // Every change of the correction number, the card's loading and the leaving's "0" too: one
+  // other than 0 draws the eye to the help, 0 gives the card the title page's date.
   connect(Fields.Edit("EditKorr"), &QLineEdit::textChanged, this, [this](const QString &Text) {
     if (!NumStrIsZero(QtToCp(Text)))
       HelpBlink->Start();
+    KorrApply(true);
   });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });

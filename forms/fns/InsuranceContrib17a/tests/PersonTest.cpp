@@ -599,6 +599,13 @@ TEST_F(PersonTest, CardDateClosedForPrimaryInformation) {
   EXPECT_FALSE(date->isReadOnly());
   type("0");
   EXPECT_FALSE(date->isEnabled());
+  // A card without a correction number gets its "0" on leaving the field, and with it the title
+  // page's date.
+  e.ValuesSet(Card({{2, "20180105"}}));
+  EXPECT_EQ(TextOf(date), "05.01.2018");
+  EditExitRun(korr);
+  EXPECT_EQ(TextOf(korr), "0");
+  EXPECT_EQ(TextOf(date), "20.04.2017");
 }
 
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
