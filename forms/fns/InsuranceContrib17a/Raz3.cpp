@@ -58,10 +58,10 @@ const TLxFieldRow MainRows[] = {
     {.Name = "ComboBoxSex", .Label = "LabelSex", .Caption = "По&л", .Line = 11, .Column = 2, .Kind = K::Combo, .Items = SexItems},
     {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "&4. Документ", .Hint = "Документ физического лица", .Line = 12, .Column = 2},
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия и &номер", .Info = "LabelDocNumInfo", .Hint = "Номер документа физического лица", .Line = 13, .Column = 2, .Check = LxFieldLength, .Flags = LxUpper},
-    {.Label = "LabelInsured", .Caption = " &5. Признак застрахованного лица в системе: ", .Line = 14, .Column = 1, .Span = 2},
-    {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Line = 15, .Column = 2, .Kind = K::Combo, .Items = YesNo},
-    {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Line = 16, .Column = 2, .Kind = K::Combo, .Items = YesNo},
-    {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 17, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    // The three marks stand in their group (host 1).
+    {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Host = 1, .Line = 0, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Host = 1, .Line = 1, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Host = 1, .Line = 2, .Column = 2, .Kind = K::Combo, .Items = YesNo},
 };
 // clang-format on
 // The controls of the person's page in the order Tab visits them.
@@ -170,9 +170,12 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     return Rule != rDate || !NumStrIsZero(TextOf(Fields.Edit("EditKorr")));
   };
-  Fields.Build(MainRows, {main});
-  // "&5." takes the eye to the first of the lists it heads.
-  Fields.Find("LabelInsured")->Label->setBuddy(Fields.Combo("ComboBoxOPS"));
+  // "&5." takes the eye to the first of the marks it holds.
+  auto *insured = new QGroupBox(CpToQt(" &5. Признак застрахованного лица в системе: "), main);
+  insured->setObjectName(QStringLiteral("GroupBoxInsured"));
+  Fields.Build(MainRows, {main, insured});
+  Fields.Place(insured, 0, 14, 0, 5);
+  Fields.Grid(1)->setColumnStretch(2, 1);
   for (const char *name : {"EditCitizen", "EditDoc"})
     Fields.Edit(name)->setReadOnly(true);
   // The document as the book names it stands whole.
@@ -188,7 +191,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
       if (r.Name && std::string(r.Name) == name) {
         auto *l = new QLabel(CpToQt(code), main);
         l->setObjectName(CpToQt(std::string("LabelLine") + name));
-        Fields.Place(l, 0, r.Line, 0);
+        Fields.Place(l, r.Host, r.Line, 0);
       }
   for (const char *name : {"EditNumber", "EditKorr"})
     EditExitSet(Fields.Edit(name), [](QWidget *Edit) { EditIntegerNormalize(Edit); });

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -421,11 +422,12 @@ TEST_F(PersonTest, SexRuleAndCardChecks) {
 // heading of the three insured marks above them, and the form's hints of its two numbers.
 TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
   TFormRaz3 e(TestHost());
-  QGridLayout *grid = e.Fields.Grid(0);
-  const auto line = [grid](QWidget *W) {
+  // The line of a control in the grid that holds it, with that grid.
+  const auto line = [](QWidget *W) {
+    auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
     int row = -1, column, rows, columns;
     grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
-    return row;
+    return std::pair(grid, row);
   };
   const std::pair<const char *, const char *> codes[] = {
       {"EditKorr", "010"}, {"EditNumber", "040"}, {"EditINN", "060"},     {"EditSNILS", "070"},
@@ -436,10 +438,17 @@ TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
     EXPECT_EQ(QtToCp(l->text()), code);
     EXPECT_EQ(line(l), line(e.findChild<QWidget *>(CpToQt(name)))) << name;
   }
-  auto *heading = e.findChild<QLabel *>(QStringLiteral("LabelInsured"));
-  ASSERT_NE(heading, nullptr);
-  EXPECT_EQ(QtToCp(heading->text()), " &5. Признак застрахованного лица в системе: ");
-  EXPECT_EQ(line(heading) + 1, line(e.Fields.Combo("ComboBoxOPS")));
+  // The three insured marks stand in their group, in order, the group under the document.
+  auto *group = e.findChild<QGroupBox *>(QStringLiteral("GroupBoxInsured"));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(QtToCp(group->title()), " &5. Признак застрахованного лица в системе: ");
+  int at = 0;
+  for (const char *mark : {"ComboBoxOPS", "ComboBoxOMS", "ComboBoxOSS"}) {
+    QComboBox *c = e.Fields.Combo(mark);
+    EXPECT_EQ(c->parentWidget(), group) << mark;
+    EXPECT_EQ(line(c).second, at++) << mark;
+  }
+  EXPECT_LT(line(e.Fields.Edit("EditDocNum")).second, line(group).second);
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditSNILS")->toolTip()),
             "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица");
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditINN")->toolTip()), "ИНН физического лица");
