@@ -321,7 +321,8 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   }
 
   layout->addWidget(LxSaveCancelPanel(this, [this] { return ValuesCheck(); }));
-  // Wider where this screen's font needs it for the captions of the first page.
+  // Larger than 640 x 540 where this screen's font needs it: smaller, the first page's rows
+  // would be squeezed over each other and their captions cut.
   setMinimumSize(minimumSize().expandedTo(layout->minimumSize()));
   resize(size().expandedTo(minimumSize()));
 }
