@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -328,6 +329,12 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
 }
 
 TFormRaz3::~TFormRaz3() = default;
+
+void TFormRaz3::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  if (!Event->spontaneous())
+    UiScreenCentre(this);
+}
 
 // ---- values -------------------------------------------------------------------------------------
 

@@ -20,6 +20,8 @@
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -390,6 +392,22 @@ TEST_F(PersonTest, PersonCardListsOfferAChangeOnlyForASelectedCategory) {
   EXPECT_TRUE(e.Categories.empty());
   EXPECT_EQ(buttons(*e.MasterSum), "1p0p0p");
   EXPECT_EQ(e.MasterDoptar->ColLi->ListBox->Lines.Count(), 0);
+}
+
+// The person card opens on the screen's middle, whatever the place of the window that opens it.
+TEST_F(PersonTest, PersonCardOpensOnTheScreensMiddle) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 100);
+  owner.show();
+  TFormRaz3 e(TestHost(), &owner);
+  QPoint at;
+  User().In("FormRaz3").Then([&at](QDialog *d) {
+    at = d->geometry().center();
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_LE((at - screen.center()).manhattanLength(), 8) << at.x() << "," << at.y();
 }
 
 // The patronymic decides the sex; the card's checks in their order, a passport's layout.
