@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -58,10 +59,10 @@ const TLxFieldRow MainRows[] = {
     {.Name = "ComboBoxSex", .Label = "LabelSex", .Caption = "По&л", .Line = 11, .Column = 2, .Kind = K::Combo, .Items = SexItems},
     {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "&4. Документ", .Hint = "Документ физического лица", .Line = 12, .Column = 2},
     {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия и &номер", .Info = "LabelDocNumInfo", .Hint = "Номер документа физического лица", .Line = 13, .Column = 2, .Check = LxFieldLength, .Flags = LxUpper},
-    {.Label = "LabelInsured", .Caption = " &5. Признак застрахованного лица в системе: ", .Line = 14, .Column = 1, .Span = 2},
-    {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Line = 15, .Column = 2, .Kind = K::Combo, .Items = YesNo},
-    {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Line = 16, .Column = 2, .Kind = K::Combo, .Items = YesNo},
-    {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 17, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    // The three marks stand in their group (host 1).
+    {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Host = 1, .Line = 0, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Host = 1, .Line = 1, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Host = 1, .Line = 2, .Column = 2, .Kind = K::Combo, .Items = YesNo},
 };
 // clang-format on
 // The controls of the person's page in the order Tab visits them.
@@ -118,8 +119,9 @@ std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterE
     }
     const int m = IntOfStr(r[0]);
     const int period = m == 0 ? 0 : m + 3 - QuarterEndMonth;
-    // A month outside the quarter names its category but brings no amounts.
-    if (period < 0 || period > 3)
+    // A month outside the quarter names its category but brings no amounts; the month just
+    // before the quarter (3 in a half year) is no previous period either.
+    if (m != 0 && (period < 1 || period > 3))
       continue;
     for (size_t k = 0; k < 4; ++k)
       it->Amounts[size_t(period) * 4 + k] = r[2 + k];
@@ -169,9 +171,12 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     return Rule != rDate || !NumStrIsZero(TextOf(Fields.Edit("EditKorr")));
   };
-  Fields.Build(MainRows, {main});
-  // "&5." takes the eye to the first of the lists it heads.
-  Fields.Find("LabelInsured")->Label->setBuddy(Fields.Combo("ComboBoxOPS"));
+  // "&5." takes the eye to the first of the marks it holds.
+  auto *insured = new QGroupBox(CpToQt(" &5. Признак застрахованного лица в системе: "), main);
+  insured->setObjectName(QStringLiteral("GroupBoxInsured"));
+  Fields.Build(MainRows, {main, insured});
+  Fields.Place(insured, 0, 14, 0, 5);
+  Fields.Grid(1)->setColumnStretch(2, 1);
   for (const char *name : {"EditCitizen", "EditDoc"})
     Fields.Edit(name)->setReadOnly(true);
   // The document as the book names it stands whole.
@@ -187,7 +192,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
       if (r.Name && std::string(r.Name) == name) {
         auto *l = new QLabel(CpToQt(code), main);
         l->setObjectName(CpToQt(std::string("LabelLine") + name));
-        Fields.Place(l, 0, r.Line, 0);
+        Fields.Place(l, r.Host, r.Line, 0);
       }
   for (const char *name : {"EditNumber", "EditKorr"})
     EditExitSet(Fields.Edit(name), [](QWidget *Edit) { EditIntegerNormalize(Edit); });
@@ -198,15 +203,16 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
     TextTrim(Edit);
     SexRule();
   });
-  connect(Fields.Edit("EditKorr"), &QLineEdit::textEdited, this, [this] { KorrApply(true); });
   BitBtnHelp = LxButtonMake(main, "BitBtnHelp", "&?", "");
   Fields.Place(BitBtnHelp, 0, 1, 4);
   HelpBlink = std::make_unique<THelpBlink>(BitBtnHelp, this);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
-  // A card opened or typed with a correction number other than 0 draws the eye to the help.
+  // Every change of the correction number, the card's loading and the leaving's "0" too: one
+  // other than 0 draws the eye to the help, 0 gives the card the title page's date.
   connect(Fields.Edit("EditKorr"), &QLineEdit::textChanged, this, [this](const QString &Text) {
     if (!NumStrIsZero(QtToCp(Text)))
       HelpBlink->Start();
+    KorrApply(true);
   });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
@@ -316,12 +322,19 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   }
 
   layout->addWidget(LxSaveCancelPanel(this, [this] { return ValuesCheck(); }));
-  // Wider where this screen's font needs it for the captions of the first page.
+  // Larger than 640 x 540 where this screen's font needs it: smaller, the first page's rows
+  // would be squeezed over each other and their captions cut.
   setMinimumSize(minimumSize().expandedTo(layout->minimumSize()));
   resize(size().expandedTo(minimumSize()));
 }
 
 TFormRaz3::~TFormRaz3() = default;
+
+void TFormRaz3::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  if (!Event->spontaneous())
+    UiScreenCentre(this);
+}
 
 // ---- values -------------------------------------------------------------------------------------
 

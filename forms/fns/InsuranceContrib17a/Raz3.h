@@ -95,6 +95,10 @@ public:
   kit::TModuleHold<TDllAddrDir08a> AddrDir;
   kit::TModuleHold<TDllRefBooks10a> RefBooks;
 
+protected:
+  // The card opens on the screen's middle, not over the calculation that owns it.
+  void showEvent(QShowEvent *Event) override;
+
 private:
   kit::THost &Host;
   // The monthly items read; those of months outside the quarter stay aside and are written

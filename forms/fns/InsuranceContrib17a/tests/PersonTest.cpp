@@ -20,8 +20,11 @@
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -391,6 +394,22 @@ TEST_F(PersonTest, PersonCardListsOfferAChangeOnlyForASelectedCategory) {
   EXPECT_EQ(e.MasterDoptar->ColLi->ListBox->Lines.Count(), 0);
 }
 
+// The person card opens on the screen's middle, whatever the place of the window that opens it.
+TEST_F(PersonTest, PersonCardOpensOnTheScreensMiddle) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 200, 100);
+  owner.show();
+  TFormRaz3 e(TestHost(), &owner);
+  QPoint at;
+  User().In("FormRaz3").Then([&at](QDialog *d) {
+    at = d->geometry().center();
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(e.Run());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_LE((at - screen.center()).manhattanLength(), 8) << at.x() << "," << at.y();
+}
+
 // The patronymic decides the sex; the card's checks in their order, a passport's layout.
 TEST_F(PersonTest, SexRuleAndCardChecks) {
   TFormRaz3 e(TestHost());
@@ -421,11 +440,12 @@ TEST_F(PersonTest, SexRuleAndCardChecks) {
 // heading of the three insured marks above them, and the form's hints of its two numbers.
 TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
   TFormRaz3 e(TestHost());
-  QGridLayout *grid = e.Fields.Grid(0);
-  const auto line = [grid](QWidget *W) {
+  // The line of a control in the grid that holds it, with that grid.
+  const auto line = [](QWidget *W) {
+    auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
     int row = -1, column, rows, columns;
     grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
-    return row;
+    return std::pair(grid, row);
   };
   const std::pair<const char *, const char *> codes[] = {
       {"EditKorr", "010"}, {"EditNumber", "040"}, {"EditINN", "060"},     {"EditSNILS", "070"},
@@ -436,10 +456,17 @@ TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
     EXPECT_EQ(QtToCp(l->text()), code);
     EXPECT_EQ(line(l), line(e.findChild<QWidget *>(CpToQt(name)))) << name;
   }
-  auto *heading = e.findChild<QLabel *>(QStringLiteral("LabelInsured"));
-  ASSERT_NE(heading, nullptr);
-  EXPECT_EQ(QtToCp(heading->text()), " &5. Признак застрахованного лица в системе: ");
-  EXPECT_EQ(line(heading) + 1, line(e.Fields.Combo("ComboBoxOPS")));
+  // The three insured marks stand in their group, in order, the group under the document.
+  auto *group = e.findChild<QGroupBox *>(QStringLiteral("GroupBoxInsured"));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(QtToCp(group->title()), " &5. Признак застрахованного лица в системе: ");
+  int at = 0;
+  for (const char *mark : {"ComboBoxOPS", "ComboBoxOMS", "ComboBoxOSS"}) {
+    QComboBox *c = e.Fields.Combo(mark);
+    EXPECT_EQ(c->parentWidget(), group) << mark;
+    EXPECT_EQ(line(c).second, at++) << mark;
+  }
+  EXPECT_LT(line(e.Fields.Edit("EditDocNum")).second, line(group).second);
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditSNILS")->toolTip()),
             "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица");
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditINN")->toolTip()), "ИНН физического лица");
@@ -599,6 +626,13 @@ TEST_F(PersonTest, CardDateClosedForPrimaryInformation) {
   EXPECT_FALSE(date->isReadOnly());
   type("0");
   EXPECT_FALSE(date->isEnabled());
+  // A card without a correction number gets its "0" on leaving the field, and with it the title
+  // page's date.
+  e.ValuesSet(Card({{2, "20180105"}}));
+  EXPECT_EQ(TextOf(date), "05.01.2018");
+  EditExitRun(korr);
+  EXPECT_EQ(TextOf(korr), "0");
+  EXPECT_EQ(TextOf(date), "20.04.2017");
 }
 
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of

@@ -470,6 +470,20 @@ TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
     }
     EXPECT_EQ(r3.Value(0, "R3_YMD"), ""); // a primary card takes the report's date
   }
+  // A half year's card with a stale row of March: it brings nothing to the previous period.
+  Form.reset();
+  TextSet(Main().Sender->Fields.Edit("EditYear"), "2018");
+  Main().Sender->CodeSet("ComboBoxPeriod", "31");
+  std::vector<std::string> card(27);
+  card[0] = "1";
+  card[21] = "\t0\t3\t4\t5\t6";
+  card[22] = "\tНР\tНР\tНР\tНР\tНР";
+  card[23] = "\t500.00\t77.00\t10.00\t20.00\t30.00";
+  Main().ListsR3->Add(card);
+  User().In("Внимание!").Then([](QDialog *d) { d->done(mrOK); });
+  Main().BitBtnPeriodClick();
+  EXPECT_EQ(Main().ListsR3->Value(0, "R3_Q_Month"), "\t0\t7\t8\t9");
+  EXPECT_EQ(Main().ListsR3->Value(0, "R3_Q_Sum"), "\t560.00\t10.00\t20.00\t30.00");
   Form.reset();
   TextSet(Main().Sender->Fields.Edit("EditYear"), "2018");
   Main().Sender->CodeSet("ComboBoxPeriod", "34");
