@@ -170,6 +170,9 @@ void EditColourSet(QWidget *Edit, TLxFieldColour Colour) {
   case TLxFieldColour::ButtonFace:
     p.setColor(QPalette::Base, LxStandardColour(Edit, QPalette::Button));
     break;
+  case TLxFieldColour::ScrollBar:
+    p.setColor(QPalette::Base, QColor(0xC8, 0xC8, 0xC8));
+    break;
   }
   Edit->setPalette(p);
 }

@@ -27,8 +27,9 @@ void ComboDropWhole(QComboBox *Combo);
 std::string TextTrim(QWidget *Edit);
 
 // The background of an edit field: money green ($C0DCC0) marks a computed line, window an open
-// one, button face a closed one. Set through the palette's Base role.
-enum class TLxFieldColour { MoneyGreen, Window, ButtonFace };
+// one, button face a closed one, scroll bar grey ($C8C8C8) one that is shut off. Set through the
+// palette's Base role.
+enum class TLxFieldColour { MoneyGreen, Window, ButtonFace, ScrollBar };
 void EditColourSet(QWidget *Edit, TLxFieldColour Colour);
 // A label's text in red, or in the window's text colour again; through the palette, so the label
 // keeps the window's font, and a disabled one its grey.

@@ -190,6 +190,14 @@ TFormImpKKV::TFormImpKKV(THeadVar &Globals_, QWidget *Owner) : TLxForm(Owner), G
     w->setVisible(false);
     w->setEnabled(false);
   }
+  // "All" shuts the card's code off, "on request" opens it; either way it starts empty.
+  for (QRadioButton *radio : {RadioButton1, RadioButton2})
+    connect(radio, &QRadioButton::clicked, this, [this, radio] {
+      const bool open = radio == RadioButton2;
+      EditKod->setEnabled(open);
+      EditColourSet(EditKod, open ? TLxFieldColour::Window : TLxFieldColour::ScrollBar);
+      TextSet(EditKod, "");
+    });
 
   auto *codes = new QHBoxLayout;
   layout->addLayout(codes);

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -472,6 +473,26 @@ TEST_F(ImportWindowTest, MonthListsAndPersonnelLinesShowWhole) {
   EXPECT_FALSE(Execute("34"));
   EXPECT_EQ(lines, 12 * 11 + 15);
   EXPECT_EQ(cuts, "");
+}
+
+// The hidden choice between all cards and one on request: "on request" opens the card's code
+// on the window's colour, "all" shuts it off in scroll-bar grey; each empties it.
+TEST_F(ImportWindowTest, TheHiddenCardChoiceOpensAndShutsTheCardCode) {
+  TFormImpKKV dialog(TestHost().GlobalsAs<THeadVar>());
+  const auto base = [&] { return dialog.EditKod->palette().color(QPalette::Base); };
+  TextSet(dialog.EditKod, "17");
+  emit dialog.RadioButton2->clicked(true);
+  EXPECT_TRUE(dialog.EditKod->isEnabled());
+  EXPECT_EQ(base(), LxStandardColour(dialog.EditKod, QPalette::Base));
+  EXPECT_EQ(TextOf(dialog.EditKod), "");
+  TextSet(dialog.EditKod, "17");
+  emit dialog.RadioButton1->clicked(true);
+  EXPECT_FALSE(dialog.EditKod->isEnabled());
+  EXPECT_EQ(base(), QColor(0xC8, 0xC8, 0xC8));
+  EXPECT_EQ(TextOf(dialog.EditKod), "");
+  // Neither is shown, and every run takes all cards.
+  EXPECT_FALSE(dialog.RadioButton1->isVisibleTo(&dialog));
+  EXPECT_FALSE(dialog.RadioButton2->isVisibleTo(&dialog));
 }
 
 } // namespace
