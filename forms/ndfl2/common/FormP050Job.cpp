@@ -694,6 +694,8 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     TextSet(Edit(edit), Record.FieldGet(key, ""));
   const int32_t priznak = Edition.SignOwn ? 0 : Params.Int("Priznak");
   const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(Edition.SignOwn ? 1 : priznak)));
+  // A card's own sign outside the list takes the nearest item (fault mended: an index outside
+  // the list selected none, and the next save stored the sign "0", which the file then carried).
   Combo("ComboBoxPr")
       ->setCurrentIndex(Edition.SignOwn ? std::clamp(sign, 1, int(Edition.SignItems.size())) - 1
                                         : priznak - 1);

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/tests/EditorButtons.h"
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -112,6 +113,25 @@ TEST_F(Cert10aTest, EachCardKeepsItsOwnSign) {
   QTest::keyClick(sign, Qt::Key_Up);
   editor.FormToRecord(saved);
   EXPECT_EQ(saved.FieldGet("ФPr", ""), "1");
+}
+
+// A stored sign outside the list opens on the nearest item and is saved as that item's, never
+// as "0"; a card without one opens on the first.
+TEST_F(Cert10aTest, ASignOutsideTheListTakesTheNearestItem) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"0", "1"}, {"3", "2"}, {"-1", "1"}, {"", "1"}, {"2", "2"}};
+  for (const auto &[stored, saved] : cases) {
+    SCOPED_TRACE(stored);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase card;
+    CardOf(card, OneLine);
+    card.FieldSet("ФPr", stored);
+    editor.RecordToForm(card);
+    EXPECT_EQ(editor.Combo("ComboBoxPr")->currentIndex(), IntOfStr(saved) - 1);
+    TLxBase out;
+    editor.FormToRecord(out);
+    EXPECT_EQ(out.FieldGet("ФPr", ""), saved);
+  }
 }
 
 // A certificate of the 2006 form after the change of kind, opened and saved once: the sex that
