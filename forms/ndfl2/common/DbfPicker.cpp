@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -128,6 +130,13 @@ void TDBF_View::RecordLoad(TRERuve &Record) {
   RowAdd();
 }
 
+bool TDBF_View::SearchTyped(char Key) {
+  if (!SearchPossible() || SearchActive())
+    return false;
+  ListBoxKeyPress(Key);
+  return true;
+}
+
 int TDBF_View::RowOfCode(const std::string &Code) const {
   const auto at = std::find(Codes.begin(), Codes.end(), Code);
   return at == Codes.end() ? -1 : int(at - Codes.begin());
@@ -215,6 +224,7 @@ TFormDBF_::TFormDBF_(QWidget *Owner) : TLxFormMain(Owner) {
   };
   switched(CheckBoxAll, &TDBF_View::ShowAll);
   switched(CheckBoxStav, &TDBF_View::AllByRate);
+  KeyPreviewEnable();
 }
 
 TFormDBF_::~TFormDBF_() {
@@ -284,6 +294,24 @@ void TFormDBF_::BitBtnCancelClick() {
 }
 
 void TFormDBF_::reject() { BitBtnCancelClick(); }
+
+void TFormDBF_::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  // A descendant opened maximised keeps the whole screen.
+  if (!Event->spontaneous() && !(windowState() & Qt::WindowMaximized))
+    UiScreenCentre(this);
+}
+
+bool TFormDBF_::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  // The list and the search's edit read their own keys; Space still presses a button.
+  if (!List || Control == List->ListBox || Control == List->EditSearch ||
+      (Event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+    return false;
+  const std::string text = QtToCp(Event->text());
+  if (text.size() != 1 || static_cast<unsigned char>(text[0]) <= 32)
+    return false;
+  return List->SearchTyped(text[0]);
+}
 
 void TFormDBF_::done(int Result) {
   if (List)

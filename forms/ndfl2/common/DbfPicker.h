@@ -56,6 +56,9 @@ public:
   virtual void RowChoose();
   // One live record of the scan: here a row of its CODE and NAME.
   virtual void RecordLoad(TRERuve &Record);
+  // A character typed elsewhere in the window, as typed into the list: it opens the quick
+  // search unless the search's filter drops it. True when it was taken.
+  bool SearchTyped(char Key);
   // The row of Code; -1 when no row has it.
   int RowOfCode(const std::string &Code) const;
 
@@ -95,6 +98,10 @@ protected:
   virtual void FormActivate();
   // Esc is the cancel button.
   void reject() override;
+  // On the screen's middle, not over the window that opened it.
+  void showEvent(QShowEvent *Event) override;
+  // A character typed on a button or a switch opens the quick search as in the list.
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
   std::unique_ptr<TDBF_Use> Object;

@@ -40,6 +40,9 @@ TFormImpProtocol::TFormImpProtocol(TFormP050 &ListWindow, const std::vector<std:
   HintSet(BitBtnCancel, "Закрыть протокол");
 }
 
+// Closing the window while the persons run only asks them to stop, as its close button and Esc
+// do; it closes once the run has ended. Closed at once, the run would go on unseen with no way
+// to stop it and its protocol lost with it (fault mended).
 void TFormImpProtocol::FormCloseQuery(bool &CanClose) { CanClose = Finished; }
 
 void TFormImpProtocol::BitBtnCancelClick() {

@@ -2,6 +2,7 @@
 // on; a non-resident only at 30%; no question and no change of the child codes.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/ImpProtocol.h"
 #include "forms/ndfl2/common/TaxCardImport.h"
 #include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
@@ -9,6 +10,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <algorithm>
 
 namespace incomecert10a {
@@ -24,19 +26,30 @@ class ImportTest : public TDocumentFixture {
 protected:
   ImportTest() {
     EXPECT_TRUE(Root.Made);
-    EXPECT_TRUE(PersonnelMainMake(
-        Root.YearFolder("Ordel", "2010") + "Main.LXB",
-        {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФPr", "2"},
-          {"ФДр", "19800115"}},
-         {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"},
-          {"ФДр", "15.01.1980"}}}));
+    EXPECT_TRUE(PersonnelMainMake(Root.YearFolder("Ordel", "2010") + "Main.LXB",
+                                  {{{"К", "1"},
+                                    {"ФН", "11"},
+                                    {"ФФ", "Иванов"},
+                                    {"ФИ", "Иван"},
+                                    {"ФPr", "2"},
+                                    {"ФДр", "19800115"}},
+                                   {{"К", "2"},
+                                    {"ФН", "12"},
+                                    {"ФФ", "Шмидт"},
+                                    {"ФИ", "Ганс"},
+                                    {"ФС", "2"},
+                                    {"ФДр", "15.01.1980"}}}));
   }
   // The list's command Command over every person of the picker; Window the protocol's window.
-  Strings Run(const std::function<void(QDialog *)> &Command, const char *Window) {
+  // Shown, when given, sees the protocol's window before its run.
+  Strings Run(const std::function<void(QDialog *)> &Command, const char *Window,
+              const std::function<void(QDialog *)> &Shown = {}) {
     Strings protocol;
     TDocValues values = NewValues();
     ImportChosen(Command, false);
-    User().In(Window).Then([&protocol](QDialog *w) {
+    User().In(Window).Then([&protocol, &Shown](QDialog *w) {
+      if (Shown)
+        Shown(w);
       ASSERT_TRUE(EFFileBuiltWait(w));
       protocol = static_cast<TFormEFFile *>(w)->Lines;
       ClickButton(w, "BitBtnCancel");
@@ -96,6 +109,31 @@ TEST_F(ImportTest, TotalsACertificateEachRate) {
   EXPECT_EQ(third.count("ФДр"), 0u);
 }
 
+// Closing the window while the persons run asks them to stop, as its close button does; it
+// stays until the run has ended, its protocol whole.
+TEST_F(ImportTest, TheProtocolStaysWhileTheRunGoesOn) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  ASSERT_TRUE(Root.PayTotalsDataMake("2010", {{"ДОХ", "1", "13", "1", "2000", "36000.00"}}));
+  int tries = 0, shownAfter = 0;
+  const Strings protocol =
+      Run([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, "FormImp16",
+          [&](QDialog *w) {
+            auto *import = static_cast<ndfl2::TFormImpProtocol *>(w);
+            QObject::connect(import->MemoFile, &QPlainTextEdit::textChanged, w, [&, import] {
+              if (import->Finished || tries > 0)
+                return;
+              ++tries;
+              import->close();
+              shownAfter += import->isVisible() ? 1 : 0;
+            });
+          });
+  EXPECT_EQ(tries, 1);
+  EXPECT_EQ(shownAfter, 1);
+  ASSERT_GE(protocol.size(), 3u);
+  EXPECT_EQ(Strings(protocol.end() - 3, protocol.end()),
+            (Strings{std::string(44, '='), "Импорт ОТМЕНЕН!", std::string(44, '=')}));
+}
+
 // The tax-card import: a certificate for each rate letter of a resident, the child deduction
 // 109 as the payroll gives it; a non-resident without rows at 30%.
 TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
@@ -142,8 +180,8 @@ TEST(TaxCardLetters2010, ALetterWithoutItsLineTakesItsNumber) {
   p.Incomes = {{"2000", "П", "", "", {}}, {"1010", "Б", "", "", {}}, {"1011", "Д", "", "", {}}};
   const ndfl2::TTaxCardOutcome out =
       ndfl2::TaxCardPersonRun("(5) И", true, p, false, false, 7, true, false, false, true);
-  EXPECT_EQ(out.Protocol, (Strings{"(5) И - Резидент", "   по ставке 13% (N=7)",
-                                   "   по ставке 9% (N=9)"}));
+  EXPECT_EQ(out.Protocol,
+            (Strings{"(5) И - Резидент", "   по ставке 13% (N=7)", "   по ставке 9% (N=9)"}));
   ASSERT_EQ(out.Sources.size(), 3u);
   EXPECT_EQ(out.Sources[1].RateCode, "Б");
 }

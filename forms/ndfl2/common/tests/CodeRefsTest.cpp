@@ -10,7 +10,9 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,6 +175,40 @@ TEST_F(CodeRefsTest, QuickSearchAndEnter) {
   });
   EXPECT_TRUE(picker.Execute("20100101", "NDFLRUS", "", "NDFL2DED"));
   EXPECT_EQ(picker.Table().ChosenCode, "2010");
+}
+
+// The window opens on the screen's middle, not over the window that opened it; a letter typed
+// on its buttons or switches opens the quick search as one typed into the list does.
+TEST_F(CodeRefsTest, ThePickerOnTheScreenAndTypingAnywhere) {
+  QDialog owner;
+  owner.setGeometry(10, 10, 200, 150);
+  owner.show();
+  TFormDDed picker(Deduct, &owner);
+  QPoint at, centre;
+  QSize size;
+  std::string typed, found;
+  bool searching = false;
+  User().In("FormDDed").Then([&](QDialog *) {
+    at = picker.pos();
+    size = picker.size();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    centre = {screen.x() + (screen.width() - picker.width()) / 2,
+              screen.y() + (screen.height() - picker.height()) / 2};
+    TDDedView &l = picker.List();
+    picker.CheckBoxAll->setFocus();
+    QTest::keyClick(picker.CheckBoxAll, '3');
+    searching = l.EditSearch->isVisible();
+    typed = QtToCp(l.EditSearch->text());
+    found = l.RowSelected() >= 0 ? l.Codes[size_t(l.RowSelected())] : "";
+    l.SearchClose();
+    ClickButton(&picker, "BitBtnCancel");
+  });
+  EXPECT_FALSE(picker.Execute("20100101", "NDFLRUS", "П", "NDFL2DED", "СИ9"));
+  EXPECT_EQ(size, QSize(540, 360));
+  EXPECT_EQ(at, centre);
+  EXPECT_TRUE(searching);
+  EXPECT_EQ(typed, "3");
+  EXPECT_EQ(found, "311");
 }
 
 // The name column sorted descending: the search still takes the alphabetically first name.
