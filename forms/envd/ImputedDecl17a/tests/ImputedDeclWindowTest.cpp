@@ -364,6 +364,25 @@ TEST_F(ImputedDeclWindowTest, ClearingTheOrganisationKeepsTheSenderFields) {
   EXPECT_EQ(claim, "");
 }
 
+// The card's values the declaration does not hold open trimmed, as stored ones would.
+TEST_F(ImputedDeclWindowTest, CardValuesOpenTrimmed) {
+  const std::string ref = Person();
+  CardFieldsSet(ref, {{"ОКВЭД", " 47.11  "}, {"ОТ", "  495-1234567 "}});
+  MainWrite({{"Ф_Тел", " 499-7654321 "}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["okved"] = QtToCp(D->findChild<QLineEdit *>(QStringLiteral("EditOKVED"))->text());
+    seen["tel"] = QtToCp(D->findChild<QLineEdit *>(QStringLiteral("EditTel"))->text());
+    seen["mark"] = Form(D).Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["okved"], "47.11");
+  EXPECT_EQ(seen["tel"], "499-7654321");
+  EXPECT_EQ(seen["mark"], "");
+}
+
 // Without line 010 the button says so each time and divides by 1: a zero line 040 gives each
 // code 0; a line 040 that would be multiplied by a page's tax leaves Section 1 as it was.
 TEST_F(ImputedDeclWindowTest, Section1WithoutLine010) {
