@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -559,12 +560,24 @@ TEST_F(ImputedDeclWindowTest, ListColumnsAsTheFormGivesThem) {
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);
     for (TLxMaster *m : {f.MasterR1.get(), f.R2->Master.get(), f.MasterKKT.get()}) {
+      // A sorted header draws the list's own pictures of both directions.
+      const auto marked = [m](const TLxColLiItem *Col) {
+        for (int image : {Col->ImageAsc, Col->ImageDesc}) {
+          QPixmap *bitmap = nullptr;
+          int transparent = 0;
+          m->ColLi->Images.ImageGet(image, bitmap, transparent);
+          if (!bitmap || bitmap->isNull())
+            return false;
+        }
+        return true;
+      };
       std::string list;
       for (int c = 0; const TLxColLiItem *col = m->ColLi->ColumnGet(c); ++c)
         list += "'" + col->HeaderText + "' " + align(col->HeaderAlign) + align(col->CellAlign) +
                 " " + total(col->TotalMode) +
                 (col->SortMode == TLxSortMode::AscendingOrOff ? " sort" : "") +
-                (col->SortOrder == TLxSortOrder::Ascending ? " up" : "") + "|";
+                (col->SortOrder == TLxSortOrder::Ascending ? " up" : "") +
+                (marked(col) ? " marks" : "") + "|";
       seen.push_back(list);
     }
     ClickButton(D, "BitBtnCancel");
@@ -572,13 +585,14 @@ TEST_F(ImputedDeclWindowTest, ListColumnsAsTheFormGivesThem) {
   TDocValues values = NewValues(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{
-                      "'' LL -|' ОКТМО ' CC rows sort up|' Сумма ' CC sum sort up|",
-                      "'' LL -|' Код ' CL rows sort|' Адрес ' CL - sort|' ОКТМО ' CL - sort|"
-                      "' К1 ' CR - sort|' К2 ' CR - sort|' Нал. база ' CR sum sort|"
-                      "' % ' CR - sort|' Сумма ' CR sum sort|",
-                      "'' LL -|' Модель ' CL rows sort|' Адрес и место ' CL - sort|"
-                      "' N заводской ' CL - sort|' N регистрационный ' CL - sort|"
-                      "' Дата ' CR - sort|' Сумма ' CR sum sort|'' LL -|"}));
+                      "'' LL -|' ОКТМО ' CC rows sort up marks|' Сумма ' CC sum sort up marks|",
+                      "'' LL -|' Код ' CL rows sort marks|' Адрес ' CL - sort marks|"
+                      "' ОКТМО ' CL - sort marks|' К1 ' CR - sort marks|' К2 ' CR - sort marks|"
+                      "' Нал. база ' CR sum sort marks|' % ' CR - sort marks|"
+                      "' Сумма ' CR sum sort marks|",
+                      "'' LL -|' Модель ' CL rows sort marks|' Адрес и место ' CL - sort marks|"
+                      "' N заводской ' CL - sort marks|' N регистрационный ' CL - sort marks|"
+                      "' Дата ' CR - sort marks|' Сумма ' CR sum sort marks|'' LL -|"}));
 }
 
 // Under each of the three lists its totals line: the count of rows under the first column and
