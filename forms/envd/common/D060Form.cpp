@@ -478,14 +478,21 @@ TFormD060::~TFormD060() = default;
 void TFormD060::Load(TLxBase &Record) {
   LoadingBegin();
   Sender->Load(Record);
+  // An edit takes its stored value, or its own text when the key is absent, trimmed either way:
+  // the card's values come in as the organisations module gives them.
+  const auto trimmedLoad = [&Record](QLineEdit *Edit, const std::string &Key) {
+    TextSet(Edit, StrTrim(Record.FieldGet(Key, TextOf(Edit))));
+  };
+  for (TLxField &f : Sender->Fields.Fields())
+    if (auto *edit = qobject_cast<QLineEdit *>(f.Control);
+        edit && f.Row->Key && !Record.ItemFind(f.Key()))
+      trimmedLoad(edit, f.Key());
   if (Record.ItemFind("П3_Пр"))
     ComboBoxR3s005k3->setCurrentIndex(
         ComboCodeFind(ComboBoxR3s005k3, Record.FieldGet("П3_Пр", "")));
   const auto &keys = Section3Keys(Edition);
   for (size_t k = 1; k < keys.size(); ++k)
-    if (Record.ItemFind(keys[k].first))
-      TextSet(findChild<QLineEdit *>(QString::fromLatin1(keys[k].second)),
-              StrTrim(Record.FieldGet(keys[k].first, "")));
+    trimmedLoad(findChild<QLineEdit *>(QString::fromLatin1(keys[k].second)), keys[k].first);
   R1->Load(Record);
   R2->Store->Load(Record);
   if (Kkt)

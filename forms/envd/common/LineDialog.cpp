@@ -111,6 +111,9 @@ TLxColLiColumn ListColumn(const char *Header, int Weight, TLxAlign Align, int Va
           .Width = Weight,
           .SortMode = TLxSortMode::AscendingOrOff,
           .ValueType = ValueType,
+          // A sorted column's header shows the list's sort mark.
+          .ImageAsc = 0,
+          .ImageDesc = 1,
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
           .TotalMode = Total,

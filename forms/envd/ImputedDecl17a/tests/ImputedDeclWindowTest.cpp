@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -364,6 +365,25 @@ TEST_F(ImputedDeclWindowTest, ClearingTheOrganisationKeepsTheSenderFields) {
   EXPECT_EQ(claim, "");
 }
 
+// The card's values the declaration does not hold open trimmed, as stored ones would.
+TEST_F(ImputedDeclWindowTest, CardValuesOpenTrimmed) {
+  const std::string ref = Person();
+  CardFieldsSet(ref, {{"ОКВЭД", " 47.11  "}, {"ОТ", "  495-1234567 "}});
+  MainWrite({{"Ф_Тел", " 499-7654321 "}});
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["okved"] = QtToCp(D->findChild<QLineEdit *>(QStringLiteral("EditOKVED"))->text());
+    seen["tel"] = QtToCp(D->findChild<QLineEdit *>(QStringLiteral("EditTel"))->text());
+    seen["mark"] = Form(D).Modified ? "1" : "";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["okved"], "47.11");
+  EXPECT_EQ(seen["tel"], "499-7654321");
+  EXPECT_EQ(seen["mark"], "");
+}
+
 // Without line 010 the button says so each time and divides by 1: a zero line 040 gives each
 // code 0; a line 040 that would be multiplied by a page's tax leaves Section 1 as it was.
 TEST_F(ImputedDeclWindowTest, Section1WithoutLine010) {
@@ -540,12 +560,24 @@ TEST_F(ImputedDeclWindowTest, ListColumnsAsTheFormGivesThem) {
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);
     for (TLxMaster *m : {f.MasterR1.get(), f.R2->Master.get(), f.MasterKKT.get()}) {
+      // A sorted header draws the list's own pictures of both directions.
+      const auto marked = [m](const TLxColLiItem *Col) {
+        for (int image : {Col->ImageAsc, Col->ImageDesc}) {
+          QPixmap *bitmap = nullptr;
+          int transparent = 0;
+          m->ColLi->Images.ImageGet(image, bitmap, transparent);
+          if (!bitmap || bitmap->isNull())
+            return false;
+        }
+        return true;
+      };
       std::string list;
       for (int c = 0; const TLxColLiItem *col = m->ColLi->ColumnGet(c); ++c)
         list += "'" + col->HeaderText + "' " + align(col->HeaderAlign) + align(col->CellAlign) +
                 " " + total(col->TotalMode) +
                 (col->SortMode == TLxSortMode::AscendingOrOff ? " sort" : "") +
-                (col->SortOrder == TLxSortOrder::Ascending ? " up" : "") + "|";
+                (col->SortOrder == TLxSortOrder::Ascending ? " up" : "") +
+                (marked(col) ? " marks" : "") + "|";
       seen.push_back(list);
     }
     ClickButton(D, "BitBtnCancel");
@@ -553,13 +585,14 @@ TEST_F(ImputedDeclWindowTest, ListColumnsAsTheFormGivesThem) {
   TDocValues values = NewValues(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen, (std::vector<std::string>{
-                      "'' LL -|' ОКТМО ' CC rows sort up|' Сумма ' CC sum sort up|",
-                      "'' LL -|' Код ' CL rows sort|' Адрес ' CL - sort|' ОКТМО ' CL - sort|"
-                      "' К1 ' CR - sort|' К2 ' CR - sort|' Нал. база ' CR sum sort|"
-                      "' % ' CR - sort|' Сумма ' CR sum sort|",
-                      "'' LL -|' Модель ' CL rows sort|' Адрес и место ' CL - sort|"
-                      "' N заводской ' CL - sort|' N регистрационный ' CL - sort|"
-                      "' Дата ' CR - sort|' Сумма ' CR sum sort|'' LL -|"}));
+                      "'' LL -|' ОКТМО ' CC rows sort up marks|' Сумма ' CC sum sort up marks|",
+                      "'' LL -|' Код ' CL rows sort marks|' Адрес ' CL - sort marks|"
+                      "' ОКТМО ' CL - sort marks|' К1 ' CR - sort marks|' К2 ' CR - sort marks|"
+                      "' Нал. база ' CR sum sort marks|' % ' CR - sort marks|"
+                      "' Сумма ' CR sum sort marks|",
+                      "'' LL -|' Модель ' CL rows sort marks|' Адрес и место ' CL - sort marks|"
+                      "' N заводской ' CL - sort marks|' N регистрационный ' CL - sort marks|"
+                      "' Дата ' CR - sort marks|' Сумма ' CR sum sort marks|'' LL -|"}));
 }
 
 // Under each of the three lists its totals line: the count of rows under the first column and
