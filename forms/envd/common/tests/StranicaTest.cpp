@@ -33,12 +33,18 @@ TEST(FormStranica, OktmoCountedAsTyped) {
     page.ComboBoxR2s010k3->setCurrentIndex(0);
     ComboTextSet(page.ComboBoxR2s030k3, r.Typed);
     std::string asked;
+    user.In("FormStranica").Then([](QDialog *D) {
+      ClickButton(D, "BitBtnOK");
+      // A page the check keeps open is left with "Отменить".
+      if (D->result() == 0)
+        ClickButton(D, "BitBtnCancel");
+    });
     if (*r.Asked)
       user.In("Внимание!").Then([&asked](QDialog *B) {
         asked = BoxText(B);
         B->done(mrCancel); // "Оставить так", or the single "Вернуться"
       });
-    EXPECT_EQ(page.PageCheck(), r.Saved);
+    EXPECT_EQ(page.Execute(), r.Saved);
     EXPECT_EQ(asked, r.Asked);
     EXPECT_EQ(user.Pending(), 0u);
     EXPECT_EQ(page.Page()[pvOktmo], r.Typed);
