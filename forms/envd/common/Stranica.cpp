@@ -157,7 +157,8 @@ void TFormStranica::PageSet(const TPage &P) {
 TPage TFormStranica::Page() const {
   TPage p = FPage;
   p[pvCode] = ComboBoxR2s010k3->currentIndex() < 0 ? std::string() : ComboText(ComboBoxR2s010k3);
-  p[pvOktmo] = ComboText(ComboBoxR2s030k3);
+  // The code as typed: the check counted it so, and the list keeps it so.
+  p[pvOktmo] = QtToCp(ComboBoxR2s030k3->currentText());
   p[pvBaseYield] = TextTrimmedOf(EditR2s040k3);
   p[pvK1] = TextTrimmedOf(EditR2s050k3);
   p[pvK2] = TextTrimmedOf(EditR2s060k3);
@@ -268,7 +269,8 @@ bool TFormStranica::PageCheck() {
     ComboBoxR2s010k3->setFocus();
     return false;
   }
-  const std::string oktmo = ComboText(ComboBoxR2s030k3);
+  // Blanks count: a code of blanks alone is asked about, not missing.
+  const std::string oktmo = QtToCp(ComboBoxR2s030k3->currentText());
   if (oktmo.empty()) {
     MsgOKTextLast(caption, "Вернуться", "\rНе указан \"Код ОКТМО\"\r");
     ComboBoxR2s030k3->setFocus();
