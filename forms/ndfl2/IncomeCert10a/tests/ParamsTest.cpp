@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
@@ -428,6 +429,25 @@ TEST_F(Execute10aTest, TheListsButtons) {
   EXPECT_EQ(seen["search"], "none") << "the 2010 list has no quick search";
   EXPECT_EQ(seen["popup"],
             "PopupMenuAdd;PopupMenuEdit;PopupMenuDel;PopupMenuUnlock;-;PopupMenuOK;");
+}
+
+// The list's Файл and Правка menus, its pop-up and its tool bar part their groups with
+// separators: before Выход, before the imports, before Да, around the card commands.
+TEST_F(Execute10aTest, TheListsMenusWithTheirSeparators) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", "FormI050Job", seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  // No row can be chosen here: Да stays hidden in the menus, disabled on the tool bar.
+  EXPECT_EQ(seen["file"], "Сведения|-|Выход|");
+  EXPECT_EQ(seen["edit"], "Добавить Справку о доходах|Исправить Справку о доходах|Удалить "
+                          "Справку о доходах|Разрешить доступ к Справке о доходах|-|Импорт "
+                          "данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["popup"], "Добавить Справку о доходах|Исправить Справку о доходах|Удалить "
+                           "Справку о доходах|Разрешить доступ к Справке о доходах|-|");
+  EXPECT_EQ(seen["tools"], "ToolButtonCancel|ToolButtonOK|ToolButtonFile|-|ToolButtonAdd|"
+                           "ToolButtonEdit|ToolButtonDel|ToolButtonUnlock|-|ToolButtonImport|"
+                           "ToolButtonImpRur|");
 }
 
 // The tool bar's buttons keep their captions ("Да", "Добавить карточку" ...) and take the

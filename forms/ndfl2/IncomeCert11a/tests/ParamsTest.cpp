@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "forms/ndfl2/common/tests/ToolBarRead.h"
@@ -216,6 +217,24 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
   EXPECT_EQ(seen["search"], "opens") << "the 2011 list searches by surname";
+}
+
+// The list's menus, pop-up and tool bar with the 2010 list's separators, the card's word in
+// lower case.
+TEST_F(Execute11aTest, TheListsMenusWithTheirSeparators) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", "FormI050Job", seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["file"], "Сведения|-|Выход|");
+  EXPECT_EQ(seen["edit"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                          "справку о доходах|Разрешить доступ к справке о доходах|-|Импорт "
+                          "данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["popup"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                           "справку о доходах|Разрешить доступ к справке о доходах|-|");
+  EXPECT_EQ(seen["tools"], "ToolButtonCancel|ToolButtonOK|ToolButtonFile|-|ToolButtonAdd|"
+                           "ToolButtonEdit|ToolButtonDel|ToolButtonUnlock|-|ToolButtonImport|"
+                           "ToolButtonImpRur|");
 }
 
 // The tool bar as the 2010 list's: the buttons keep their captions and take the commands' texts
