@@ -254,7 +254,8 @@ TEST_F(Execute10aTest, ThePayersPageWholeAtTheWindowsHeight) {
 }
 
 // A new document takes the OKATO and the sender from the card; the import answered "Да" puts
-// the payroll product's requisites over them; the year goes back as it came.
+// the payroll product's requisites over them, the names in capitals as their edits hold them;
+// the year goes back as it came.
 TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   ASSERT_TRUE(PropertyMake());
   std::string okato, sender;
@@ -274,7 +275,7 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   values[dvYear] = "2010";
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(okato, "45286555000");
-  EXPECT_EQ(sender, "Лютиков И.П.");
+  EXPECT_EQ(sender, "ЛЮТИКОВ И.П.");
   EXPECT_EQ(values[dvYear], "2010");
   const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
   EXPECT_EQ(card.at("ПОКАТО"), "45286555000");
@@ -282,6 +283,7 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   EXPECT_EQ(card.at("ПИНН"), "7710140679");
   EXPECT_EQ(card.at("ПКПП"), "771001001");
   EXPECT_EQ(card.at("ПОД"), "Директор");
+  EXPECT_EQ(card.at("ПОФ"), "ЛЮТИКОВ И.П.");
   EXPECT_EQ(card.at("ГО"), "2010");
   EXPECT_EQ(card.count("Priznak"), 0u);
   EXPECT_EQ(card.count("Reestr"), 0u);

@@ -163,6 +163,22 @@ TEST_F(Execute11aTest, ThePayersPageWholeAtTheWindowsHeight) {
   EXPECT_EQ(seen.Outside, std::vector<std::string>{});
 }
 
+// A new document takes the names from the card into its upper-case edits, which hold them in
+// capitals: so they are saved, as typed ones are.
+TEST_F(Execute11aTest, TheCardsNamesSavedInCapitals) {
+  User().In("FormI050Job").Then([](QDialog *w) {
+    TypeInto(w, "EditReestr", "1");
+    ClickButton(w, "BitBtnOK");
+  });
+  User().In("FormP050").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(card.at("ПН"), "ООО РОМАШКА");
+  EXPECT_EQ(card.at("ПОФ"), "СИДОРОВА А. И.");
+  EXPECT_EQ(card.at("ПОД"), "Главный бухгалтер") << "the position is no upper-case edit";
+}
+
 // The 2011 form logs every document value at level 0 and the folders of the products too.
 TEST_F(Execute11aTest, TheLogOfTheDocument) {
   const std::string quiet = LogOfRun(NewValues(), 0);
