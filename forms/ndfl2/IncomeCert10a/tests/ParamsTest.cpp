@@ -452,6 +452,31 @@ TEST_F(Execute10aTest, TheListsMenusWithTheirSeparators) {
                            "ToolButtonImpRur|");
 }
 
+// The list is maximised again each time it is activated: brought to a smaller size, it is back at
+// the screen's once a box over it (the renumbering's question, refused) has closed.
+TEST_F(Execute10aTest, TheListMaximisedAgainOnItsReturn) {
+  bool normal = true, maximised = false;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *l) {
+        l->showNormal();
+        QApplication::processEvents();
+        normal = !l->isMaximized();
+        ClickButton(l, "BitBtnRenum");
+        QApplication::processEvents();
+        maximised = l->isMaximized();
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrCancel);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(normal);
+  EXPECT_TRUE(maximised);
+}
+
 // The tool bar's buttons keep their captions ("Да", "Добавить карточку" ...) and take the
 // commands' texts as their hints only, with a card selected as with none.
 TEST_F(Execute10aTest, TheToolBarKeepsItsCaptions) {
