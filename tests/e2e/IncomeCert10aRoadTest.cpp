@@ -140,7 +140,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   }));
   EXPECT_EQ(seen["year"], "2010");
   EXPECT_EQ(seen["yearEditable"], "no");
-  EXPECT_EQ(seen["sender"], "Сидорова А.И.");
+  EXPECT_EQ(seen["sender"], "СИДОРОВА А.И.") << "the card's sender held in capitals";
   EXPECT_EQ(seen["computed"], "1820");
   const std::string doc = FolderOf("N10a");
   ASSERT_FALSE(doc.empty());

@@ -102,7 +102,9 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = false,
     .FirmGrey = true,
     .RefusalOK = false,
-    .UpperFilledToo = false,
+    // The upper-case edits hold capitals, a text filled in from the card, the document or
+    // Property.dbf as well as a typed one, and so keep them.
+    .UpperFilledToo = true,
 };
 
 // The card of one rate: no rate remark, no notifications, no count of sections.

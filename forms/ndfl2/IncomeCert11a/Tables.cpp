@@ -114,7 +114,9 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
       .OfficeTrimsAfterFailure = false,
       .FirmGrey = true,
       .RefusalOK = false,
-      .UpperFilledToo = false,
+      // The upper-case edits hold capitals, a text filled in from the card, the document or
+      // Property.dbf as well as a typed one, and so keep them.
+      .UpperFilledToo = true,
   };
   return window;
 }

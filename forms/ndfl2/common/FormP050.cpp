@@ -500,6 +500,8 @@ void TFormP050::AddressPanelFill() {
 
 bool TFormP050::event(QEvent *Event) {
   const bool done = TLxListWindow::event(Event);
+  if (Event->type() == QEvent::WindowActivate && Prepared && isVisible())
+    setWindowState(windowState() | Qt::WindowMaximized);
   // Each return to the window from one opened over it (a box, the editor, the file window)
   // selects the card last double-clicked, none when none was, once the command that opened it
   // has finished and given the list back (it may still hold the file as the window closes).
@@ -520,6 +522,8 @@ void TFormP050::ReturnSelect() {
   // file held elsewhere would show the engine's box, whose closing returns here again (a fault
   // mended).
   View->FormDisable();
+  // Each activation maximises the window again, a size the user gave it meanwhile undone.
+  setWindowState(windowState() | Qt::WindowMaximized);
   View->UpdateBegin();
   if (View->Use().StampChanged())
     View->ListLoad(false, false, false, false);

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/FirmClear.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
@@ -253,7 +254,8 @@ TEST_F(Execute10aTest, ThePayersPageWholeAtTheWindowsHeight) {
 }
 
 // A new document takes the OKATO and the sender from the card; the import answered "Да" puts
-// the payroll product's requisites over them; the year goes back as it came.
+// the payroll product's requisites over them, the names in capitals as their edits hold them;
+// the year goes back as it came.
 TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   ASSERT_TRUE(PropertyMake());
   std::string okato, sender;
@@ -273,7 +275,7 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   values[dvYear] = "2010";
   ASSERT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(okato, "45286555000");
-  EXPECT_EQ(sender, "Лютиков И.П.");
+  EXPECT_EQ(sender, "ЛЮТИКОВ И.П.");
   EXPECT_EQ(values[dvYear], "2010");
   const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
   EXPECT_EQ(card.at("ПОКАТО"), "45286555000");
@@ -281,6 +283,7 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   EXPECT_EQ(card.at("ПИНН"), "7710140679");
   EXPECT_EQ(card.at("ПКПП"), "771001001");
   EXPECT_EQ(card.at("ПОД"), "Директор");
+  EXPECT_EQ(card.at("ПОФ"), "ЛЮТИКОВ И.П.");
   EXPECT_EQ(card.at("ГО"), "2010");
   EXPECT_EQ(card.count("Priznak"), 0u);
   EXPECT_EQ(card.count("Reestr"), 0u);
@@ -428,6 +431,50 @@ TEST_F(Execute10aTest, TheListsButtons) {
   EXPECT_EQ(seen["search"], "none") << "the 2010 list has no quick search";
   EXPECT_EQ(seen["popup"],
             "PopupMenuAdd;PopupMenuEdit;PopupMenuDel;PopupMenuUnlock;-;PopupMenuOK;");
+}
+
+// The list's Файл and Правка menus, its pop-up and its tool bar part their groups with
+// separators: before Выход, before the imports, before Да, around the card commands.
+TEST_F(Execute10aTest, TheListsMenusWithTheirSeparators) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", "FormI050Job", seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  // No row can be chosen here: Да stays hidden in the menus, disabled on the tool bar.
+  EXPECT_EQ(seen["file"], "Сведения|-|Выход|");
+  EXPECT_EQ(seen["edit"], "Добавить Справку о доходах|Исправить Справку о доходах|Удалить "
+                          "Справку о доходах|Разрешить доступ к Справке о доходах|-|Импорт "
+                          "данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["popup"], "Добавить Справку о доходах|Исправить Справку о доходах|Удалить "
+                           "Справку о доходах|Разрешить доступ к Справке о доходах|-|");
+  EXPECT_EQ(seen["tools"], "ToolButtonCancel|ToolButtonOK|ToolButtonFile|-|ToolButtonAdd|"
+                           "ToolButtonEdit|ToolButtonDel|ToolButtonUnlock|-|ToolButtonImport|"
+                           "ToolButtonImpRur|");
+}
+
+// The list is maximised again each time it is activated: brought to a smaller size, it is back at
+// the screen's once a box over it (the renumbering's question, refused) has closed.
+TEST_F(Execute10aTest, TheListMaximisedAgainOnItsReturn) {
+  bool normal = true, maximised = false;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&](QDialog *l) {
+        l->showNormal();
+        QApplication::processEvents();
+        normal = !l->isMaximized();
+        ClickButton(l, "BitBtnRenum");
+        QApplication::processEvents();
+        maximised = l->isMaximized();
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrCancel);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(normal);
+  EXPECT_TRUE(maximised);
 }
 
 // The tool bar's buttons keep their captions ("Да", "Добавить карточку" ...) and take the

@@ -129,7 +129,7 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
   ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
   const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
   for (const char *part :
-       {"сведений о доходах физических лиц за 2010 год", "Налоговый агент: ООО Ромашка",
+       {"сведений о доходах физических лиц за 2010 год", "Налоговый агент: ООО РОМАШКА",
         "Количество представленных документов (Справок о доходах): 2", "Петров Иван Ильич",
         "Смит&Сын Джон", "85000.00", "15806",
         // The signature lines as the 2010 form words them, each with its blank.
@@ -170,7 +170,7 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
         "\\lin0{\\fs18 " +
             hexTotal + "\\cell }",
         std::string("{\\b\\fs18 85000.00\\cell }"),
-        std::string("{\\b ООО Ромашка}"),
+        std::string("{\\b ООО РОМАШКА}"),
         std::string("\\tx3969\\tx6804")})
     EXPECT_NE(rtf.find(part), std::string::npos) << part;
   for (const char *raw : {"РЕЕСТР", "Итого", "справки", "Налоговый агент", "М.П."})

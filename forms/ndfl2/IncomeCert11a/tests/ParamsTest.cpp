@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/tests/ExchangeFileLoad.h"
+#include "forms/ndfl2/common/tests/ListMenus.h"
 #include "forms/ndfl2/common/tests/PayerPage.h"
 #include "forms/ndfl2/common/tests/QuickSearch.h"
 #include "forms/ndfl2/common/tests/ToolBarRead.h"
@@ -162,6 +163,22 @@ TEST_F(Execute11aTest, ThePayersPageWholeAtTheWindowsHeight) {
   EXPECT_EQ(seen.Outside, std::vector<std::string>{});
 }
 
+// A new document takes the names from the card into its upper-case edits, which hold them in
+// capitals: so they are saved, as typed ones are.
+TEST_F(Execute11aTest, TheCardsNamesSavedInCapitals) {
+  User().In("FormI050Job").Then([](QDialog *w) {
+    TypeInto(w, "EditReestr", "1");
+    ClickButton(w, "BitBtnOK");
+  });
+  User().In("FormP050").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(card.at("ПН"), "ООО РОМАШКА");
+  EXPECT_EQ(card.at("ПОФ"), "СИДОРОВА А. И.");
+  EXPECT_EQ(card.at("ПОД"), "Главный бухгалтер") << "the position is no upper-case edit";
+}
+
 // The 2011 form logs every document value at level 0 and the folders of the products too.
 TEST_F(Execute11aTest, TheLogOfTheDocument) {
   const std::string quiet = LogOfRun(NewValues(), 0);
@@ -216,6 +233,24 @@ TEST_F(Execute11aTest, TheListsButtons) {
   EXPECT_EQ(seen["bevel"], "between the zeroing and the start number");
   EXPECT_EQ(seen["exit"], "Выход|Закрыть отчет");
   EXPECT_EQ(seen["search"], "opens") << "the 2011 list searches by surname";
+}
+
+// The list's menus, pop-up and tool bar with the 2010 list's separators, the card's word in
+// lower case.
+TEST_F(Execute11aTest, TheListsMenusWithTheirSeparators) {
+  std::map<std::string, std::string> seen;
+  ndfl2::ListMenusScript(User(), Job + "People.LXB", "FormI050Job", seen);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["file"], "Сведения|-|Выход|");
+  EXPECT_EQ(seen["edit"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                          "справку о доходах|Разрешить доступ к справке о доходах|-|Импорт "
+                          "данных|Импорт данных (Новый)|");
+  EXPECT_EQ(seen["popup"], "Добавить справку о доходах|Исправить справку о доходах|Удалить "
+                           "справку о доходах|Разрешить доступ к справке о доходах|-|");
+  EXPECT_EQ(seen["tools"], "ToolButtonCancel|ToolButtonOK|ToolButtonFile|-|ToolButtonAdd|"
+                           "ToolButtonEdit|ToolButtonDel|ToolButtonUnlock|-|ToolButtonImport|"
+                           "ToolButtonImpRur|");
 }
 
 // The tool bar as the 2010 list's: the buttons keep their captions and take the commands' texts
