@@ -140,13 +140,31 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
   EXPECT_EQ(seen, expected);
 }
 
-// Every list of the window is yellow while open, button face while closed.
 // The kind's rule ends with line 005's: entering or changing the taxpayer's kind shows line
 // 005's item in Section 3's memo again, as the card's fill does.
 TEST_F(ImputedDecl18aWindowTest, Section3MemoFollowsTheKindsRule) {
   EXPECT_EQ(FeatureMemoSeen(NewValues(Person())), (std::vector<std::string>{"", "2", "2", "2"}));
 }
 
+// Leaving the tax before the expenses empties both memos, as leaving any field of Section 3
+// does.
+TEST_F(ImputedDecl18aWindowTest, LeavingTheTaxBeforeTheExpensesEmptiesTheMemos) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.PageControl1->setCurrentIndex(4);
+    f.EditR3Befk3->setFocus();
+    f.MemoR3->setPlainText(QStringLiteral("3"));
+    f.Sender->MemoForm->setPlainText(QStringLiteral("F"));
+    f.ButtonR3s050k2->setFocus();
+    seen.push_back(QtToCp(f.MemoR3->toPlainText()) + "|" +
+                   QtToCp(f.Sender->MemoForm->toPlainText()));
+  });
+  EXPECT_EQ(seen, std::vector<std::string>{"|"});
+}
+
+// Every list of the window is yellow while open, button face while closed.
 TEST_F(ImputedDecl18aWindowTest, ListsYellowWhileOpen) {
   EXPECT_EQ(ListsOffYellow(NewValues(CardAdd("Ромашка"))), std::vector<std::string>());
 }
