@@ -388,6 +388,28 @@ TEST_F(ImputedDecl18aWindowTest, RegisterDialogProposesAndChecks) {
                       "\"7000\",\rа Остаток = (15000 - 16000) = \"0\"\r");
 }
 
+// The register's sums are whole roubles: what the row holds is rewritten so as the dialog
+// shows, and the sum fields take digits only.
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogSumsInWholeRoubles) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    f.MasterKKT->ColLi->RowSelect(
+        f.Kkt->Add({"М", "А", "1", "2", "20180101", "1500.50", " 100.4 ", ""}));
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      auto *d = static_cast<envd::TFormKKTitem *>(K);
+      for (QLineEdit *e : {d->EditSum, d->EditSumBef, d->EditSumCur})
+        seen.push_back(TextOf(e));
+      d->EditSumCur->setFocus();
+      d->EditSumCur->selectAll();
+      QTest::keyClicks(d->EditSumCur, QStringLiteral("1.5-"));
+      seen.push_back(TextOf(d->EditSumCur));
+      K->reject();
+    });
+    f.KktEdit();
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"1501", "100", "0", "15"}));
+}
+
 // The 2018 register dialog: the part used earlier in button face, the part used now money
 // green; the Section 4 list's two new columns as wide as the sum's sample.
 TEST_F(ImputedDecl18aWindowTest, RegisterDialogColoursAndSection4Columns) {
