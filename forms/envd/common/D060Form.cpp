@@ -461,6 +461,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                                         "ComboBoxPeriod", "ComboBoxKodPlace"};
   for (const auto &line : Section3Keys(Edition))
     clearers.push_back(line.second);
+  // The tax before the expenses is not stored, but it is a field of Section 3 all the same.
+  if (EditR3Befk3)
+    clearers.push_back("EditR3Befk3");
   fns::TaxMemosClearedOnLeaving(this, clearers, {Sender->MemoForm, MemoR3});
 }
 
@@ -533,6 +536,9 @@ void TFormD060::RecalculateAll() {
   BitBtnR1CalcClick();
 }
 
+// The lines are read trimmed, though the check leaves them as typed: the decimal-text routines
+// do not skip blanks, so a line typed " 500" would compare unequal to 500, a plainly wrong
+// result in every sum, ask and file that reads it.
 TSection3 TFormD060::R3Values() const {
   TSection3 s;
   ComboCodeGet(ComboBoxR3s005k3, "", s.Feature);

@@ -140,13 +140,31 @@ TEST_F(ImputedDecl18aWindowTest, Section3InTwoSteps) {
   EXPECT_EQ(seen, expected);
 }
 
-// Every list of the window is yellow while open, button face while closed.
 // The kind's rule ends with line 005's: entering or changing the taxpayer's kind shows line
 // 005's item in Section 3's memo again, as the card's fill does.
 TEST_F(ImputedDecl18aWindowTest, Section3MemoFollowsTheKindsRule) {
   EXPECT_EQ(FeatureMemoSeen(NewValues(Person())), (std::vector<std::string>{"", "2", "2", "2"}));
 }
 
+// Leaving the tax before the expenses empties both memos, as leaving any field of Section 3
+// does.
+TEST_F(ImputedDecl18aWindowTest, LeavingTheTaxBeforeTheExpensesEmptiesTheMemos) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.PageControl1->setCurrentIndex(4);
+    f.EditR3Befk3->setFocus();
+    f.MemoR3->setPlainText(QStringLiteral("3"));
+    f.Sender->MemoForm->setPlainText(QStringLiteral("F"));
+    f.ButtonR3s050k2->setFocus();
+    seen.push_back(QtToCp(f.MemoR3->toPlainText()) + "|" +
+                   QtToCp(f.Sender->MemoForm->toPlainText()));
+  });
+  EXPECT_EQ(seen, std::vector<std::string>{"|"});
+}
+
+// Every list of the window is yellow while open, button face while closed.
 TEST_F(ImputedDecl18aWindowTest, ListsYellowWhileOpen) {
   EXPECT_EQ(ListsOffYellow(NewValues(CardAdd("Ромашка"))), std::vector<std::string>());
 }
@@ -368,6 +386,28 @@ TEST_F(ImputedDecl18aWindowTest, RegisterDialogProposesAndChecks) {
   EXPECT_EQ(texts[1], "\r\"...используется в отчетном периоде\"\rне может превышать "
                       "остаток\r\r(\"Сумма расходов...\" - \"...ранее исп.\")!\r\rУказано = "
                       "\"7000\",\rа Остаток = (15000 - 16000) = \"0\"\r");
+}
+
+// The register's sums are whole roubles: what the row holds is rewritten so as the dialog
+// shows, and the sum fields take digits only.
+TEST_F(ImputedDecl18aWindowTest, RegisterDialogSumsInWholeRoubles) {
+  std::vector<std::string> seen;
+  InWindow([&](envd::TFormD060 &f) {
+    f.MasterKKT->ColLi->RowSelect(
+        f.Kkt->Add({"М", "А", "1", "2", "20180101", "1500.50", " 100.4 ", ""}));
+    User().In("FormKKTitem").Then([&](QDialog *K) {
+      auto *d = static_cast<envd::TFormKKTitem *>(K);
+      for (QLineEdit *e : {d->EditSum, d->EditSumBef, d->EditSumCur})
+        seen.push_back(TextOf(e));
+      d->EditSumCur->setFocus();
+      d->EditSumCur->selectAll();
+      QTest::keyClicks(d->EditSumCur, QStringLiteral("1.5-"));
+      seen.push_back(TextOf(d->EditSumCur));
+      K->reject();
+    });
+    f.KktEdit();
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"1501", "100", "0", "15"}));
 }
 
 // The 2018 register dialog: the part used earlier in button face, the part used now money
