@@ -542,6 +542,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     setMinimumWidth(480);
     resize(Edition.FixedWidth, Edition.FixedHeight);
   } else if (screen && screen->availableGeometry().height() < 641)
+    // The screen's work area, not its whole height: a 640-high window on a screen of 650
+    // under a task bar put its button bar off the screen (a fault mended).
     setWindowState(Qt::WindowMaximized);
   else
     resize(Edition.FixedWidth != 0 ? Edition.FixedWidth : width(), 640);
