@@ -400,8 +400,8 @@ bool TFormEFFile::FileSave(const std::vector<std::string> &Strings, bool ShowDon
     file.StrWrite(EFFileLineCoded(Strings[k], FileCodePage, k == 0) + "\r\n");
   const bool ok = file.CloseReplace();
   if (!ok) {
-    // The system's reason, where it gave one, on a line of its own: without it the box could
-    // not tell a full disk from a folder that is gone, and the user what to put right.
+    // The system's reason, where it gave one, on a line of its own, so the user can mend the
+    // cause (fault mended: the box alone could not tell a full disk from a folder that is gone).
     MsgCancelTextLast("Внимание!", "Закрыть",
                       "\rПроизошла ошибка записи файла:\r\"" + shown + "\"!\r" + file.ReasonLine() +
                           "\rПовторите попытку после устранения причин.\r");

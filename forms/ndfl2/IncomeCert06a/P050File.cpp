@@ -245,6 +245,7 @@ void TFormP050File::HeadWrite() {
   Lists = {};
   LineAdd(XmlDeclPlain);
   LineAdd("<НДФЛ2 xmlns:xsi=\"" + std::string(XmlSchemaInstance) + "\"");
+  // The identifier escaped as every value of the file is (house decision 5).
   LineAdd("ИдФайл=\"" + XmlEscape(List.Globals.FileXmlStem, true) + "\"");
   LineAdd("ВерсПрог=\"" + Program + "\"");
   LineAdd("ВерсФорм=\"" + Format + "\">");
