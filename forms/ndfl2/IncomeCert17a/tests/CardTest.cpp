@@ -25,11 +25,13 @@
 #include "testkit/WindowFit.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -567,6 +569,34 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   QTest::keyClick(list.ColLi->ListBox, Qt::Key_Delete);
   EXPECT_TRUE(editor.Sections.empty());
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// The line editor of a section opens on the screen's middle, wherever the section window
+// stands.
+TEST_F(CardTest, TheLineEditorOpensOnTheScreensMiddle) {
+  TLxBase card;
+  OneRateCardOf(card, {{"0_ДВМ", "1"}, {"0_ДВК", "2000"}, {"0_ДВУ", "100.00"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  QPoint at;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([](QDialog *d) {
+        d->move(0, 0);
+        ClickButton(d, "BitBtnPDAdd");
+        d->done(mrOK);
+      })
+      .In("FormP050JPDJ")
+      .Then([&at](QDialog *d) {
+        at = QRect(d->pos(), d->size()).center();
+        d->done(mrCancel);
+      });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+  EXPECT_LE((at - middle).manhattanLength(), 2)
+      << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
+      << middle.y();
 }
 
 // A remembered line item that is blank once trimmed holds no line: the 2017 parameters pass it
