@@ -69,7 +69,8 @@ const ndfl2::TLineRules LineRules = {
     .GridFocusOnChoice = true,
     .GridLastLine = false,
     // Its grid opens on the screen's middle, not over the editor.
-    .GridOnScreen = true};
+    .GridOnScreen = true,
+    .EditorOnScreen = false};
 
 // The card's pages of one rate: no other deductions and no tax transferred, the rates of
 // IncomTax.mod and the past years' taxes on the taxes page, in a group box; the hints of the

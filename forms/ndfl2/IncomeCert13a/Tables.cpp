@@ -237,7 +237,8 @@ const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                      .EditorSized = true,
                                      .GridFocusOnChoice = false,
                                      .GridLastLine = false,
-                                     .GridOnScreen = true};
+                                     .GridOnScreen = true,
+                                     .EditorOnScreen = false};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -405,6 +406,12 @@ void TFormP050JPDJ::BitBtnLoadClick() {
   TextSet(EditDed, Params.Text("Хк"));
   DedExit();
   TextSet(EditDedSum, Params.Text("Ху"));
+}
+
+void TFormP050JPDJ::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  if (Rules->EditorOnScreen && !Event->spontaneous())
+    UiScreenCentre(this);
 }
 
 bool TFormP050JPDJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {

@@ -55,6 +55,7 @@ public:
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
 
 private:
   void MonthChange();

@@ -33,7 +33,8 @@ const TLineRules LineRulesHead = {.Rules = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
                                   .EditorSized = false,
                                   .GridFocusOnChoice = false,
                                   .GridLastLine = false,
-                                  .GridOnScreen = true};
+                                  .GridOnScreen = true,
+                                  .EditorOnScreen = true};
 const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .NoMonthFilter = "СИФ",
                                   .NoMonthItem = nullptr,
@@ -52,7 +53,8 @@ const TLineRules LineRules2013 = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                   .EditorSized = true,
                                   .GridFocusOnChoice = false,
                                   .GridLastLine = false,
-                                  .GridOnScreen = true};
+                                  .GridOnScreen = true,
+                                  .EditorOnScreen = false};
 TLineRules LineRules2010Of(bool GridLastLine) {
   return {.Rules = {0, 6, 7, 8, 9, 10, 11, 12},
           .NoMonthFilter = "СИ9",
@@ -72,7 +74,8 @@ TLineRules LineRules2010Of(bool GridLastLine) {
           .EditorSized = true,
           .GridFocusOnChoice = true,
           .GridLastLine = GridLastLine,
-          .GridOnScreen = false};
+          .GridOnScreen = false,
+          .EditorOnScreen = false};
 }
 const TLineRules LineRules2010 = LineRules2010Of(false);
 

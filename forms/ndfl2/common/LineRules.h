@@ -80,6 +80,8 @@ struct TLineRules {
   bool GridLastLine;
   // The grid opens on the screen's middle (else centred over the editor that owns it).
   bool GridOnScreen;
+  // The line editor opens on the screen's middle too (else centred over the section window).
+  bool EditorOnScreen;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

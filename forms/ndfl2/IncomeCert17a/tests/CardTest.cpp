@@ -25,11 +25,13 @@
 #include "testkit/WindowFit.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -146,14 +148,10 @@ TEST(CardRules, BirthDateCorrectionAndPassport) {
       {"7", "07"}, {"123", "23"}, {"", "00"}, {"99", "99"}};
   for (const auto &[typed, kept] : korr)
     EXPECT_EQ(CorrectionNormalize(typed), kept) << typed;
-  const std::pair<const char *, bool> passports[] = {{"45 01 123456", true},
-                                                     {"4501 123456", false},
-                                                     {"45 01 12345", false},
-                                                     {"45 01  123456", false},
-                                                     {"45 01 123456 ", false},
-                                                     {"4a 01 123456", false},
-                                                     {"-1 01 123456", false},
-                                                     {"45 01 -12345", false}};
+  const std::pair<const char *, bool> passports[] = {
+      {"45 01 123456", true},   {"4501 123456", false},   {"45 01 12345", false},
+      {"45 01  123456", false}, {"45 01 123456 ", false}, {"4a 01 123456", false},
+      {"-1 01 123456", false},  {"45 01 -12345", false}};
   for (const auto &[number, valid] : passports)
     EXPECT_EQ(PassportNumberValid(number), valid) << number;
 }
@@ -209,10 +207,10 @@ TEST_F(CardTest, ThePagesReadWholeAtTheOpeningSize) {
 TEST_F(CardTest, MainPageInItsTabOrder) {
   TFormP050Job editor(TestHost(), Params, Use);
   const std::vector<std::string> order = {
-      "BitBtnMainLoad", "EditNumber",  "EditTN",         "ComboBoxPr",   "EditKorr",
-      "EditName",       "EditName1",   "EditName2",      "EditINN",      "EditDateBorn",
-      "ButtonDoc",      "EditDocNum",  "ComboBoxStatus", "ButtonCitizen", "BitBtnMainSave",
-      "EditINNOther"};
+      "BitBtnMainLoad", "EditNumber",    "EditTN",         "ComboBoxPr",
+      "EditKorr",       "EditName",      "EditName1",      "EditName2",
+      "EditINN",        "EditDateBorn",  "ButtonDoc",      "EditDocNum",
+      "ComboBoxStatus", "ButtonCitizen", "BitBtnMainSave", "EditINNOther"};
   std::vector<std::string> chain;
   QWidget *w = ChildNamed(&editor, "BitBtnMainLoad");
   for (int step = 0; step < 200 && chain.size() < order.size(); ++step, w = w->nextInFocusChain())
@@ -454,13 +452,23 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
                                                                     {"ЖА", "Минск, ул. Ленина, 5"}})
     EXPECT_EQ(card.FieldGet(key, ""), value) << key;
 
-  // A parameters file that cannot be read again is not written over.
+  // A parameters file that cannot be read again keeps its bytes, while the document holds the
+  // values just remembered; a file without the parameters card gets one.
+  editor.findChild<QLineEdit *>(QStringLiteral("EditName"))->setText(CpToQt("Петров"));
   LockByteSet(Params.FileName(), char(255));
   const std::string before = FileBytes(Params.FileName());
-  User.Answer(mrAbort).Answer(mrCancel);
+  User.Answer(mrAbort).Answer(mrAbort).Answer(mrCancel);
   editor.BitBtnMainSaveClick();
   EXPECT_EQ(User.Calls.back().Text, "\rОсновные сведения НЕ запомнены!\r");
   EXPECT_EQ(HexOf(FileBytes(Params.FileName())), HexOf(before));
+  EXPECT_EQ(Params.Text("ХФФ"), "Петров");
+
+  Params.FileNameSet(Tmp / "Empty.LXB");
+  ASSERT_TRUE(Params.BaseControl(true, true, true));
+  User.Answer(mrOK);
+  editor.BitBtnMainSaveClick();
+  EXPECT_EQ(User.Calls.back().Text, "\rОсновные сведения запомнены!\r");
+  EXPECT_EQ(FixtureCardRead(Params.FileName(), "Основные").at("ХФФ"), "Петров");
 }
 
 // Certificates of the 2015 form after the change of kind (correction number "00"), a Russian
@@ -563,6 +571,34 @@ TEST_F(CardTest, RateSectionsListKeysAndButtons) {
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
+// The line editor of a section opens on the screen's middle, wherever the section window
+// stands.
+TEST_F(CardTest, TheLineEditorOpensOnTheScreensMiddle) {
+  TLxBase card;
+  OneRateCardOf(card, {{"0_ДВМ", "1"}, {"0_ДВК", "2000"}, {"0_ДВУ", "100.00"}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  QPoint at;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([](QDialog *d) {
+        d->move(0, 0);
+        ClickButton(d, "BitBtnPDAdd");
+        d->done(mrOK);
+      })
+      .In("FormP050JPDJ")
+      .Then([&at](QDialog *d) {
+        at = QRect(d->pos(), d->size()).center();
+        d->done(mrCancel);
+      });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+  EXPECT_LE((at - middle).manhattanLength(), 2)
+      << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
+      << middle.y();
+}
+
 // A remembered line item that is blank once trimmed holds no line: the 2017 parameters pass it
 // over, so remembering a section's lines does not write it back as a line of six empty fields.
 TEST_F(CardTest, ABlankRememberedLineIsPassedOver) {
@@ -657,9 +693,12 @@ TEST_F(CardBooksTest, TheSectionsOtherDeductionsOfClassFAndOfNoClass) {
   TLxBase card;
   CardTest::OneRateCardOf(card, {{"0_УУ", "100000.00"}});
   for (const auto &[month, income, sum, code, deduction] :
-       {std::tuple{"1", "2000", "100000.00", "", ""}, {"13", "", "", "105", "3000.00"},
-        {"13", "", "", "618", "100.00"}, {"13", "", "", "999", "50.00"},
-        {"13", "", "", "503", "200.00"}, {"13", "", "", "403", "300.00"}})
+       {std::tuple{"1", "2000", "100000.00", "", ""},
+        {"13", "", "", "105", "3000.00"},
+        {"13", "", "", "618", "100.00"},
+        {"13", "", "", "999", "50.00"},
+        {"13", "", "", "503", "200.00"},
+        {"13", "", "", "403", "300.00"}})
     CardTest::CardOf(card, {{"0_ДВМ", month},
                             {"0_ДВК", income},
                             {"0_ДВУ", sum},

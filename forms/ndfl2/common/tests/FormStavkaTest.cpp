@@ -134,29 +134,33 @@ TEST_F(FormStavkaTest, AcceptAndCancelPlacedFromTheRight) {
     EXPECT_EQ(gaps[w], placed) << w;
 }
 
-// The month grid of the section window opens on the screen's middle, wherever the window that
-// owns it stands.
-TEST_F(FormStavkaTest, TheMonthGridOpensOnTheScreensMiddle) {
-  TFormStavka form(Globals, Params, "2017", 1);
-  RateSectionSet(form);
+// The month grid and the line editor of the section window open on the screen's middle,
+// wherever the window that owns them stands.
+TEST_F(FormStavkaTest, TheMonthGridAndTheLineEditorOpenOnTheScreensMiddle) {
   const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
-  QPoint at;
-  User()
-      .In("FormStavka")
-      .Then([](QDialog *w) {
-        w->move(0, 0);
-        ClickButton(w, "BitBtnPDAddMonth");
-        ClickButton(w, "BitBtnCancel");
-      })
-      .In("FormP050JM12")
-      .Then([&at](QDialog *g) {
-        at = QRect(g->pos(), g->size()).center();
-        g->done(mrCancel);
-      });
-  EXPECT_FALSE(form.Execute());
-  EXPECT_LE((at - middle).manhattanLength(), 2)
-      << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
-      << middle.y();
+  for (const auto &[button, dialog] :
+       {std::pair{"BitBtnPDAddMonth", "FormP050JM12"}, std::pair{"BitBtnPDAdd", "FormP050JPDJ"}}) {
+    SCOPED_TRACE(dialog);
+    TFormStavka form(Globals, Params, "2017", 1);
+    RateSectionSet(form);
+    QPoint at;
+    User()
+        .In("FormStavka")
+        .Then([button](QDialog *w) {
+          w->move(0, 0);
+          ClickButton(w, button);
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In(dialog)
+        .Then([&at](QDialog *g) {
+          at = QRect(g->pos(), g->size()).center();
+          g->done(mrCancel);
+        });
+    EXPECT_FALSE(form.Execute());
+    EXPECT_LE((at - middle).manhattanLength(), 2)
+        << "centred at " << at.x() << "," << at.y() << ", the screen's middle " << middle.x() << ","
+        << middle.y();
+  }
 }
 
 // Twelve months of a salary at once: the grid's sums set by its function, one line a month.
