@@ -1171,7 +1171,7 @@ void TFormP050Job::BitBtnMainSaveClick() {
       {"ХФГ", StrTrim(CitizenCode)},
       {"ХЖС", StrTrim(ResidenceCountry)}};
   AddressOtherTake();
-  if (Params.ParamsChange([&] {
+  if (Params.ParamsRemember([&] {
         for (const auto &[key, value] : values)
           Params.Set(key, value);
         // The forms that keep the sex remember it too, as its item's index.
@@ -1188,7 +1188,7 @@ void TFormP050Job::BitBtnMainSaveClick() {
                "\rЗапомнить указанный \"Адрес в России\"\rдля восстановления в дальнейшем?\r",
                "Запомнить", "Нет") != mrYes)
     return;
-  if (Params.ParamsChange([&] {
+  if (Params.ParamsRemember([&] {
         for (size_t i = 0; i < AddressParts.size(); ++i)
           Params.Set(AddressPartKeys[i], AddressParts[i]);
       }))

@@ -454,10 +454,11 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
                                                                     {"ЖА", "Минск, ул. Ленина, 5"}})
     EXPECT_EQ(card.FieldGet(key, ""), value) << key;
 
-  // A parameters file that cannot be read again is not written over.
+  // A parameters file held elsewhere is asked about when read again and when written: the
+  // write fails too, says so, and the file keeps its bytes.
   LockByteSet(Params.FileName(), char(255));
   const std::string before = FileBytes(Params.FileName());
-  User.Answer(mrAbort).Answer(mrCancel);
+  User.Answer(mrAbort).Answer(mrAbort).Answer(mrCancel);
   editor.BitBtnMainSaveClick();
   EXPECT_EQ(User.Calls.back().Text, "\rОсновные сведения НЕ запомнены!\r");
   EXPECT_EQ(HexOf(FileBytes(Params.FileName())), HexOf(before));
