@@ -551,7 +551,6 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
                       "\rНе найдены папки личных и налоговых карточек.\rИмпорт невозможен!\r");
     return;
   }
-  LogWrite(0, " Импорт ...");
   List.ListHold();
   TFormDPpl picker(g.PathSystem + "Document.cod", &List);
   const std::vector<std::string> codes = picker.ImportExecute(g.PathMirvPeople());
@@ -562,7 +561,6 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
     List.View->UpdateEnd();
   }
   List.ListRelease();
-  LogWrite(0, " Импорт завершен");
 }
 
 } // namespace ndfl2

@@ -7,8 +7,10 @@
 #include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -250,6 +252,25 @@ TEST_F(ImportTest, PersonsListSortsAndTheProtocolRunsToItsEnd) {
                       "   по ставке 9%"};
   expected.insert(expected.end(), ProtocolOf12And13.begin(), ProtocolOf12And13.end());
   EXPECT_EQ(protocol, expected);
+}
+
+// The 2005 import writes no log lines of its own: the list's, the picker's and the
+// protocol's windows are all it shows.
+TEST_F(ImportTest, TheImportLogsNothingOfItsOwn) {
+  TTempFolder logs;
+  const std::string log = logs / "";
+  LogFileDefine(log, "IncomeCert05a: ", 0, 20);
+  LogFileEnable();
+  const Strings protocol = Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMarkAll");
+    ClickButton(w, "BitBtnOK");
+  });
+  LogFileDisable();
+  ASSERT_FALSE(protocol.empty());
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_EQ(text.find("Импорт"), std::string::npos) << text;
 }
 
 // The 2005 persons picker's keys: numpad "+" marks every row, Ins on the last line unmarks it
