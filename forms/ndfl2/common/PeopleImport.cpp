@@ -91,7 +91,7 @@ void TDPplView::ColumnsDefine() {
   UpdateBegin();
   TLxColLiColumn number = DbfSampledColumn(" Номер ", "Номер", true);
   number.CellAlign = TLxAlign::Right;
-  number.ValueType = 1;
+  number.ValueType = vtInteger;
   TLxColLiColumn born = DbfSampledColumn(" Дата рождения ", "Дата рождения", false);
   born.CellAlign = TLxAlign::Center;
   TLxColLiColumn doc = DbfSampledColumn("000000", "Документ", false);

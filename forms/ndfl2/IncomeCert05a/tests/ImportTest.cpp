@@ -481,5 +481,26 @@ TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
   EXPECT_EQ(flats, expected);
 }
 
+// The persons' numbers sort as integers: a negative one before the others, ten after three.
+TEST(PersonsList05a, TheNumbersSortAsIntegers) {
+  QWidget panel;
+  ndfl2::TDPplView view(&panel, "");
+  view.ColumnsDefine();
+  for (const char *number : {"10", "-2", "3"}) {
+    for (int col = 0; col < 9; ++col)
+      view.CellAdd(col, col == 4 ? number : "");
+    view.RowAdd();
+  }
+  view.HeaderSectionClick(1); // the surname's sort off: the number's alone
+  view.Sort();
+  Strings numbers;
+  for (int line = 0; line < 3; ++line) {
+    std::string n;
+    view.CellGet(4, view.RowOfLine(line), "", n);
+    numbers.push_back(n);
+  }
+  EXPECT_EQ(numbers, (Strings{"-2", "3", "10"}));
+}
+
 } // namespace
 } // namespace incomecert05a
