@@ -833,7 +833,7 @@ void TFormP050JAdr::BitBtnSaveClick() {
     return;
   const TAddressParts parts = Parts();
   // An address that could not be remembered says so (house decision 7).
-  if (!Params.ParamsChange([&] {
+  if (!Params.ParamsRemember([&] {
         for (size_t i = 0; i < parts.size(); ++i)
           Params.Set(AddressPartKeys[i], parts[i]);
       }))

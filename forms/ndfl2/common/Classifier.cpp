@@ -228,12 +228,17 @@ void TADR_Use::Scan() {
     return;
   const int32_t code = table.FieldNumberFind("CODE");
   ScanOpenedCall(table);
-  int32_t first = 1, last = table.RecordCount;
-  // A prefix the table lacks gives an empty range, not a read of every record: the list would
-  // drop each of them as outside the prefix.
+  const int32_t count = table.RecordCount;
+  int32_t first = 1, last = count;
   if (!FPrefix.empty()) {
     first = Bound(table, code, FPrefix, false);
     last = first > 0 ? Bound(table, code, FPrefix, true) - 1 : -1;
+    // A prefix below the first code or above the last one offers every record, each dropped
+    // by the list as outside it.
+    if (first > last && (first == 1 || first == count + 1)) {
+      first = 1;
+      last = count;
+    }
   }
   // A record that cannot be read ends the listing, told by the close.
   std::string c;

@@ -85,7 +85,7 @@ public:
   // What a window remembers: the parameters read again, Change applied to them, and saved;
   // false when either failed. A file that could not be read is not written over.
   bool ParamsChange(const std::function<void()> &Change);
-  // What the section and month-grid windows remember: the parameters read again where the
+  // What the editors and their line windows remember: the parameters read again where the
   // card can be read, Change applied to the values in memory all the same, and saved; false
   // when the save failed (the file then keeps its bytes).
   bool ParamsRemember(const std::function<void()> &Change);

@@ -91,7 +91,7 @@ void TDPplView::ColumnsDefine() {
   UpdateBegin();
   TLxColLiColumn number = DbfSampledColumn(" Номер ", "Номер", true);
   number.CellAlign = TLxAlign::Right;
-  number.ValueType = 1;
+  number.ValueType = vtInteger;
   TLxColLiColumn born = DbfSampledColumn(" Дата рождения ", "Дата рождения", false);
   born.CellAlign = TLxAlign::Center;
   TLxColLiColumn doc = DbfSampledColumn("000000", "Документ", false);
@@ -551,7 +551,6 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
                       "\rНе найдены папки личных и налоговых карточек.\rИмпорт невозможен!\r");
     return;
   }
-  LogWrite(0, " Импорт ...");
   List.ListHold();
   TFormDPpl picker(g.PathSystem + "Document.cod", &List);
   const std::vector<std::string> codes = picker.ImportExecute(g.PathMirvPeople());
@@ -562,7 +561,6 @@ void P050PeopleImportRun(TFormP050 &List, TI050Use &Params) {
     List.View->UpdateEnd();
   }
   List.ListRelease();
-  LogWrite(0, " Импорт завершен");
 }
 
 } // namespace ndfl2

@@ -151,7 +151,7 @@ bool TFormP050JBTJ::InputCheck() {
 }
 
 void TFormP050JBTJ::BitBtnSaveClick() {
-  Params.ParamsChange([this] {
+  Params.ParamsRemember([this] {
     Params.Set("ХПО", TextTrimmedOf(EditOKATO));
     Params.Set("ХПК", TextTrimmedOf(EditKBK));
     Params.Set("ХПУ", TextTrimmedOf(EditSum));
@@ -372,7 +372,7 @@ void TP050JBTColLi::Remember() {
   std::vector<TTransferLine> lines;
   for (int row = 0; row < ListBox->Lines.Count(); ++row)
     lines.push_back(RowLine(row));
-  const bool saved = FParams.ParamsChange([&] {
+  const bool saved = FParams.ParamsRemember([&] {
     std::vector<std::string> &kept = FParams.Repeats["ХП"];
     std::erase_if(kept, [&rate](const std::string &T) {
       const auto cells = RememberedCells(T);

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -669,6 +670,87 @@ TEST_F(Cert05aTest, TransfersRememberedByRateLetter) {
   User().In("Внимание!").Answer(mrOK);
   editor.TransferList->Restore();
   EXPECT_EQ(editor.TransferList->Lines(), (std::vector<TTransferLine>{{"7", "", ""}}));
+}
+
+// Remembering reads the parameters card again and writes it all the same where it could not be
+// read (a document whose card was never written): the transfer window's values, the list's
+// transfers of the letter, the person's main data and address, each with its answer.
+TEST_F(Cert05aTest, RememberedWhereTheCardCouldNotBeRead) {
+  struct TCase {
+    const char *Name;
+    std::function<void(TFormP050Job &)> Remember;
+    std::vector<std::string> Said;
+    std::function<void(ndfl2::TI050Use &)> Check;
+  };
+  std::vector<std::string> said;
+  const auto answered = [&said](QDialog *Box) {
+    said.push_back(BoxText(Box));
+    Box->done(mrOK);
+  };
+  const TCase cases[] = {
+      {"the transfer window",
+       [](TFormP050Job &E) {
+         E.TransferList->LineWindow().LineSet({"45286555001", "18210102021011000110", "77"});
+         ClickButton(&E.TransferList->LineWindow(), "BitBtnSave");
+       },
+       {},
+       [](ndfl2::TI050Use &P) {
+         EXPECT_EQ(P.Text("ХПО"), "45286555001");
+         EXPECT_EQ(P.Text("ХПК"), "18210102021011000110");
+         EXPECT_EQ(P.Text("ХПУ"), "77");
+       }},
+      {"the transfers",
+       [&](TFormP050Job &E) {
+         User().In("Сообщение").Then(answered);
+         E.TransferList->Remember();
+       },
+       {"\rПеречисления запомнены!\r"},
+       [](ndfl2::TI050Use &P) {
+         EXPECT_EQ(P.Repeats["ХП"], (std::vector<std::string>{"\\П\\45286555000\\182\\130"}));
+       }},
+      {"the main data",
+       [&](TFormP050Job &E) {
+         User()
+             .In("Сообщение")
+             .Then(answered)
+             .In("Внимание!")
+             .Answer(mrYes)
+             .In("Сообщение")
+             .Then(answered);
+         E.BitBtnMainSaveClick();
+       },
+       {"\rОсновные сведения запомнены!\r", "\r\"Адрес в России\" запомнен!\r"},
+       [](ndfl2::TI050Use &P) {
+         EXPECT_EQ(P.Text("ХФФ"), "ОРЛОВА");
+         EXPECT_EQ(P.Text("РУН"), "АРБАТ");
+       }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    said.clear();
+    const std::string file = Job + "Fresh" + StrOfInt(int32_t(&c - cases)) + ".LXB";
+    ndfl2::TI050Use fresh{ParamsTable};
+    fresh.FileNameSet(file);
+    ASSERT_TRUE(fresh.BaseControl(true, true, true));
+    ASSERT_FALSE(fresh.ParamsLoad()) << "no card yet";
+    TFormP050Job editor(TestHost(), CertEditor, fresh, Use);
+    TLxBase card;
+    CardOf(card, {{"К", "3"},
+                  {"ФФ", "ОРЛОВА"},
+                  {"РУН", "АРБАТ"},
+                  {"НСк", "П"},
+                  {"ПБО", "45286555000"},
+                  {"ПБК", "182"},
+                  {"ПБУ", "130"}});
+    editor.RecordToForm(card);
+    c.Remember(editor);
+    EXPECT_EQ(said, c.Said);
+    EXPECT_EQ(User().Pending(), 0u);
+    ndfl2::TI050Use again{ParamsTable};
+    again.FileNameSet(file);
+    ASSERT_TRUE(again.ParamsLoad());
+    c.Check(again);
+  }
 }
 
 TEST_F(Cert05aTest, ATransferOfNoRateHasNoBudgetCode) {

@@ -7,8 +7,10 @@
 #include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -252,6 +254,25 @@ TEST_F(ImportTest, PersonsListSortsAndTheProtocolRunsToItsEnd) {
   EXPECT_EQ(protocol, expected);
 }
 
+// The 2005 import writes no log lines of its own: the list's, the picker's and the
+// protocol's windows are all it shows.
+TEST_F(ImportTest, TheImportLogsNothingOfItsOwn) {
+  TTempFolder logs;
+  const std::string log = logs / "";
+  LogFileDefine(log, "IncomeCert05a: ", 0, 20);
+  LogFileEnable();
+  const Strings protocol = Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMarkAll");
+    ClickButton(w, "BitBtnOK");
+  });
+  LogFileDisable();
+  ASSERT_FALSE(protocol.empty());
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_EQ(text.find("Импорт"), std::string::npos) << text;
+}
+
 // The 2005 persons picker's keys: numpad "+" marks every row, Ins on the last line unmarks it
 // and keeps the line, and "+" or "-" typed never opens the quick search a letter opens.
 TEST_F(ImportTest, PersonsPickerKeysMarkAndSearch) {
@@ -458,6 +479,27 @@ TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
   }
   const std::map<std::string, std::string> expected = {{"11П", "14"}, {"11Д", "12"}, {"12Б", ""}};
   EXPECT_EQ(flats, expected);
+}
+
+// The persons' numbers sort as integers: a negative one before the others, ten after three.
+TEST(PersonsList05a, TheNumbersSortAsIntegers) {
+  QWidget panel;
+  ndfl2::TDPplView view(&panel, "");
+  view.ColumnsDefine();
+  for (const char *number : {"10", "-2", "3"}) {
+    for (int col = 0; col < 9; ++col)
+      view.CellAdd(col, col == 4 ? number : "");
+    view.RowAdd();
+  }
+  view.HeaderSectionClick(1); // the surname's sort off: the number's alone
+  view.Sort();
+  Strings numbers;
+  for (int line = 0; line < 3; ++line) {
+    std::string n;
+    view.CellGet(4, view.RowOfLine(line), "", n);
+    numbers.push_back(n);
+  }
+  EXPECT_EQ(numbers, (Strings{"-2", "3", "10"}));
 }
 
 } // namespace

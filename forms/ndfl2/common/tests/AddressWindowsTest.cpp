@@ -435,6 +435,22 @@ TEST_F(AddressWindowsTest, AnAddressRememberedAndRestoredKeepsItsCodes) {
   again.Refresh(alCountry);
   EXPECT_TRUE(again.Check());
 
+  // A card never written is written by the remembering, silently.
+  TI050Use fresh{table};
+  fresh.FileNameSet(Tmp / "Fresh.LXB");
+  ASSERT_TRUE(fresh.BaseControl(true, true, true));
+  ASSERT_FALSE(fresh.ParamsLoad());
+  TFormP050JAdr first(Globals, fresh);
+  first.PartsSet(Arbat());
+  first.BitBtnSaveClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  TI050Use read{table};
+  read.FileNameSet(Tmp / "Fresh.LXB");
+  ASSERT_TRUE(read.ParamsLoad());
+  TFormP050JAdr restored(Globals, read);
+  restored.BitBtnLoadClick();
+  EXPECT_EQ(restored.Parts(), Arbat());
+
   // An address that cannot be remembered says so.
   TI050Use lost{table};
   TFormP050JAdr nowhere(Globals, lost);
