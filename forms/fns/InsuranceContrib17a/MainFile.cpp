@@ -364,24 +364,30 @@ TMainFileValues MainFileValues(const TFormMain &Main) {
   // The file and its name take these as the fields hold them; the patronymics, the telephone
   // and the representative organisation are trimmed by their attributes' rules.
   const auto typed = [&rows](const std::string &Name) { return TextOf(rows.Edit(Name)); };
-  v.Sender.OfficeK = typed("EditFNSK");
-  v.Sender.OfficeA = typed("EditFNSA");
-  v.Sender.NameUL = typed("EditNameUL");
-  v.Sender.INN = typed("EditINN");
-  v.Sender.KPP = typed("EditKPP");
-  v.Sender.OKVED = typed("EditOKVED");
-  v.Sender.ReorgINN = typed("EditReorgINN");
-  v.Sender.ReorgKPP = typed("EditReorgKPP");
-  v.Sender.Name0 = typed("EditName0");
-  v.Sender.Name1 = typed("EditName1");
-  v.Sender.AgentDoc = typed("EditAgentDoc");
-  v.Sender.AgentINN = typed("EditAgentINN");
-  v.Sender.AgentKPP = typed("EditAgentKPP");
+  using TValue = std::string fns::TTaxSenderValues::*;
+  const std::pair<TValue, const char *> asTyped[] = {
+      {&fns::TTaxSenderValues::OfficeK, "EditFNSK"},
+      {&fns::TTaxSenderValues::OfficeA, "EditFNSA"},
+      {&fns::TTaxSenderValues::NameUL, "EditNameUL"},
+      {&fns::TTaxSenderValues::INN, "EditINN"},
+      {&fns::TTaxSenderValues::KPP, "EditKPP"},
+      {&fns::TTaxSenderValues::OKVED, "EditOKVED"},
+      {&fns::TTaxSenderValues::ReorgINN, "EditReorgINN"},
+      {&fns::TTaxSenderValues::ReorgKPP, "EditReorgKPP"},
+      {&fns::TTaxSenderValues::Name0, "EditName0"},
+      {&fns::TTaxSenderValues::Name1, "EditName1"},
+      {&fns::TTaxSenderValues::AgentDoc, "EditAgentDoc"},
+      {&fns::TTaxSenderValues::AgentINN, "EditAgentINN"},
+      {&fns::TTaxSenderValues::AgentKPP, "EditAgentKPP"}};
+  for (const auto &[value, name] : asTyped)
+    v.Sender.*value = typed(name);
   // The payer's own names sign for himself, the representative's for a representative.
   const std::string signer = v.Sender.Signer == "1" ? "EditPodpisant1Name" : "EditPodpisant2Name";
-  v.Sender.SignerName0 = typed(signer + "0");
-  v.Sender.SignerName1 = typed(signer + "1");
-  v.Sender.SignerName2 = typed(signer + "2");
+  const TValue signerNames[] = {&fns::TTaxSenderValues::SignerName0,
+                                &fns::TTaxSenderValues::SignerName1,
+                                &fns::TTaxSenderValues::SignerName2};
+  for (int i = 0; i < 3; ++i)
+    v.Sender.*signerNames[i] = typed(signer + std::to_string(i));
   v.Program = TextOf(rows.Edit("EditApp"));
   v.Format = TextOf(rows.Edit("EditFormatVer"));
   v.Knd = TextOf(rows.Edit("EditKND"));
