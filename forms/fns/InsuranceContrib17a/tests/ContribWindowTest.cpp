@@ -713,7 +713,7 @@ TEST_F(ContribWindowTest, EnterInASumPressesNoButton) {
 
 // Enter in a field of an appendix 1 entry closes nothing: that editor has no default button,
 // while the appendix 9 editor's "Сохранить" is its default.
-TEST_F(ContribWindowTest, OnlyTheAppendix9EditorSavesOnEnter) {
+TEST_F(ContribWindowTest, Appendix1EditorHasNoDefaultButton) {
   TDocValues values = NewValues(Organisation());
   std::map<std::string, std::string> defaults;
   bool openAfterEnter = false;
