@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace insurancecontrib17a {
@@ -11,6 +12,8 @@ namespace insurancecontrib17a {
 QWidget *EditorButtonsPanel(QDialog *Form, std::function<bool()> Save,
                             const TEditorButtons &Place) {
   QWidget *panel = LxSaveCancelPanel(Form, std::move(Save));
+  if (!Place.SaveDefault)
+    panel->findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->setDefault(false);
   auto *buttons = static_cast<QHBoxLayout *>(panel->layout());
   const QMargins m = buttons->contentsMargins();
   buttons->setContentsMargins(m.left(), m.top(), Place.CancelRight, m.bottom());

@@ -14,6 +14,8 @@ struct TEditorButtons {
   int CancelRight;
   // "Сохранить" 4 pixels left of "Отменить"; else at the panel's left edge.
   bool SaveBesideCancel;
+  // "Сохранить" is the default button, which Enter in a field presses; else the editor has none.
+  bool SaveDefault;
 };
 
 QWidget *EditorButtonsPanel(QDialog *Form, std::function<bool()> Save, const TEditorButtons &Place);

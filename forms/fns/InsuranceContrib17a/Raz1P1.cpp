@@ -172,8 +172,7 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
         grid->addWidget(e, line, 2 + 2 * c);
         const std::string col = P1Columns[c];
         if (HasButtons(r) && (col == "y" || col == "q")) {
-          auto *b = new QPushButton(QStringLiteral("<"), inner);
-          b->setObjectName(CpToQt("Button" + name));
+          QPushButton *b = LxButtonMake(inner, ("Button" + name).c_str(), "<", {});
           b->setMaximumWidth(24);
           const std::string row = r.Code;
           const char which = col[0];
@@ -183,8 +182,8 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
         }
       }
       if (std::string(r.Code) == "050" || std::string(r.Code) == "060") {
-        auto *b = new QPushButton(CpToQt(r.Code), inner);
-        b->setObjectName(CpToQt("ButtonP1" + StrOfInt(sub) + "s" + r.Code + "a2"));
+        QPushButton *b = LxButtonMake(
+            inner, ("ButtonP1" + StrOfInt(sub) + "s" + r.Code + "a2").c_str(), r.Code, {});
         const bool is050 = std::string(r.Code) == "050";
         connect(b, &QPushButton::clicked, this, [this, sub, is050] {
           if (is050)
@@ -197,8 +196,9 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
       ++line;
     }
   }
-  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
-                                       {.CancelRight = 8, .SaveBesideCancel = true}));
+  layout->addWidget(
+      EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                         {.CancelRight = 8, .SaveBesideCancel = true, .SaveDefault = false}));
   connect(ButtonKodTarif, &QPushButton::clicked, this, [this] { ButtonKodTarifClick(); });
   connect(ComboBoxKodTarif, &QComboBox::currentIndexChanged, this,
           [this] { ComboBoxKodTarifChange(); });

@@ -85,8 +85,9 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
   }
   connect(Fields.Edit("EditGrazhdan"), &QLineEdit::textChanged, this, [this] { CitizenShow(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
-  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
-                                       {.CancelRight = 4, .SaveBesideCancel = true}));
+  layout->addWidget(
+      EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                         {.CancelRight = 4, .SaveBesideCancel = true, .SaveDefault = true}));
 }
 
 TFormRaz1P9::~TFormRaz1P9() = default;

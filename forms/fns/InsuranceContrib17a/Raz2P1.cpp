@@ -89,8 +89,9 @@ TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   for (const char *name : {"EditDMY1", "EditDMY2"})
     EditExitSet(Fields.Edit(name), [](QWidget *Edit) { TextTrim(Edit); });
   connect(Button090, &QPushButton::clicked, this, [this] { Button090Click(); });
-  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
-                                       {.CancelRight = 4, .SaveBesideCancel = true}));
+  layout->addWidget(
+      EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                         {.CancelRight = 4, .SaveBesideCancel = true, .SaveDefault = true}));
 }
 
 void TFormRaz2P1::ValuesSet(const std::vector<std::string> &Values) {

@@ -125,8 +125,9 @@ TFormRaz3Sum::TFormRaz3Sum(QWidget *Owner) : TLxFormMain(Owner) {
   BitBtnV = LxButtonMake(this, "BitBtnV", "&5.", "Рассчитать \"Суммы взносов ОПС\"");
   for (QPushButton *b : {BitBtnB, BitBtnD, BitBtnV})
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // the sums take the width
-  layout->addWidget(EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
-                                       {.CancelRight = 8, .SaveBesideCancel = false}));
+  layout->addWidget(
+      EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
+                         {.CancelRight = 8, .SaveBesideCancel = false, .SaveDefault = true}));
   connect(ButtonCtgr, &QPushButton::clicked, this, [this] { ButtonCtgrClick(); });
   connect(BitBtnCtgrClear, &QPushButton::clicked, this, [this] { BitBtnCtgrClearClick(); });
   connect(BitBtnB, &QPushButton::clicked, this, [this] { Copy("A", "B"); });

@@ -711,6 +711,50 @@ TEST_F(ContribWindowTest, EnterInASumPressesNoButton) {
   EXPECT_EQ(kept, "123.45");
 }
 
+// Enter in a field of an appendix 1 entry closes nothing: that editor has no default button,
+// while the appendix 9 editor's "Сохранить" is its default.
+TEST_F(ContribWindowTest, Appendix1EditorHasNoDefaultButton) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, std::string> defaults;
+  bool openAfterEnter = false;
+  const auto defaultsOf = [&](QDialog *d) {
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    std::string names;
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+      if (b->isDefault())
+        names += QtToCp(b->objectName()) + ";";
+    defaults[QtToCp(d->objectName())] = names;
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        ClickButton(f, "PanelR1P1LxMasterBitBtnAdd");
+        ClickButton(f, "PanelR1P9LxMasterBitBtnAdd");
+        Main(f).Changed = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRaz1P1")
+      .Then([&](QDialog *d) {
+        defaultsOf(d);
+        auto *sum = static_cast<QLineEdit *>(ChildNamed(d, "EditP11s030y"));
+        sum->setFocus();
+        QTest::keyClick(sum, Qt::Key_Return);
+        openAfterEnter = d->isVisible();
+        if (openAfterEnter)
+          ClickButton(d, "BitBtnCancel");
+      })
+      .In("FormRaz1P9")
+      .Then([&](QDialog *d) {
+        defaultsOf(d);
+        ClickButton(d, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(defaults,
+            (std::map<std::string, std::string>{{"FormRaz1P1", ""}, {"FormRaz1P9", "BitBtnOK;"}}));
+  EXPECT_TRUE(openAfterEnter);
+}
+
 // Appendix 1 entries through their editor: a new entry starts as a copy of the selected one, a
 // tariff code another entry has is refused with the editor kept open, and a deleted entry goes.
 TEST_F(ContribWindowTest, Appendix1EntriesRefuseADuplicateTariffCode) {
