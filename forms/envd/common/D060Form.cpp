@@ -584,6 +584,8 @@ TDeclValues TFormD060::DeclValues() const {
   // The 2018 form's line 040, the 2017 form's deduction used now.
   if (QLineEdit *total = Edition.Section4 ? EditR3s040k3 : EditR3KKT3k3)
     v.NoteTotal = TextOf(total);
+  // The note needs no check, so its year is the field's text as it stands.
+  v.NoteYear = TextOf(rows.Edit("EditYear"));
   if (Kkt)
     for (int row : Kkt->Order())
       v.Kkt.push_back(KktRowOf(Kkt->Row(row)));

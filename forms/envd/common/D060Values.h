@@ -44,6 +44,7 @@ struct TDeclValues {
   bool Section4 = false;       // the 2018 form
   bool KktNonZeroOnly = false; // the file takes only the rows used now
   std::string NoteTotal;       // the explanatory note's closing total, as typed
+  std::string NoteYear;        // the explanatory note's year, as typed
 };
 
 } // namespace envd

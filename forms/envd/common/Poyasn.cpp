@@ -121,7 +121,7 @@ void PoyasnBodyWrite(TRtfPage &P, const TDeclValues &V) {
       {{"Налоговый период (код)", RtfAlignRight, false, 20},
        {V.Period},
        {"Отчетный год", RtfAlignRight, false, 20},
-       {V.Year},
+       {V.NoteYear},
        {"", RtfAlignLeft, false, 20}});
   P.ParWrite();
   const fns::TTaxSenderValues &s = V.Sender;

@@ -834,6 +834,7 @@ TEST_F(ImputedDeclWindowTest, ExplanatoryNoteFileAsWritten) {
   User().In(Window).Then([&](QDialog *D) {
     Form(D).Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000"});
     TextSet(Form(D).EditR3KKT3k3, " 9000 ");
+    TextSet(D->findChild<QLineEdit *>(QStringLiteral("EditYear")), " 2018 ");
     Form(D).BitBtnKKTrtf->click();
     Form(D).Modified = false;
     ClickButton(D, "BitBtnCancel");
@@ -869,6 +870,9 @@ TEST_F(ImputedDeclWindowTest, ExplanatoryNoteFileAsWritten) {
   // The closing total is the deduction used now as typed, its blanks kept.
   const std::string total = between("в бюджет за налоговый период", "\\row");
   EXPECT_NE(total.find("\\b\\fs20  9000 \\cell }"), std::string::npos) << total;
+  // The year likewise: the note runs without the check that trims it.
+  const std::string year = between("Отчетный год", "\\row");
+  EXPECT_NE(year.find("\\b\\fs20  2018 \\cell }"), std::string::npos) << year;
 }
 
 TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {

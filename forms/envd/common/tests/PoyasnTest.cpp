@@ -52,7 +52,7 @@ TEST(Poyasn, FiveRegistersOnTwoPages) {
   v.Sender.Name2 = "Иванович";
   v.Sender.INN = "500100732259";
   v.Period = "22";
-  v.Year = "2018";
+  v.NoteYear = "2018";
   v.NoteTotal = "54321";
   for (int n = 1; n <= 5; ++n)
     v.Kkt.push_back({"Модель-" + std::to_string(n), "Москва {зал}", "ZN" + std::to_string(n),
