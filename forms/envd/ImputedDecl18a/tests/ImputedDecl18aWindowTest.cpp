@@ -443,9 +443,12 @@ TEST_F(ImputedDecl18aWindowTest, ExplanatoryNoteTakesThePartsUsedNow) {
     f.Kkt->Add({"ККМ-1", "МОСКВА", "11", "22", "20180101", "18000", "1000", "2500"});
     f.Kkt->Add({"ККМ-2", "ТВЕРЬ", "33", "44", "20180215", "15000", "0", "3700"});
     TextSet(f.EditR3s040k3, "6100");
+    TextSet(f.findChild<QLineEdit *>(QStringLiteral("EditYear")), " 2018 ");
     f.BitBtnKKTrtf->click();
   });
   const std::string rtf = Doc + "Poyasn.rtf";
+  // The year as typed: the note runs without the check that trims it.
+  EXPECT_NE(FileBytes(rtf).find("\\b\\fs20 \r\n 2018 \\cell }"), std::string::npos);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   const std::string sum = "Сумма расходов по приобретению экземпляра ККТ, уменьшающая ЕНВД "
                           "(сумма расходов на один экземпляр ККТ не может превышать 18 000 "
