@@ -22,18 +22,18 @@ namespace envd {
 enum class TFeatureMemo { Line005, SenderFill, KindRule };
 
 struct TD060Edition {
-  std::string Module = {}; // "ImputedDecl17a"
-  std::string Version;     // what VersionYYYYMMDD gives and the log's version line
+  std::string Module;  // "ImputedDecl17a"
+  std::string Version; // what VersionYYYYMMDD gives and the log's version line
   // The log lines' head (empty: the module's name and ": ") and the entry points' rules.
   std::string LogPrefix;
   kit::THostRules Host;
-  std::string PrintFile;    // the document folder's print file
-  std::string Program = {}; // "ТОЛМ: ImputedDecl17a (2018.10.05)"
-  std::string Format = {};  // "5.07"
-  std::string Knd = {};     // "1152016"
-  THeadVarDecl::TK1Table K1 = {};
+  std::string PrintFile; // the document folder's print file
+  std::string Program;   // "ТОЛМ: ImputedDecl17a (2018.10.05)"
+  std::string Format;    // "5.07"
+  std::string Knd;       // "1152016"
+  THeadVarDecl::TK1Table K1;
   TPageEdition Page;
-  std::vector<TPeriodStep> NextPeriods = {};
+  std::vector<TPeriodStep> NextPeriods;
   // The organisation card's counter while the window is open, and the sender's options: the
   // imputed tax KPP before the ordinary one, "*" for today in the date field.
   kit::TOrgCounter Counter;
