@@ -165,7 +165,7 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
     SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2009");
-  EXPECT_EQ(seen["book"], "Петрова");
+  EXPECT_EQ(seen["book"], "ПЕТРОВА");
   EXPECT_EQ(seen["columns"], "1");
   EXPECT_EQ(seen["sexShown"], "no");
   EXPECT_EQ(seen["document"], "Паспорт гражданина Российской Федерации");
@@ -182,8 +182,8 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
     EXPECT_EQ(init["ФНС"], "7702");
     EXPECT_EQ(init["ПИНН"], "7707083893");
     EXPECT_EQ(init["ПКПП"], "770701001");
-    EXPECT_EQ(init["ПОФ"], "Сидорова");
-    EXPECT_EQ(init["ПБИ"], "Ольга");
+    EXPECT_EQ(init["ПОФ"], "СИДОРОВА");
+    EXPECT_EQ(init["ПБИ"], "ОЛЬГА");
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
     EXPECT_EQ(card["ФФ"], "ИВАНОВ");
     EXPECT_EQ(card["ФП"], "1");

@@ -185,7 +185,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         .Answer(mrOK); // Изменять
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
-  EXPECT_EQ(seen["name"], "ООО Ромашка");
+  EXPECT_EQ(seen["name"], "ООО РОМАШКА");
   EXPECT_EQ(seen["year"], "2014");
   EXPECT_EQ(seen["korr"], "hidden");
   EXPECT_NE(seen["errors"].find("  ? Дублируется номер справки"), std::string::npos)

@@ -194,7 +194,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
       },
       true, "10.02.2017"));
   EXPECT_EQ(seen["inn"], "7707083893");
-  EXPECT_EQ(seen["name"], "ООО Ромашка");
+  EXPECT_EQ(seen["name"], "ООО РОМАШКА");
   EXPECT_EQ(seen["year"], "2016");
   EXPECT_EQ(seen["panel"], "shown");
   EXPECT_EQ(seen["address"], "141400, Московская обл, Химки г, Мира ул, Д. 3");

@@ -308,7 +308,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         .Answer(mrOK);
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
-  EXPECT_EQ(seen["name"], "ООО Ромашка");
+  EXPECT_EQ(seen["name"], "ООО РОМАШКА");
   EXPECT_EQ(seen["rate"], "13");
   EXPECT_EQ(seen["plus"], "Иванов moved");
   const std::string salary = "Вознаграждение, получаемое налогоплательщиком за выполнение "
@@ -328,7 +328,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(init["FNSA"], "7701");
     EXPECT_EQ(init["FNSK"], "7702");
     EXPECT_EQ(init["ПИНН"], "7707083893");
-    EXPECT_EQ(init["ПН"], "ООО Ромашка");
+    EXPECT_EQ(init["ПН"], "ООО РОМАШКА");
     EXPECT_EQ(init["ПОКТМО"], "45382000");
     EXPECT_EQ(init["Ф_П1Ф"], "Петров");
     auto card = Certificate("1");

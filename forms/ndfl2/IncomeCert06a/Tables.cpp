@@ -176,7 +176,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = false,
     .FirmGrey = false,
     .RefusalOK = true,
-    .UpperFilledToo = false,
+    .UpperFilledToo = true,
 };
 
 // The card of one person at one rate, with the taxes of past years' income.

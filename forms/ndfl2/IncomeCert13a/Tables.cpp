@@ -161,7 +161,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
-    .UpperFilledToo = false,
+    .UpperFilledToo = true,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the

@@ -102,7 +102,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
-    .UpperFilledToo = false,
+    .UpperFilledToo = true,
 };
 
 // The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines

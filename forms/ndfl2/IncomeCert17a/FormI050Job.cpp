@@ -179,7 +179,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OfficeTrimsAfterFailure = true,
     .FirmGrey = true,
     .RefusalOK = false,
-    .UpperFilledToo = false,
+    .UpperFilledToo = true,
 };
 
 std::string BuildReportFileName(const ndfl2::TI050Use &Params, const std::string &DocDate) {

@@ -123,13 +123,13 @@ TEST_F(ParamsWindow06aTest, ANewDocumentFromTheCardOfAnOrganisation) {
   const std::pair<const char *, const char *> expected[] = {{"EditFNS", "7701"},
                                                             {"EditOKATO", "45286555000"},
                                                             {"EditSenderJob", "Главный бухгалтер"},
-                                                            {"EditSenderName", "Сидорова"},
-                                                            {"EditSenderName1", "Анна"},
-                                                            {"EditSenderName2", "Ивановна"},
-                                                            {"EditBookName", "Петрова"},
-                                                            {"EditBookName1", "Ольга"},
-                                                            {"EditBookName2", "Сергеевна"},
-                                                            {"EditFirmName", "ООО Ромашка"},
+                                                            {"EditSenderName", "СИДОРОВА"},
+                                                            {"EditSenderName1", "АННА"},
+                                                            {"EditSenderName2", "ИВАНОВНА"},
+                                                            {"EditBookName", "ПЕТРОВА"},
+                                                            {"EditBookName1", "ОЛЬГА"},
+                                                            {"EditBookName2", "СЕРГЕЕВНА"},
+                                                            {"EditFirmName", "ООО РОМАШКА"},
                                                             {"EditBusymanName", ""}};
   for (const auto &[edit, value] : expected)
     EXPECT_EQ(seen.at(edit), value) << edit;
@@ -147,8 +147,8 @@ TEST_F(ParamsWindow06aTest, ANewDocumentFromTheCardOfAnOrganisation) {
     EXPECT_EQ(seen.at(std::string("hint ") + edit), hint) << edit;
   auto init = FixtureCardRead(Job + "Init.LXB", "Основные");
   EXPECT_EQ(init["ФНС"], "7701");
-  EXPECT_EQ(init["ПОФ"], "Сидорова");
-  EXPECT_EQ(init["ПБО"], "Сергеевна");
+  EXPECT_EQ(init["ПОФ"], "СИДОРОВА");
+  EXPECT_EQ(init["ПБО"], "СЕРГЕЕВНА");
   EXPECT_EQ(init["ГО"], "2008");
   for (const char *gone : {"FNSA", "FNSK", "ПФ", "ФО"})
     EXPECT_EQ(init.count(gone), 0u) << gone;
@@ -159,8 +159,8 @@ TEST_F(ParamsWindow06aTest, AnEntrepreneursAccountantIsHisSender) {
       Ref,
       {{"Тип", "1"}, {"ИНН", "500100732259"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"БФ", "Петрова"}});
   const auto seen = Opened({});
-  EXPECT_EQ(seen.at("EditBookName"), "Сидорова");
-  EXPECT_EQ(seen.at("EditBookName1"), "Анна");
+  EXPECT_EQ(seen.at("EditBookName"), "СИДОРОВА");
+  EXPECT_EQ(seen.at("EditBookName1"), "АННА");
 }
 
 // A 2006 card of a type neither 0 nor 1 fills none of the names: the organisation's name, the
@@ -180,7 +180,7 @@ TEST_F(ParamsWindow06aTest, ACardOfAnotherTypeFillsNoneOfTheNames) {
   EXPECT_EQ(seen.at("EditBusymanName"), "");
   for (const char *book : {"EditBookName", "EditBookName1", "EditBookName2"})
     EXPECT_EQ(seen.at(book), "") << book;
-  EXPECT_EQ(seen.at("EditSenderName"), "Сидорова");
+  EXPECT_EQ(seen.at("EditSenderName"), "СИДОРОВА");
   EXPECT_EQ(seen.at("EditKPP"), "");
   EXPECT_EQ(seen.at("EditFNS"), "7701") << "the rest of the card fills as ever";
 }
@@ -209,8 +209,8 @@ TEST_F(ParamsWindow06aTest, TheRequisitesImportFillsEachNameApart) {
   EXPECT_FALSE(TestHost().Execute(values));
   const std::map<std::string, std::string> expected = {
       {"EditFirmName", "ООО ЛЮТИК"}, {"EditKPP", "771001001"},    {"EditSenderJob", "Директор"},
-      {"EditSenderName", "Лютиков"}, {"EditSenderName1", "Иван"}, {"EditSenderName2", "Петрович"},
-      {"EditBookName", "Козлова"},   {"EditBookName1", "Анна"},   {"EditBookName2", "Ивановна"},
+      {"EditSenderName", "ЛЮТИКОВ"}, {"EditSenderName1", "ИВАН"}, {"EditSenderName2", "ПЕТРОВИЧ"},
+      {"EditBookName", "КОЗЛОВА"},   {"EditBookName1", "АННА"},   {"EditBookName2", "ИВАНОВНА"},
       {"EditOKATO", "45286555000"},  {"EditFNS", "7701"}};
   EXPECT_EQ(seen, expected);
 }
@@ -272,7 +272,7 @@ TEST_F(ParamsWindow06aTest, AFillOfEmptyFieldsEmptiesTheOtherTypesNames) {
        {{"К", "Основные"}, {"ФНС", "7702"}, {"ПФ", "Иванов"}, {"ПИ", "Иван"}, {"ПО", "Иванович"}}});
   const auto seen = Opened({});
   EXPECT_EQ(seen.at("EditFNS"), "7702") << "a filled field keeps its text";
-  EXPECT_EQ(seen.at("EditFirmName"), "ООО Ромашка") << "an empty field takes the card's";
+  EXPECT_EQ(seen.at("EditFirmName"), "ООО РОМАШКА") << "an empty field takes the card's";
   EXPECT_EQ(seen.at("EditBusymanName"), "");
   const auto init = FixtureCardRead(Job + "Init.LXB", "Основные");
   for (const char *gone : {"ПФ", "ПИ", "ПО"})

@@ -212,7 +212,7 @@ TEST_F(Xml400001Test, LegalEntitysCertificates) {
   ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
   const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
   for (const char *part : {"сведений о доходах физических лиц за 2008 год", "в ИФНС 7702",
-                           "Налоговый агент: ООО Ромашка", "ФИО Сидорова Анна Ивановна",
+                           "Налоговый агент: ООО РОМАШКА", "ФИО СИДОРОВА АННА ИВАНОВНА",
                            "Количество представленных документов (Справок о доходах): 3",
                            "Смит&Сын Джон", "95000.00", "18400"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;

@@ -195,7 +195,7 @@ TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
   EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
   EXPECT_TRUE(Form.Edit("EditBusymanName")->text().isEmpty());
-  EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО Ромашка");
+  EXPECT_EQ(QtToCp(Form.Edit("EditFirmName")->text()), "ООО РОМАШКА");
 }
 
 // The 2013 form disables the other payer type's names and KPP, as their labels, and leaves
@@ -304,10 +304,10 @@ TEST_F(ExecuteTest, ThePayersPageWholeAtTheWindowsHeight) {
 // fills what is empty, the payer type always the card's.
 TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
   EXPECT_EQ(OpenSender(),
-            (std::pair<std::string, std::string>{"Главный бухгалтер", "Сидорова А. И."}));
+            (std::pair<std::string, std::string>{"Главный бухгалтер", "СИДОРОВА А. И."}));
   auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
   EXPECT_EQ(card["ПОД"], "Главный бухгалтер");
-  EXPECT_EQ(card["ПОФ"], "Сидорова А. И.");
+  EXPECT_EQ(card["ПОФ"], "СИДОРОВА А. И.");
   EXPECT_EQ(card["ГО"], "2014");
   EXPECT_EQ(card.count("Ф_П"), 0u);
   {
@@ -327,7 +327,7 @@ TEST_F(ExecuteTest, SenderFromTheCardIntoEmptyFields) {
 }
 
 // The upper-case fields show the card's names in capitals as the window opens, and the names
-// filled from the card are stored as the card gives them.
+// filled from the card are stored in capitals too.
 TEST_F(ExecuteTest, UpperCaseFieldsShowTheCardsNamesInCapitals) {
   std::map<std::string, std::string> seen;
   User().In(ParamsForm).Then([&](QDialog *w) {
@@ -348,8 +348,8 @@ TEST_F(ExecuteTest, UpperCaseFieldsShowTheCardsNamesInCapitals) {
                                                       {"EditSenderJob", "as stored"},
                                                       {"EditTel", "as stored"}}));
   auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
-  EXPECT_EQ(card["ПОФ"], "Сидорова А. И.");
-  EXPECT_EQ(card["ПН"], "ООО Ромашка");
+  EXPECT_EQ(card["ПОФ"], "СИДОРОВА А. И.");
+  EXPECT_EQ(card["ПН"], "ООО РОМАШКА");
 }
 
 // A 2013 card of a type neither 0 nor 1 fills none of the names, and not its KPP.
@@ -389,7 +389,7 @@ TEST_F(ExecuteTest, ClearingTheOrganisationLeavesAnOrganisationWithoutNames) {
   TDocValues values = NewValues();
   EXPECT_FALSE(TestHost().Execute(values));
   EXPECT_EQ(seen["legal"], "no");
-  EXPECT_EQ(seen["EditBusymanName"], "Иванов");
+  EXPECT_EQ(seen["EditBusymanName"], "ИВАНОВ");
   EXPECT_NE(seen["EditFirm"], "");
   EXPECT_EQ(seen["cleared legal"], "yes");
   for (const char *e : {"EditFirm", "EditBusymanName", "EditBusymanName1", "EditBusymanName2"})

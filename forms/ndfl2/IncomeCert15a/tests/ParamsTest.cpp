@@ -486,7 +486,7 @@ TEST_F(ParamsCheckTest, AFailedCheckStillTrimsTheLaterFieldsOfThe2015Form) {
   const std::pair<const char *, const char *> after[] = {{"EditFNSK", "7701"},
                                                          {"EditSprav", "1"},
                                                          {"EditReestr", "12"},
-                                                         {"EditFirmName", " ООО Ромашка "},
+                                                         {"EditFirmName", " ООО РОМАШКА "},
                                                          {"EditOKTMO", "45382000"},
                                                          {"EditPodpisant1Name0", "Петров"}};
   for (const auto &[edit, text] : after)

@@ -113,7 +113,7 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["EditFNSA"], "7701");
   EXPECT_EQ(seen["EditFNSK"], "7701");
   EXPECT_EQ(seen["EditINN"], "7707083893");
-  EXPECT_EQ(seen["EditFirmName"], "ООО Ромашка");
+  EXPECT_EQ(seen["EditFirmName"], "ООО РОМАШКА");
   EXPECT_EQ(seen["EditPodpisant1Name0"], "Петров");
   EXPECT_EQ(seen["EditYear"], "2017");
   EXPECT_EQ(seen["claim"], "1");

@@ -401,7 +401,7 @@ TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {
   ASSERT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
   const std::tuple<const char *, const char *, const char *> paths[] = {
       {"string", "Файл/СвРекв/СвФЛ/@ИННФЛ", "500100732259"},
-      {"string", "Файл/СвРекв/СвФЛ/ФИО/@Фамилия", "Кузнецов"},
+      {"string", "Файл/СвРекв/СвФЛ/ФИО/@Фамилия", "КУЗНЕЦОВ"},
       {"count", "Файл/СвРекв/СвФЛ/ФИО/@Отчество", "0"},
       {"count", "Файл/СвРекв/СвЮЛ", "0"},
       {"string", "Файл/СвРекв/Подписант/@ПрПодп", "2"},
@@ -409,7 +409,7 @@ TEST_F(XmlFileTest, EntrepreneurWithARepresentativeInTheEnvelope) {
       {"string", "Файл/СвРекв/Подписант/СвПред/@НаимДок", "Доверенность 5"},
       {"string", "Файл/СвРекв/Подписант/СвПред/@НаимОрг", "ООО Учет"},
       {"string", "Файл/Документ/СвНА/СвНАФЛ/@ИННФЛ", "500100732259"},
-      {"string", "Файл/Документ/СвНА/СвНАФЛ/ФИО/@Имя", "Олег"},
+      {"string", "Файл/Документ/СвНА/СвНАФЛ/ФИО/@Имя", "ОЛЕГ"},
   };
   for (const auto &[fn, path, value] : paths) {
     ASSERT_EQ(ToolRun({"xmllint", "--xpath", XPathOf(fn, path), file}, out), 0) << path;
