@@ -78,6 +78,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
       FMaster(std::make_unique<TLxMaster>(Panel)) {
   TLxMaster &m = *FMaster;
   m.OnFill = [this](TLxMaster *, TLxColLi *l) {
+    l->TextShow("Ожидайте...");
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
