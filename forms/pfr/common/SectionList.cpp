@@ -125,9 +125,12 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
   m.OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(m);
   MasterPicturesSet(m);
+  // Add stays enabled; Edit and Delete only with a row selected.
+  m.ColLi->OnSelectionChange = [this](TLxColLi *) { MasterButtonsUpdate(*FMaster); };
+  MasterButtonsUpdate(m);
 }
 
-TSectionList::~TSectionList() = default;
+TSectionList::~TSectionList() { FMaster->ColLi->OnSelectionChange = nullptr; }
 
 void TSectionList::SharesRefresh() {
   // A share depends on every row: each row is shown again.

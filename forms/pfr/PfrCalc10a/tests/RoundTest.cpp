@@ -224,6 +224,24 @@ TEST_F(PfrCalc10aCommandTest, List41WaitsWhileItsColumnsAreBuilt) {
             (std::map<std::string, std::string>{{"4.1", "[Ожидайте...]|[]"}}));
 }
 
+// The 4.1 list's "Добавить" is always enabled, "Исправить" and "Удалить" only with a row
+// selected.
+TEST_F(PfrCalc10aCommandTest, List41EditAndDeleteFollowTheSelection) {
+  TFormMain f(CommandHost(), Ini, Values);
+  const auto enabled = [&f] {
+    std::string seen;
+    for (const char *b : {"Add", "Edit", "Del"})
+      seen += ChildNamed(&f, std::string("Panel4_1LxMasterBitBtn") + b)->isEnabled() ? "1" : "0";
+    return seen;
+  };
+  EXPECT_EQ(enabled(), "100");
+  f.List31->Store().Add({"ЯКОВЛЕВ", "", "", "", "", "10.00", "", "", "", ""});
+  f.List31->Master().ColLi->LineSelect(0);
+  EXPECT_EQ(enabled(), "111");
+  f.List31->Master().ColLi->RowSelect(-1);
+  EXPECT_EQ(enabled(), "100");
+}
+
 // The 2010 4.1 list's columns: the surname, first name and sums take their shares of the width
 // over their samples, the patronymic its share alone, the two dates exactly the width of one.
 TEST_F(PfrCalc10aCommandTest, List41ColumnsOf2010TakeTheirWidths) {
