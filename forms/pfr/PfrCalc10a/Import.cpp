@@ -100,7 +100,9 @@ struct TRates {
 // The person's sums over the period's months (the last three after Before). The pension base
 // is the payments less groups A and C and the excess, the medical base the payments less group
 // A and the excess; the running base stops at Limit, so that the excess of a month is what
-// passes it, and each column's contribution is the running contribution's step.
+// passes it, and each column's contribution is the running contribution's step. Contributions
+// on the payments less group A alone, past the limit, would not be those of the base rows 220,
+// 221 and 230 the import fills: a plainly wrong result.
 TPerson PersonSums(const TDedUzavPerson &P, int Months, int Before, long double Limit,
                    const TRates &R) {
   TPerson s;
@@ -278,12 +280,13 @@ bool BitBtnImportClick(TFormMain &F) {
   const THeadVarFss &head = F.Host.GlobalsAs<THeadVarFss>();
   pfr::TImportSources sources;
   // A year without a base limit would make every payment an excess and every contribution
-  // zero: it is told and nothing is read.
+  // zero, a plainly wrong result: it is told and nothing is read.
   const bool limited = limit > 0;
   if (!limited) {
     MsgOKTextLast("Внимание!", "Вернуться",
-                  "\rДля " + year + " года не определена предельная величина базы!\r"
-                  "Импорт не выполнен.\r");
+                  "\rДля " + year +
+                      " года не определена предельная величина базы!\r"
+                      "Импорт не выполнен.\r");
     LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
   }
   // Both files are read before anything is cleared: a failed import leaves the form as it was
@@ -321,6 +324,7 @@ bool BitBtnImportClick(TFormMain &F) {
                         (go ? "Продолжжить" : "Завершить") + "\"");
         if (go)
           continue;
+        // Stopped here, the import is not reported complete (house decision 7).
         complete = false;
         break;
       }

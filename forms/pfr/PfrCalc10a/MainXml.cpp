@@ -8,6 +8,8 @@
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -366,8 +368,10 @@ TXmlData XmlData(TFormMain &F) {
   const bool ul = F.RadioButtonUL->isChecked();
   d.Values["UL"] = Flag(ul);
   d.Values["FL"] = Flag(!ul);
+  // Twelve bare digits, typed before the field's rule or stored so, go out dashed (house
+  // decision 10).
+  d.Values["NumPFR"] = F.RegNumber();
   for (const auto &[key, edit] : std::initializer_list<std::pair<const char *, const char *>>{
-           {"NumPFR", "EditNumPFR"},
            {"NumKorrect", "EditNumKorrect"},
            {"Year", "EditYear"},
            {"NumTFOMS", "EditNumTFOMS"},
@@ -441,8 +445,11 @@ TXmlData XmlData(TFormMain &F) {
       p.Values[Sums[i]] = Amount(s.Value(row, payments[i]));
     d.Groups["P41"].push_back(std::move(p));
   }
+  // The totals as the list's foot shows them under columns 6, 8, 9 and 10.
+  const int footColumns[] = {6, 8, 9, 10};
   for (int i = 0; i < 4; ++i)
-    d.Values[std::string("Итого") + Sums[i]] = Amount(F.List31->Total(payments[i]));
+    d.Values[std::string("Итого") + Sums[i]] =
+        Amount(F.List31->Master().ColLi->TotalGet(footColumns[i]));
   d.Values["Persons"] = StrOfInt(n);
 
   // The optional blocks by the non-zero test of their leading cells.
@@ -467,8 +474,7 @@ TSpisXml::TSpisXml(TFormMain &Main, const std::string &Folder) : Main(Main) {
 }
 
 void TSpisXml::BodyBuild() {
-  FileName = pfr::PfrCalcFileName(TextOf(Main.EditYear), TextOf(Main.Edit("EditNumPFR")),
-                                  TextOf(Main.EditPach));
+  FileName = pfr::PfrCalcFileName(TextOf(Main.EditYear), Main.RegNumber(), TextOf(Main.EditPach));
   PackBegin("  ");
   const TXmlData data = XmlData(Main);
   PackWrite(XmlEnvelope(), XmlTable(), data);

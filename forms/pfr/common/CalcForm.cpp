@@ -409,10 +409,13 @@ QWidget *TCalcForm::TitlePageMake() {
   EditKeyPressSet(EditPach, EditKeyDigits);
   EditExitSet(EditPach, [this](QWidget *) { EditPachExit(); });
   ++line;
-  QLineEdit *okved = edit("EditOKVED", "Код по ОКВЭД");
-  QLabel *okvedInfo = info("LabelOKVEDInfo");
-  connect(okved, &QLineEdit::textChanged, this,
-          [okved, okvedInfo] { okvedInfo->setText(QString::number(TextOf(okved).size())); });
+  // A code's note counts its characters as it changes and once more after the card is read.
+  const auto counted = [this](QLineEdit *Edit, QLabel *Note) {
+    const auto count = [Edit, Note] { Note->setText(QString::number(TextOf(Edit).size())); };
+    connect(Edit, &QLineEdit::textChanged, this, count);
+    FLengthNotes.push_back(count);
+  };
+  counted(edit("EditOKVED", "Код по ОКВЭД"), info("LabelOKVEDInfo"));
   ++line;
   EditINN = edit("EditINN", "ИНН", "LabelINN");
   LabelINN = page->findChild<QLabel *>(QStringLiteral("LabelINN"));
@@ -443,14 +446,10 @@ QWidget *TCalcForm::TitlePageMake() {
     l->setObjectName(Q(infoName));
     if (c.Digits)
       EditKeyPressSet(e, EditKeyDigits);
-    connect(e, &QLineEdit::textChanged, this,
-            [e, l] { l->setText(QString::number(TextOf(e).size())); });
+    counted(e, l);
     ++line;
   }
-  QLineEdit *tel = edit("EditTel", "Номер контактного телефона");
-  QLabel *telInfo = info("LabelTelInfo");
-  connect(tel, &QLineEdit::textChanged, this,
-          [tel, telInfo] { telInfo->setText(QString::number(TextOf(tel).size())); });
+  counted(edit("EditTel", "Номер контактного телефона"), info("LabelTelInfo"));
   ++line;
   edit("EditZ_Face", "Количество застрахованных лиц");
   ++line;
@@ -1434,8 +1433,11 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
     else if (key == "Pach" && Edition.TitleRulesRerun)
       TitleRulesRun();
     else if (key == "OKVED") {
+      // An empty code read into an empty field changes nothing: its note would keep "___".
       EditINNChange();
       EditKPPChange();
+      for (const std::function<void()> &count : FLengthNotes)
+        count();
     } else if (key == "Doc")
       ComboBoxPlatChange();
     else if (key == AddressPartKeys.back())

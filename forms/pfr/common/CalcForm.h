@@ -484,6 +484,8 @@ private:
 
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;
+  // The character counts of the title page's codes, run again after the card is read.
+  std::vector<std::function<void()>> FLengthNotes;
   bool FPacksShown = false;
 };
 

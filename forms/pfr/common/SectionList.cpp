@@ -78,6 +78,7 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
       FMaster(std::make_unique<TLxMaster>(Panel)) {
   TLxMaster &m = *FMaster;
   m.OnFill = [this](TLxMaster *, TLxColLi *l) {
+    l->TextShow("Ожидайте...");
     std::vector<TLxColLiColumn> cols = {
         {.Width = 16, .Storage = TLxStorage::Shown, .CellImage = 2}};
     for (const TListColumn &c : FColumns) {
@@ -124,9 +125,12 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
   m.OnDelete = [this](TLxMaster *) { RowDelete(); };
   MasterKeysBind(m);
   MasterPicturesSet(m);
+  // Add stays enabled; Edit and Delete only with a row selected.
+  m.ColLi->OnSelectionChange = [this](TLxColLi *) { MasterButtonsUpdate(*FMaster); };
+  MasterButtonsUpdate(m);
 }
 
-TSectionList::~TSectionList() = default;
+TSectionList::~TSectionList() { FMaster->ColLi->OnSelectionChange = nullptr; }
 
 void TSectionList::SharesRefresh() {
   // A share depends on every row: each row is shown again.

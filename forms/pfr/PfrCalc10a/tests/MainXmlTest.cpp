@@ -252,17 +252,36 @@ TEST_F(MainXml10Test, ValueRules) {
   }
 }
 
-// The pack number in the file's name and in "ИмяФайла"; the year trimmed in the name only.
+// The pack number in the file's name and in "ИмяФайла"; the year trimmed in the name only; a
+// registration number of twelve bare digits dashed in the name and in its element.
 TEST_F(MainXml10Test, FileNames) {
-  const std::pair<const char *, const char *> cases[] = {
-      {"7", "-DCK-00007-"}, {"123456", "-DCK-23456-"}, {"", "-DCK-00000-"}};
-  for (const auto &[pack, part] : cases) {
-    Set({{"NumPFR", "087-001-000123"}, {"Year", " 2010 "}, {"Pach", pack}});
+  const struct {
+    const char *Number, *Pack, *Part;
+  } cases[] = {{"087-001-000123", "7", "-DCK-00007-"},
+               {"087-001-000123", "123456", "-DCK-23456-"},
+               {"087-001-000123", "", "-DCK-00000-"},
+               {" 087001000123 ", "1", "-DCK-00001-"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Number) + " " + c.Pack);
+    Set({{"NumPFR", c.Number}, {"Year", " 2010 "}, {"Pach", c.Pack}});
     const std::vector<std::string> lines = Built();
     const std::string name =
-        std::string("PFR-700-Y-2010-ORG-087-001-000123") + part + "DPT-000000-DCK-00000.XML";
-    EXPECT_TRUE(Has(lines, "<ИмяФайла>" + name + "</ИмяФайла>")) << pack;
+        std::string("PFR-700-Y-2010-ORG-087-001-000123") + c.Part + "DPT-000000-DCK-00000.XML";
+    EXPECT_TRUE(Has(lines, "<ИмяФайла>" + name + "</ИмяФайла>"));
+    EXPECT_TRUE(Has(lines, "<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"));
   }
+}
+
+// Section 4.1's totals are those its foot shows, each payment read by its digits as in its own
+// line.
+TEST_F(MainXml10Test, TheListsTotalsAsItsFootShowsThem) {
+  RowAdd(*Form->List31, {{"П4_Ф", "Кузнецов"}, {"П4_У", "1 500.00"}, {"П4_3", "0.40"}});
+  RowAdd(*Form->List31, {{"П4_Ф", "Иванов"}, {"П4_У", "2.50"}, {"П4_3", "0.40"}});
+  const std::vector<std::string> lines = Built();
+  EXPECT_EQ(After(lines, "<ИтогоВыплат>"),
+            "<СуммаВсегоСначалаРасчетногоПериода>1503</СуммаВсегоСначалаРасчетногоПериода>");
+  EXPECT_TRUE(Has(lines, "<СуммаВсегоСначалаРасчетногоПериода>1500<"));
+  EXPECT_TRUE(Has(lines, "<СуммаПоследние3месяц>1</СуммаПоследние3месяц>"));
 }
 
 // The optional blocks by the leading cells: the reduced tariff's parts by rows 300 and 350,

@@ -19,6 +19,7 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace pfrcalc10a {
 namespace {
@@ -211,6 +213,33 @@ TEST_F(PfrCalc10aCommandTest, List41AddStartsFromTheSelectedRow) {
   EXPECT_FALSE(list.HeaderDown->isHidden());
   EXPECT_EQ(list.TotalGet(1), "3");
   EXPECT_EQ(list.TotalGet(6), "50.00");
+}
+
+// The 4.1 list writes "Ожидайте..." over itself while its columns are built, then shows its
+// rows.
+TEST_F(PfrCalc10aCommandTest, List41WaitsWhileItsColumnsAreBuilt) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.show();
+  EXPECT_EQ(PaintedWhileFilled(std::map<std::string, TLxMaster *>{{"4.1", &f.List31->Master()}}),
+            (std::map<std::string, std::string>{{"4.1", "[Ожидайте...]|[]"}}));
+}
+
+// The 4.1 list's "Добавить" is always enabled, "Исправить" and "Удалить" only with a row
+// selected.
+TEST_F(PfrCalc10aCommandTest, List41EditAndDeleteFollowTheSelection) {
+  TFormMain f(CommandHost(), Ini, Values);
+  const auto enabled = [&f] {
+    std::string seen;
+    for (const char *b : {"Add", "Edit", "Del"})
+      seen += ChildNamed(&f, std::string("Panel4_1LxMasterBitBtn") + b)->isEnabled() ? "1" : "0";
+    return seen;
+  };
+  EXPECT_EQ(enabled(), "100");
+  f.List31->Store().Add({"ЯКОВЛЕВ", "", "", "", "", "10.00", "", "", "", ""});
+  f.List31->Master().ColLi->LineSelect(0);
+  EXPECT_EQ(enabled(), "111");
+  f.List31->Master().ColLi->RowSelect(-1);
+  EXPECT_EQ(enabled(), "100");
 }
 
 // The 2010 4.1 list's columns: the surname, first name and sums take their shares of the width

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <map>
+
 namespace pfrcalc10a {
 namespace {
 
@@ -279,6 +281,32 @@ TEST_F(PfrCalc10aRunTest, TheTitleAndSection1OnLeavingOf2010) {
   for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
            {"NumKorrect", "7"}, {"1_100_3", "1500"}, {"1_150_6", "12.5"}, {"Page", "008"}})
     EXPECT_EQ(Items(key), std::vector<std::string>{value}) << key;
+}
+
+// The notes beside the title page's codes count their characters as soon as the window opens,
+// an empty code's "0" included; the telephone's and OKVED's too.
+TEST_F(PfrCalc10aRunTest, TheCodeNotesOf2010CountedWhenTheWindowOpens) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"OKATO", "45286555000"}, {"Tel", "1234567"}});
+  TreeFormLoad("PfrCalc10a");
+  std::map<std::string, std::string> notes;
+  User().In(Window).Then([&notes](QDialog *d) {
+    for (const char *name :
+         {"LabelNumTFOMSInfo", "LabelOGRNInfo", "LabelOKATOInfo", "LabelOKVEDInfo", "LabelOKPOInfo",
+          "LabelOKOPFInfo", "LabelOKFSInfo", "LabelTelInfo"})
+      notes[name] = LabelText(d, name);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(notes, (std::map<std::string, std::string>{{"LabelNumTFOMSInfo", "0"},
+                                                       {"LabelOGRNInfo", "13"},
+                                                       {"LabelOKATOInfo", "11"},
+                                                       {"LabelOKVEDInfo", "0"},
+                                                       {"LabelOKPOInfo", "0"},
+                                                       {"LabelOKOPFInfo", "0"},
+                                                       {"LabelOKFSInfo", "0"},
+                                                       {"LabelTelInfo", "7"}}));
 }
 
 // The 2010 address line reads as its parts were typed in the address directory, not in

@@ -21,6 +21,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ListWaitWatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -521,6 +522,40 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "11");
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
+}
+
+// Each 2013 list writes "Ожидайте..." over itself while its columns are built, and enables
+// "Исправить" and "Удалить" only with a row selected.
+TEST_F(PfrCalc13aRowsTest, TheListsOf2013WaitWhileBuiltAndEditOnlyASelectedRow) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  for (QCheckBox *b : f.findChildren<QCheckBox *>())
+    if (!b->isChecked())
+      b->click();
+  f.show();
+  for (pfr::TSectionList *l : {f.List21.get(), f.List31.get(), f.List34.get(), f.List4.get(),
+                               f.List5.get(), f.List501.get()}) {
+    TLxMaster &m = l->Master();
+    SCOPED_TRACE(QtToCp(m.BitBtnAdd->objectName()));
+    EXPECT_TRUE(m.BitBtnAdd->isEnabled());
+    EXPECT_FALSE(m.BitBtnEdit->isEnabled());
+    EXPECT_FALSE(m.BitBtnDel->isEnabled());
+    EXPECT_EQ(PaintedInFront(*m.ColLi, [&m] { m.Fill(); }), "[Ожидайте...]|[]");
+  }
+}
+
+// The 2013 loader counts the characters of the title page's codes, an empty one's "0" too.
+TEST_F(PfrCalc13aRowsTest, TheCodeNotesOf2013CountedByTheLoader) {
+  TFormMain f(TestHost(), Ini, Values);
+  TLxBase card;
+  card.ItemAdd("OKATO", "45286555000");
+  f.CalcValuesRead(card);
+  for (const auto &[note, count] :
+       std::vector<std::pair<const char *, const char *>>{{"LabelOGRNInfo", "0"},
+                                                          {"LabelOKATOInfo", "11"},
+                                                          {"LabelOKVEDInfo", "0"},
+                                                          {"LabelTelInfo", "0"}})
+    EXPECT_EQ(LabelText(&f, note), count) << note;
 }
 
 // The feet of the 2013 3.1, 3.5, section 4 and students lists sum each amount column with the
