@@ -185,7 +185,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   ControlsCollect();
   CaptionsPlace();
 
-  // Every user change marks the calculation; what the program fills does not.
+  // Every user change marks the calculation, typing too: unmarked, a typed value would be lost
+  // on Отменить without the closing question (lost edits, a fault mended). What the program
+  // fills does not mark it.
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
