@@ -30,8 +30,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -731,6 +731,32 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
   }
 }
 
+// The title page from the top as the form lays it: the codes, the name, the period's line with
+// its number after "/", the legal form, the address, the counts, the signer and the contacts;
+// the Tab key walks the rows so.
+TEST_F(FssCalc17bWindowTest, TitlePageRowsInTheFormsOrder) {
+  fss::TFssReport &r = *Form;
+  fss::FormLinesTopDownExpect(
+      r, {"EditStrNum",    "EditStrNumObos", "EditKod_Podch", "EditINN",        "EditKPP",
+          "EditOGRN",      "EditName",       "EditNomKorr",   "ComboBoxPeriod", "EditYear",
+          "RadioButtonUL", "ComboBoxLikvid", "EditARus",      "ButtonARus",     "EditKolRab",
+          "EditInval",     "EditRabVred",    "EditR2OKVED",   "ComboBoxBudv",   "EditStr",
+          "EditKopDoc",    "ComboBoxUpoln",  "EditDocUpoln",  "EditNameRuk",    "EditTelIsp",
+          "EditEmail",     "CheckBoxBefOK"});
+  QWidget *period = r.Control("ComboBoxPeriod"), *number = r.Control("EditPromRas");
+  EXPECT_TRUE(fss::SameLineBefore(period, number));
+  QLabel *slash = nullptr;
+  for (QLabel *l : r.PageControl1->widget(0)->findChildren<QLabel *>())
+    if (QtToCp(l->text()) == "/")
+      slash = l;
+  ASSERT_NE(slash, nullptr);
+  EXPECT_TRUE(fss::SameLineBefore(period, slash));
+  EXPECT_TRUE(fss::SameLineBefore(slash, number));
+  EXPECT_EQ(r.Control("EditKod_Podch")->nextInFocusChain(), r.Control("EditINN"));
+  EXPECT_EQ(r.Control("EditKPP")->nextInFocusChain(), r.Control("EditOGRN"));
+  r.hide();
+}
+
 // The window fits a screen of 1366 by 768: its pages scroll, the bottom row stays on it.
 TEST_F(FssCalc17bWindowTest, FitsTheSmallScreen) {
   const QSize least = Form->minimumSizeHint();
@@ -880,7 +906,10 @@ TEST_F(FssCalc17bWindowTest, ControlCharactersPastedNeverReachTheFile) {
   ASSERT_NE(signer, nullptr);
   signer->setFocus();
   signer->clear();
-  QGuiApplication::clipboard()->setText(QStringLiteral("A\x01" "B\x07" "C\x1b" "E"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("A\x01"
+                                                       "B\x07"
+                                                       "C\x1b"
+                                                       "E"));
   QTest::keyClick(signer, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(QtToCp(signer->text()), "ABCE");
   {
@@ -894,7 +923,10 @@ TEST_F(FssCalc17bWindowTest, ControlCharactersPastedNeverReachTheFile) {
   }
   r.hide();
   TXmlData data = XmlDataOf(r);
-  data.Values["БОСС"] = "A\x01" "B\x07" "C\x1b" "E";
+  data.Values["БОСС"] = "A\x01"
+                        "B\x07"
+                        "C\x1b"
+                        "E";
   fss::TSpisXml file(nullptr, F4Edition(), data, "held.xml", Job);
   User().Then([&](QDialog *d) {
     EXPECT_TRUE(EFFileBuiltWait(d));
