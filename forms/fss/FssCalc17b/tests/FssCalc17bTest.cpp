@@ -119,7 +119,7 @@ TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
       {"fund owes from expenses",
        {{"T7s8c3", "0.00"}, {"T7s18c3", "300.00"}, {"T7s13c3", "200.00"}},
        {{"T7s9c3", "300.00"}, {"T7s10c3", "200.00"}, {"T7s11c3", "0.00"}, {"T7s19c3", "0.00"}},
-       {"\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"}},
+       {"\r\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"}},
       // A carry through rows 2 and 7: the overpayment falls short, the expenses' part goes
       // below zero and the carry is taken off the paid contributions.
       {"carry through rows 2 and 7",
@@ -132,7 +132,7 @@ TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
         {"T7s16c3", "200.00"},
         {"T7s7c3", "10.00"}},
        {{"T7s9c3", "300.00"}, {"T7s10c3", "0.00"}, {"T7s11c3", "170.00"}},
-       {"\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 170.00"}},
+       {"\r\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 170.00"}},
   };
   for (const TSplitCase &c : cases) {
     const TSplit s = SettlementSplit([&c](const std::string &Key) {
@@ -145,8 +145,10 @@ TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
     for (const auto &[key, value] : c.Expected)
       EXPECT_EQ(shown[key], value) << c.Name << " " << key;
     ASSERT_EQ(s.Messages.size(), c.Messages.size()) << c.Name;
-    for (size_t i = 0; i < c.Messages.size(); ++i)
+    for (size_t i = 0; i < c.Messages.size(); ++i) {
       EXPECT_TRUE(s.Messages[i].starts_with(c.Messages[i])) << c.Name << ": " << s.Messages[i];
+      EXPECT_TRUE(s.Messages[i].ends_with(")\r\r")) << c.Name << ": " << s.Messages[i];
+    }
   }
 }
 
@@ -576,7 +578,7 @@ TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
         {"T7s11c3", "0.00"},
         {"T7s19c3", "0.00"},
         {"T7s20c3", "0.00"}},
-       "\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"},
+       "\r\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"},
       {"ButtonR2T7s9c2",
        {{"T7s8c3", "1000.00"}, {"T7s18c3", "600.00"}, {"T7s13c3", ""}, {"T7s2c1Sym3", "150.00"}},
        {{"T7s9c3", "0.00"},
@@ -1178,7 +1180,20 @@ TEST_F(FssCalc17bImportTest, WithoutTheTickThePreviousPeriodStays) {
   r.CheckBoxBefOK->setChecked(false);
   r.CellPut("T6s1kB", "7.00");
   r.CellPut("T7s2B", "1.00");
-  Import(true);
+  // The difference's box, between the line breaks that frame every message.
+  std::string told;
+  User().In("Внимание!").Answer(mrOK);
+  User().In("Внимание!").Then([&told](QDialog *b) {
+    told = BoxText(b);
+    b->done(mrOK);
+  });
+  User().In("Сообщение").Answer(mrOK);
+  ImportRun(r);
+  EXPECT_TRUE(told.starts_with("\r\rОбнаружено различие между значениями\rТаб.2 стр.2 \"на начало "
+                               "отчетного периода\" и\rТаб.2 стр.2 \"Предыдущий период\"\r(0.60 "
+                               "<> 1.00).\r\rТакое может быть только в том случае,"))
+      << told;
+  EXPECT_TRUE(told.ends_with("\rСейчас расчет полей \"Предыдущий период\" ОТКЛЮЧЕН!\r\r")) << told;
   EXPECT_EQ(r.Cell("T6s1k3"), "600.00");
   EXPECT_EQ(r.Cell("T6s1kB"), "7.00");
   EXPECT_EQ(r.Cell("T7s2B"), "1.00");
