@@ -1028,6 +1028,10 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
   EXPECT_EQ(t.Store.Count(), 0);
 }
 
+TEST_F(FssCalc17bWindowTest, TableOneOneAddKeepsTheSelection) {
+  fss::FormRazdel61AddKeepsTheSelectionExpect(*Form);
+}
+
 TEST(FssCalc17bXml, FileNamesAndConversions) {
   EXPECT_EQ(fss::F4FileName(" 1234567890 ", "2017", "09"), "1234567890_2017_09.xml");
   EXPECT_EQ(fss::F4FileName("1234567890", "2017", ""), "1234567890_2017_.xml");

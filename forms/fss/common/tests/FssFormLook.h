@@ -158,6 +158,27 @@ inline void FormRazdel61PaddedExpect(TFssReport &R) {
        " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 00.00% ", " 00.00% "});
 }
 
+// Table 1.1's Add with a row selected: the new row starts as its copy, is appended, and the
+// selection stays on the row that had it.
+inline void FormRazdel61AddKeepsTheSelectionExpect(TFssReport &R) {
+  TRazdel61 &t = *R.Razdel61;
+  t.Store.Add(Razdel61Normalized({"0201234567", "7701234560", "01.11", "3", "100"}));
+  t.Store.Add(Razdel61Normalized({"0301234567", "7701234560", "01.11", "2", "50"}));
+  t.Show();
+  t.List->selectRow(0);
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormRazdel61").Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditFSSNum")), "0201234567");
+    ClickButton(d, "BitBtnOK");
+  });
+  t.ButtonAdd->click();
+  EXPECT_EQ(user.Pending(), 0u);
+  ASSERT_EQ(t.Store.Count(), 3);
+  EXPECT_EQ(t.Store.Value(2, "П61_ФСС"), "0201234567");
+  EXPECT_EQ(t.Selected(), 0);
+  EXPECT_TRUE(R.Modified);
+}
+
 // The cells no row of the table fills: a read-only "X" whatever the card holds, and never
 // written into it.
 inline void FormFixedCellsExpect(TFssReport &R, const std::vector<std::string> &Keys) {
