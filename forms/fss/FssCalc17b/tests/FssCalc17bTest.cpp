@@ -1011,7 +1011,7 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
     }
     ClickButton(d, "BitBtnCancel");
   });
-  ClickButton(&r, "ButtonR2T61Add");
+  ClickButton(&r, "PanelR2T61LxMasterBitBtnAdd");
   EXPECT_EQ(t.Store.Count(), 1);
   EXPECT_FALSE(r.Modified);
   // The tariff typed with a comma keeps one decimal.
@@ -1020,11 +1020,11 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
     EXPECT_EQ(TextOf(ChildNamed(d, "EditTarif")), "1.2");
     ClickButton(d, "BitBtnOK");
   });
-  ClickButton(&r, "ButtonR2T61Edit");
+  ClickButton(&r, "PanelR2T61LxMasterBitBtnEdit");
   EXPECT_EQ(t.Store.Value(0, "П61_%"), "1.2");
   EXPECT_TRUE(r.Modified);
   User().In("Внимание!").Answer(mrOK);
-  ClickButton(&r, "ButtonR2T61Delete");
+  ClickButton(&r, "PanelR2T61LxMasterBitBtnDel");
   EXPECT_EQ(t.Store.Count(), 0);
 }
 

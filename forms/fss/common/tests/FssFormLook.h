@@ -861,7 +861,7 @@ inline void FormCheckCountsEmptiedListExpect(TFssReport &R, const TFssEdition &E
   R.LoadFields(card);
   R.RowList("R1T31")->List->selectRow(0);
   TScriptedUser::Get().In("Внимание!").Answer(mrOK);
-  ClickButton(&R, "ButtonR1T31Delete");
+  ClickButton(&R, "PanelR1T31LxMasterBitBtnDel");
   const std::string errors = errorsOf();
   EXPECT_NE(errors.find(countLine("0")), std::string::npos) << errors;
   EXPECT_EQ(errors.find(countLine("")), std::string::npos);
@@ -1358,8 +1358,9 @@ inline void Card2016OrderExpect(TFssReport &R, TLxIni &Card, const std::string &
 // The captions of a row list's buttons Add, Edit and Delete ("R1T31").
 inline std::vector<std::string> RowListButtons(const TFssReport &R, const std::string &List) {
   std::vector<std::string> captions;
-  for (const char *b : {"Add", "Edit", "Delete"})
-    if (auto *button = qobject_cast<QPushButton *>(R.Control("Button" + List + b)))
+  for (const char *b : {"Add", "Edit", "Del"})
+    if (auto *button =
+            qobject_cast<QPushButton *>(R.Control("Panel" + List + "LxMasterBitBtn" + b)))
       captions.push_back(QtToCp(button->text()));
   return captions;
 }
