@@ -59,7 +59,7 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
       Type(f, "EditKod_Podch", "12011");
       Type(f, "EditShifr1", "071");
       ClickButton(f, "BitBtnImport");
-      ClickButton(f, "ButtonR1T31Add");
+      ClickButton(f, "PanelR1T31LxMasterBitBtnAdd");
       Type(f, "EditR1T5s4c5", "10");
       Type(f, "EditR1T5s5c5", "2.5");
       ClickButton(f, "ButtonR1T5s3c2");

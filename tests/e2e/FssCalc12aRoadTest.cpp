@@ -100,7 +100,7 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
       auto *list = static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"));
       EXPECT_EQ(list->rowCount(), 2);
       list->selectRow(0);
-      ClickButton(f, "ButtonR1T31Edit");
+      ClickButton(f, "PanelR1T31LxMasterBitBtnEdit");
       Type(f, "EditR1T1s2c1d1", "100");
       Type(f, "EditR1T1s2c1d2", "20.5");
       ClickButton(f, "ButtonR1T1s2c2");

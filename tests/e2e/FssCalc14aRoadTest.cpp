@@ -71,7 +71,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
       TitleImportAndRowsType(f);
       Type(f, "EditR2T6s1c6", "0.2");
       static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
-      ClickButton(f, "ButtonR1T45Add");
+      ClickButton(f, "PanelR1T45LxMasterBitBtnAdd");
       ClickButton(f, "BitBtnCheck");
       ClickButton(f, "BitBtnOK");
     });
@@ -101,7 +101,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     const std::vector<std::pair<const char *, const char *>> keys = {
         {"StrNum", "0101234567"}, {"INN", "7707083893"}, {"Шифр1", "071"},
         {"НКР", "000"},           {"УЧН", "1"},          {"ПЕР", "06"},
-        {"ГОД", "2014"},          {"T1s2c3", "120.50"},   {"T7s15c3", "180.00"},
+        {"ГОД", "2014"},          {"T1s2c3", "120.50"},  {"T7s15c3", "180.00"},
         {"T7s9c3", "0.00"},       {"T6s1c6", "0.2"},     {"R1T31ok", "1"},
         {"R1T45ok", "1"},         {"П3_1_Ф", "СИДОРОВ"}, {"П3_1_Д1", "20130315"},
         {"П3_1_У", "1000.00"},    {"П45_н", "7700123"},  {"П45_д1", "20140101"},

@@ -64,7 +64,7 @@ TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedPrintedWrittenAnd
           Type(f, "EditR2T6s1c10", "0.2");
           ClickButton(f, "BitBtnImport");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
-          ClickButton(f, "ButtonR1T45Add");
+          ClickButton(f, "PanelR1T45LxMasterBitBtnAdd");
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnOK");
         })
@@ -91,8 +91,9 @@ TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedPrintedWrittenAnd
     SCOPED_TRACE("stage: the check's findings");
     // Table 4.3's total against table 3 row 7; the import pressed no row button, so table 6
     // row 2 and table 3 row 4, which it emptied, wait for theirs.
-    for (const char *line : {"7 ¦       ¦Таб.4.3 \"Итого\" гр.6", "13¦       ¦Табл.6 стр.2 гр.3",
-                             "¦       ¦                            ¦= ¦3000.00                       ¦ОШИБКА"})
+    for (const char *line :
+         {"7 ¦       ¦Таб.4.3 \"Итого\" гр.6", "13¦       ¦Табл.6 стр.2 гр.3",
+          "¦       ¦                            ¦= ¦3000.00                       ¦ОШИБКА"})
       EXPECT_NE(findings.find(line), std::string::npos) << line;
   }
   {

@@ -46,7 +46,7 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
           Type(f, "EditR2T6s2k4", "200");
           ClickButton(f, "ButtonR2T6s3k2");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
-          ClickButton(f, "ButtonR1T45Add");
+          ClickButton(f, "PanelR1T45LxMasterBitBtnAdd");
           ClickButton(f, "BitBtnNext");
           ClickButton(f, "BitBtnOK");
         })

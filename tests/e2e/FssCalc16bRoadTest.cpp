@@ -97,11 +97,11 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
           Type(f, "EditR2T6s2k4", "200");
           ClickButton(f, "ButtonR2T6s3k2");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
-          ClickButton(f, "ButtonR1T31Add");
+          ClickButton(f, "PanelR1T31LxMasterBitBtnAdd");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
-          ClickButton(f, "ButtonR1T45Add");
+          ClickButton(f, "PanelR1T45LxMasterBitBtnAdd");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR2T61ok"))->click();
-          ClickButton(f, "ButtonR2T61Add");
+          ClickButton(f, "PanelR2T61LxMasterBitBtnAdd");
           static_cast<QComboBox *>(ChildNamed(f, "ComboBoxLikvid"))->setCurrentIndex(1);
           ClickButton(f, "BitBtnOK");
         })

@@ -56,7 +56,7 @@ TEST_F(FssCalc17aRoadTest, CalculationTypedImportedSavedCheckedFiledAndChanged) 
           Type(f, "EditR2T6s1k4", "1000");
           Type(f, "EditR2T7s3c3", "150");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR2T61ok"))->click();
-          ClickButton(f, "ButtonR2T61Add");
+          ClickButton(f, "PanelR2T61LxMasterBitBtnAdd");
           ClickButton(f, "BitBtnImport");
           ClickButton(f, "ButtonR2T6s3k2");
           ClickButton(f, "ButtonR2T7s8c2");

@@ -37,7 +37,7 @@ TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
           Type(f, "EditR2T6s2k4", "100");
           Type(f, "EditR2T6s5k3", "0,2");
           Type(f, "EditR2T7s2c3", "150");
-          ClickButton(f, "ButtonR2T61Add");
+          ClickButton(f, "PanelR2T61LxMasterBitBtnAdd");
           ClickButton(f, "ButtonR2T6s3k2");
           ClickButton(f, "ButtonR2T7s8c2");
           ClickButton(f, "ButtonR2T7s9c2");

@@ -8,12 +8,12 @@
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QApplication>
-#include <QFocusEvent>
 #include <QTest>
 #include <map>
 
@@ -68,7 +68,7 @@ protected:
     Type(F, "EditR2T7s14c3", "120");
     ClickButton(F, "ButtonR2T7s15c2");
     static_cast<QCheckBox *>(ChildNamed(F, "CheckBoxR1T31ok"))->click();
-    ClickButton(F, "ButtonR1T31Add");
+    ClickButton(F, "PanelR1T31LxMasterBitBtnAdd");
   }
   // The import's box of each month of totals it read ("/PayTotals01.lxb" ...).
   static TScriptedUser &MonthBoxesAnswered(TScriptedUser &User, int Months) {

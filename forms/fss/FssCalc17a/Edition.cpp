@@ -40,7 +40,7 @@ fss::TFssEdition EditionMake() {
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
-      .Razdel61SelectAdded = true,
+      .Razdel61SelectAdded = false, // the selection stays where it was
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

@@ -41,7 +41,7 @@ fss::TFssEdition EditionMake() {
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
-      .Razdel61SelectAdded = true,
+      .Razdel61SelectAdded = false, // the selection stays where it was
       .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
@@ -91,6 +91,16 @@ fss::TFssEdition EditionMake() {
                "4 - Смешанное финансирование"};
   e.Signers = {"1 - страхователь", "2 - уполномоченный представитель страхователя",
                "3 - правопреемник"};
+  // The title page from the top as the form lays it: the codes and the name, the period's line
+  // with its number after "/", the legal form, the address, the counts, the signer, the contacts.
+  e.TitleOrder = {"EditStrNum",     "EditStrNumObos", "EditKod_Podch", "EditINN",
+                  "EditKPP",        "EditOGRN",       "EditName",      "EditNomKorr",
+                  "ComboBoxPeriod", "EditPromRas",    "EditYear",      "RadioButtonUL",
+                  "ComboBoxLikvid", "EditARus",       "ButtonARus",    "EditKolRab",
+                  "EditInval",      "EditRabVred",    "EditR2OKVED",   "ComboBoxBudv",
+                  "EditStr",        "EditKopDoc",     "ComboBoxUpoln", "EditDocUpoln",
+                  "EditNameRuk",    "EditTelIsp",     "EditEmail",     "CheckBoxBefOK"};
+  e.TitleLines = {{"ComboBoxPeriod", "EditPromRas"}};
   fss::f2017::WindowLookSet(e);
   e.Cells = Cells();
   e.Pages = Pages(e.PageLayout);

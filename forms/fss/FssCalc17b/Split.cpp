@@ -67,11 +67,12 @@ TSplit SettlementSplit(const std::function<std::string(const std::string &Key)> 
       b = NumStrAdd(b, NumStrSub(row("17"), c));
       BOnly(b, c);
       const std::string ab = NumStrAdd(a, b);
+      // Each box's text between the line breaks that frame every message.
       if (NumStrCompareSigned(r9, ab) != 0)
-        s.Messages.push_back("\rСтр.9 не равна сумме стр.10+11!\r" + r9 + " <> " + ab + " (" + a +
-                             " + " + b + ")\r");
+        s.Messages.push_back("\r\rСтр.9 не равна сумме стр.10+11!\r" + r9 + " <> " + ab + " (" + a +
+                             " + " + b + ")\r\r");
       if (NumStrCompareSigned(r19, c) != 0)
-        s.Messages.push_back("\rСтр.19 отличается от расчетной!\r" + r19 + " <> " + c + "\r");
+        s.Messages.push_back("\r\rСтр.19 отличается от расчетной!\r" + r19 + " <> " + c + "\r\r");
       r10 = a;
       r11 = b;
     }

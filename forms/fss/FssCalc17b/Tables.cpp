@@ -27,7 +27,8 @@ const std::vector<TTitleKey> &TitleKeys() {
   static const std::vector<TTitleKey> keys = [] {
     std::vector<TTitleKey> k = fss::f2017::TitleKeys(Form);
     // The disabled persons' count as the title page captions it, on the window as in the print.
-    fss::TitleWordsSet(k, {{"ИНВ", "Численность работающих инвалидов"}});
+    // The number after the period stands after its "/" on the period's line.
+    fss::TitleWordsSet(k, {{"ИНВ", "Численность работающих инвалидов"}, {"МЕЖ", "/"}});
     return k;
   }();
   return keys;

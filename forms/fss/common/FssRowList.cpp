@@ -195,15 +195,16 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   sides->addWidget(column);
   auto *buttons = new QVBoxLayout(column);
   buttons->setContentsMargins(4, 0, 4, 0);
+  // Named after the host panel, as the suite's master list names its buttons.
+  const std::string host = QtToCp(Panel->objectName()) + "LxMasterBitBtn";
   const auto button = [&](const char *Action, const std::string &Caption) {
-    QPushButton *b =
-        LxButtonAdd(column, buttons, ("Button" + name + Action).c_str(), Caption, Caption);
+    QPushButton *b = LxButtonAdd(column, buttons, (host + Action).c_str(), Caption, Caption);
     b->setFixedWidth(100);
     return b;
   };
   ButtonAdd = button("Add", "Добавить");
   ButtonEdit = button("Edit", "Исправить");
-  ButtonDelete = button("Delete", "Удалить");
+  ButtonDelete = button("Del", "Удалить");
   // The master list's glyphs on its three buttons.
   MasterButtonPicturesSet(ButtonAdd, ButtonEdit, ButtonDelete);
   buttons->addStretch(1);

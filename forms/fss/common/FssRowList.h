@@ -37,7 +37,7 @@ struct TFssListColumn {
 };
 
 struct TFssRowColumns {
-  std::string Name; // "R2T61": ListR2T61, ButtonR2T61Add, ...
+  std::string Name; // "R2T61": ListR2T61, PanelR2T61LxMasterBitBtnAdd, ...
   TCellTable Keys;  // storage order, one per column
   std::vector<std::string> Captions;
   // Edits one row's values (as shown) in the table's dialog; true on Сохранить.

@@ -734,9 +734,9 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   EXPECT_EQ(r.Cell("T2s3c3"), "140.00");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
-      {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
-      {"T3s3c6", "60000.00"},  {"T3s5c3", "9000.00"},  {"T1m1", "Июль"},
-      {"T2s5c5", ""},          {"T2s6c5", ""}};
+      {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"},
+      {"T3s3c5", "17000.00"},  {"T3s3c6", "60000.00"}, {"T3s5c3", "9000.00"},
+      {"T1m1", "Июль"},        {"T2s5c5", ""},         {"T2s6c5", ""}};
   for (const auto &[key, value] : cells)
     EXPECT_EQ(r.Cell(key), value) << key;
   ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
@@ -915,7 +915,8 @@ TEST_F(FssCalc11aWindow, FailedSaveKeepsTheWindow) {
   EXPECT_NE(r.result(), mrOK);
   EXPECT_EQ(r.Cell("T1s1c3"), "15.00");
   EXPECT_EQ(told,
-            "\rОшибка записи файла:\r" + main + "\rФайл занят другой программой.\rПовторите попытку после устранения причин.\r");
+            "\rОшибка записи файла:\r" + main +
+                "\rФайл занят другой программой.\rПовторите попытку после устранения причин.\r");
   EXPECT_EQ(FileBytes(main), before);
 }
 
@@ -983,7 +984,7 @@ TEST_F(FssCalc11aWindow, Table31EmptiedCountsZero) {
             (std::vector<std::string>{"1", "100.00", "0.00", "30.00", "0.00", "0.00"}));
   list.List->selectRow(0);
   User().In("Внимание!").Answer(mrOK);
-  ClickButton(&r, "ButtonR1T31Delete");
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnDel");
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(list.Store.Count(), 0);
   const std::vector<std::string> none = list.TotalsShown();
@@ -1441,7 +1442,7 @@ TEST_F(FssCalc11aWindow, Table31AddStartsFromTheSelectedPerson) {
             QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditSDate1"))->text());
     ClickButton(d, "BitBtnCancel");
   });
-  ClickButton(&r, "ButtonR1T31Add");
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnAdd");
   EXPECT_EQ(shown, "Раздел 3.1|ИВАНОВ|15.03.2011");
   EXPECT_EQ(list.Rows().size(), 1u);
   EXPECT_FALSE(r.Modified);
@@ -1449,7 +1450,7 @@ TEST_F(FssCalc11aWindow, Table31AddStartsFromTheSelectedPerson) {
     d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->setText(CpToQt("АНТОНОВ"));
     ClickButton(d, "BitBtnOK");
   });
-  ClickButton(&r, "ButtonR1T31Add");
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnAdd");
   const auto rows = list.Rows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][0] + " " + rows[0][3] + " " + rows[1][0], "АНТОНОВ 20110315 ИВАНОВ");
@@ -1509,7 +1510,7 @@ TEST_F(FssCalc11aWindow, Table31ListShowsTwelveColumns) {
     heading = QtToCp(d->findChild<QLabel *>(QStringLiteral("LabelSums"))->text());
     ClickButton(d, "BitBtnCancel");
   });
-  ClickButton(&r, "ButtonR1T31Edit");
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnEdit");
   EXPECT_EQ(heading, "Суммы выплат и иных вознаграждений по каждому\n"
                      "физическому лицу - инвалиду (руб.)");
   EXPECT_EQ(User().Pending(), 0u);

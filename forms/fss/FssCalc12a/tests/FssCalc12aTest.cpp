@@ -216,7 +216,8 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   for (int c = 0; c < list->columnCount(); ++c)
     heads.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
   std::vector<std::string> buttons;
-  for (const char *b : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"})
+  for (const char *b : {"PanelR1T31LxMasterBitBtnAdd", "PanelR1T31LxMasterBitBtnEdit",
+                        "PanelR1T31LxMasterBitBtnDel"})
     buttons.push_back(QtToCp(static_cast<QPushButton *>(r.Control(b))->text()));
   EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}));
   // The picture's column 0 and the filler after the last column have no head.
@@ -1098,7 +1099,7 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
       {"T3s3c3", "118000.00"}, {"T3s3c4", "0.00"},      {"T3s3c5", "48000.00"},
       {"T3s3c6", "70000.00"},  {"T3s5c3", "9000.00"},   {"T3s5c6", "1000.00"},
       {"T2s3c1", ""},          {"T2s3c3", "196.00"},    {"T2s3c4", "42000.00"},
-      {"T2s5c5", ""},          {"T2s6c5", ""},         {"T2s8c1", "1"},
+      {"T2s5c5", ""},          {"T2s6c5", ""},          {"T2s8c1", "1"},
       {"T2s8c3", "2"},         {"T2s8c4", "2000.00"},   {"T2s9c1", "1"},
       {"T2s7c1", "2"},         {"T2s7c4", "4000.00"}};
   for (const auto &[key, value] : cells)

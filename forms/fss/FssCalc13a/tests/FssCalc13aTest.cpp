@@ -294,7 +294,8 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   // Table 3.1's buttons with their glyphs.
-  for (const char *name : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"}) {
+  for (const char *name : {"PanelR1T31LxMasterBitBtnAdd", "PanelR1T31LxMasterBitBtnEdit",
+                           "PanelR1T31LxMasterBitBtnDel"}) {
     const auto *b = qobject_cast<QPushButton *>(fss::FormControl(r, name));
     ASSERT_NE(b, nullptr) << name;
     EXPECT_FALSE(b->icon().isNull()) << name;
@@ -507,7 +508,7 @@ TEST_F(FssCalc13aWindow, Table31AddStartsFromTheSelectedPerson) {
     d->findChild<QLineEdit *>(QStringLiteral("EditName0"))->setText(CpToQt("АНТОНОВ"));
     ClickButton(d, "BitBtnOK");
   });
-  ClickButton(&r, "ButtonR1T31Add");
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnAdd");
   EXPECT_EQ(caption + "|" + name + "|" + date, "Раздел 3.1|ИВАНОВ|15.03.2013");
   const auto rows = list.Rows();
   ASSERT_EQ(rows.size(), 2u);

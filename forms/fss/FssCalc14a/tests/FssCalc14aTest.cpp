@@ -880,13 +880,10 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
             (std::vector<std::string>{"", " № патента ", " Вид деятельности ", " Код вида ",
                                       "Дата начала", "Дата окончания", "ВСЕГО", "Предыдущий",
                                       "1 месяц", "2 месяц", "3 месяц", ""}));
-  for (const char *list : {"R1T31", "R1T45"}) {
-    std::vector<std::string> buttons;
-    for (const char *b : {"Add", "Edit", "Delete"})
-      buttons.push_back(
-          QtToCp(static_cast<QPushButton *>(r.Control(std::string("Button") + list + b))->text()));
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"})) << list;
-  }
+  for (const char *list : {"R1T31", "R1T45"})
+    EXPECT_EQ(fss::RowListButtons(r, list),
+              (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}))
+        << list;
   // List 3.1's page headed by the table's title and number, noted with its footnote, as printed.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T31", "Таблица 3.1"));
   EXPECT_TRUE(fss::FormPageHasLabel(

@@ -704,6 +704,10 @@ TEST_F(FssCalc17aWindow, MonthNamesBesideRowsTwoAndFifteen) {
 // column at least as wide as its sample.
 TEST_F(FssCalc17aWindow, Table11ListHeadsAndSampleWidths) { fss::FormRazdel61PaddedExpect(*Form); }
 
+TEST_F(FssCalc17aWindow, TableOneOneAddKeepsTheSelection) {
+  fss::FormRazdel61AddKeepsTheSelectionExpect(*Form);
+}
+
 // Table 5's places neither of its rows fills are a read-only "X", not stored; every column
 // head of the tables stands whole, its wrapped lines all shown.
 TEST_F(FssCalc17aWindow, TableFiveUnfilledPlacesFixedAndColumnHeadsWhole) {

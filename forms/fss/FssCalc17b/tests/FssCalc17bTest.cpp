@@ -30,8 +30,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,7 +119,7 @@ TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
       {"fund owes from expenses",
        {{"T7s8c3", "0.00"}, {"T7s18c3", "300.00"}, {"T7s13c3", "200.00"}},
        {{"T7s9c3", "300.00"}, {"T7s10c3", "200.00"}, {"T7s11c3", "0.00"}, {"T7s19c3", "0.00"}},
-       {"\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"}},
+       {"\r\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"}},
       // A carry through rows 2 and 7: the overpayment falls short, the expenses' part goes
       // below zero and the carry is taken off the paid contributions.
       {"carry through rows 2 and 7",
@@ -132,7 +132,7 @@ TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
         {"T7s16c3", "200.00"},
         {"T7s7c3", "10.00"}},
        {{"T7s9c3", "300.00"}, {"T7s10c3", "0.00"}, {"T7s11c3", "170.00"}},
-       {"\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 170.00"}},
+       {"\r\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 170.00"}},
   };
   for (const TSplitCase &c : cases) {
     const TSplit s = SettlementSplit([&c](const std::string &Key) {
@@ -145,8 +145,10 @@ TEST(FssCalc17bSplit, SplitsTheBalanceAsTheRowsGive) {
     for (const auto &[key, value] : c.Expected)
       EXPECT_EQ(shown[key], value) << c.Name << " " << key;
     ASSERT_EQ(s.Messages.size(), c.Messages.size()) << c.Name;
-    for (size_t i = 0; i < c.Messages.size(); ++i)
+    for (size_t i = 0; i < c.Messages.size(); ++i) {
       EXPECT_TRUE(s.Messages[i].starts_with(c.Messages[i])) << c.Name << ": " << s.Messages[i];
+      EXPECT_TRUE(s.Messages[i].ends_with(")\r\r")) << c.Name << ": " << s.Messages[i];
+    }
   }
 }
 
@@ -576,7 +578,7 @@ TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
         {"T7s11c3", "0.00"},
         {"T7s19c3", "0.00"},
         {"T7s20c3", "0.00"}},
-       "\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"},
+       "\r\rСтр.9 не равна сумме стр.10+11!\r300.00 <> 200.00"},
       {"ButtonR2T7s9c2",
        {{"T7s8c3", "1000.00"}, {"T7s18c3", "600.00"}, {"T7s13c3", ""}, {"T7s2c1Sym3", "150.00"}},
        {{"T7s9c3", "0.00"},
@@ -731,6 +733,32 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
   }
 }
 
+// The title page from the top as the form lays it: the codes, the name, the period's line with
+// its number after "/", the legal form, the address, the counts, the signer and the contacts;
+// the Tab key walks the rows so.
+TEST_F(FssCalc17bWindowTest, TitlePageRowsInTheFormsOrder) {
+  fss::TFssReport &r = *Form;
+  fss::FormLinesTopDownExpect(
+      r, {"EditStrNum",    "EditStrNumObos", "EditKod_Podch", "EditINN",        "EditKPP",
+          "EditOGRN",      "EditName",       "EditNomKorr",   "ComboBoxPeriod", "EditYear",
+          "RadioButtonUL", "ComboBoxLikvid", "EditARus",      "ButtonARus",     "EditKolRab",
+          "EditInval",     "EditRabVred",    "EditR2OKVED",   "ComboBoxBudv",   "EditStr",
+          "EditKopDoc",    "ComboBoxUpoln",  "EditDocUpoln",  "EditNameRuk",    "EditTelIsp",
+          "EditEmail",     "CheckBoxBefOK"});
+  QWidget *period = r.Control("ComboBoxPeriod"), *number = r.Control("EditPromRas");
+  EXPECT_TRUE(fss::SameLineBefore(period, number));
+  QLabel *slash = nullptr;
+  for (QLabel *l : r.PageControl1->widget(0)->findChildren<QLabel *>())
+    if (QtToCp(l->text()) == "/")
+      slash = l;
+  ASSERT_NE(slash, nullptr);
+  EXPECT_TRUE(fss::SameLineBefore(period, slash));
+  EXPECT_TRUE(fss::SameLineBefore(slash, number));
+  EXPECT_EQ(r.Control("EditKod_Podch")->nextInFocusChain(), r.Control("EditINN"));
+  EXPECT_EQ(r.Control("EditKPP")->nextInFocusChain(), r.Control("EditOGRN"));
+  r.hide();
+}
+
 // The window fits a screen of 1366 by 768: its pages scroll, the bottom row stays on it.
 TEST_F(FssCalc17bWindowTest, FitsTheSmallScreen) {
   const QSize least = Form->minimumSizeHint();
@@ -880,7 +908,10 @@ TEST_F(FssCalc17bWindowTest, ControlCharactersPastedNeverReachTheFile) {
   ASSERT_NE(signer, nullptr);
   signer->setFocus();
   signer->clear();
-  QGuiApplication::clipboard()->setText(QStringLiteral("A\x01" "B\x07" "C\x1b" "E"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("A\x01"
+                                                       "B\x07"
+                                                       "C\x1b"
+                                                       "E"));
   QTest::keyClick(signer, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(QtToCp(signer->text()), "ABCE");
   {
@@ -894,7 +925,10 @@ TEST_F(FssCalc17bWindowTest, ControlCharactersPastedNeverReachTheFile) {
   }
   r.hide();
   TXmlData data = XmlDataOf(r);
-  data.Values["БОСС"] = "A\x01" "B\x07" "C\x1b" "E";
+  data.Values["БОСС"] = "A\x01"
+                        "B\x07"
+                        "C\x1b"
+                        "E";
   fss::TSpisXml file(nullptr, F4Edition(), data, "held.xml", Job);
   User().Then([&](QDialog *d) {
     EXPECT_TRUE(EFFileBuiltWait(d));
@@ -977,7 +1011,7 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
     }
     ClickButton(d, "BitBtnCancel");
   });
-  ClickButton(&r, "ButtonR2T61Add");
+  ClickButton(&r, "PanelR2T61LxMasterBitBtnAdd");
   EXPECT_EQ(t.Store.Count(), 1);
   EXPECT_FALSE(r.Modified);
   // The tariff typed with a comma keeps one decimal.
@@ -986,12 +1020,16 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
     EXPECT_EQ(TextOf(ChildNamed(d, "EditTarif")), "1.2");
     ClickButton(d, "BitBtnOK");
   });
-  ClickButton(&r, "ButtonR2T61Edit");
+  ClickButton(&r, "PanelR2T61LxMasterBitBtnEdit");
   EXPECT_EQ(t.Store.Value(0, "П61_%"), "1.2");
   EXPECT_TRUE(r.Modified);
   User().In("Внимание!").Answer(mrOK);
-  ClickButton(&r, "ButtonR2T61Delete");
+  ClickButton(&r, "PanelR2T61LxMasterBitBtnDel");
   EXPECT_EQ(t.Store.Count(), 0);
+}
+
+TEST_F(FssCalc17bWindowTest, TableOneOneAddKeepsTheSelection) {
+  fss::FormRazdel61AddKeepsTheSelectionExpect(*Form);
 }
 
 TEST(FssCalc17bXml, FileNamesAndConversions) {
@@ -1146,7 +1184,20 @@ TEST_F(FssCalc17bImportTest, WithoutTheTickThePreviousPeriodStays) {
   r.CheckBoxBefOK->setChecked(false);
   r.CellPut("T6s1kB", "7.00");
   r.CellPut("T7s2B", "1.00");
-  Import(true);
+  // The difference's box, between the line breaks that frame every message.
+  std::string told;
+  User().In("Внимание!").Answer(mrOK);
+  User().In("Внимание!").Then([&told](QDialog *b) {
+    told = BoxText(b);
+    b->done(mrOK);
+  });
+  User().In("Сообщение").Answer(mrOK);
+  ImportRun(r);
+  EXPECT_TRUE(told.starts_with("\r\rОбнаружено различие между значениями\rТаб.2 стр.2 \"на начало "
+                               "отчетного периода\" и\rТаб.2 стр.2 \"Предыдущий период\"\r(0.60 "
+                               "<> 1.00).\r\rТакое может быть только в том случае,"))
+      << told;
+  EXPECT_TRUE(told.ends_with("\rСейчас расчет полей \"Предыдущий период\" ОТКЛЮЧЕН!\r\r")) << told;
   EXPECT_EQ(r.Cell("T6s1k3"), "600.00");
   EXPECT_EQ(r.Cell("T6s1kB"), "7.00");
   EXPECT_EQ(r.Cell("T7s2B"), "1.00");

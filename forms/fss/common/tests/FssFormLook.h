@@ -158,6 +158,27 @@ inline void FormRazdel61PaddedExpect(TFssReport &R) {
        " 0000000.00 ", " 0000000.00 ", " 0000000.00 ", " 00.00% ", " 00.00% "});
 }
 
+// Table 1.1's Add with a row selected: the new row starts as its copy, is appended, and the
+// selection stays on the row that had it.
+inline void FormRazdel61AddKeepsTheSelectionExpect(TFssReport &R) {
+  TRazdel61 &t = *R.Razdel61;
+  t.Store.Add(Razdel61Normalized({"0201234567", "7701234560", "01.11", "3", "100"}));
+  t.Store.Add(Razdel61Normalized({"0301234567", "7701234560", "01.11", "2", "50"}));
+  t.Show();
+  t.List->selectRow(0);
+  TScriptedUser &user = TScriptedUser::Get();
+  user.In("FormRazdel61").Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditFSSNum")), "0201234567");
+    ClickButton(d, "BitBtnOK");
+  });
+  t.ButtonAdd->click();
+  EXPECT_EQ(user.Pending(), 0u);
+  ASSERT_EQ(t.Store.Count(), 3);
+  EXPECT_EQ(t.Store.Value(2, "П61_ФСС"), "0201234567");
+  EXPECT_EQ(t.Selected(), 0);
+  EXPECT_TRUE(R.Modified);
+}
+
 // The cells no row of the table fills: a read-only "X" whatever the card holds, and never
 // written into it.
 inline void FormFixedCellsExpect(TFssReport &R, const std::vector<std::string> &Keys) {
@@ -840,7 +861,7 @@ inline void FormCheckCountsEmptiedListExpect(TFssReport &R, const TFssEdition &E
   R.LoadFields(card);
   R.RowList("R1T31")->List->selectRow(0);
   TScriptedUser::Get().In("Внимание!").Answer(mrOK);
-  ClickButton(&R, "ButtonR1T31Delete");
+  ClickButton(&R, "PanelR1T31LxMasterBitBtnDel");
   const std::string errors = errorsOf();
   EXPECT_NE(errors.find(countLine("0")), std::string::npos) << errors;
   EXPECT_EQ(errors.find(countLine("")), std::string::npos);
@@ -1337,8 +1358,9 @@ inline void Card2016OrderExpect(TFssReport &R, TLxIni &Card, const std::string &
 // The captions of a row list's buttons Add, Edit and Delete ("R1T31").
 inline std::vector<std::string> RowListButtons(const TFssReport &R, const std::string &List) {
   std::vector<std::string> captions;
-  for (const char *b : {"Add", "Edit", "Delete"})
-    if (auto *button = qobject_cast<QPushButton *>(R.Control("Button" + List + b)))
+  for (const char *b : {"Add", "Edit", "Del"})
+    if (auto *button =
+            qobject_cast<QPushButton *>(R.Control("Panel" + List + "LxMasterBitBtn" + b)))
       captions.push_back(QtToCp(button->text()));
   return captions;
 }
