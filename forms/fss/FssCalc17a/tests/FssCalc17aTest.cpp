@@ -1189,6 +1189,17 @@ TEST_F(FssCalc17aWindow, XmlWindowShowsTheHeaderLabelFirst) {
   EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
 }
 
+// The gauge steps once each part of the file is written; the window repaints at its labels
+// only, so a step shows with the label that follows it.
+TEST_F(FssCalc17aWindow, XmlGaugeStepsAfterEachPartShownAtTheNextLabel) {
+  const std::vector<std::string> steps = fss::FormXmlSteps(*Form, F4Edition(), Job);
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0], "1 Заголовок файла | <?F4FORM | Титул");
+  EXPECT_EQ(steps[1], "2 Титул | <TITLE | Расчет");
+  EXPECT_EQ(steps[3], "4 Самостоятельные классификационные единицы | <F4INFO | Таблица 1.1");
+  EXPECT_TRUE(steps[4].starts_with("5 Таблица 1.1 | <F4INFO | ")) << steps[4];
+}
+
 // The import over the funds product's files of 2017 beside the installation.
 class FssCalc17aImport : public FssCalc17aWindow {
 protected:

@@ -33,6 +33,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -1029,6 +1030,30 @@ inline std::string FormXmlFirstLabelShown(TFssReport &R, const TF4Edition &F4,
   QTimer::singleShot(0, &file, [&] { seen = QtToCp(file.LabelProgress->text()); });
   file.FileBuild();
   return seen;
+}
+
+// Each step of the file window's gauge as the build takes it: its value, the label then shown,
+// the line written last (up to its first blank) and the label under which the window next
+// handled its pending messages: "2 Титул | <TITLE | Титул" for a step the window showed at once.
+inline std::vector<std::string> FormXmlSteps(TFssReport &R, const TF4Edition &F4,
+                                             const std::string &Job) {
+  TSpisXml file(nullptr, F4, FssXmlDataOf(R), "f.xml", Job);
+  file.ProgressReset(); // as the window does before its build
+  std::vector<std::string> steps, shown;
+  QObject::connect(file.GaugeProgress, &QProgressBar::valueChanged, &file, [&](int Value) {
+    const std::string line = file.Lines.empty() ? "" : StrTrim(file.Lines.back());
+    steps.push_back(StrOfInt(Value) + " " + QtToCp(file.LabelProgress->text()) + " | " +
+                    line.substr(0, line.find(' ')));
+    shown.emplace_back();
+    QTimer::singleShot(0, &file, [&file, &shown, at = shown.size() - 1] {
+      shown[at] = QtToCp(file.LabelProgress->text());
+    });
+  });
+  file.FileBuild();
+  QCoreApplication::processEvents();
+  for (size_t i = 0; i < steps.size(); ++i)
+    steps[i] += " | " + shown[i];
+  return steps;
 }
 
 // The title's KPP in the file: nine places of digits, a shorter one padded back with zeros; one
