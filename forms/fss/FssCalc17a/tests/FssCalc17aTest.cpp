@@ -1192,12 +1192,12 @@ TEST_F(FssCalc17aWindow, XmlWindowShowsTheHeaderLabelFirst) {
 // The gauge steps once each part of the file is written; the window repaints at its labels
 // only, so a step shows with the label that follows it.
 TEST_F(FssCalc17aWindow, XmlGaugeStepsAfterEachPartShownAtTheNextLabel) {
-  const std::vector<std::string> steps = fss::FormXmlSteps(*Form, F4Edition(), Job);
-  ASSERT_EQ(steps.size(), 5u);
-  EXPECT_EQ(steps[0], "1 Заголовок файла | <?F4FORM | Титул");
-  EXPECT_EQ(steps[1], "2 Титул | <TITLE | Расчет");
-  EXPECT_EQ(steps[3], "4 Самостоятельные классификационные единицы | <F4INFO | Таблица 1.1");
-  EXPECT_TRUE(steps[4].starts_with("5 Таблица 1.1 | <F4INFO | ")) << steps[4];
+  fss::FormXmlStepsExpect(*Form, F4Edition(), Job,
+                          {{"Заголовок файла", "<?F4FORM", false},
+                           {"Титул", "<TITLE", false},
+                           {"Расчет", "<F4INFO", false},
+                           {"Самостоятельные классификационные единицы", "<F4INFO", false},
+                           {"Таблица 1.1", "<F4INFO", false}});
 }
 
 // The import over the funds product's files of 2017 beside the installation.

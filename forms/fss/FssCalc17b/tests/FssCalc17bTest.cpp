@@ -940,13 +940,12 @@ TEST_F(FssCalc17bWindowTest, XmlGaugeStepsAfterEachPartAndShowsIt) {
   r.CellPut("T7s16c1pn1", "17");
   static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
   r.Razdel61->Store.Add(fss::Razdel61Normalized({"0201234567", "7701234560", "01.11", "3"}));
-  EXPECT_EQ(fss::FormXmlSteps(r, F4Edition(), Job),
-            (std::vector<std::string>{
-                "1 Заголовок файла | <?F4FORM | Заголовок файла", "2 Титул | <TITLE | Титул",
-                "3 Расчет | </F4INFO> | Расчет",
-                "4 Самостоятельные классификационные единицы | </F4INFO> | Самостоятельные "
-                "классификационные единицы",
-                "5 Таблица 1.1 | <F4DOGOV | Таблица 1.1"}));
+  fss::FormXmlStepsExpect(r, F4Edition(), Job,
+                          {{"Заголовок файла", "<?F4FORM", true},
+                           {"Титул", "<TITLE", true},
+                           {"Расчет", "</F4INFO>", true},
+                           {"Самостоятельные классификационные единицы", "</F4INFO>", true},
+                           {"Таблица 1.1", "<F4DOGOV", true}});
 }
 
 // The numbers, codes and counts of the title page take digits only, the KPP its own characters,

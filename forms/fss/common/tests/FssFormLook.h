@@ -1056,6 +1056,42 @@ inline std::vector<std::string> FormXmlSteps(TFssReport &R, const TF4Edition &F4
   return steps;
 }
 
+// One part of the file as the gauge steps after it: the label it is written under, its last
+// line up to the first blank, and whether the window repaints at once after its step (else it
+// shows the step with the next label).
+struct TXmlStepPart {
+  std::string Label, Line;
+  bool Shown;
+};
+
+// The build steps once after each of Parts, in order, and shows each step as Parts say.
+inline void FormXmlStepsExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job,
+                               const std::vector<TXmlStepPart> &Parts) {
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < Parts.size(); ++i)
+    expected.push_back(StrOfInt(int(i) + 1) + " " + Parts[i].Label + " | " + Parts[i].Line + " | " +
+                       (Parts[i].Shown         ? Parts[i].Label
+                        : i + 1 < Parts.size() ? Parts[i + 1].Label
+                                               : std::string()));
+  EXPECT_EQ(FormXmlSteps(R, F4, Job), expected);
+}
+
+// The steps of the 2015 and 2016 forms' file: after the head lines, the title, section I (no
+// children here), section II with table 5 (InfoLine its last line), the units' label and, with
+// table 6.1 and its rows, after them; EachShown: every step repaints at once, else the first and
+// the last of the units' label only.
+inline void Form2016XmlStepsExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job,
+                                   bool EachShown, const std::string &InfoLine, bool Table61) {
+  std::vector<TXmlStepPart> parts = {{"Заголовок файла", "<?F4FORM", true},
+                                     {"Титул", "<TITLE", EachShown},
+                                     {"Раздел I", "<F4INF1/>", EachShown},
+                                     {"Раздел II и таблица 5", InfoLine, EachShown},
+                                     {"Самостоятельные классификационные единицы", InfoLine, true}};
+  if (Table61)
+    parts.push_back({"Раздел 6.1", "<F4DOGOV", true});
+  FormXmlStepsExpect(R, F4, Job, parts);
+}
+
 // The title's KPP in the file: nine places of digits, a shorter one padded back with zeros; one
 // with the letters its fifth and sixth places may hold goes as typed; an empty or zero one is
 // left out.
