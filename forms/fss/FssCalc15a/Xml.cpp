@@ -33,7 +33,9 @@ const fss::TF4Edition &F4Edition() {
        .Table5Row6 = true,
        .Table6 = Table6(),
        .Table2Row14Federal = true,
-       .Steps = 5});
+       .Steps = 5,
+       // The window repaints after its labels and its first and last steps.
+       .StepsShown = false});
   return e;
 }
 

@@ -19,7 +19,9 @@ const fss::TF4Edition &F4Edition() {
        .TitleCounts = false,
        .Table5Row6 = false,
        .Table2Row14Federal = false,
-       .Steps = 5});
+       .Steps = 5,
+       // The window repaints after its labels and its first and last steps.
+       .StepsShown = false});
   return e;
 }
 

@@ -14,7 +14,9 @@ const fss::TF4Edition &F4Edition() {
        .TitleCounts = false,
        .Table5Row6 = false,
        .Table2Row14Federal = false,
-       .Steps = 6}); // table 6.1 is a step of its own
+       .Steps = 6, // table 6.1 is a step of its own
+       // The window repaints after every label and step.
+       .StepsShown = true});
   return e;
 }
 

@@ -202,8 +202,8 @@ const std::vector<std::pair<std::string, std::string>> &ImportPreviousCopies() {
 }
 
 const fss::TF4Edition &F4Edition() {
-  // The file window's gauge counts five steps.
-  static const fss::TF4Edition e = fss::f2017::F4Edition("0.92", Form, 5);
+  // The file window's gauge counts five steps; only its labels let the window repaint.
+  static const fss::TF4Edition e = fss::f2017::F4Edition("0.92", Form, 5, false);
   return e;
 }
 

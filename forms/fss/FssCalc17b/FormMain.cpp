@@ -230,7 +230,8 @@ void XmlRun(fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); }
 void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
-  // The move marks the report changed; table 1.1 has no totals to recount.
+  // The move is the user's edit and marks the report changed (the house's change mark); table
+  // 1.1 has no totals to recount.
   fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, fss::TNextRecount::None);
 }
 

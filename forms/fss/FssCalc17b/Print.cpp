@@ -21,7 +21,8 @@ const fss::TFss2017Pages &PrintPages() {
                                         .Table2OrderHeadAlign = RtfAlignCentre,
                                         // Head rows centred; code and sum bottom in the body.
                                         .Table2HeadCodeVAlign = 2,
-                                        .Table2Among10Declared = 0,
+                                        // Rows 10 and 11 declare their caption 2296 wide.
+                                        .Table2Among10Declared = 2296,
                                         .Table3Names = {},
                                         .Table4Names = {},
                                         // Four empty paragraphs before a portrait page's foot.

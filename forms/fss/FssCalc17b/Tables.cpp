@@ -102,8 +102,8 @@ const TNextPeriodEdition &NextPeriod() {
 }
 
 const fss::TF4Edition &F4Edition() {
-  // The file window's gauge counts five steps.
-  static const fss::TF4Edition e = fss::f2017::F4Edition("0.93", Form, 5);
+  // The file window's gauge counts five steps; the window repaints after each label and step.
+  static const fss::TF4Edition e = fss::f2017::F4Edition("0.93", Form, 5, true);
   return e;
 }
 

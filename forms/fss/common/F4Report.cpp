@@ -201,14 +201,6 @@ TXmlRow F4Root(const std::string &Schema) {
 
 TXmlRow F4RootPlain() { return {.Level = 0, .Name = "F4REPORT", .KeepOpen = true}; }
 
-TXmlRow F4Progress(std::string Label, int Level) {
-  return {.Level = Level, .Step = [Label = std::move(Label)](TFormEFFile &W, const TXmlScope &) {
-            W.LabelProgress->setText(CpToQt(Label));
-            W.GaugeProgress->setValue(W.GaugeProgress->value() + 1);
-            QCoreApplication::processEvents();
-          }};
-}
-
 TXmlRow F4Label(std::string Label, int Level) {
   return {.Level = Level, .Step = [Label = std::move(Label)](TFormEFFile &W, const TXmlScope &) {
             W.LabelProgress->setText(CpToQt(Label));

@@ -74,9 +74,7 @@ TXmlAttr F4When(TXmlAttr Attr, std::string Key, std::string Value);
 TXmlRow F4Root(const std::string &Schema = {});
 // The root alone on its line, without namespace or schema, as the 0.6 and older files have it.
 TXmlRow F4RootPlain();
-// A progress step among the rows of that level: the label shown and the gauge one further.
-TXmlRow F4Progress(std::string Label, int Level);
-// The same step in two rows around the part it names, the gauge going on once the part is
+// A progress step in two rows around the part it names, the gauge going on once the part is
 // written: the label shown, and the gauge one further (shown too where Shown).
 TXmlRow F4Label(std::string Label, int Level);
 TXmlRow F4Step(int Level, bool Shown = false);

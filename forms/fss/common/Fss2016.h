@@ -183,6 +183,9 @@ struct TXmlEdition {
   // Table 2's row 14 with its federal column (S3R8C3), as the 2015 form has it.
   bool Table2Row14Federal;
   int Steps; // the file window's gauge maximum
+  // Whether the window repaints after every step of the gauge, not only after its labels and its
+  // first and last steps.
+  bool StepsShown;
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
 // The parts of the F4REPORT files that the 2014 form's file shares: table 1 (without its OKVED),

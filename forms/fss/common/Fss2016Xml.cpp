@@ -291,11 +291,13 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
   if (E.TitleCounts)
     Append(title, counts);
   Append(title, f2017::TitleSignAttrs());
+  // The gauge steps once each part is written, after its label.
   TXmlTable t = {
       F4Root(E.Schema),
-      F4Progress("Титул", 2),
+      F4Label("Титул", 2),
       {.Level = 2, .Name = "TITLE", .Attrs = Owned(E, std::move(title))},
-      F4Progress("Раздел I", 2),
+      F4Step(2, E.StepsShown),
+      F4Label("Раздел I", 2),
       {.Level = 2, .Name = "F4INF1", .Attrs = Section1(E)},
   };
   PaymentOrders(t, "T1s16c1");
@@ -315,14 +317,19 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
                  F4Sum("S2", "П45_2"), F4Sum("S3", "П45_3")},
        .When = XmlIfEquals("R1T45ok", "1"),
        .Each = "R1T45"});
-  t.push_back(F4Progress("Раздел II и таблица 5", 2));
+  t.push_back(F4Step(2, E.StepsShown));
+  t.push_back(F4Label("Раздел II и таблица 5", 2));
   t.push_back({.Level = 2, .Name = "F4INFO", .Attrs = std::move(info)});
   PaymentOrders(t, "T7s16c1");
-  t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
+  t.push_back(F4Step(2, E.StepsShown));
+  t.push_back(F4Label("Самостоятельные классификационные единицы", 2));
+  // Without table 6.1 this is the last step, which the window shows.
+  t.push_back(F4Step(2, E.StepsShown || !E.Table61));
   if (!E.Table61)
     return {.Version = E.Version, .Table = std::move(t), .Steps = E.Steps, .FirstStepShown = true};
-  t.push_back(F4Progress("Раздел 6.1", 2));
+  t.push_back(F4Label("Раздел 6.1", 2));
   t.push_back(f2017::DogovRow());
+  t.push_back(F4Step(2, true));
   return {.Version = E.Version, .Table = std::move(t), .Steps = E.Steps, .FirstStepShown = true};
 }
 

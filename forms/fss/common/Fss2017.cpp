@@ -205,6 +205,8 @@ const std::vector<THeading> &Headings() {
   // clang-format off
   static const std::vector<THeading> headings = {
       {TitlePageName, "LabelTop0", "РАСЧЕТ"},
+      // The 2017 forms' own title (fault mended: the older forms' title, of temporary disability
+      // insurance too and with its misprints, misnamed the calculation on its paper).
       {TitlePageName, "LabelTop1", "по начисленным и уплаченным страховым взносам на обязательное социальное страхование от несчастных случаев на производстве и профессиональных заболеваний, а также по расходам на выплату страхового обеспечения"},
       {"TabSheetT1", "LabelR2T6_Top0", "РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ"},
       {"TabSheetT1", "LabelR2T6_Top2", "Таблица 1"},
@@ -535,7 +537,7 @@ std::vector<TXmlAttr> TitleSignAttrs() {
           F4When(F4Text("UpolnDoc", "УЛЧ"), "Upoln", "2")};
 }
 
-TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps) {
+TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps, bool StepsShown) {
   const std::vector<TXmlAttr> info = AccidentAttrs(F);
   std::vector<TXmlAttr> title = TitleHeadAttrs();
   for (TXmlAttr &a :
@@ -546,11 +548,13 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps) {
     title.push_back(std::move(a));
   title.push_back(F4IntNonZero("BO_IF", "Budv"));
 
+  // The gauge steps once each part is written, after its label.
   TXmlTable t = {
       F4Root(),
-      F4Progress("Титул", 2),
+      F4Label("Титул", 2),
       {.Level = 2, .Name = "TITLE", .Attrs = std::move(title)},
-      F4Progress("Расчет", 2),
+      F4Step(2, StepsShown),
+      F4Label("Расчет", 2),
       {.Level = 2, .Name = "F4INFO", .Attrs = info},
   };
   for (const std::string k : {"1", "2", "3"}) {
@@ -563,13 +567,15 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps) {
            return !S.Value(pd).empty() || !S.Value(pn).empty();
          }});
   }
-  t.push_back(F4Progress("Самостоятельные классификационные единицы", 2));
-  t.push_back(F4Progress("Таблица 1.1", 2));
+  t.push_back(F4Step(2, StepsShown));
+  t.push_back(F4Label("Самостоятельные классификационные единицы", 2));
+  t.push_back(F4Step(2, StepsShown));
+  t.push_back(F4Label("Таблица 1.1", 2));
   t.push_back(DogovRow());
+  t.push_back(F4Step(2, StepsShown));
   if (!F.Budget)
     std::erase_if(t[2].Attrs, [](const TXmlAttr &A) { return A.Name == "BO_IF"; });
-  // Only the labels let the window repaint.
-  return {.Version = Version, .Table = std::move(t), .Steps = Steps, .FirstStepShown = false};
+  return {.Version = Version, .Table = std::move(t), .Steps = Steps, .FirstStepShown = StepsShown};
 }
 
 } // namespace fss::f2017

@@ -99,7 +99,9 @@ TRatioValues RatioValuesOf(const std::map<std::string, std::string> &Values,
 TCarryTable Carries(const TForm &F);
 
 // The F4REPORT element table of the version.
-TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps);
+// StepsShown: whether the window repaints after each step of the gauge too, not only after its
+// labels.
+TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps, bool StepsShown);
 // The accident insurance attributes of F4INFO: the base, its tariff, the settlements and the
 // expenses, victims and survey tables while ticked; one F4DOGOV element a table 1.1 row.
 std::vector<TXmlAttr> AccidentAttrs(const TForm &F);

@@ -121,6 +121,12 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
 
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 
+// The gauge steps once each part of the file is written; the window repaints at its labels and
+// after the first and last steps, so a step between shows with the label that follows it.
+TEST_F(FssCalc15aWindow, XmlGaugeStepsAfterEachPart) {
+  fss::Form2016XmlStepsExpect(*Form, F4Edition(), Job, false, "<F4INFO/>", false);
+}
+
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
 TEST_F(FssCalc15aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 

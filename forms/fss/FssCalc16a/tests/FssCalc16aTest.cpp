@@ -1755,6 +1755,12 @@ std::string XmlTitleOf(fss::TFssReport &R, const std::string &Job) {
   return title;
 }
 
+// The gauge steps once each part of the file is written; the window repaints at its labels and
+// after the first and last steps, so a step between shows with the label that follows it.
+TEST_F(FssCalc16aWindow, XmlGaugeStepsAfterEachPart) {
+  fss::Form2016XmlStepsExpect(*Form, F4Edition(), Job, false, "<F4INFO", false);
+}
+
 // The 0.8 file writes the request number whenever it is typed, "00" included.
 TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
   fss::TFssReport &r = *Form;

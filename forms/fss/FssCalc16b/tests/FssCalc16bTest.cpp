@@ -2488,6 +2488,14 @@ TEST_F(FssCalc16bXml, WindowShowsTheHeaderLabelFirst) {
   EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
 }
 
+// The gauge steps once each part of the file is written, the last after table 6.1's rows, and
+// the window shows every step as it is taken.
+TEST_F(FssCalc16bXml, GaugeStepsAfterEachPartAndShowsIt) {
+  static_cast<QCheckBox *>(Form->Control("CheckBoxR2T61ok"))->setChecked(true);
+  Form->Razdel61->Store.Add(fss::Razdel61Normalized({"0201234567", "7701234560", "01.11", "3"}));
+  fss::Form2016XmlStepsExpect(*Form, F4Edition(), Job, true, "<F4INFO", true);
+}
+
 // The title's KPP: nine places of digits; one with the letters its fifth and sixth places may
 // hold goes into the file as typed; an empty or zero one is left out.
 TEST_F(FssCalc16bXml, KppWrittenWithItsLetters) { fss::FormXmlKppExpect(*Form, F4Edition(), Job); }

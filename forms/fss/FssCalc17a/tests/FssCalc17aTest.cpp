@@ -1193,6 +1193,17 @@ TEST_F(FssCalc17aWindow, XmlWindowShowsTheHeaderLabelFirst) {
   EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
 }
 
+// The gauge steps once each part of the file is written; the window repaints at its labels
+// only, so a step shows with the label that follows it.
+TEST_F(FssCalc17aWindow, XmlGaugeStepsAfterEachPartShownAtTheNextLabel) {
+  fss::FormXmlStepsExpect(*Form, F4Edition(), Job,
+                          {{"Заголовок файла", "<?F4FORM", false},
+                           {"Титул", "<TITLE", false},
+                           {"Расчет", "<F4INFO", false},
+                           {"Самостоятельные классификационные единицы", "<F4INFO", false},
+                           {"Таблица 1.1", "<F4INFO", false}});
+}
+
 // The import over the funds product's files of 2017 beside the installation.
 class FssCalc17aImport : public FssCalc17aWindow {
 protected:

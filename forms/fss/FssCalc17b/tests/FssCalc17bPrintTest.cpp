@@ -274,6 +274,12 @@ TEST_F(FssCalc17bPrint, TableTwoSplitCellsOnTheNameColumnsEdges) {
   const std::string bytes = FileBytes(Rtf);
   EXPECT_EQ(fss::CellsOf(bytes, "в том числе недоимка", "за счет превышения расходов"),
             "c851 c3119 b3544 b4678 c4961 c8080 c8505 c9639");
+  // Rows 10 and 11 declare their caption 2296 wide, rows 13 and 14 theirs 2268.
+  for (const char *caption :
+       {"за счет превышения расходов", "за счет переплаты страховых взносов"}) {
+    EXPECT_EQ(fss::DeclaredWidthOf(bytes, "в том числе недоимка", caption, 3119), "2296");
+    EXPECT_EQ(fss::DeclaredWidthOf(bytes, "Таблица 2", caption, 8080), "2268");
+  }
   EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 2", "№ плат. поруч."),
             "284: 3119 3544 4678 4961 6095 8080 8505 9639");
   EXPECT_EQ(fss::RowDefOf(bytes, "№ плат. поруч.", "05.10.2017"),

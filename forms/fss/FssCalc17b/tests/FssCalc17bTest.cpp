@@ -966,6 +966,22 @@ TEST_F(FssCalc17bWindowTest, XmlWindowShowsTheHeaderLabelFirst) {
   EXPECT_EQ(fss::FormXmlFirstLabelShown(*Form, F4Edition(), Job), "Заголовок файла");
 }
 
+// The gauge steps once each part of the file is written, and the window shows every step as it
+// is taken: after the head lines, the title, the calculation with its payment order, the units'
+// label and the rows of table 1.1.
+TEST_F(FssCalc17bWindowTest, XmlGaugeStepsAfterEachPartAndShowsIt) {
+  fss::TFssReport &r = *Form;
+  r.CellPut("T7s16c1pn1", "17");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
+  r.Razdel61->Store.Add(fss::Razdel61Normalized({"0201234567", "7701234560", "01.11", "3"}));
+  fss::FormXmlStepsExpect(r, F4Edition(), Job,
+                          {{"Заголовок файла", "<?F4FORM", true},
+                           {"Титул", "<TITLE", true},
+                           {"Расчет", "</F4INFO>", true},
+                           {"Самостоятельные классификационные единицы", "</F4INFO>", true},
+                           {"Таблица 1.1", "<F4DOGOV", true}});
+}
+
 // The numbers, codes and counts of the title page take digits only, the KPP its own characters,
 // the OKVED code a point for a comma; "XML-Фа&йл" stays off while the file's window is open.
 TEST_F(FssCalc17bWindowTest, TitleFieldsFilteredAndTheXmlButtonOffWhileItsFileIsOpen) {

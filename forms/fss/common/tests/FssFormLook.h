@@ -33,6 +33,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -1050,6 +1051,66 @@ inline std::string FormXmlFirstLabelShown(TFssReport &R, const TF4Edition &F4,
   QTimer::singleShot(0, &file, [&] { seen = QtToCp(file.LabelProgress->text()); });
   file.FileBuild();
   return seen;
+}
+
+// Each step of the file window's gauge as the build takes it: its value, the label then shown,
+// the line written last (up to its first blank) and the label under which the window next
+// handled its pending messages: "2 Титул | <TITLE | Титул" for a step the window showed at once.
+inline std::vector<std::string> FormXmlSteps(TFssReport &R, const TF4Edition &F4,
+                                             const std::string &Job) {
+  TSpisXml file(nullptr, F4, FssXmlDataOf(R), "f.xml", Job);
+  file.ProgressReset(); // as the window does before its build
+  std::vector<std::string> steps, shown;
+  QObject::connect(file.GaugeProgress, &QProgressBar::valueChanged, &file, [&](int Value) {
+    const std::string line = file.Lines.empty() ? "" : StrTrim(file.Lines.back());
+    steps.push_back(StrOfInt(Value) + " " + QtToCp(file.LabelProgress->text()) + " | " +
+                    line.substr(0, line.find(' ')));
+    shown.emplace_back();
+    QTimer::singleShot(0, &file, [&file, &shown, at = shown.size() - 1] {
+      shown[at] = QtToCp(file.LabelProgress->text());
+    });
+  });
+  file.FileBuild();
+  QCoreApplication::processEvents();
+  for (size_t i = 0; i < steps.size(); ++i)
+    steps[i] += " | " + shown[i];
+  return steps;
+}
+
+// One part of the file as the gauge steps after it: the label it is written under, its last
+// line up to the first blank, and whether the window repaints at once after its step (else it
+// shows the step with the next label).
+struct TXmlStepPart {
+  std::string Label, Line;
+  bool Shown;
+};
+
+// The build steps once after each of Parts, in order, and shows each step as Parts say.
+inline void FormXmlStepsExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job,
+                               const std::vector<TXmlStepPart> &Parts) {
+  std::vector<std::string> expected;
+  for (size_t i = 0; i < Parts.size(); ++i)
+    expected.push_back(StrOfInt(int(i) + 1) + " " + Parts[i].Label + " | " + Parts[i].Line + " | " +
+                       (Parts[i].Shown         ? Parts[i].Label
+                        : i + 1 < Parts.size() ? Parts[i + 1].Label
+                                               : std::string()));
+  EXPECT_EQ(FormXmlSteps(R, F4, Job), expected);
+}
+
+// The steps of the 2015 and 2016 forms' file: after the head lines, the title, section I (no
+// children here), section II with table 5 (InfoLine its last line), the units' label and, with
+// table 6.1 and its rows, after them; EachShown: every step repaints at once, else the first and
+// the last of the units' label only.
+inline void Form2016XmlStepsExpect(TFssReport &R, const TF4Edition &F4, const std::string &Job,
+                                   bool EachShown, const std::string &InfoLine, bool Table61) {
+  std::vector<TXmlStepPart> parts = {{"Заголовок файла", "<?F4FORM", true},
+                                     {"Титул", "<TITLE", EachShown},
+                                     {"Раздел I", "<F4INF1/>", EachShown},
+                                     {"Раздел II и таблица 5", InfoLine, EachShown},
+                                     {"Самостоятельные классификационные единицы", InfoLine, true}};
+  if (Table61)
+    parts.push_back({"Раздел 6.1", "<F4DOGOV", true});
+  FormXmlStepsExpect(R, F4, Job, parts);
 }
 
 // The title's KPP in the file: nine places of digits, a shorter one padded back with zeros; one
