@@ -122,7 +122,11 @@ TEST_F(PfrCalc10aCalcTest, Section1FromSections2And3) {
     EXPECT_EQ(BoxText(d), "\rВзять начисления из Разделов 2 и 3?\r");
     d->done(mrOK);
   });
-  Button1_From2_3Click(f);
+  // The button on section 1's page, by its name.
+  auto *take = qobject_cast<QPushButton *>(f.Control("Button1_From2_3"));
+  ASSERT_NE(take, nullptr);
+  take->click();
+  EXPECT_EQ(User().Pending(), 0u);
   for (const auto &[key, text] : TCells{{"1_110_3", "16.5"},
                                         {"1_11B_6", "2"},
                                         {"1_111_4", "1"},
