@@ -317,6 +317,8 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
                            int Gap) {
   std::string text;
   RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text, Gap, RowWidthKind);
+  if (RowWidth > 0)
+    text += "\\trwWidth" + StrOfInt(RowWidth) + " ";
   Put(text + Extra);
   if (RowBorders) {
     RtfRowBorders(text);

@@ -308,8 +308,10 @@ public:
   // The rows' left edge stands at Left itself, where their cells' edges start; false: one
   // cell gap further left, as RtfRowDef places it.
   bool RowsAtLeft = false;
-  // The rows' preferred width kind (\trftsWidth): 3 in twips, 1 automatic.
+  // The rows' preferred width kind (\trftsWidth): 3 in twips, 1 automatic, 2 in fiftieths of
+  // a per cent; and its width (\trwWidth), 0: none written.
   int RowWidthKind = 3;
+  int RowWidth = 0;
   // The cells of a defined row, each text escaped, then the row end (bold when asked).
   void TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd = false);
   // One cell whose text may run over several lines ("\n" starts the next) and hold tab stops

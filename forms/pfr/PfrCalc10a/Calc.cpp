@@ -147,7 +147,8 @@ const TRatesButton RatesButtons[] = {
 void RatesRun(pfr::TCalcForm &F, const TRatesButton &B) {
   TRates r;
   const std::string code = QtToCp(F.Combo("ComboBoxKod")->currentText());
-  if (!RatesOf(IntOfStr(TextTrimmedOf(F.EditYear)), IntOfStr(code), r))
+  // The year as the field holds it: the integer it begins with.
+  if (!RatesOf(IntOfStr(TextOf(F.EditYear)), IntOfStr(code), r))
     MsgCancelTextLast("Сообщение", "Отменить", "\rДля 2012 и последующих годов отключено!\r");
   const std::string text = std::string(B.Heading) + "\rпо установленным ставкам для кода тарифа (" +
                            code + ")?\rПФР для 1966 и старше: " + r[0] + "%, " + r[1] +

@@ -132,6 +132,7 @@ pfr::TCalcEdition EditionMake() {
                        .ComputedCells = {},
                        .EarlierCells = {},
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3",
+                       .Razdel1FromRazdel2Name = "Button1_From2_3",
                        .Razdel1FromRazdel2Below = "",
                        // The build reads the digits alone on either side of the first point.
                        .Numbers = NumRulesDigits,

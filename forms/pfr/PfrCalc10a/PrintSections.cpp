@@ -302,6 +302,9 @@ void Razdel3RtfWrite(pfr::TCalcPrint &p) {
         "работников <*>",
         16, true, RtfAlignCentre);
   p.Par("(в рублях)", 12, false, RtfAlignRight);
+  // The table's width is the text's full width, given as 100 per cent.
+  p.P.RowWidthKind = 2;
+  p.P.RowWidth = 5000;
   pfr::HeaderWrite(p.P, Header3);
   const TLineGrid grid{928, 2593, 4115, 4487, {5856, 7130, 8371, 9666}, 12, 12, 16};
   SpanRowWrite(p, 9666,
@@ -313,6 +316,8 @@ void Razdel3RtfWrite(pfr::TCalcPrint &p) {
                "облагаемой ЕНВД",
                14, true);
   LinesWrite(p, grid, Lines350, "3_");
+  p.P.RowWidthKind = 3;
+  p.P.RowWidth = 0;
   SignedNote(p, "<*> Представляется плательщиками страховых взносов, производящими выплаты, "
                 "облагаемые по пониженному тарифу.");
   BreakWrite(p);

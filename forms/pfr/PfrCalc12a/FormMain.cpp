@@ -216,6 +216,7 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = EarlierCells(),
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       .Razdel1FromRazdel2Name = "ButtonR1_R2",
                        .Razdel1FromRazdel2Below = "100",
                        .Numbers = Numbers,
                        // A zero is what its own decimals write as zero ("-0.00" is one).

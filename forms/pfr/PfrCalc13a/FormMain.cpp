@@ -128,6 +128,7 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       .Razdel1FromRazdel2Name = "ButtonR1_R2",
                        .Razdel1FromRazdel2Below = "",
                        // The build reads the digits alone on either side of the first point.
                        .Numbers = NumRulesDigits,

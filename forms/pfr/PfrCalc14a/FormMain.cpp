@@ -137,6 +137,7 @@ pfr::TCalcEdition EditionMake() {
                        .EarlierCells = {},
                        // As the form words it, without a mnemonic.
                        .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+                       .Razdel1FromRazdel2Name = "ButtonR1_R2",
                        .Razdel1FromRazdel2Below = "",
                        .Numbers = NumRulesStandard,
                        // A zero is what its own decimals write as zero.

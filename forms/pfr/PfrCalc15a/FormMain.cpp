@@ -136,6 +136,7 @@ pfr::TCalcEdition EditionMake() {
                        .ComputedCells = {},
                        .EarlierCells = {},
                        .Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2",
+                       .Razdel1FromRazdel2Name = "ButtonR1_R2",
                        .Razdel1FromRazdel2Below = "",
                        .Numbers = NumRulesStandard,
                        // A zero is a text equal to "0" as a decimal text.

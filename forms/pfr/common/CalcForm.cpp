@@ -620,7 +620,8 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
 }
 
 QPushButton *TCalcForm::Razdel1FromRazdel2Make(QWidget *Parent) {
-  QPushButton *take = LxButtonMake(Parent, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption, "");
+  QPushButton *take =
+      LxButtonMake(Parent, Edition.Razdel1FromRazdel2Name, Edition.Razdel1FromRazdel2Caption, "");
   connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
   return take;
 }

@@ -267,6 +267,8 @@ struct TCalcSwitches {
   // The caption of section 1's button that takes the accruals from the sections 2 (when the
   // edition has the button).
   const char *Razdel1FromRazdel2Caption;
+  // That button's name (its component name on the form).
+  const char *Razdel1FromRazdel2Name;
   // The row under which that button stands in section 1's grid; empty: under the grid.
   const char *Razdel1FromRazdel2Below;
   // How the row buttons and the accruals read and write the cells' decimal texts: the standard

@@ -122,7 +122,11 @@ TEST_F(PfrCalc10aCalcTest, Section1FromSections2And3) {
     EXPECT_EQ(BoxText(d), "\rВзять начисления из Разделов 2 и 3?\r");
     d->done(mrOK);
   });
-  Button1_From2_3Click(f);
+  // The button on section 1's page, by its name.
+  auto *take = qobject_cast<QPushButton *>(f.Control("Button1_From2_3"));
+  ASSERT_NE(take, nullptr);
+  take->click();
+  EXPECT_EQ(User().Pending(), 0u);
   for (const auto &[key, text] : TCells{{"1_110_3", "16.5"},
                                         {"1_11B_6", "2"},
                                         {"1_111_4", "1"},
@@ -188,27 +192,31 @@ TEST_F(PfrCalc10aCalcTest, ContributionsAtTheRates) {
   EXPECT_EQ(f.Cell("2_243_3"), "110.00");
   EXPECT_EQ(f.Cell("2_244_3"), "120.00");
 
-  // 2012: the notice, then the fallback rates offered; cancelled, nothing changes.
-  TextSet(f.EditYear, "2012");
-  User()
-      .In("Сообщение")
-      .Then([](QDialog *d) {
-        EXPECT_EQ(BoxText(d), "\rДля 2012 и последующих годов отключено!\r");
-        d->done(mrCancel);
-      })
-      .In("Внимание!")
-      .Then([](QDialog *d) {
-        EXPECT_NE(BoxText(d).find("ПРЕДЫДУЩЕГО ПЕРИОДА\rпо установленным ставкам для кода тарифа "
-                                  "(02)?\rПФР для 1966 и старше: 26%, 0%\rПФР для 1967 и моложе: "
-                                  "20%, 6%\rФФОМС: 5.1%\rТФОМС: 0%\r"),
-                  std::string::npos)
-            << BoxText(d);
-        d->done(mrCancel);
-      });
-  f.CellSet("2_241_B", "1.00");
-  EXPECT_TRUE(RowButtonRun(f, "Button2_CalcB"));
-  EXPECT_EQ(f.Cell("2_241_B"), "1.00");
-  EXPECT_EQ(User().Pending(), 0u);
+  // 2012, no year, or one that does not begin with its digits: the notice, then the fallback
+  // rates offered; cancelled, nothing changes.
+  for (const char *year : {"2012", "", " 2010"}) {
+    SCOPED_TRACE(year);
+    TextSet(f.EditYear, year);
+    User()
+        .In("Сообщение")
+        .Then([](QDialog *d) {
+          EXPECT_EQ(BoxText(d), "\rДля 2012 и последующих годов отключено!\r");
+          d->done(mrCancel);
+        })
+        .In("Внимание!")
+        .Then([](QDialog *d) {
+          EXPECT_NE(BoxText(d).find("ПРЕДЫДУЩЕГО ПЕРИОДА\rпо установленным ставкам для кода "
+                                    "тарифа (02)?\rПФР для 1966 и старше: 26%, 0%\rПФР для 1967 "
+                                    "и моложе: 20%, 6%\rФФОМС: 5.1%\rТФОМС: 0%\r"),
+                    std::string::npos)
+              << BoxText(d);
+          d->done(mrCancel);
+        });
+    f.CellSet("2_241_B", "1.00");
+    EXPECT_TRUE(RowButtonRun(f, "Button2_CalcB"));
+    EXPECT_EQ(f.Cell("2_241_B"), "1.00");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
 }
 
 // The 2010 section 2 page sets each contribution button under the columns it computes, below

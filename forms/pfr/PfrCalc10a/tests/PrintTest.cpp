@@ -548,6 +548,28 @@ TEST_F(Print10Test, Section41EmptyPaymentColumnsTotalZero) {
       << Utf8(Text);
 }
 
+// Section 3's table spans the text's full width, given as 100 per cent; every other table
+// keeps its width in twips.
+TEST_F(Print10Test, Section3TableSpansTheFullWidth) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t from = rtf.find("Раздел 3. Расчет"), to = rtf.find("Достоверность", from);
+  ASSERT_NE(to, std::string::npos);
+  size_t rows = 0;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
+    const std::string def = rtf.substr(at, rtf.find("\\trbrdrt", at) - at);
+    if (at > from && at < to) {
+      ++rows;
+      EXPECT_NE(def.find("\\trftsWidth2"), std::string::npos) << def;
+      EXPECT_NE(def.find("\\trwWidth5000 "), std::string::npos) << def;
+    } else
+      EXPECT_EQ(def.find("\\trwWidth"), std::string::npos) << def;
+  }
+  // The heads, the column numbers, the two groups' rows and the 34 lines.
+  EXPECT_EQ(rows, 39u);
+  EXPECT_EQ(Sheets(), 9);
+}
+
 } // namespace
 } // namespace pfrcalc10a
 

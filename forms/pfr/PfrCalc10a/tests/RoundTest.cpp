@@ -336,12 +336,16 @@ TEST_F(PfrCalc10aCommandTest, TheSectionPagesOf2010ReadAsTheForm) {
                {"1 месяц", "4"},
                {"2 месяц", "5"},
                {"3 месяц", "6"}};
-  for (const auto &h : heads) {
-    QWidget *head = LabelShowing(page2, h.Head);
-    ASSERT_NE(head, nullptr) << h.Head;
-    EXPECT_EQ(GridPlace(head)[1], GridPlace(f.Edit(std::string("Edit2_201_") + h.Column))[1])
-        << h.Head;
-  }
+  // Sections 2, 3 and 4.2 under the same heads.
+  for (const auto &[page, edit] :
+       {std::pair{"TabSheet2", "Edit2_201_"}, std::pair{"TabSheet3", "Edit3_301_"},
+        std::pair{"TabSheet5", "Edit4_427_"}})
+    for (const auto &h : heads) {
+      QWidget *head = LabelShowing(f.Control(page), h.Head);
+      ASSERT_NE(head, nullptr) << page << " " << h.Head;
+      EXPECT_EQ(GridPlace(head)[1], GridPlace(f.Edit(std::string(edit) + h.Column))[1])
+          << page << " " << h.Head;
+    }
   const struct {
     const char *Page, *Edit, *Name;
   } names[] = {{"TabSheet2", "Edit2_201_3", "1966 г. р. и старше"},
