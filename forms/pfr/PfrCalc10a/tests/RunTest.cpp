@@ -6,11 +6,14 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
+#include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -225,7 +228,8 @@ TEST_F(PfrCalc10aRunTest, TheRegistersPeriodAsPassedAndTheStoredOneWins) {
 }
 
 // The bottom panel holds the commands from the left, "Сохранить" and "Отменить" at the right;
-// a stored signer's category of no item leaves the list unchosen, and "Сохранить" names it.
+// the 4.1 list shows its bottom header; a stored signer's category of no item leaves the list
+// unchosen, and "Сохранить" names it.
 TEST_F(PfrCalc10aRunTest, TheBottomPanelAndAStoredCategoryOfNoItem) {
   const std::string firm = CardAdd("Рога и Копыта");
   CardWrite({{"Plat", "5"}});
@@ -246,6 +250,12 @@ TEST_F(PfrCalc10aRunTest, TheBottomPanelAndAStoredCategoryOfNoItem) {
         }
         EXPECT_TRUE(panel->findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->isDefault());
         EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
+        // The 4.1 list's bottom header is shown and enabled.
+        auto *f = dynamic_cast<pfr::TCalcForm *>(d);
+        ASSERT_NE(f, nullptr);
+        QWidget *foot = f->List31->Master().ColLi->HeaderDown;
+        EXPECT_FALSE(foot->isHidden());
+        EXPECT_TRUE(foot->isEnabled());
         Requisites(d);
         TypeInto(d, "EditOKOPF", "65");
         TypeInto(d, "EditOKFS", "16");
