@@ -315,14 +315,20 @@ void TRtfPage::SpacerRowWrite(int Split, int Right) {
 void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left,
                            const std::string &Extra, bool RowBorders, std::optional<int> EdgesFrom,
                            int Gap) {
-  std::string text;
+  Put(RowDefText(Height, Cells, Left, Extra, RowBorders, EdgesFrom, Gap));
+}
+
+std::string TRtfPage::RowDefText(int Height, const std::vector<TRtfCell> &Cells, int Left,
+                                 const std::string &Extra, bool RowBorders,
+                                 std::optional<int> EdgesFrom, int Gap) const {
+  std::string def, text;
   RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text, Gap, RowWidthKind);
   if (RowWidth > 0)
     text += "\\trwWidth" + StrOfInt(RowWidth) + " ";
-  Put(text + Extra);
+  def = text + Extra;
   if (RowBorders) {
     RtfRowBorders(text);
-    Put(text);
+    def += "\r\n" + text;
   }
   // Each cell's right edge runs on from the row's own left edge, unless told otherwise.
   int edge = EdgesFrom.value_or(Left);
@@ -332,8 +338,9 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
     text.assign(c.Shaded ? "\\clcbpat1" : "");
     RtfCellDefAppend(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom),
                      side(RtfRight), c.Declared > 0 ? c.Declared : c.Width, edge, text, c.Dashed);
-    Put(text);
+    def += "\r\n" + text;
   }
+  return def;
 }
 
 void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd) {
@@ -367,9 +374,19 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     place = "\\tdfrmtxtLeft" + StrOfInt(Row.TextGap) + "\\tdfrmtxtRight" + StrOfInt(Row.TextGap) +
             "\\tphmrg\\tposx0\\tpvpara" + (Row.ParaY < 0 ? "\\tposnegy" : "\\tposy") +
             StrOfInt(Row.ParaY);
-  if (!Row.Reused)
-    RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders, Row.EdgesFrom,
-                Row.Gap);
+  // A nested row's definition follows its cells.
+  const std::string def = Row.Reused ? std::string()
+                                     : RowDefText(Row.Height, cells, Row.Left, place + Row.Extra,
+                                                  Row.RowBorders, Row.EdgesFrom, Row.Gap);
+  if (!Row.Reused && !Row.Nested)
+    Put(def);
+  const std::string cellEnd = Row.Nested ? "\\nestcell " : "\\cell ";
+  const auto inNest = [&Row](std::string Par) {
+    if (Row.Nested)
+      if (const size_t at = Par.find("\\intbl"); at != std::string::npos)
+        Par.insert(at + 6, "\\itap2");
+    return Par;
+  };
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {
@@ -380,7 +397,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
       RtfParBegin(true, align, run.Indent, 0, true, par);
     else
       RtfParTabsBegin(true, align, run.Indent, 0, 0, run.Tabs, true, par);
-    Put(par);
+    Put(inNest(par));
     if (Row.ExactLines)
       Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");
     Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) +
@@ -391,24 +408,27 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
       const bool hex = HexText && !run.FromForm;
       content = (aligned ? LinesAligned(run.Text, hex, run.LineAligns, run.Align)
                          : FixedEscaped(run.Text, hex, run.Lines)) +
-                "\\cell ";
+                cellEnd;
       for (int i = 1; i < run.Count; ++i)
-        content += "\\cell ";
+        content += cellEnd;
     } else {
       const std::string value =
           static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();
       if (run.Whole) {
         if (!run.Lead.empty())
           Put(FixedEscaped(run.Lead, HexText, false) + "\\ul ");
-        Put(Escaped(value) + "\\cell }");
+        Put(Escaped(value) + cellEnd + "}");
         continue;
       }
       size_t &next = taken[run.Value];
       for (int i = 0; i < run.Count; ++i, ++next)
-        content +=
-            (next < value.size() ? Escaped(value.substr(next, 1)) : std::string()) + "\\cell ";
+        content += (next < value.size() ? Escaped(value.substr(next, 1)) : std::string()) + cellEnd;
     }
     Put(content + "}");
+  }
+  if (Row.Nested) {
+    Put("{\\*\\nesttableprops" + def + "\\nestrow}{\\nonesttables\\par}");
+    return;
   }
   Put(ParBegin(RtfAlignCentre, true) + "\\row}");
   if (Row.ParAfter > 0)

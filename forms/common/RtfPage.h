@@ -168,6 +168,9 @@ struct TRtfBoxRow {
   int Gap = 28;
   // No definition of its own: the row takes the one before it, whose cells it must match.
   bool Reused = false;
+  // A row of a table nested in the cell of an outer row: its cells at the second level, its
+  // definition after them; edges, left and place are counted within that cell.
+  bool Nested = false;
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
@@ -305,6 +308,10 @@ public:
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
                    const std::string &Extra = {}, bool RowBorders = true,
                    std::optional<int> EdgesFrom = {}, int Gap = 28);
+  // The same definition as text, its pieces on lines of their own.
+  std::string RowDefText(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
+                         const std::string &Extra = {}, bool RowBorders = true,
+                         std::optional<int> EdgesFrom = {}, int Gap = 28) const;
   // The rows' left edge stands at Left itself, where their cells' edges start; false: one
   // cell gap further left, as RtfRowDef places it.
   bool RowsAtLeft = false;

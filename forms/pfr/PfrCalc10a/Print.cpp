@@ -277,54 +277,102 @@ std::vector<TBlock> TitleBlocks() {
                         Lab(3714, "с приложением подтверждающих документов или их копий на", 0,
                             RtfAlignCentre, 16, true),
                         Box(3, vList), Lab(986, "листах", 0, RtfAlignCentre)}));
-  // K: the signer's half in 7 points and the fund's in the table's centred 8, the fund's boxes
-  // left empty.
   b.push_back(Gap6());
-  b.push_back(Row(0, {Lab(4734,
-                          "Достоверность и полноту сведений, указанных в настоящем расчете, "
-                          "подтверждаю",
-                          RtfSides, RtfAlignCentre),
-                      Lab(4961, "Заполняется работником ПФР\nСведения о предоставлении расчета",
-                          RtfSides, RtfAlignCentre)}));
-  b.push_back(Row(397, {Whole(369, vPlat, RtfSides, 20),
-                        Lab(4365,
-                            "1 - плательщик страховых взносов\n2 - представитель плательщика "
-                            "страховых взносов",
-                            L, RtfAlignLeft, 14),
-                        Lab(1985, "Данный расчет представлен (код)", LR, RtfAlignCentre),
-                        Box(2, vEmpty), Lab(397, "на", LR, RtfAlignCentre), Box(3, vEmpty),
-                        Lab(1444, "страницах", LR, RtfAlignCentre)}));
-  b.push_back(Row(
-      284, {Empty(100, L), Whole(4534, vFIO1, B), Empty(100, R),
-            Lab(3289, "с приложением подтверждающих документов или их копий на", 0, RtfAlignCentre),
-            Box(3, vEmpty), Lab(991, "листах", LR, RtfAlignCentre)}));
-  b.push_back(Row(0, {Lab(4734, "(фамилия, имя, отчество полностью)", LR, RtfAlignCentre, 14),
-                      Empty(4961, R)}));
-  std::vector<TRtfRun> date = {Lab(963, "Подпись", L, RtfAlignLeft, 14),
-                               Empty(681, B),
-                               Lab(737, "Дата", R, RtfAlignRight, 14),
-                               Box(10, vDate),
-                               Empty(83, R),
-                               Lab(2495, "Дата представления расчета <***>", R, RtfAlignCentre),
-                               Box(10, vEmpty),
-                               Empty(196, R)};
-  b.push_back(Row(397, date));
-  b.push_back(Row(0, {Empty(963, L), Lab(681, "МП", 0, RtfAlignCentre, 14), Empty(737),
-                      Empty(2270, T), Empty(83, R), Empty(4961, R)}));
   return b;
 }
 
-// The end of block K, the footnotes and the page's break. The 6-point gap is a row of the
-// table, so that its frame and middle line run on.
+// ---------------------------------------------------------------------------------------------
+// Block K: a table of the signer's and the fund's columns under one head, each column's body
+// tables nested in its cell. The signer's half in 7 points, the fund's in the table's centred 8,
+// the fund's boxes left empty.
+
+const int SignerEdge = 4706, FundEdge = 9667;
+
+// A row of a table nested in a cell of block K, Left from the cell's edge.
+void NestWrite(pfr::TCalcPrint &p, const std::vector<std::string> &Values, int Height,
+               std::vector<TRtfRun> Runs, int Left = -57) {
+  TRtfBoxRow r = pfr::RowOf(Height, std::move(Runs));
+  r.Left = Left;
+  r.EdgesFrom = Left;
+  r.Extra = "\\trgaph57";
+  r.Nested = true;
+  p.P.BoxRowWrite(r, Values);
+}
+
+// A paragraph of the cell itself, its fixed text in escapes; empty: a 6-point gap.
+void CellParWrite(pfr::TCalcPrint &p, const char *Text, int Size = 12, int Align = RtfAlignCentre) {
+  p.P.Put(RtfParBeginOf(true, Align, true) + "\\f1\\fs" + StrOfInt(Size) + " " +
+          pfr::RtfHexEscaped(Text) + "\\par}");
+}
+
+void CellEndWrite(pfr::TCalcPrint &p) {
+  p.P.Put(RtfParBeginOf(true, RtfAlignCentre, true) + "\\cell}");
+}
+
+// The head row, the body row's definition and its signer's cell down to the date.
+void SignerWrite(pfr::TCalcPrint &p, const std::vector<std::string> &Values) {
+  p.P.BoxRowWrite(
+      Row(0,
+          {Lab(4734, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
+               RtfSides, RtfAlignCentre),
+           Lab(4961, "Заполняется работником ПФР\nСведения о предоставлении расчета", RtfSides,
+               RtfAlignCentre)})
+          .Boxes,
+      Values);
+  p.P.RowDefWrite(0,
+                  {{.Width = SignerEdge + 57, .Sides = L | B | R, .VAlign = 4},
+                   {.Width = FundEdge - SignerEdge, .Sides = L | B | R, .VAlign = 4}},
+                  -57, "\\trgaph57", true, -57);
+  // The category box beside its two lines.
+  TRtfRun box = Whole(369, vPlat, RtfSides, 20);
+  box.Merge = 1;
+  NestWrite(p, Values, 227,
+            {box, Lab(4252, "1 - плательщик страховых взносов", L, RtfAlignLeft, 14)}, 5);
+  box.Merge = 2;
+  NestWrite(
+      p, Values, 227,
+      {box, Lab(4252, "2 - представитель плательщика страховых взносов", L, RtfAlignLeft, 14)}, 5);
+  CellParWrite(p, "");
+  NestWrite(p, Values, 284, {Whole(4691, vFIO1, B)});
+  CellParWrite(p, "(фамилия, имя, отчество полностью)", 14);
+  NestWrite(p, Values, 397,
+            {Lab(992, "Подпись", 0, RtfAlignCentre, 14), Empty(681, B),
+             Lab(737, "Дата", R, RtfAlignCentre, 14), Box(10, vDate)});
+  NestWrite(p, Values, 0,
+            {Empty(992),
+             Lab(681, "МП", 0, RtfAlignCentre, 14),
+             Empty(737),
+             {.Count = 10, .Width = 227, .Sides = T, .Text = ""}});
+}
+
+// The rest of block K: the representative's document, the end of the signer's cell, and the
+// fund's cell with its boxes empty.
+void FundWrite(pfr::TCalcPrint &p, const std::vector<std::string> &Values) {
+  CellParWrite(p, "");
+  CellParWrite(p, "Документ, подтверждающий полномочия представителя", 14);
+  NestWrite(p, Values, 284, {Whole(4691, vDoc, B)});
+  CellEndWrite(p);
+  NestWrite(p, Values, 397,
+            {Lab(2042, "Данный расчет представлен (код)", R, RtfAlignCentre), Box(2, vEmpty),
+             Lab(397, "на", LR, RtfAlignCentre), Box(3, vEmpty),
+             Lab(1247, "страницах", L, RtfAlignCentre)});
+  NestWrite(
+      p, Values, 397,
+      {Lab(3346, "с приложением подтверждающих документов или их копий на", 0, RtfAlignCentre),
+       Box(3, vEmpty), Lab(794, "листах", L, RtfAlignCentre)});
+  NestWrite(p, Values, 397,
+            {Lab(2552, "Дата представления расчета <***>", 0, RtfAlignCentre), Box(10, vEmpty)});
+  NestWrite(p, Values, 397, {Empty(2949, B), Empty(284), Empty(1600, B)});
+  NestWrite(p, Values, 0,
+            {Lab(2949, "(Ф. И. О.)", T, RtfAlignCentre), Empty(284),
+             Lab(1600, "(Подпись)", T, RtfAlignCentre)});
+  CellEndWrite(p);
+  p.P.Put(RtfParBeginOf(true, RtfAlignCentre, true) + "\\row}");
+}
+
+// The footnotes under block K.
 std::vector<TBlock> TitleEndBlocks() {
   return {
-      Row(0, {Lab(4734, "", LR, RtfAlignLeft, 12), Lab(4961, "", R, RtfAlignLeft, 12)}),
-      Row(0,
-          {Lab(4734, "Документ, подтверждающий полномочия представителя", LR, RtfAlignCentre, 14),
-           Empty(2892, B), Empty(284), Empty(1600, B), Empty(185, R)}),
-      Row(284, {Empty(100, L | B), Whole(4534, vDoc, B), Empty(100, R | B),
-                Lab(2892, "(Ф. И. О.)", T | B, RtfAlignCentre), Empty(284, B),
-                Lab(1600, "(Подпись)", T | B, RtfAlignCentre), Empty(185, R | B)}),
       Gap6(),
       Par("<*>  Далее - ФФОМС.", 14),
       Par("<**> Далее - ТФОМС.", 14),
@@ -371,7 +419,9 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
 // The title page's fixed texts stand in the file as hexadecimal escapes, its values as bytes.
 void TitleRtfWrite(pfr::TCalcPrint &p) {
   p.P.HexText = true;
-  p.Title(TitleBlocks(), TitleValues(p), &pfr::PfrRtfPortrait2010);
+  const std::vector<std::string> values = TitleValues(p);
+  p.Title(TitleBlocks(), values, &pfr::PfrRtfPortrait2010);
+  SignerWrite(p, values);
   p.P.HexText = false;
 }
 
@@ -464,6 +514,7 @@ const pfr::THeader Header2{
 void Razdel12RtfWrite(pfr::TCalcPrint &p) {
   const std::vector<std::string> values = TitleValues(p);
   p.P.HexText = true;
+  FundWrite(p, values);
   for (const TBlock &b : TitleEndBlocks())
     if (b.Kind == TBlock::Row)
       p.P.BoxRowWrite(b.Boxes, values);

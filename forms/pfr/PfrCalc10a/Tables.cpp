@@ -124,7 +124,9 @@ const std::vector<pfr::TTitleKey> &TitleKeys() {
              {"Tarif", "ComboBoxTarif", KA::Item},
              {"Page", "EditPage", KA::Text},
              {"List", "EditList", KA::Text},
-             {"Plat", "ComboBoxPlat", KA::Index},
+             // The index as stored: one of no item leaves the category unchosen, which the
+             // check then names.
+             {"Plat", "ComboBoxPlat", KA::IndexOrNone},
              {"FIO1", "EditFIO1", KA::Text},
              {"Date", "EditDate", KA::Text},
              {"Doc", "EditDoc", KA::TextClear},
@@ -172,6 +174,8 @@ std::vector<pfr::TStoreStep> StoreOrder() {
       {SS::Cells, {"", pfr::CalcGrid("5_", {"510", "520", "530"}, "_", {"3", "4"})}},
       {.Kind = SS::List, .Name = "R31", .BlankEmpty = true},
       {SS::Cells, {"", previous}},
+      // The sheet box of section 2 is stored too: the page count of the check and the print
+      // read it, and kept only in the window it would be lost at each opening.
       {SS::Box, {}, "CheckBox2", {"List2"}},
   };
 }

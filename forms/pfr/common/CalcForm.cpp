@@ -137,10 +137,14 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   }
   ListsMake(panels);
 
-  auto *bottom = new QHBoxLayout;
-  layout->addLayout(bottom);
+  // The command buttons on the bottom panel, as the form names it.
+  auto *panelDown = new QWidget(this);
+  panelDown->setObjectName(QStringLiteral("PanelDown"));
+  layout->addWidget(panelDown);
+  auto *bottom = new QHBoxLayout(panelDown);
+  bottom->setContentsMargins(0, 0, 0, 0);
   const TPfrBottomButtons buttons =
-      PfrBottomButtonsAdd(this, bottom, "BitBtnNextPeriod", "Сл. &период");
+      PfrBottomButtonsAdd(panelDown, bottom, "BitBtnNextPeriod", "Сл. &период");
   BitBtnPrint = buttons.Print;
   BitBtnFile = buttons.File;
   BitBtnNextPeriod = buttons.Next;
@@ -155,7 +159,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   // Enter saves, wherever the focus is; without it the first button would take Enter.
   BitBtnOK->setDefault(true);
   for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {
-    QPushButton *button = LxButtonMake(this, b.Name, b.Caption, "");
+    QPushButton *button = LxButtonMake(panelDown, b.Name, b.Caption, "");
     bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod), button);
     connect(button, &QPushButton::clicked, this, [this, &b] { b.Run(*this); });
   }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace pfrcalc10a {
 namespace {
@@ -174,61 +175,84 @@ TEST_F(Print10Test, TitlePage) {
   EXPECT_NE(rtf.find(fio), std::string::npos);
   EXPECT_EQ(rtf.find("РАСЧЕТ"), std::string::npos);
   EXPECT_EQ(rtf.find("(Ф. И. О.)"), std::string::npos);
-  // The signer's table keeps its frame down to the officer's row: lines to 2892 and 4776 of
-  // the fund's half (from 4706) with the gap to 3176 between them; the row starts 57 left of
-  // the margin, its first cell as wide as from there, its edges run on to the table's right
-  // edge, 9667.
-  const size_t at = rtf.find(fio);
-  const size_t def = rtf.rfind("\\trowd", at);
-  ASSERT_NE(def, std::string::npos);
-  const std::string row = rtf.substr(def, rtf.find("\\pard", def) - def);
-  const std::vector<std::string> cells = {
-      "\\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone "
-      "\\cltxlrtb\\clwWidth129\\cellx72 ",
-      "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
-      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7598 ",
-      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7882 ",
-      "\\clwWidth1600\\cellx9482 ",
-      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9667 "};
-  for (const std::string &c : cells)
-    EXPECT_NE(row.find(c), std::string::npos) << c << "\n" << row;
 }
 
-// Block K of the title page: the fund's half in the table's centred 8 points, the signer's half
-// in 7.
-TEST_F(Print10Test, TheTitlePagesFundHalfInEightPointsTheSignersInSeven) {
+// Block K of the title page: one row of two cells under the head, each cell holding tables of
+// its own nested in it, at the edges the form gives within the cell; the signer's texts in 7
+// points, the fund's in the table's centred 8, every text centred but the category's lines.
+TEST_F(Print10Test, TheTitlePagesBlockKNestsItsTablesInItsTwoCells) {
   Print();
   const std::string rtf = FileBytes(File());
-  const size_t fund = rtf.find(pfr::RtfHexEscaped("Данный расчет представлен (код)"));
-  ASSERT_NE(fund, std::string::npos);
-  // A cell holding the text alone: the alignment and size its paragraph sets.
-  const auto layout = [&rtf, fund](const char *Text) -> std::pair<std::string, int> {
-    const size_t at = rtf.find("\n" + pfr::RtfHexEscaped(Text) + "\\cell", fund - 200);
+  const size_t head = rtf.find(pfr::RtfHexEscaped("Сведения о предоставлении расчета"));
+  ASSERT_NE(head, std::string::npos);
+  const size_t body = rtf.find("\\trowd", head), end = rtf.find("\\row}", body);
+  ASSERT_NE(end, std::string::npos);
+  // The body row's two cells, then everything up to its end nested in them.
+  EXPECT_EQ(RowGeometry(rtf.substr(body, end - body), "\\trowd"),
+            std::make_pair(-57, std::vector<int>{4706, 9667}));
+  std::vector<std::pair<int, std::vector<int>>> nested;
+  for (size_t at = rtf.find("\\nesttableprops", body); at < end;
+       at = rtf.find("\\nesttableprops", at + 1))
+    nested.push_back(RowGeometry(rtf.substr(at, rtf.find("\\nestrow", at) - at), "\\trowd"));
+  const std::vector<int> dates = {2580, 2807, 3034, 3261, 3488, 3715, 3942, 4169, 4396, 4623};
+  std::vector<int> sign = {935, 1616, 2353};
+  sign.insert(sign.end(), dates.begin(), dates.end());
+  const std::vector<std::pair<int, std::vector<int>>> form = {
+      {5, {374, 4626}},
+      {5, {374, 4626}},
+      {-57, {4634}},
+      {-57, sign},
+      {-57, sign},
+      {-57, {4634}},
+      {-57, {1985, 2212, 2439, 2836, 3063, 3290, 3517, 4764}},
+      {-57, {3289, 3516, 3743, 3970, 4764}},
+      {-57, {2495, 2722, 2949, 3176, 3403, 3630, 3857, 4084, 4311, 4538, 4765}},
+      {-57, {2892, 3176, 4776}},
+      {-57, {2892, 3176, 4776}}};
+  EXPECT_EQ(nested, form);
+  // The signer's cell ends after the representative's document, before the fund's first row.
+  const size_t doc = rtf.find("Доверенность 12\\nestcell", body);
+  const size_t cellEnd = rtf.find("\\cell}", doc);
+  EXPECT_LT(cellEnd, rtf.find(pfr::RtfHexEscaped("Данный расчет представлен (код)"), body));
+  // A text's paragraph: its alignment, size, and whether it stands in a nested cell.
+  const auto layout = [&rtf, body](const char *Text) {
+    // A cell's text stands on a line of its own after its format, a paragraph's right after.
+    size_t at = rtf.find(" \r\n" + pfr::RtfHexEscaped(Text) + "\\", body);
     if (at == std::string::npos)
-      return {};
-    const std::string par = rtf.substr(rtf.rfind("\\pard", at), at - rtf.rfind("\\pard", at));
+      at = rtf.find(" " + pfr::RtfHexEscaped(Text) + "\\par}", body);
+    if (at == std::string::npos)
+      return std::make_tuple(std::string(), 0, false);
+    const size_t pard = rtf.rfind("\\pard", at);
+    const std::string par = rtf.substr(pard, at - pard);
     const std::string align = par.find("\\qc") != std::string::npos   ? "qc"
                               : par.find("\\qr") != std::string::npos ? "qr"
                                                                       : "ql";
-    return {align, std::atoi(par.c_str() + par.rfind("\\fs") + 3)};
+    return std::make_tuple(align, std::atoi(par.c_str() + par.rfind("\\fs") + 3),
+                           par.find("\\itap2") != std::string::npos);
   };
   const struct {
     const char *Text;
     const char *Align;
     int Size;
-  } cells[] = {{"Данный расчет представлен (код)", "qc", 16},
-               {"на", "qc", 16},
-               {"страницах", "qc", 16},
-               {"с приложением подтверждающих документов или их копий на", "qc", 16},
-               {"листах", "qc", 16},
-               {"Дата представления расчета <***>", "qc", 16},
-               {"(Ф. И. О.)", "qc", 16},
-               {"(Подпись)", "qc", 16},
-               {"(фамилия, имя, отчество полностью)", "qc", 14},
-               {"Документ, подтверждающий полномочия представителя", "qc", 14},
-               {"Подпись", "ql", 14}};
-  for (const auto &c : cells)
-    EXPECT_EQ(layout(c.Text), std::make_pair(std::string(c.Align), c.Size)) << Utf8(c.Text);
+    bool Nested;
+  } texts[] = {{"1 - плательщик страховых взносов", "ql", 14, true},
+               {"2 - представитель плательщика страховых взносов", "ql", 14, true},
+               {"(фамилия, имя, отчество полностью)", "qc", 14, false},
+               {"Подпись", "qc", 14, true},
+               {"Дата", "qc", 14, true},
+               {"МП", "qc", 14, true},
+               {"Документ, подтверждающий полномочия представителя", "qc", 14, false},
+               {"Данный расчет представлен (код)", "qc", 16, true},
+               {"на", "qc", 16, true},
+               {"страницах", "qc", 16, true},
+               {"с приложением подтверждающих документов или их копий на", "qc", 16, true},
+               {"листах", "qc", 16, true},
+               {"Дата представления расчета <***>", "qc", 16, true},
+               {"(Ф. И. О.)", "qc", 16, true},
+               {"(Подпись)", "qc", 16, true}};
+  for (const auto &t : texts)
+    EXPECT_EQ(layout(t.Text), std::make_tuple(std::string(t.Align), t.Size, t.Nested))
+        << Utf8(t.Text);
   EXPECT_EQ(Sheets(), 9);
 }
 
@@ -417,7 +441,8 @@ TEST_F(Print10Test, EachCellAsWideAsItsEdgesApart) {
     }
   }
   EXPECT_GT(rows, 50);
-  EXPECT_EQ(lefts, (std::set<int>{-57, -28}));
+  // The signer's category box of block K starts 5 right of its cell's edge.
+  EXPECT_EQ(lefts, (std::set<int>{-57, -28, 5}));
   EXPECT_NE(rtf.find("\\clwWidth4166\\cellx4109 "), std::string::npos);
   EXPECT_NE(rtf.find("\\clwWidth3284\\cellx3227 "), std::string::npos);
 }

@@ -6,17 +6,21 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
+#include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <map>
@@ -223,6 +227,57 @@ TEST_F(PfrCalc10aRunTest, TheRegistersPeriodAsPassedAndTheStoredOneWins) {
   v[dvPeriod] = "12";
   EXPECT_FALSE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The bottom panel holds the commands from the left, "Сохранить" and "Отменить" at the right;
+// the 4.1 list shows its bottom header; a stored signer's category of no item leaves the list
+// unchosen, and "Сохранить" names it.
+TEST_F(PfrCalc10aRunTest, TheBottomPanelAndAStoredCategoryOfNoItem) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"Plat", "5"}});
+  TreeFormLoad("PfrCalc10a");
+  std::string finding;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        QWidget *panel = ChildNamed(d, "PanelDown");
+        ASSERT_NE(panel, nullptr);
+        int left = -1;
+        for (const char *name : {"BitBtnPrint", "BitBtnFile", "BitBtnImport", "ButtonRound",
+                                 "BitBtnNextPeriod", "BitBtnOK", "BitBtnCancel"}) {
+          auto *b = panel->findChild<QPushButton *>(QString::fromLatin1(name));
+          ASSERT_NE(b, nullptr) << name;
+          EXPECT_GT(b->mapTo(panel, QPoint()).x(), left) << name;
+          left = b->mapTo(panel, QPoint()).x();
+        }
+        EXPECT_TRUE(panel->findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->isDefault());
+        EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
+        // The 4.1 list's bottom header is shown and enabled.
+        auto *f = dynamic_cast<pfr::TCalcForm *>(d);
+        ASSERT_NE(f, nullptr);
+        QWidget *foot = f->List31->Master().ColLi->HeaderDown;
+        EXPECT_FALSE(foot->isHidden());
+        EXPECT_TRUE(foot->isEnabled());
+        Requisites(d);
+        TypeInto(d, "EditOKOPF", "65");
+        TypeInto(d, "EditOKFS", "16");
+        ClickButton(d, "CheckBox2");
+        ClickButton(d, "BitBtnOK");
+        EXPECT_EQ(d->focusWidget(), ChildNamed(d, "ComboBoxPlat"));
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&finding](QDialog *b) {
+        finding = BoxText(b);
+        b->done(mrOK);
+      })
+      // Typed values changed the calculation: leaving asks.
+      .In("Внимание!")
+      .Answer(2);
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(finding, "\rНе указан \"Категория плательщика\"\r");
 }
 
 TEST_F(PfrCalc10aRunTest, ConvertsNoKind) {
