@@ -12,17 +12,23 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -220,6 +226,11 @@ TFormEFFile::TFormEFFile(QWidget *Owner, TLineMode Mode) : TLxFormMain(Owner), L
   MemoFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoFile->installEventFilter(this);
   HintSet(MemoFile, "Содержимое сформированного файла");
+  MemoFileLines = new TEFFileLinesView(Lines, this);
+  MemoFileLines->setObjectName(QStringLiteral("MemoFileLines"));
+  MemoFileLines->setFont(MemoFile->font());
+  HintSet(MemoFileLines, "Содержимое сформированного файла");
+  MemoFileLines->hide();
 
   PanelProgress = new QWidget(this);
   PanelProgress->setObjectName(QStringLiteral("PanelProgress"));
@@ -271,6 +282,7 @@ TFormEFFile::TFormEFFile(QWidget *Owner, TLineMode Mode) : TLxFormMain(Owner), L
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
   lay->addWidget(MemoFile, 1);
+  lay->addWidget(MemoFileLines, 1);
   lay->addWidget(PanelProgress);
   lay->addWidget(PanelDown);
 
@@ -317,8 +329,8 @@ bool TFormEFFile::eventFilter(QObject *watched, QEvent *event) {
   if (watched == MemoFile && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-          BitBtnSaveA->isVisible() && BitBtnSaveA->isEnabled())
+      if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && BitBtnSaveA->isVisible() &&
+          BitBtnSaveA->isEnabled())
         BitBtnSaveA->click();
       return true;
     }
@@ -478,6 +490,9 @@ void TFormEFFile::TimerActivateTimer() {
   ProgressReset();
   PanelProgress->setEnabled(true);
   PanelProgress->show();
+  MemoFile->hide();
+  MemoFileLines->ShownSet(Lines.size());
+  MemoFileLines->show();
   // A build that failed is told and its part of a file cannot be saved (decision 7).
   std::string error;
   try {
@@ -496,7 +511,9 @@ void TFormEFFile::TimerActivateTimer() {
   PanelProgress->hide();
   PanelProgress->setEnabled(false);
   ProgressReset();
+  MemoFileLines->hide();
   MemoShow();
+  MemoFile->show();
   MemoFile->moveCursor(QTextCursor::Start);
   MemoFile->setFocus();
   SaveButtonsEnable(Build == TBuild::Done);
@@ -513,7 +530,25 @@ void TFormEFFile::SaveButtonsEnable(bool enabled) {
     BitBtnFNTaxDoc->setEnabled(enabled);
 }
 
-void TFormEFFile::LineFinish(const std::string &line) { Lines.push_back(line); }
+namespace {
+const QEvent::Type MemoCatchUpEvent = QEvent::Type(QEvent::registerEventType());
+} // namespace
+
+void TFormEFFile::LineFinish(const std::string &line) {
+  Lines.push_back(line);
+  // Delivered where the build next processes messages, with every line written until then.
+  if (!MemoPending) {
+    MemoPending = true;
+    QCoreApplication::postEvent(this, new QEvent(MemoCatchUpEvent));
+  }
+}
+
+void TFormEFFile::customEvent(QEvent *event) {
+  if (event->type() != MemoCatchUpEvent)
+    return TLxFormMain::customEvent(event);
+  MemoPending = false;
+  MemoFileLines->ShownSet(Lines.size());
+}
 
 void TFormEFFile::MemoShow() {
   QStringList shown;
@@ -521,6 +556,57 @@ void TFormEFFile::MemoShow() {
   for (const std::string &line : Lines)
     shown.append(CpToQt(line));
   MemoFile->setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+TEFFileLinesView::TEFFileLinesView(const std::vector<std::string> &Lines, QWidget *Parent)
+    : QAbstractScrollArea(Parent), FLines(Lines) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+}
+
+void TEFFileLinesView::ShownSet(size_t Count) {
+  Count = std::min(Count, FLines.size());
+  for (size_t i = Count < FShown ? 0 : FShown; i < Count; ++i)
+    FWidest = std::max(FWidest, FLines[i].size());
+  FShown = Count;
+  RangesSet();
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  viewport()->update();
+}
+
+QString TEFFileLinesView::toPlainText() const {
+  QStringList shown;
+  for (size_t i = 0; i < FShown && i < FLines.size(); ++i)
+    shown.append(CpToQt(FLines[i]));
+  return shown.join(QLatin1Char('\n'));
+}
+
+void TEFFileLinesView::RangesSet() {
+  const QFontMetrics metrics = fontMetrics();
+  const int rows = std::max(1, viewport()->height() / metrics.lineSpacing());
+  verticalScrollBar()->setPageStep(rows);
+  verticalScrollBar()->setRange(0, std::max(0, int(FShown) - rows));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  horizontalScrollBar()->setRange(
+      0, std::max(0, int(FWidest) * metrics.averageCharWidth() - viewport()->width()));
+}
+
+void TEFFileLinesView::resizeEvent(QResizeEvent *event) {
+  QAbstractScrollArea::resizeEvent(event);
+  RangesSet();
+}
+
+void TEFFileLinesView::paintEvent(QPaintEvent *) {
+  QPainter painter(viewport());
+  const QFontMetrics metrics = fontMetrics();
+  const int step = metrics.lineSpacing();
+  const int x = 4 - horizontalScrollBar()->value();
+  size_t line = size_t(verticalScrollBar()->value());
+  for (int y = 0; y < viewport()->height() && line < FShown && line < FLines.size();
+       y += step, ++line)
+    painter.drawText(x, y + metrics.ascent(), CpToQt(FLines[line]));
 }
 
 void TFormEFFile::LineAdd(const std::string &Text) {

@@ -5,6 +5,7 @@
 // the name (SaveDialogInit) and the content (FileBuild).
 #include "framework/ui/LxForm.h"
 
+#include <QAbstractScrollArea>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,29 @@ public:
   bool Execute(QWidget *Parent);
 };
 
+// What stands in the memo's place while a file is built: the lines written so far, of which
+// only those on the screen are laid out, so that a large file lists its lines as they are
+// written without its build waiting on the memo.
+class TEFFileLinesView : public QAbstractScrollArea {
+  Q_OBJECT
+  Q_PROPERTY(QString plainText READ toPlainText)
+public:
+  TEFFileLinesView(const std::vector<std::string> &Lines, QWidget *Parent);
+  // The first Count lines are shown, the last of them in view.
+  void ShownSet(size_t Count);
+  QString toPlainText() const;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void RangesSet();
+  const std::vector<std::string> &FLines;
+  size_t FShown = 0;
+  size_t FWidest = 0; // characters of the longest line shown
+};
+
 class TFormEFFile : public TLxFormMain {
   Q_OBJECT
 public:
@@ -82,6 +106,7 @@ public:
   TLxSaveDialog SaveDialog1;
 
   QPlainTextEdit *MemoFile;
+  TEFFileLinesView *MemoFileLines; // in the memo's place while the file is built
   QWidget *PanelProgress;
   QProgressBar *GaugeProgress;
   QLabel *LabelProgress;
@@ -142,12 +167,15 @@ protected:
 
 private:
   void LineFinish(const std::string &line);
-  // The memo shows the built lines at once: a line at a time makes a large file's build
-  // spend its time in the memo.
+  // The memo shows the built lines at once when the build has ended; until then the lines
+  // view in its place lists them as they are written, catching up whenever the build lets
+  // messages through.
   void MemoShow();
+  void customEvent(QEvent *event) override;
   void SaveButtonsEnable(bool enabled);
   TLineMode LineMode;
-  int HeadLevel = 0; // of the element head written last
+  int HeadLevel = 0;        // of the element head written last
+  bool MemoPending = false; // a catch-up of the lines view is posted
   TBuild Build = TBuild::Pending;
 };
 

@@ -18,6 +18,7 @@
 #include "testkit/TestKit.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace incomecert10a {
 namespace {
@@ -244,6 +245,65 @@ TEST_F(Xml501Test, EachFileWindowItsOwnGuid) {
 
 // The 2010 file command holds the certificate list while its window builds the file: the quick
 // search closed, the refresh timer stopped and the list window disabled; each given back after.
+// The window lists the lines as they are written: where the build lets messages through (here
+// the findings box of a third certificate without a surname), the two certificates written so
+// far stand in the memo's place; once the build has ended the memo holds the whole file.
+TEST_F(Xml501Test, TheLinesListedAsTheyAreWritten) {
+  std::vector<TCard> cards = Cards;
+  TCard third = Cards[2];
+  for (auto &[key, value] : third)
+    if (key == "К" || key == "ФН")
+      value = "3";
+    else if (key == "ФФ")
+      value.clear();
+  cards.push_back(third);
+  RecordsAppend(Job + "People.LXB", cards);
+  TDocValues values = NewValues();
+  values[dvDate] = "20110210";
+  TFormEFFile *file = nullptr;
+  std::string during, written, built;
+  bool memoHidden = false;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) { ClickButton(w, "BitBtnOK"); })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&](QDialog *d) {
+        file = static_cast<TFormEFFile *>(d);
+        ASSERT_TRUE(EFFileBuiltWait(file));
+        EXPECT_TRUE(file->MemoFileLines->isHidden());
+        built = QtToCp(file->MemoFile->toPlainText());
+        for (size_t i = 0; i < file->Lines.size(); ++i)
+          written += (i ? "\n" : "") + file->Lines[i];
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Промежуточные сообщения")
+      .Then([&](QDialog *d) {
+        ASSERT_NE(file, nullptr);
+        memoHidden = file->MemoFile->isHidden() && file->MemoFileLines->isVisible();
+        during = QtToCp(file->MemoFileLines->property("plainText").toString());
+        d->done(1); // Продолжить
+      })
+      .In("Итоговые сообщения")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(memoHidden);
+  const std::string end = "  </Документ>";
+  EXPECT_EQ(during.rfind(end), during.size() - end.size()) << during;
+  EXPECT_EQ(written.rfind(during, 0), 0u) << during;
+  size_t documents = 0;
+  for (size_t at = during.find("<Документ"); at != std::string::npos;
+       at = during.find("<Документ", at + 1))
+    ++documents;
+  EXPECT_EQ(documents, 2u);
+  EXPECT_EQ(built, written);
+  EXPECT_EQ(built.rfind("</Файл>"), built.size() - 7);
+}
+
 TEST_F(Xml501Test, TheListHeldWhileTheFileIsBuilt) {
   RecordsAppend(Job + "People.LXB", Cards);
   TDocValues values = NewValues();
