@@ -854,7 +854,8 @@ void TLxColLi::WidthsCompute() {
       text = c->HeaderText;
     else if (c->CaptionSource == TLxCaptionSource::Translated)
       CaptionTranslate(c->HeaderText, text);
-    if (text.empty()) {
+    // A column of no pixels is one the list hides: its heading asks no room.
+    if (text.empty() || (c->WidthKind == TLxWidthKind::Pixels && c->Width == 0)) {
       least.push_back(0);
       continue;
     }

@@ -361,6 +361,35 @@ TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
   EXPECT_EQ(shown, (std::vector<std::string>{"2 / 2", ""}));
 }
 
+// The register as it opens: the counts of initial and corrective packs stay hidden columns
+// under their totals, the sums beside them keep their room.
+TEST(Legacy15a, TheRegisterHidesItsCountsOfInitialAndCorrectivePacks) {
+  LxMsgInstall();
+  pfrlegacy::test::TWindowEdition edition;
+  edition.Rules = LegacyRules15a;
+  edition.Values.ReportYearSet("2015");
+  edition.Values.ReportPeriodSet("6");
+  TFormKard kard(edition);
+  kard.View->Use->FileNameSet(edition.PathJob() + "Pachki.LXB");
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code, Pack12));
+  TScriptedUser &user = TScriptedUser::Get();
+  std::vector<int> widths;
+  user.In("FormKard").Then([&](QDialog *d) {
+    for (int col : {5, 6, 7})
+      widths.push_back(kard.View->HeaderTop->sectionSize(col));
+    ClickButton(d, "BitBtnCancel");
+  });
+  kard.ExecuteChoose(true, true, true);
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_LE(widths[0], 4);
+  EXPECT_LE(widths[1], 4);
+  EXPECT_GT(widths[2], 40);
+}
+
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
 // trimmed before the blanks join them, the persons' rows underlined and the total row bare.
 TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
