@@ -20,6 +20,7 @@
 #include "testkit/TestKit.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
@@ -313,16 +314,25 @@ TEST(Legacy15a, ThePacksPrintsNameMsMinchoAndTheVariantsOfTheirThreeFaces) {
   pfr::PfrReport().Clear();
 }
 
+// This edition's packs register of a 2015 half-year report, on its Pachki.LXB.
+struct TRegister15a {
+  pfrlegacy::test::TWindowEdition Edition;
+  TFormKard Kard{Edition};
+  TRegister15a() {
+    LxMsgInstall();
+    Edition.Rules = LegacyRules15a;
+    Edition.Values.ReportYearSet("2015");
+    Edition.Values.ReportPeriodSet("6");
+    Kard.View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  }
+};
+
 // This edition's person list keeps the renumbering's count in its progress label up to the
 // outcome's box and empties it afterwards.
 TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
-  LxMsgInstall();
-  pfrlegacy::test::TWindowEdition edition;
-  edition.Rules = LegacyRules15a;
-  edition.Values.ReportYearSet("2015");
-  edition.Values.ReportPeriodSet("6");
-  TFormKard kard(edition);
-  kard.View->Use->FileNameSet(edition.PathJob() + "Pachki.LXB");
+  TRegister15a r;
+  TFormKard &kard = r.Kard;
+  pfrlegacy::test::TWindowEdition &edition = r.Edition;
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code,
@@ -364,13 +374,8 @@ TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
 // The register as it opens: the counts of initial and corrective packs stay hidden columns
 // under their totals, the sums beside them keep their room.
 TEST(Legacy15a, TheRegisterHidesItsCountsOfInitialAndCorrectivePacks) {
-  LxMsgInstall();
-  pfrlegacy::test::TWindowEdition edition;
-  edition.Rules = LegacyRules15a;
-  edition.Values.ReportYearSet("2015");
-  edition.Values.ReportPeriodSet("6");
-  TFormKard kard(edition);
-  kard.View->Use->FileNameSet(edition.PathJob() + "Pachki.LXB");
+  TRegister15a r;
+  TFormKard &kard = r.Kard;
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code, Pack12));
@@ -388,6 +393,41 @@ TEST(Legacy15a, TheRegisterHidesItsCountsOfInitialAndCorrectivePacks) {
   EXPECT_LE(widths[0], 4);
   EXPECT_LE(widths[1], 4);
   EXPECT_GT(widths[2], 40);
+}
+
+// The pack editor opened by "Добавить": each group of sums heads its columns, and a payment
+// reads "Переплата" + "Уплачено", "=" and its total.
+TEST(Legacy15a, ThePackEditorsSumsStandUnderTheirHeadsAndTheTotalAfterItsButton) {
+  TRegister15a r;
+  TFormKard &kard = r.Kard;
+  TScriptedUser &user = TScriptedUser::Get();
+  std::vector<std::string> heads;
+  std::vector<int> row;
+  user.In("FormKard").Then([&](QDialog *d) {
+    user.In("FormKardJob").Then([&](QDialog *e) {
+      QWidget *frame = e->findChild<QWidget *>(QStringLiteral("PanelSums"));
+      ASSERT_NE(frame, nullptr);
+      const int top = frame->findChild<QWidget *>(QStringLiteral("EditPerS"))->y();
+      std::vector<QLabel *> labels;
+      for (QLabel *l : frame->findChildren<QLabel *>())
+        if (l->y() < top && !l->text().contains(QLatin1Char('.')))
+          labels.push_back(l);
+      std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+      for (QLabel *l : labels)
+        heads.push_back(QtToCp(l->text()));
+      for (const char *name : {"EditPerS", "EditUplS", "ButtonSumS", "EditSumS", "BitBtnMoveS"})
+        row.push_back(frame->findChild<QWidget *>(QString::fromLatin1(name))->x());
+      ClickButton(e, "BitBtnCancel");
+    });
+    ClickButton(d, "BitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  kard.ExecuteChoose(true, true, true);
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  EXPECT_EQ(heads, (std::vector<std::string>{"Переплата", "Уплачено", "Начислено", "Уплачено", "%",
+                                             "Начислено", "Уплачено", "%", "Переплата", "Долг"}));
+  EXPECT_TRUE(std::is_sorted(row.begin(), row.end())) << row[2] << " " << row[3];
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
