@@ -13,6 +13,7 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxFile.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -20,6 +21,7 @@
 #include "testkit/TestKit.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -430,6 +432,58 @@ TEST(Legacy15a, ThePackEditorsSumsStandUnderTheirHeadsAndTheTotalAfterItsButton)
   EXPECT_TRUE(std::is_sorted(row.begin(), row.end())) << row[2] << " " << row[3];
 }
 
+// This edition's person card editor on a pack's person file in a document folder of its own.
+struct TCardEditor15a {
+  TTempFolder Folder;
+  THeadVar Head;
+  TLegacy15a Edition{Head};
+  TCardEditor15a() {
+    Head.PathJobSet(Folder.Path());
+    LxMsgInstall();
+  }
+  // The job on Use, the person file of Pack, made.
+  void JobSet(TSpisJob &Job, TPackUse &Use, const std::string &Pack) {
+    Use.FileNameSet(Folder.Path() + Pack + "Spis.LXB");
+    ASSERT_TRUE(Use.BaseControl(false, false, false));
+    Job.Use = &Use;
+    Job.Place = {&Edition, nullptr, nullptr};
+  }
+};
+
+// A new SZV-6-1 card's service periods: the list sorted by "Начало" marks it in its heading.
+TEST(Legacy15a, TheCardsServicePeriodsMarkTheirSortedColumn) {
+  TCardEditor15a e;
+  TSpisUse use;
+  TSpisJob job;
+  e.JobSet(job, use, "00021");
+  int marked = -1, unmarked = -1;
+  TScriptedUser::Get().In("FormSpisJob").Then([&](QDialog *d) {
+    auto *form = static_cast<TFormSpisJob *>(d);
+    form->PageControl->setCurrentIndex(1);
+    TLxHeader *heads = form->Periods->ColLi->HeaderTop;
+    const QImage drawn = heads->grab().toImage();
+    // The green of the ascending mark, left in its section; none in the next.
+    const auto green = [&drawn](int From, int To) {
+      int n = 0;
+      for (int x = From; x < To; ++x)
+        for (int y = 0; y < drawn.height(); ++y) {
+          const QColor c = drawn.pixelColor(x, y);
+          n += c.green() > c.red() + 40 ? 1 : 0;
+        }
+      return n;
+    };
+    const int first = heads->sectionSize(0);
+    marked = green(0, first);
+    unmarked = green(first, first + heads->sectionSize(1));
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::string code;
+  EXPECT_FALSE(PersonCardRun(job, code));
+  TScriptedUser::Get().Reset();
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(unmarked, 0);
+}
+
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
 // trimmed before the blanks join them, the persons' rows underlined and the total row bare.
 TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
@@ -564,14 +618,10 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
 // calculation with two decimals, its previous income and an absent amount too; an imported
 // card leaves its previous income empty while the taxable rows before the period read "0.00".
 TEST(Legacy15a, TheSzv64EditorShowsALoadedCardsPreviousIncomeWithTwoDecimalsNotAnImportedOnes) {
-  TTempFolder folder;
-  THeadVar head;
-  head.PathJobSet(folder.Path());
-  TLegacy15a edition(head);
-  LxMsgInstall();
+  TCardEditor15a e;
   TNovaUse use;
-  use.FileNameSet(folder.Path() + "00012Spis.LXB");
-  ASSERT_TRUE(use.BaseControl(false, false, false));
+  TSpisJob job;
+  e.JobSet(job, use, "00012");
   use.PackKind = 1;
   use.PackContract = "трудовой";
   use.PackYear = "2013";
@@ -589,9 +639,6 @@ TEST(Legacy15a, TheSzv64EditorShowsALoadedCardsPreviousIncomeWithTwoDecimalsNotA
     ASSERT_TRUE(base.Append());
     base.BaseClose();
   }
-  TSpisJob job;
-  job.Use = &use;
-  job.Place = {&edition, nullptr, nullptr};
   std::map<std::string, std::string> shown;
   TScriptedUser::Get().In("FormNovaJob").Then([&shown](QDialog *d) {
     for (const char *e : {"EditCalcSumB", "EditCalcStdB", "EditCalcStd1", "EditCalcUxxY"})
