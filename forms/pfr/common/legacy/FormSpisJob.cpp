@@ -624,6 +624,8 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   TextPut("EditTct", "");
   TextPut("EditTnk", "");
   if (!cancelling) {
+    // The date is trimmed before its year is taken (fault mended: a date stored after a blank
+    // gave the year "0197" and the rates of a person born before 1967).
     const std::string born = StrPadLeft(StrTrim(value("ФДр").substr(0, 4)), '0', 4);
     TPackContext months = Use;
     if (!Nova && Place.Edition && Place.Edition->Rules.SpisCalcOfReport) {
