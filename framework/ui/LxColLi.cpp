@@ -854,7 +854,8 @@ void TLxColLi::WidthsCompute() {
       text = c->HeaderText;
     else if (c->CaptionSource == TLxCaptionSource::Translated)
       CaptionTranslate(c->HeaderText, text);
-    if (text.empty()) {
+    // A column of no pixels is one the list hides: its heading asks no room.
+    if (text.empty() || (c->WidthKind == TLxWidthKind::Pixels && c->Width == 0)) {
       least.push_back(0);
       continue;
     }
@@ -1301,6 +1302,9 @@ void TLxColLi::HeaderSectionDraw(TLxHeader *Header, int Section, const QRect &Re
   for (TLxColLiItem *i = Columns.Next; i && !c; i = i->Next)
     if ((Header == HeaderTop ? i->SectionTop : i->SectionDown) == Section)
       c = i;
+  // A section without room inside is a hidden column's: it shows no text, so none is cut.
+  if (inner.width() <= 0)
+    c = nullptr;
   std::string cut;
   if (c && Header == HeaderTop)
     cut = HeaderTopDraw(c, inner);

@@ -133,6 +133,7 @@ TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
   for (TPage &page : Pages) {
     for (const char *key : {"дСп", "дНп"})
       page.Edits[key]->hide();
+    page.Heads["дСп"]->hide();
     // The tab key passes over the percentages.
     for (const char *key : {"ПС", "ПН", "ПСд", "ПНд"})
       page.Edits[key]->setFocusPolicy(Qt::ClickFocus);

@@ -1081,4 +1081,27 @@ TEST(LxColLiWindow, AHeaderCaptionIsFittedInTheFaceItIsDrawnIn) {
   EXPECT_EQ(totals.Texts(), (std::vector<std::string>{"1", "1"}));
 }
 
+// A column of no pixels is hidden: its heading and total take no room, draw nothing and so
+// read as cut nowhere, while the column beside it keeps its heading's room.
+TEST(LxColLiWindow, AColumnOfNoPixelsStaysHidden) {
+  TListWindow w(520, 200);
+  TLxColLi &l = *w.List;
+  l.ColumnsSet(
+      {{.HeaderText = "исх.", .TotalMode = TLxTotalMode::IntegerSum, .Storage = TLxStorage::Shown},
+       {.Width = 10,
+        .HeaderText = "Наименование",
+        .TotalMode = TLxTotalMode::Rows,
+        .Storage = TLxStorage::Shown}});
+  Rows(l, {{"1", "a"}, {"1", "b"}});
+  w.Show();
+  l.HeaderTop->repaint();
+  l.HeaderDown->repaint();
+  EXPECT_LE(l.HeaderTop->sectionSize(0), 4);
+  EXPECT_GE(l.HeaderTop->sectionSize(1),
+            l.HeaderTop->fontMetrics().horizontalAdvance(QStringLiteral("Наименование")));
+  for (TLxHeader *h : {l.HeaderTop, l.HeaderDown})
+    EXPECT_TRUE(h->property("cutTexts").toStringList().isEmpty())
+        << QtToCp(h->property("cutTexts").toStringList().join(QLatin1Char('|')));
+}
+
 } // namespace

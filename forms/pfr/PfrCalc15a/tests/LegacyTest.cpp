@@ -13,6 +13,7 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxFile.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -20,6 +21,8 @@
 #include "testkit/TestKit.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
@@ -313,16 +316,25 @@ TEST(Legacy15a, ThePacksPrintsNameMsMinchoAndTheVariantsOfTheirThreeFaces) {
   pfr::PfrReport().Clear();
 }
 
+// This edition's packs register of a 2015 half-year report, on its Pachki.LXB.
+struct TRegister15a {
+  pfrlegacy::test::TWindowEdition Edition;
+  TFormKard Kard{Edition};
+  TRegister15a() {
+    LxMsgInstall();
+    Edition.Rules = LegacyRules15a;
+    Edition.Values.ReportYearSet("2015");
+    Edition.Values.ReportPeriodSet("6");
+    Kard.View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  }
+};
+
 // This edition's person list keeps the renumbering's count in its progress label up to the
 // outcome's box and empties it afterwards.
 TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
-  LxMsgInstall();
-  pfrlegacy::test::TWindowEdition edition;
-  edition.Rules = LegacyRules15a;
-  edition.Values.ReportYearSet("2015");
-  edition.Values.ReportPeriodSet("6");
-  TFormKard kard(edition);
-  kard.View->Use->FileNameSet(edition.PathJob() + "Pachki.LXB");
+  TRegister15a r;
+  TFormKard &kard = r.Kard;
+  pfrlegacy::test::TWindowEdition &edition = r.Edition;
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code,
@@ -359,6 +371,117 @@ TEST(Legacy15a, ThePersonListsRenumberingCountStaysUpToItsBox) {
   EXPECT_EQ(user.Pending(), 0u);
   user.Reset();
   EXPECT_EQ(shown, (std::vector<std::string>{"2 / 2", ""}));
+}
+
+// The register as it opens: the counts of initial and corrective packs stay hidden columns
+// under their totals, the sums beside them keep their room.
+TEST(Legacy15a, TheRegisterHidesItsCountsOfInitialAndCorrectivePacks) {
+  TRegister15a r;
+  TFormKard &kard = r.Kard;
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(*kard.View->Use, kind, code, Pack12));
+  TScriptedUser &user = TScriptedUser::Get();
+  std::vector<int> widths;
+  user.In("FormKard").Then([&](QDialog *d) {
+    for (int col : {5, 6, 7})
+      widths.push_back(kard.View->HeaderTop->sectionSize(col));
+    ClickButton(d, "BitBtnCancel");
+  });
+  kard.ExecuteChoose(true, true, true);
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_LE(widths[0], 4);
+  EXPECT_LE(widths[1], 4);
+  EXPECT_GT(widths[2], 40);
+}
+
+// The pack editor opened by "Добавить": each group of sums heads its columns, and a payment
+// reads "Переплата" + "Уплачено", "=" and its total.
+TEST(Legacy15a, ThePackEditorsSumsStandUnderTheirHeadsAndTheTotalAfterItsButton) {
+  TRegister15a r;
+  TFormKard &kard = r.Kard;
+  TScriptedUser &user = TScriptedUser::Get();
+  std::vector<std::string> heads;
+  std::vector<int> row;
+  user.In("FormKard").Then([&](QDialog *d) {
+    user.In("FormKardJob").Then([&](QDialog *e) {
+      QWidget *frame = e->findChild<QWidget *>(QStringLiteral("PanelSums"));
+      ASSERT_NE(frame, nullptr);
+      const int top = frame->findChild<QWidget *>(QStringLiteral("EditPerS"))->y();
+      std::vector<QLabel *> labels;
+      for (QLabel *l : frame->findChildren<QLabel *>())
+        if (l->y() < top && !l->text().contains(QLatin1Char('.')))
+          labels.push_back(l);
+      std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+      for (QLabel *l : labels)
+        heads.push_back(QtToCp(l->text()));
+      for (const char *name : {"EditPerS", "EditUplS", "ButtonSumS", "EditSumS", "BitBtnMoveS"})
+        row.push_back(frame->findChild<QWidget *>(QString::fromLatin1(name))->x());
+      ClickButton(e, "BitBtnCancel");
+    });
+    ClickButton(d, "BitBtnAdd");
+    ClickButton(d, "BitBtnCancel");
+  });
+  kard.ExecuteChoose(true, true, true);
+  EXPECT_EQ(user.Pending(), 0u);
+  user.Reset();
+  EXPECT_EQ(heads, (std::vector<std::string>{"Переплата", "Уплачено", "Начислено", "Уплачено", "%",
+                                             "Начислено", "Уплачено", "%", "Переплата", "Долг"}));
+  EXPECT_TRUE(std::is_sorted(row.begin(), row.end())) << row[2] << " " << row[3];
+}
+
+// This edition's person card editor on a pack's person file in a document folder of its own.
+struct TCardEditor15a {
+  TTempFolder Folder;
+  THeadVar Head;
+  TLegacy15a Edition{Head};
+  TCardEditor15a() {
+    Head.PathJobSet(Folder.Path());
+    LxMsgInstall();
+  }
+  // The job on Use, the person file of Pack, made.
+  void JobSet(TSpisJob &Job, TPackUse &Use, const std::string &Pack) {
+    Use.FileNameSet(Folder.Path() + Pack + "Spis.LXB");
+    ASSERT_TRUE(Use.BaseControl(false, false, false));
+    Job.Use = &Use;
+    Job.Place = {&Edition, nullptr, nullptr};
+  }
+};
+
+// A new SZV-6-1 card's service periods: the list sorted by "Начало" marks it in its heading.
+TEST(Legacy15a, TheCardsServicePeriodsMarkTheirSortedColumn) {
+  TCardEditor15a e;
+  TSpisUse use;
+  TSpisJob job;
+  e.JobSet(job, use, "00021");
+  int marked = -1, unmarked = -1;
+  TScriptedUser::Get().In("FormSpisJob").Then([&](QDialog *d) {
+    auto *form = static_cast<TFormSpisJob *>(d);
+    form->PageControl->setCurrentIndex(1);
+    TLxHeader *heads = form->Periods->ColLi->HeaderTop;
+    const QImage drawn = heads->grab().toImage();
+    // The green of the ascending mark, left in its section; none in the next.
+    const auto green = [&drawn](int From, int To) {
+      int n = 0;
+      for (int x = From; x < To; ++x)
+        for (int y = 0; y < drawn.height(); ++y) {
+          const QColor c = drawn.pixelColor(x, y);
+          n += c.green() > c.red() + 40 ? 1 : 0;
+        }
+      return n;
+    };
+    const int first = heads->sectionSize(0);
+    marked = green(0, first);
+    unmarked = green(first, first + heads->sectionSize(1));
+    ClickButton(d, "BitBtnCancel");
+  });
+  std::string code;
+  EXPECT_FALSE(PersonCardRun(job, code));
+  TScriptedUser::Get().Reset();
+  EXPECT_GT(marked, 0);
+  EXPECT_EQ(unmarked, 0);
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
@@ -495,14 +618,10 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
 // calculation with two decimals, its previous income and an absent amount too; an imported
 // card leaves its previous income empty while the taxable rows before the period read "0.00".
 TEST(Legacy15a, TheSzv64EditorShowsALoadedCardsPreviousIncomeWithTwoDecimalsNotAnImportedOnes) {
-  TTempFolder folder;
-  THeadVar head;
-  head.PathJobSet(folder.Path());
-  TLegacy15a edition(head);
-  LxMsgInstall();
+  TCardEditor15a e;
   TNovaUse use;
-  use.FileNameSet(folder.Path() + "00012Spis.LXB");
-  ASSERT_TRUE(use.BaseControl(false, false, false));
+  TSpisJob job;
+  e.JobSet(job, use, "00012");
   use.PackKind = 1;
   use.PackContract = "трудовой";
   use.PackYear = "2013";
@@ -520,9 +639,6 @@ TEST(Legacy15a, TheSzv64EditorShowsALoadedCardsPreviousIncomeWithTwoDecimalsNotA
     ASSERT_TRUE(base.Append());
     base.BaseClose();
   }
-  TSpisJob job;
-  job.Use = &use;
-  job.Place = {&edition, nullptr, nullptr};
   std::map<std::string, std::string> shown;
   TScriptedUser::Get().In("FormNovaJob").Then([&shown](QDialog *d) {
     for (const char *e : {"EditCalcSumB", "EditCalcStdB", "EditCalcStd1", "EditCalcUxxY"})

@@ -12,6 +12,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxPictures.h"
 #include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
@@ -501,6 +502,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
                             .Width = Sample ? 0 : 10,
                             .Caption = Sample ? Sample : "",
                             .SortMode = TLxSortMode::AscendingOrOff,
+                            .ImageAsc = 0, // the usual card pictures' sort marks
+                            .ImageDesc = 1,
                             .HeaderText = Header,
                             .HeaderAlign = TLxAlign::Center,
                             .Storage = TLxStorage::Shown};
@@ -513,6 +516,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
          column("Основание исчисления страхового стажа", nullptr), column("Прочее", nullptr),
          column("Основание досрочного назначения пенсии", nullptr)});
   };
+  // The sorted column's heading carries its direction's mark.
+  LxCardPicturesFill(*Periods->ColLi);
   Periods->Fill();
   PeriodLists = std::make_unique<TRowStore>(PeriodGroup(), Periods.get());
   Periods->OnAdd = [this](TLxMaster *) { PeriodAdd(); };
@@ -619,6 +624,8 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   TextPut("EditTct", "");
   TextPut("EditTnk", "");
   if (!cancelling) {
+    // The date is trimmed before its year is taken (fault mended: a date stored after a blank
+    // gave the year "0197" and the rates of a person born before 1967).
     const std::string born = StrPadLeft(StrTrim(value("ФДр").substr(0, 4)), '0', 4);
     TPackContext months = Use;
     if (!Nova && Place.Edition && Place.Edition->Rules.SpisCalcOfReport) {

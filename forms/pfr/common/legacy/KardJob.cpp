@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace pfrlegacy {
 
@@ -299,25 +300,51 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     pg.Frame->setObjectName(CpToQt(std::string("PanelSums") + PageSuffix[p]));
     pageLayout->addWidget(pg.Frame);
     auto *g = new QGridLayout(pg.Frame);
-    const char *groups[] = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"};
-    const int firstOf[] = {0, 6, 12, 22};
-    // Each group's caption over its six columns, so that it shows whole whichever of its
-    // edits an edition hides.
-    for (int grp = 0; grp < 3; ++grp)
-      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6, 1, 6);
-    for (int grp = 0; grp < 3; ++grp) {
-      const int perPart = (firstOf[grp + 1] - firstOf[grp]) / 2;
-      for (int i = firstOf[grp]; i < firstOf[grp + 1]; ++i) {
-        const TKardSumEdit &s = SumEdits[i];
+    // Each group's caption over its columns, then the heads of its columns; the insurance
+    // part's row under them, the funded part's below: "Переплата" + "Уплачено", "=", the
+    // payment total and the distribute button, then the debt and the period's sums.
+    struct TGroup {
+      const char *Caption;
+      int First, Span;
+      std::vector<int> Columns;        // of each edit of one part, in SumEdits order
+      std::vector<const char *> Heads; // over those edits
+    };
+    const TGroup groups[] = {
+        {"&2. Платежи текущие", 0, 6, {0, 2, 4}, {"Переплата", "Уплачено", ""}},
+        {"&3. Долг на начало", 6, 3, {6, 7, 8}, {"Начислено", "Уплачено", "%"}},
+        {"&4. Текущий период",
+         9,
+         5,
+         {9, 10, 11, 12, 13},
+         {"Начислено", "Уплачено", "%", "Переплата", "Долг"}},
+    };
+    size_t next = 0;
+    for (const TGroup &grp : groups) {
+      QLabel *caption = LabelMake(pg.Frame, grp.Caption);
+      g->addWidget(caption, 0, grp.First, 1, grp.Span);
+      // Its letter takes the group's first sum, over the heads between.
+      const size_t perPart = grp.Columns.size();
+      for (size_t i = 0; i < 2 * perPart; ++i, ++next) {
+        const TKardSumEdit &s = SumEdits[next];
         QLineEdit *e = EditMake(pg.Frame, std::string(s.Name) + PageSuffix[p]);
         EditKeyPressSet(e, EditKeyDecimal);
         // Eleven columns of sums share the page: each keeps the room of a whole amount.
         EditWidthFit(e, "99999999.99");
         pg.Edits[s.Key] = e;
-        const int part = (i - firstOf[grp]) / perPart, pos = (i - firstOf[grp]) % perPart;
-        g->addWidget(e, 1 + part, grp * 6 + pos);
+        if (i == 0)
+          caption->setBuddy(e);
+        const size_t part = i / perPart, pos = i % perPart;
+        g->addWidget(e, 2 + int(part), grp.Columns[pos]);
+        if (part == 0 && *grp.Heads[pos]) {
+          QLabel *head = LabelMake(pg.Frame, grp.Heads[pos]);
+          head->setAlignment(Qt::AlignCenter);
+          pg.Heads[s.Key] = head;
+          g->addWidget(head, 1, grp.Columns[pos]);
+        }
       }
     }
+    for (int row : {2, 3})
+      g->addWidget(LabelMake(pg.Frame, "+"), row, 1);
     const auto button = [&](const char *Name, const char *Caption) {
       QPushButton *b =
           LxButtonMake(pg.Frame, (std::string(Name) + PageSuffix[p]).c_str(), Caption, "");
@@ -327,10 +354,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     pg.ButtonNEq = button("ButtonSumN", "=");
     pg.ButtonSDist = button("BitBtnMoveS", "Стр.");
     pg.ButtonNDist = button("BitBtnMoveN", "Нак.");
-    g->addWidget(pg.ButtonSEq, 1, 3);
-    g->addWidget(pg.ButtonNEq, 2, 3);
-    g->addWidget(pg.ButtonSDist, 1, 4);
-    g->addWidget(pg.ButtonNDist, 2, 4);
+    g->addWidget(pg.ButtonSEq, 2, 3);
+    g->addWidget(pg.ButtonNEq, 3, 3);
+    g->addWidget(pg.ButtonSDist, 2, 5);
+    g->addWidget(pg.ButtonNDist, 3, 5);
     connect(pg.ButtonSEq, &QPushButton::clicked, this, [this, p] { PaymentTotal(p, false); });
     connect(pg.ButtonNEq, &QPushButton::clicked, this, [this, p] { PaymentTotal(p, true); });
     connect(pg.ButtonSDist, &QPushButton::clicked, this,

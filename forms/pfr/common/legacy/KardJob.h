@@ -128,12 +128,15 @@ public:
   QComboBox *ComboBoxFr, *ComboBoxDg;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod; // 1 квартал, 1 полугодие, 9 месяцев, год
-  QLineEdit *EditPachSum, *EditPachStd, *EditPachUxx, *EditPachSN, *EditPachSU, *EditPachNN, *EditPachNU;
+  QLineEdit *EditPachSum, *EditPachStd, *EditPachUxx, *EditPachSN, *EditPachSU, *EditPachNN,
+      *EditPachNU;
   QTabWidget *PageControl;
   // The two pages: 0 the current report's sums, 1 the previous report's.
   struct TPage {
     QWidget *Frame = nullptr;
     std::map<std::string, QLineEdit *> Edits; // by the current page's key
+    // The column heads, by the key of the insurance part's edit under each.
+    std::map<std::string, QLabel *> Heads;
     QPushButton *ButtonSEq = nullptr, *ButtonNEq = nullptr, *ButtonSDist = nullptr,
                 *ButtonNDist = nullptr;
   };

@@ -43,6 +43,8 @@ constexpr TPackField Fields[] = {
     {"ыдСп", "(старый) Долг стр. (платеж)"}, {"ыдНп", "(старый) Долг нак. (платеж)"},
 };
 
+// Form 2 is the dative singular, "пачке" (fault mended: "пачек", the genitive plural, made
+// every text built on it wrong, as the unlock command's "Разрешить доступ к пачек").
 constexpr std::array<const char *, 6> Words = {"пачка", "пачки", "пачке", "пачку", "пачкой", "пачке"};
 constexpr std::array<const char *, 6> WordsPlural = {"пачки", "пачек", "пачкам", "пачки", "пачками", "пачках"};
 // clang-format on

@@ -164,7 +164,8 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
   if (kind == 0) {
     // The header's current sums are what the recalculation spreads; an initial pack has no
-    // corrected report.
+    // corrected report (fault mended: left empty, every paid share of the pack's cards, by
+    // hand, on import or recalculated, came out 0.00 whatever its header holds).
     // The report's own sums where the edition keeps them, else the header's.
     for (size_t i = 0; i < PackSumKeys.size(); ++i) {
       std::string v = "0.00";
