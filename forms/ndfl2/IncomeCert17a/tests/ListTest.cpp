@@ -1,11 +1,19 @@
 // The list of certificates: one row a rate, the tax still owed, and the renumbering that
-// gives each certificate one number in the order shown, however the sort separates its rows.
+// gives each certificate one number in the order shown, however the sort separates its rows;
+// the list window's renumbering button and the import's month warning.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -110,17 +118,105 @@ TEST_F(ListTest, RenumberedInTheOrderShown) {
   // A card the file lacks fails the run; the numbering goes on past it, a card given twice
   // keeps its first number, and an entry of no card counts in the progress.
   progress.clear();
-  EXPECT_FALSE(ndfl2::CertificatesRenumber(View.Use(), {"2", "99", "", "1", "2"}, 1, false,
-                                           [&](size_t Done, size_t N) {
-                                             progress.push_back(std::to_string(Done) + "/" +
-                                                                std::to_string(N));
-                                           }));
+  EXPECT_FALSE(ndfl2::CertificatesRenumber(
+      View.Use(), {"2", "99", "", "1", "2"}, 1, false, [&](size_t Done, size_t N) {
+        progress.push_back(std::to_string(Done) + "/" + std::to_string(N));
+      }));
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), "5/5");
   for (const auto &[card, number] : {std::pair{"2", "1"}, {"1", "3"}, {"3", "7"}}) {
     std::string value;
     View.Use().CardValueDefGetCall(KindCard, card, "ФН", "", value);
     EXPECT_EQ(value, number) << card;
+  }
+}
+
+// The renumbering button: the question names the start number typed (leading digits, 0 when
+// none) between quotes; on "Выполнить" the certificates take the numbers from it in the order
+// shown, one each however many rate rows it shows, and a notice tells the end; "Отменить"
+// changes nothing.
+class ListWindowTest : public TDocumentFixture {
+protected:
+  // The buttons and text of the box, answered with Answer.
+  static std::function<void(QDialog *)> Told(std::string &Seen, int Answer) {
+    return [&Seen, Answer](QDialog *b) {
+      for (QPushButton *button : b->findChildren<QPushButton *>())
+        if (button->isVisible())
+          Seen += QtToCp(button->text()) + "|";
+      Seen += BoxText(b);
+      b->done(Answer);
+    };
+  }
+};
+
+TEST_F(ListWindowTest, RenumberedFromTheStartNumberInTheOrderShown) {
+  // In file order the third certificate comes first in the list, sorted by its number.
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"}, {"ФН", "3"}, {"ФФ", "Васильев"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}, {"СтавКол", "2"}},
+                                     {{"К", "3"}, {"ФН", "1"}, {"ФФ", "Аксенов"}}});
+  const struct {
+    const char *Start, *Shown;
+    int Answer;
+    const char *Numbers[3]; // of the cards 3, 2 and 1
+  } cases[] = {{"7", "7", mrOK, {"7", "8", "9"}},
+               {"", "0", mrOK, {"0", "1", "2"}},
+               {"x5", "0", mrCancel, {"0", "1", "2"}},
+               {"12ab", "12", mrOK, {"12", "13", "14"}}};
+  for (const auto &c : cases) {
+    std::string question, notice;
+    User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&c](QDialog *w) {
+      static_cast<QLineEdit *>(ChildNamed(w, "EditRenum"))->setText(CpToQt(c.Start));
+      ClickButton(w, "BitBtnRenum");
+      ClickButton(w, "BitBtnCancel");
+    });
+    User().In("Внимание").Then(Told(question, c.Answer));
+    if (c.Answer == mrOK)
+      User().In("Сообщение").Then(Told(notice, mrOK));
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values)) << c.Start;
+    EXPECT_EQ(User().Pending(), 0u) << c.Start;
+    EXPECT_EQ(question, "Выполнить|Отменить|\rВыполнить перенумерацию справок?\rНомера справок "
+                        "будут начинаться с \"" +
+                            std::string(c.Shown) +
+                            "\".\rНумерация будет выполняться в том порядке,\rв каком сейчас "
+                            "расположены справки\r(с учетом текущей установленной "
+                            "сортировки).\r")
+        << c.Start;
+    EXPECT_EQ(notice, c.Answer == mrOK ? "Продолжить|\rПеренумерация справок завершена.\r" : "")
+        << c.Start;
+    for (int card = 0; card < 3; ++card)
+      EXPECT_EQ(FixtureCardRead(Job + "People.LXB", std::to_string(3 - card))["ФН"],
+                c.Numbers[card])
+          << c.Start << " card " << 3 - card;
+  }
+}
+
+// The import from the payroll product: a last month other than December only warns, and the
+// picker goes on (here it finds no personnel data and says so). A year before 2017, which the
+// import would refuse, cannot pass the parameters window.
+TEST_F(ListWindowTest, TheImportWarnsOfALastMonthBeforeDecember) {
+  const struct {
+    int Month; // the combo's index
+    const char *Told;
+  } cases[] = {
+      {10, "Продолжить|\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r"},
+      {11, ""}};
+  for (const auto &c : cases) {
+    std::string told, picker;
+    User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&c](QDialog *w) {
+      static_cast<QComboBox *>(ChildNamed(w, "ComboBoxMonthMax"))->setCurrentIndex(c.Month);
+      ClickButton(w, "BitBtnImpRur");
+      ClickButton(w, "BitBtnCancel");
+    });
+    if (*c.Told)
+      User().In("Внимание").Then(Told(told, mrOK));
+    User().In("Внимание!").Then(Told(picker, mrCancel));
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values)) << c.Month;
+    EXPECT_EQ(User().Pending(), 0u) << c.Month;
+    EXPECT_EQ(told, c.Told) << c.Month;
+    EXPECT_EQ(picker, "Отмена|\rНет базы данных \"Сотрин\"!\r") << c.Month;
   }
 }
 
