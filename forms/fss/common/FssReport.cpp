@@ -1192,8 +1192,9 @@ void TFssReport::TitleSet(const std::string &Key, const std::string &Value) {
         break;
       }
       case TTitleKind::Combo:
+        // The item of that code, the empty one too ("--- === НЕТ === ---"); none without one.
         static_cast<QComboBox *>(w)->setCurrentIndex(
-            Value.empty() ? -1 : ComboCodeFind(static_cast<QComboBox *>(w), Value));
+            ComboCodeFind(static_cast<QComboBox *>(w), Value));
         break;
       case TTitleKind::ComboIndex: {
         auto *c = static_cast<QComboBox *>(w);
