@@ -1273,6 +1273,9 @@ void TFssReport::TitleKeyNormalize(const TTitleKey &Key) {
     now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 4);
     break;
   case TTitleKind::RegNum10: {
+    // Its ten digits (fault mended: held with blanks or dashes, as a card or a paste gives it,
+    // the number went so into the file's name and REG_NUM, which the fund refuses, and the
+    // digit filter let nobody mend it but by typing it anew).
     const std::string digits = StrCharsRemove(v, " -");
     if (digits.size() == 10 && digits.find_first_not_of("0123456789") == std::string::npos)
       now = digits;
