@@ -278,6 +278,8 @@ std::vector<TRatio> RegistrationRatios() {
   return {
       {.Rule =
            [](const TRatioValues &v, TRatioCheck &c) {
+             // Counted by its digits as typed, shown so (fault mended: read as a number, a
+             // registration number beginning with 0 kept nine digits and was refused).
              RatioDigits(c, v.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
            },
        .PreLabel = {"  ¦       ¦Показатель поля             ¦= ¦10 цифр                       ¦",
@@ -302,6 +304,8 @@ std::vector<TRatioSection> Ratios(const TCheckForm &F) {
   for (TRatio &r : std::vector<TRatio>{
            {.Rule =
                 [](const TRatioValues &v, TRatioCheck &c) {
+                  // By its digits as typed (fault mended: read as an integer, a code of the
+                  // regions 01 to 09 lost its leading 0 and was refused as four digits).
                   RatioDigits(c, v.Get("Kod_Podch"), 5, "ЗАПОЛНЕН (5 цифр)", "НЕ 5 ЦИФР");
                 },
   .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",

@@ -1192,8 +1192,9 @@ void TFssReport::TitleSet(const std::string &Key, const std::string &Value) {
         break;
       }
       case TTitleKind::Combo:
+        // The item of that code, the empty one too ("--- === НЕТ === ---"); none without one.
         static_cast<QComboBox *>(w)->setCurrentIndex(
-            Value.empty() ? -1 : ComboCodeFind(static_cast<QComboBox *>(w), Value));
+            ComboCodeFind(static_cast<QComboBox *>(w), Value));
         break;
       case TTitleKind::ComboIndex: {
         auto *c = static_cast<QComboBox *>(w);
@@ -1272,6 +1273,9 @@ void TFssReport::TitleKeyNormalize(const TTitleKey &Key) {
     now = StrPadLeft(StrOfInt(IntOfStr(v)), '0', 4);
     break;
   case TTitleKind::RegNum10: {
+    // Its ten digits (fault mended: held with blanks or dashes, as a card or a paste gives it,
+    // the number went so into the file's name and REG_NUM, which the fund refuses, and the
+    // digit filter let nobody mend it but by typing it anew).
     const std::string digits = StrCharsRemove(v, " -");
     if (digits.size() == 10 && digits.find_first_not_of("0123456789") == std::string::npos)
       now = digits;

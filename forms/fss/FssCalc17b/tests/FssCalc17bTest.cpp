@@ -237,6 +237,43 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   EXPECT_FALSE(Execute(again));
 }
 
+// The budget code comes back as its item: none stored selects "--- === НЕТ === ---", whose
+// code is empty, so choosing it again keeps the key out of the card.
+TEST_F(FssCalc17bTest, BudgetCodeSelectsItsItem) {
+  const std::string ref = Organisation();
+  struct TCase {
+    int Choose;
+    const char *Stored; // nullptr: no key
+  };
+  int shown = 0;
+  for (const TCase &c : {TCase{2, "2"}, TCase{0, nullptr}}) {
+    TDocValues v = NewValues(ref);
+    User().In(Window).Then([&c, &shown](QDialog *d) {
+      auto *budget = static_cast<QComboBox *>(Report(d).Control("ComboBoxBudv"));
+      EXPECT_EQ(budget->currentIndex(), shown) << c.Choose;
+      budget->setCurrentIndex(c.Choose);
+      ClickButton(d, "BitBtnOK");
+    });
+    // The check before saving: the page count put right the first time, its errors passed.
+    if (shown == 0)
+      User().In("Внимание").Answer(mrOK);
+    User().In("Ошибки").Answer(mrOK);
+    ASSERT_TRUE(Execute(v));
+    const auto card = MainCard();
+    if (c.Stored)
+      EXPECT_EQ(card.at("Budv"), c.Stored);
+    else
+      EXPECT_EQ(card.count("Budv"), 0u);
+    shown = c.Choose;
+  }
+  TDocValues v = NewValues(ref);
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(static_cast<QComboBox *>(Report(d).Control("ComboBoxBudv"))->currentIndex(), 0);
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
 // Without the address directory every build of the address line says that it is missing (the
 // window's fill and its defaults, then the address button), and the line stays empty; the
 // budget's tick of table 1 is closed.
