@@ -701,11 +701,14 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                                         : priznak - 1);
   if (!Edition.SignOwn && sign != priznak) {
     // The certificates of a document all carry the sign of its parameters.
+    const auto stored = [&Record](const char *Key) { return Record.FieldGet(Key, ""); };
     // Each name joins what follows it trimmed, so a missing one leaves no second blank; the
-    // blanks a stored name ends with stay inside.
+    // blanks a stored name ends with stay inside. Or each name trimmed, then the three joined.
     const std::string name =
-        StrTrim(Record.FieldGet("ФФ", "") + " " +
-                StrTrim(Record.FieldGet("ФИ", "") + " " + StrTrim(Record.FieldGet("ФО", ""))));
+        Edition.SignBoxNamesEachTrimmed
+            ? StrTrim(StrTrim(stored("ФФ")) + " " + StrTrim(stored("ФИ")) + " " +
+                      StrTrim(stored("ФО")))
+            : StrTrim(stored("ФФ") + " " + StrTrim(stored("ФИ") + " " + StrTrim(stored("ФО"))));
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
                       " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +

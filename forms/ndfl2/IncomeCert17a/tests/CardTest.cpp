@@ -133,6 +133,26 @@ TEST_F(CardTest, SignFollowsTheParameters) {
   editor.FormToRecord(card);
   EXPECT_EQ(card.FieldGet("ФPr", ""), "2");
   EXPECT_EQ(card.FieldGet("СтавКол", ""), "0");
+
+  // The box names the person by each name trimmed, the three joined by single blanks.
+  const struct {
+    TItems Names;
+    const char *Person;
+  } cases[] = {
+      {{{"ФФ", " Петров "}, {"ФИ", " Иван "}, {"ФО", " Иванович "}}, "Петров Иван Иванович"},
+      {{{"ФФ", "Петров"}, {"ФО", "Иванович"}}, "Петров  Иванович"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Person);
+    TLxBase named;
+    CardOf(named, {{"К", "1"}, {"ФН", "3"}, {"ФPr", "1"}, {"ФTN", "9"}});
+    CardOf(named, c.Names);
+    User.Calls.clear();
+    User.Answer(mrOK);
+    editor.RecordToForm(named);
+    ASSERT_EQ(User.Calls.size(), 1u);
+    EXPECT_EQ(User.Calls[0].Text.substr(0, User.Calls[0].Text.find(" (TN=")),
+              "\rДля справки\r(3) " + std::string(c.Person));
+  }
 }
 
 TEST(CardRules, BirthDateCorrectionAndPassport) {
