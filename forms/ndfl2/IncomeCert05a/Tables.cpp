@@ -155,6 +155,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = &NumRulesHalfUpSigned,
     .SignOwn = true,
+    .SignBoxNamesEachTrimmed = false,
     .Transfers = true,
     .Sex = true,
     .SexHidden = false,

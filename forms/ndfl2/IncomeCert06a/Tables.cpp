@@ -240,6 +240,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = nullptr,
     .SignOwn = true,
+    .SignBoxNamesEachTrimmed = false,
     .Transfers = false,
     .Sex = true,
     .SexHidden = true,

@@ -181,6 +181,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = nullptr,
     .SignOwn = true,
+    .SignBoxNamesEachTrimmed = false,
     .Transfers = false,
     .Sex = false,
     .SexHidden = false,

@@ -181,6 +181,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = true,
     .Numbers = nullptr,
     .SignOwn = false,
+    .SignBoxNamesEachTrimmed = false,
     .Transfers = false,
     .Sex = false,
     .SexHidden = false,

@@ -88,6 +88,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = nullptr,
     .SignOwn = false,
+    .SignBoxNamesEachTrimmed = true,
     .Transfers = false,
     .Sex = false,
     .SexHidden = false,

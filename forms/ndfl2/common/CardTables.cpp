@@ -257,7 +257,8 @@ const std::vector<const char *> &SectionKeysRemoved() {
 
 // The single keys of a rate section (the rate code НСк apart), its line and notification
 // groups, and every key a section of this or an earlier edition may hold. The advance
-// payments НА are on the list too: a section cut away must not keep its old advance.
+// payments НА are on the list too: a section cut away left its old advance behind in the card
+// (a fault mended: the card held a value of no section).
 const TSectionTable SectionTable = {
     .Singles = {{"НС%", ""},
                 {"НС%й", ""},

@@ -701,11 +701,14 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                                         : priznak - 1);
   if (!Edition.SignOwn && sign != priznak) {
     // The certificates of a document all carry the sign of its parameters.
+    const auto stored = [&Record](const char *Key) { return Record.FieldGet(Key, ""); };
     // Each name joins what follows it trimmed, so a missing one leaves no second blank; the
-    // blanks a stored name ends with stay inside.
+    // blanks a stored name ends with stay inside. Or each name trimmed, then the three joined.
     const std::string name =
-        StrTrim(Record.FieldGet("ФФ", "") + " " +
-                StrTrim(Record.FieldGet("ФИ", "") + " " + StrTrim(Record.FieldGet("ФО", ""))));
+        Edition.SignBoxNamesEachTrimmed
+            ? StrTrim(StrTrim(stored("ФФ")) + " " + StrTrim(stored("ФИ")) + " " +
+                      StrTrim(stored("ФО")))
+            : StrTrim(stored("ФФ") + " " + StrTrim(stored("ФИ") + " " + StrTrim(stored("ФО"))));
     MsgOKTextLast("Внимание!", "Продолжить",
                   "\rДля справки\r(" + StrTrim(Record.FieldGet("ФН", "")) + ") " + name +
                       " (TN=" + StrTrim(Record.FieldGet("ФTN", "")) +
@@ -751,11 +754,11 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
     Sections = SectionsLoad(*Edition.Sections, Record);
     // Each section's window lists its lines by month and its notices by date; the card takes
-    // them back so. The rate's name and remark are the rates book's of 1 January (kept as
-    // stored without the book).
+    // them back so, while the section holds its lines as the card brought them. The rate's
+    // name and remark are the rates book's of 1 January (kept as stored without the book).
     const TDllRefBooks10a *books = Globals.DllRefBooks10a();
     for (TSection &s : Sections) {
-      LinesListOrder(s.Lines);
+      LinesListOrder(s);
       NoticesListOrder(s.Notices);
       if (books && !books->NotLoaded()) {
         std::string name, remark;
@@ -1351,8 +1354,10 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
       if (!s.RateCode.empty() && shown[j].RateCode == s.RateCode)
         fail(10, "Обнаружены разделы с одинаковыми ставками налога");
     std::string incomes = k.TotalsStart, deductions = k.TotalsStart;
-    for (size_t r = 0; r < s.Lines.size(); ++r) {
-      const TSectionLine &l = s.Lines[r];
+    // The lines as the section holds them, not as its list shows them.
+    const std::vector<TSectionLine> lines = LinesStoredOrder(s);
+    for (size_t r = 0; r < lines.size(); ++r) {
+      const TSectionLine &l = lines[r];
       const bool monthly = IntOfStr(l.Month) < 13;
       const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
       if (monthly && l.IncomeCode.empty())
@@ -1377,8 +1382,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
       if (monthly && NumStrNonZero(l.DeductionSum) && k.Compare(l.IncomeSum, l.DeductionSum) < 0)
         fix(10, place + "Обнаружен вычет, сумма которого (" + l.DeductionSum +
                     ") превышает сумму дохода (" + l.IncomeSum + ")");
-      for (size_t q = r + 1; k.Structure && q < s.Lines.size(); ++q) {
-        const TSectionLine &o = s.Lines[q];
+      for (size_t q = r + 1; k.Structure && q < lines.size(); ++q) {
+        const TSectionLine &o = lines[q];
         if (NumStrCompareSigned(l.Month, o.Month) == 0 &&
             NumStrCompareSigned(l.IncomeCode, o.IncomeCode) == 0 &&
             NumStrCompareSigned(l.DeductionCode, o.DeductionCode) == 0)

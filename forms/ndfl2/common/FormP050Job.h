@@ -213,6 +213,10 @@ struct TP050JobEdition {
   const TLxNumRules *Numbers;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn;
+  // The box of a sign set right names the person by each name trimmed and the three joined by
+  // single blanks (else each name joins what follows it trimmed, so a missing one leaves no
+  // second blank).
+  bool SignBoxNamesEachTrimmed;
   // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
   bool Transfers;
   // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card

@@ -976,6 +976,9 @@ QLineEdit *TFormStavka::ComputedEdit(const std::string &Key) const {
 
 void TFormStavka::SectionSet(const TSection &Section) {
   FSection = Section;
+  // The list's rows are the lines as the section holds them; the list sorts what it shows.
+  FSection.Lines = LinesStoredOrder(Section);
+  FSection.LinesStored.clear();
   FFilling = true;
   for (const TValueRow &r : ValueRows) {
     if (!r.Kept)
@@ -1277,13 +1280,16 @@ void TFormStavka::NoticesInShownOrder() {
 
 void TFormStavka::LinesInShownOrder() {
   std::vector<TSectionLine> shown;
+  std::vector<size_t> stored(FSection.Lines.size());
   for (int i = 0; i < int(FSection.Lines.size()); ++i) {
     const int row = Lines->RowOfLine(i);
     if (row < 0 || size_t(row) >= FSection.Lines.size())
       return;
     shown.push_back(FSection.Lines[size_t(row)]);
+    stored[size_t(row)] = size_t(i);
   }
   FSection.Lines = std::move(shown);
+  FSection.LinesStored = std::move(stored);
 }
 
 void TFormStavka::CancelForbid() {

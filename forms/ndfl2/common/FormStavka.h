@@ -292,7 +292,8 @@ private:
   void NoticeRun(int Row);
   // The notices are kept in the order the list shows them.
   void NoticesInShownOrder();
-  // The lines likewise: the card keeps them in the order the list shows them.
+  // The lines likewise: the card keeps them in the order the list shows them, the section
+  // beside it the order of the list's rows.
   void LinesInShownOrder();
   void CancelForbid();
   // "*" in an entered value: its computed twin copied in; false for a control that is none.

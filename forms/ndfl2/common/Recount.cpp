@@ -197,7 +197,7 @@ TSection SectionFromImport(const TImportSource &Source, const std::vector<TSecti
   s.Lines = Source.Lines;
   for (const auto &[code, sum] : Source.NoMonth)
     s.Lines.push_back({"13", "", "", code, sum});
-  LinesListOrder(s.Lines);
+  LinesListOrder(s);
   // Each entered value takes its computed one, the later ones computed after the earlier.
   const std::pair<const char *, std::string TSectionComputed::*> taken[] = {
       {"УУ", &TSectionComputed::Full},     {"СИУс", &TSectionComputed::Std},

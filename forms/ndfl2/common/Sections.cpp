@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <string_view>
 
 namespace ndfl2 {
@@ -112,15 +113,37 @@ std::string RateCodeOf(const std::string &Stored) {
   return Stored == "д" ? "Ы" : Stored == "п" ? "Н" : Stored;
 }
 
-void LinesListOrder(std::vector<TSectionLine> &Lines) {
-  std::stable_sort(Lines.begin(), Lines.end(), [](const TSectionLine &A, const TSectionLine &B) {
-    return IntOfStr(A.Month) < IntOfStr(B.Month);
+std::vector<TSectionLine> LinesStoredOrder(const TSection &S) {
+  if (S.LinesStored.size() != S.Lines.size())
+    return S.Lines;
+  std::vector<TSectionLine> stored;
+  for (const size_t at : S.LinesStored) {
+    if (at >= S.Lines.size())
+      return S.Lines;
+    stored.push_back(S.Lines[at]);
+  }
+  return stored;
+}
+
+void LinesListOrder(TSection &S) {
+  std::vector<TSectionLine> stored = LinesStoredOrder(S);
+  std::vector<size_t> order(stored.size());
+  std::iota(order.begin(), order.end(), size_t(0));
+  std::stable_sort(order.begin(), order.end(), [&stored](size_t A, size_t B) {
+    return IntOfStr(stored[A].Month) < IntOfStr(stored[B].Month);
   });
+  S.Lines.clear();
+  S.LinesStored.assign(stored.size(), 0);
+  for (size_t shown = 0; shown < order.size(); ++shown) {
+    S.Lines.push_back(stored[order[shown]]);
+    S.LinesStored[order[shown]] = shown;
+  }
 }
 
 void NoticesListOrder(std::vector<TSectionNotice> &Notices) {
-  std::stable_sort(Notices.begin(), Notices.end(),
-                   [](const TSectionNotice &A, const TSectionNotice &B) { return A.Date < B.Date; });
+  std::stable_sort(
+      Notices.begin(), Notices.end(),
+      [](const TSectionNotice &A, const TSectionNotice &B) { return A.Date < B.Date; });
 }
 
 std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {

@@ -49,7 +49,13 @@ struct TSection {
   std::string RateCode;
   // The single values by key (the rate's name and remark, the sums and the taxes).
   std::vector<std::pair<std::string, std::string>> Values;
+  // The lines in the order their list shows them (the card, the print and the files take
+  // them so).
   std::vector<TSectionLine> Lines;
+  // Where each line the section holds stands in Lines, in the order the section holds them:
+  // as the card brought them, lines added after. The check and the remembered lines walk
+  // them so. Empty when that is the order shown.
+  std::vector<size_t> LinesStored;
   std::vector<TSectionNotice> Notices;
   // What the card held at the section's keys this edition does not keep (a section of another
   // form's kind): written back with the section as it came.
@@ -68,8 +74,11 @@ std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
 // only what the card stores, as the files that write a certificate as stored take it.
 TSectionTable SectionTableAsStored(const TSectionTable &Table);
 // The lines in the order their list shows them at first: by month, a line of no month (13)
-// last, lines of one month as they came. A card keeps its lines in that order.
-void LinesListOrder(std::vector<TSectionLine> &Lines);
+// last, lines of one month as they came; the section keeps the order they came in beside it.
+// A card keeps its lines in the order shown.
+void LinesListOrder(TSection &S);
+// The section's lines in the order it holds them (Lines when that order is not known).
+std::vector<TSectionLine> LinesStoredOrder(const TSection &S);
 // The notices in the order their list shows them at first: by date, notices of one date as
 // they came. A card keeps its notices in that order.
 void NoticesListOrder(std::vector<TSectionNotice> &Notices);

@@ -133,6 +133,26 @@ TEST_F(CardTest, SignFollowsTheParameters) {
   editor.FormToRecord(card);
   EXPECT_EQ(card.FieldGet("ФPr", ""), "2");
   EXPECT_EQ(card.FieldGet("СтавКол", ""), "0");
+
+  // The box names the person by each name trimmed, the three joined by single blanks.
+  const struct {
+    TItems Names;
+    const char *Person;
+  } cases[] = {
+      {{{"ФФ", " Петров "}, {"ФИ", " Иван "}, {"ФО", " Иванович "}}, "Петров Иван Иванович"},
+      {{{"ФФ", "Петров"}, {"ФО", "Иванович"}}, "Петров  Иванович"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Person);
+    TLxBase named;
+    CardOf(named, {{"К", "1"}, {"ФН", "3"}, {"ФPr", "1"}, {"ФTN", "9"}});
+    CardOf(named, c.Names);
+    User.Calls.clear();
+    User.Answer(mrOK);
+    editor.RecordToForm(named);
+    ASSERT_EQ(User.Calls.size(), 1u);
+    EXPECT_EQ(User.Calls[0].Text.substr(0, User.Calls[0].Text.find(" (TN=")),
+              "\rДля справки\r(3) " + std::string(c.Person));
+  }
 }
 
 TEST(CardRules, BirthDateCorrectionAndPassport) {
@@ -632,6 +652,68 @@ TEST_F(CardTest, ABlankRememberedLineIsPassedOver) {
             (std::vector<std::string>{"ХЫ=\\Д\\1\\1010\\5.00\\\\", "ХЫ=\\П\\1\\2000\\100.00\\\\"}))
       << records[0];
   EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+}
+
+// A card whose lines are stored out of month order: the list shows them by month and the card
+// takes them back so, while the check and the remembered lines walk them as the card holds
+// them, also after the section was accepted.
+TEST_F(CardTest, TheLinesAsTheCardHoldsThem) {
+  const std::string file = Tmp / "Init.LXB";
+  Params.FileNameSet(file);
+  ASSERT_TRUE(Params.BaseControl(false, false, false));
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  TLxBase card;
+  OneRateCardOf(card, {{"0_ДВМ", "3"},
+                       {"0_ДВК", " "},
+                       {"0_ДВУ", "300.00"},
+                       {"0_ДВк", " "},
+                       {"0_ДВу", " "},
+                       {"0_ДВМ", "1"},
+                       {"0_ДВК", " "},
+                       {"0_ДВУ", "100.00"},
+                       {"0_ДВк", " "},
+                       {"0_ДВу", " "}});
+  TFormP050Job editor(TestHost(), Params, Use);
+  editor.RecordToForm(card);
+  const auto missing = [&editor] {
+    std::vector<std::string> lines, found;
+    int error = 0, warning = 0;
+    editor.CertificateCheck(lines, error, warning);
+    for (const std::string &line : lines)
+      if (line.find("Не указан \"Код дохода\"") != std::string::npos)
+        found.push_back(line);
+    return found;
+  };
+  const std::vector<std::string> stored = {
+      "  Ошибка! Месяц (3) Не указан \"Код дохода\" для суммы 300.00",
+      "  Ошибка! Месяц (1) Не указан \"Код дохода\" для суммы 100.00"};
+  EXPECT_EQ(missing(), stored);
+
+  User.Answer(mrOK); // "Доходы и вычеты запомнены!"
+  std::vector<int> shownRows;
+  TScriptedUser::Get().In("FormStavka").Then([&shownRows](QDialog *d) {
+    auto *s = static_cast<ndfl2::TFormStavka *>(d);
+    for (int i = 0; i < 2; ++i)
+      shownRows.push_back(s->Lines->RowOfLine(i));
+    ClickButton(d, "BitBtnPDSave");
+    ClickButton(d, "BitBtnOK");
+  });
+  editor.SectionList->ColLi->LineSelect(0);
+  QTest::keyClick(editor.SectionList->ColLi->ListBox, Qt::Key_Space);
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(shownRows, (std::vector<int>{1, 0})); // January shown first
+  EXPECT_EQ(missing(), stored);
+  const auto records = RecordsDump(file);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_LT(records[0].find("ХЫ=\\П\\3\\"), records[0].find("ХЫ=\\П\\1\\")) << records[0];
+
+  // The card takes the lines as the list shows them.
+  editor.FormToRecord(card);
+  std::vector<std::string> months;
+  for (const auto &item : card.Items())
+    if (item.Name == "0_ДВМ")
+      months.push_back(item.Value);
+  EXPECT_EQ(months, (std::vector<std::string>{"1", "3"}));
 }
 
 // The card editor of a 2017 document over the reference books module.
