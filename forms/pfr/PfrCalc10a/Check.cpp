@@ -2,6 +2,7 @@
 
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc10a/Calc.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/common/CalcCheck.h"
 #include "framework/storage/LxStr.h"
@@ -20,16 +21,9 @@ using K = TCheckKind;
 const char *const Title = "TabSheetMain";
 const char *const Page2 = "TabSheet2";
 
-const TLxNumRules &Num = NumRulesDigits;
-
-std::string Whole(const std::string &Text) { return Num.StrOfFloat(0, Num.FloatOfStr(Text)); }
-
-std::string ShareOf(const std::string &Part, const std::string &Base) {
-  return Num.StrOfFloat(5, Num.FloatOfStr(Part) / Num.FloatOfStr(Base) * 100);
-}
-
-bool NonZero(const std::string &Text) { return Num.FloatOfStr(Text) != 0; }
-
+// The year is read trimmed, also before its field is normalised: read as it stands, " 2012"
+// would give 0, pass the refusal below and then be normalised to 2012, a 2012 report made on
+// the superseded form (a plainly wrong result).
 int YearOf(TFormMain &F) { return IntOfStr(TextTrimmedOf(F.EditYear)); }
 
 std::string ItemOf(TFormMain &F, const char *Combo) {
@@ -108,25 +102,22 @@ void Notice(TCheckRun &R, const std::string &Text) {
   R.Report({.Kind = K::Notice, .Text = Text, .Caption = "Внимание"});
 }
 
-// Rows 431 and 435, 436 in whole roubles, their shares 432 and 437 recomputed.
+// Rows 431 and 435, 436 in whole roubles, their shares 432 and 437 recomputed by their buttons.
 void IncomeRowsRound(TCheckRun &R, TFormMain &F) {
-  const std::string base43 = F.Cell("4_3_430_3"), part43 = F.Cell("4_3_431_3");
-  if (NonZero(base43) && part43 != Whole(part43)) {
-    F.CellSet("4_3_431_3", Whole(part43));
-    F.CellSet("4_3_432_3", ShareOf(F.Cell("4_3_431_3"), base43));
+  const TLxNumRules &num = F.Edition.Numbers;
+  if (num.NumStrNonZeroRounded(TextOf(F.Edit("Edit4_3_430_3"))) && !F.CellWhole("4_3_431_3")) {
+    RowButtonRun(F, "Button4_3_432_2");
     Notice(R, "\rВ строке 431 значение округлено до целых рублей \"" + F.Cell("4_3_431_3") +
                   "\",\rа в строке 432 произведен перерасчет соотношения \"" + F.Cell("4_3_432_3") +
                   "\"!\r");
   }
-  const std::string base44 = F.Cell("4_4_435_3"), part44 = F.Cell("4_4_436_3");
-  if (NonZero(base44) && (base44 != Whole(base44) || part44 != Whole(part44))) {
-    F.CellSet("4_4_435_3", Whole(base44));
-    F.CellSet("4_4_436_3", Whole(part44));
-    const std::string base = F.Cell("4_4_435_3");
-    F.CellSet("4_4_437_3", base == "0" ? "" : ShareOf(F.Cell("4_4_436_3"), base));
-    Notice(R, "\rВ строках 435, 436 значение округлено до целых рублей \"" + base + "\", \"" +
-                  F.Cell("4_4_436_3") + "\",\rа в строке 437 произведен перерасчет соотношения \"" +
-                  F.Cell("4_4_437_3") + "\"!\r");
+  if (num.NumStrNonZeroRounded(TextOf(F.Edit("Edit4_4_435_3"))) &&
+      (!F.CellWhole("4_4_435_3") || !F.CellWhole("4_4_436_3"))) {
+    RowButtonRun(F, "Button4_4_437_2");
+    Notice(R, "\rВ строках 435, 436 значение округлено до целых рублей \"" + F.Cell("4_4_435_3") +
+                  "\", \"" + F.Cell("4_4_436_3") +
+                  "\",\rа в строке 437 произведен перерасчет соотношения \"" + F.Cell("4_4_437_3") +
+                  "\"!\r");
   }
 }
 

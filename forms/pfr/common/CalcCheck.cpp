@@ -285,7 +285,8 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
     const std::string c = Columns2Of1[i];
     std::string pension = "0", medical = "0";
     for (int row = 0; row < t.Count(); ++row) {
-      pension = F.Edition.Numbers.NumStrSum3(pension, t.Value(row, "R2S205" + c), t.Value(row, "R2S206" + c));
+      pension = F.Edition.Numbers.NumStrSum3(pension, t.Value(row, "R2S205" + c),
+                                             t.Value(row, "R2S206" + c));
       medical = F.Edition.Numbers.NumStrAdd(medical, t.Value(row, "R2S215" + c));
     }
     const std::string row = AccrualRows1[i], column = ColumnTexts[i];
@@ -400,10 +401,6 @@ std::string WithoutSection(const std::string &Section, const char *Code) {
          "\",\rто должен быть заполнен \"Раздел " + Section + "\"!\r";
 }
 
-bool Whole(TCalcForm &F, const std::string &K) {
-  return F.Cell(K) == F.Edition.Numbers.StrOfFloat(0, F.Edition.Numbers.FloatOfStr(F.Cell(K)));
-}
-
 } // namespace
 
 void CalcCheck3Presence(TCheckRun &R, TCalcForm &F, const char *Ok, const std::string &Section,
@@ -437,8 +434,8 @@ void CalcCheck3Of06(TCheckRun &R, TCalcForm &F, const std::string &Section) {
   std::string lines, low;
   for (const auto &[c, label] : {std::pair{"k3", "3"}, std::pair{"k4", "4"}}) {
     const std::string stated = F.Cell(std::string("R34s343") + c);
-    const std::string expected =
-        IncomeShare(F.Edition.Numbers, F.Cell(std::string("R34s341") + c), F.Cell(std::string("R34s342") + c));
+    const std::string expected = IncomeShare(F.Edition.Numbers, F.Cell(std::string("R34s341") + c),
+                                             F.Cell(std::string("R34s342") + c));
     if (stated != expected)
       lines += std::string("\rстолбец ") + label + ":  " + stated + " <> " + expected;
     if (NumStrCompare(stated, "90") < 0)
@@ -466,7 +463,7 @@ void CalcCheck3Of07(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows, const std
     CalcCheck3Presence(R, F, "R36ok", Section, "07", "TabSheetR36");
     return;
   }
-  if (!Whole(F, "R36s361k3") || !Whole(F, "R36s362k3")) {
+  if (!F.CellWhole("R36s361k3") || !F.CellWhole("R36s362k3")) {
     RowButtonRun(F, Rows, "ButtonR36s363k2");
     R.Report({.Kind = K::Notice,
               .Text = "\rВ строках 361, 362 значение округлено до целых рублей \"" +
@@ -493,7 +490,7 @@ void CalcCheck3Of12(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows, const std
   bool round = false;
   for (const char *row : {"371", "372", "373", "374"})
     for (const char *c : {"c3", "c4"})
-      round = round || !Whole(F, std::string("R37s") + row + c);
+      round = round || !F.CellWhole(std::string("R37s") + row + c);
   if (round) {
     RowButtonRun(F, Rows, "ButtonR37s375c2");
     std::string rows;

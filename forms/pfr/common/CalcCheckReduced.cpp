@@ -145,7 +145,8 @@ static void ShareRows(TCheckRun &R, TCalcForm &F, const std::string &Section,
   for (const char *c : Columns) {
     const std::string k = std::string("k") + c;
     const std::string stated = F.Cell(Prefix + Row + k);
-    const std::string expected = IncomeShare(F.Edition.Numbers, F.Cell(Prefix + Total + k), F.Cell(Prefix + Part + k));
+    const std::string expected =
+        IncomeShare(F.Edition.Numbers, F.Cell(Prefix + Total + k), F.Cell(Prefix + Part + k));
     if (stated != expected)
       lines += std::string("\rстолбец ") + c + ":  " + stated + " <> " + expected;
     if (NumStrCompare(stated, Least) < 0)
@@ -218,10 +219,6 @@ void CalcCheck35(TCheckRun &R, TCalcForm &F) {
               .Caption = "Внимание"});
 }
 
-static bool Whole(TCalcForm &F, const std::string &Key) {
-  return F.Cell(Key) == F.Edition.Numbers.StrOfFloat(0, F.Edition.Numbers.FloatOfStr(F.Cell(Key)));
-}
-
 // A share row that must reach Least in a column.
 static void AtLeast(TCheckRun &R, TCalcForm &F, const std::string &Section, const char *Row,
                     const char *Key, const char *Column, const char *Least, const char *Page) {
@@ -235,7 +232,7 @@ static void AtLeast(TCheckRun &R, TCalcForm &F, const std::string &Section, cons
 void CalcCheck36To38(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows) {
   if (R.Ok() && F.Ticked("R36ok")) {
     CodeOf(R, F, "R36ok", "3.6", "07", "TabSheetR36");
-    if (R.Ok() && (!Whole(F, "R36s361k3") || !Whole(F, "R36s362k3"))) {
+    if (R.Ok() && (!F.CellWhole("R36s361k3") || !F.CellWhole("R36s362k3"))) {
       RowButtonRun(F, Rows, "ButtonR36s363k2");
       R.Report({.Kind = K::Notice,
                 .Text = "\rВ строках 361, 362 значение округлено до целых рублей \"" +
@@ -250,7 +247,7 @@ void CalcCheck36To38(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows) {
     bool round = false;
     for (const char *row : {"371", "372", "373", "374"})
       for (const char *c : {"c3", "c4"})
-        round = round || !Whole(F, std::string("R37s") + row + c);
+        round = round || !F.CellWhole(std::string("R37s") + row + c);
     if (R.Ok() && round) {
       RowButtonRun(F, Rows, "ButtonR37s375c2");
       const auto pair = [&F](const char *Row) {

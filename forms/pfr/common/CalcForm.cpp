@@ -1076,6 +1076,11 @@ void TCalcForm::CellSet(const std::string &Key, const std::string &Text) {
     TextSet(e, Text);
 }
 
+bool TCalcForm::CellWhole(const std::string &Key) const {
+  const std::string text = TextOf(Edit("Edit" + Key));
+  return text == Edition.Numbers.StrOfFloat(0, Edition.Numbers.FloatOfStr(text));
+}
+
 bool TCalcForm::Ticked(const std::string &Ok) const {
   const QCheckBox *b = Box("CheckBox" + Ok);
   return b && b->isChecked();

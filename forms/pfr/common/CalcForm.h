@@ -392,6 +392,9 @@ public:
   // The text of the edit "Edit" + Key, trimmed, and its new text.
   std::string Cell(const std::string &Key) const;
   void CellSet(const std::string &Key, const std::string &Text);
+  // The text of the edit "Edit" + Key, as it stands, is its value in whole roubles: "1500.00"
+  // and "1500 " are not.
+  bool CellWhole(const std::string &Key) const;
   // The presence box CheckBox + Ok is ticked.
   bool Ticked(const std::string &Ok) const;
   std::string PeriodCode() const;

@@ -88,6 +88,11 @@ TEST_F(PfrCalc10aCheckTest, TitlePageOf2010) {
                       "форма!\r\rПриказ Минздравсоцразвития России от 15.03.2012 №232н.\r"}},
        false,
        [](TFormMain &F) { EXPECT_EQ(QtToCp(F.EditYear->text()), "2012"); }},
+      {"a year held as \" 2012\" is refused all the same",
+       [](TFormMain &F) { TextSet(F.EditYear, " 2012"); },
+       {{"Внимание!", "\rНачиная с отчетности за 1 квартал 2012 года"}},
+       false,
+       [](TFormMain &F) { EXPECT_EQ(QtToCp(F.EditYear->text()), "2012"); }},
       {"a legal entity without KPP",
        [](TFormMain &F) { TextSet(F.EditKPP, " "); },
        {{"Внимание!", "\rНе указан \"КПП\"!\r"}},
@@ -193,6 +198,25 @@ TEST_F(PfrCalc10aCheckTest, IncomeRowsToWholeRoubles) {
        },
        {{"Внимание", "\"1500\",\rа в строке 432 произведен перерасчет соотношения \"50.00000\""}},
        true},
+      {"a whole 431 with a blank after it is rewritten",
+       [](TFormMain &F) {
+         F.CellSet("4_3_430_3", "1000");
+         F.CellSet("4_3_431_3", "250 ");
+       },
+       {{"Внимание", "\rВ строке 431 значение округлено до целых рублей \"250\",\rа в строке 432 "
+                     "произведен перерасчет соотношения \"25.00000\"!\r"}},
+       true,
+       [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("Edit4_3_431_3")), "250"); }},
+      {"a whole 436 with a blank before it is rewritten, 437 its share",
+       [](TFormMain &F) {
+         F.CellSet("4_4_435_3", "1000");
+         F.CellSet("4_4_436_3", " 500");
+       },
+       {{"Внимание",
+         "\rВ строках 435, 436 значение округлено до целых рублей \"1000\", \"500\",\rа в "
+         "строке 437 произведен перерасчет соотношения \"50.00000\"!\r"}},
+       true,
+       [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("Edit4_4_436_3")), "500"); }},
       {"rows 435 and 436 half up, 437 their share",
        [](TFormMain &F) {
          F.CellSet("4_4_435_3", "1000.5");

@@ -185,6 +185,17 @@ TEST_F(PfrCalc12aCheckTest, Sections3And4Of2012) {
        },
        {},
        true},
+      {"3.6 with a blank before a whole 362 rounded all the same",
+       [](TFormMain &F) {
+         F.List21->Store().ValueSet(0, "Kod", "07");
+         Tick(F, "R36ok");
+         F.CellSet("R36s361k3", "1000");
+         F.CellSet("R36s362k3", " 800");
+       },
+       {{"Внимание", "округлено до целых рублей \"1000\", \"800\",\rа в строке 363 произведен "
+                     "перерасчет соотношения \"80.00000\"!"}},
+       true,
+       [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditR36s362k3")), "800"); }},
       {"row 120 without section 4",
        [](TFormMain &F) {
          F.CellSet("1_120_4", "3.00");

@@ -265,6 +265,17 @@ TEST_F(PfrCalc13aCheckTest, Sections3To5) {
        {{"Внимание", "округлено до целых рублей \"1001\", \"800\",\rа в строке 363 произведен "
                      "перерасчет соотношения \"79.92008\"!"}},
        true},
+      {"3.6 with a blank after a whole 361 rounded all the same",
+       [](TFormMain &F) {
+         Code(F, "07");
+         Tick(F, "R36ok");
+         F.CellSet("R36s361k3", "1000 ");
+         F.CellSet("R36s362k3", "800");
+       },
+       {{"Внимание", "округлено до целых рублей \"1000\", \"800\",\rа в строке 363 произведен "
+                     "перерасчет соотношения \"80.00000\"!"}},
+       true,
+       [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditR36s361k3")), "1000"); }},
       {"3.7 below 70",
        [](TFormMain &F) {
          Code(F, "12");

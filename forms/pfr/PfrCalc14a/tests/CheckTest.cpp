@@ -624,6 +624,16 @@ TEST_F(PfrCalc14aStepTest, Sections3To5Of2014) {
         {"Внимание", "\rВ Разделе 3.5, строке 363\rзначения должны быть не меньше 70%!\r"
                      "\rСтолбец 3:  50.00000 < 70\r"}},
        false},
+      {"3.5 with a blank before a whole 362 rounded all the same",
+       [](TFormMain &F) {
+         F.List21->Store().ValueSet(0, "Kod", "07");
+         Tick(F, "R36ok");
+         F.CellSet("R36s361k3", "1000");
+         F.CellSet("R36s362k3", " 800");
+       },
+       {{"Внимание", "В строках 361, 362 значение округлено до целых рублей \"1000\", \"800\""}},
+       true,
+       [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditR36s362k3")), "800"); }},
       {"a block 12 without 3.6, kept, then section 4",
        [](TFormMain &F) {
          F.List21->Store().ValueSet(0, "Kod", "12");

@@ -117,6 +117,18 @@ TEST_F(CheckTest, Cases) {
        true,
        true,
        [](TFormMain &F) { EXPECT_EQ(TextOf(F.EditPage), "000007"); }},
+      {"3.2 with a blank after a whole 361 rounded all the same",
+       [](TFormMain &F) {
+         F.List21->Store().ValueSet(0, "Kod", "07");
+         Tick(F, "R36ok");
+         F.CellSet("R36s361k3", "1000 ");
+         F.CellSet("R36s362k3", "800");
+       },
+       {{"Внимание", "\"000004\""},
+        {"Внимание", "В строках 361, 362 значение округлено до целых рублей \"1000\", \"800\""}},
+       true,
+       true,
+       [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditR36s361k3")), "1000"); }},
       {"no organisation",
        [](TFormMain &F) { F.Firm.Clear(); },
        {{"Внимание!", "выберите организацию"}},
