@@ -764,14 +764,18 @@ bool TFormI050Job::ParamsCheck() {
        "плательщика\r(физическое или юридическое лицо)\rдолжен быть "
        "указан обязательно.\r");
   QLineEdit *inn = Edit("EditINN");
-  if ((ok ? Edition.PayerTrimsAtOnce : Edition.PayerTrimsAfterFailure) && face->Index() >= 0) {
+  const auto payerTrim = [&] {
+    if (face->Index() < 0)
+      return;
     const std::vector<const char *> trimmed =
         LegalEntity() ? std::vector<const char *>{"EditFirmName", "EditINN", "EditKPP"}
                       : std::vector<const char *>{"EditBusymanName", "EditBusymanName1",
                                                   "EditBusymanName2", "EditINN"};
     for (const char *name : trimmed)
       TextTrim(Edit(name));
-  }
+  };
+  if (ok && Edition.PayerTrimsAtOnce)
+    payerTrim();
   if (ok && LegalEntity()) {
     step(TextTrim(Edit("EditFirmName")).empty(), Edit("EditFirmName"),
          "\rНе указано наименование организации!\r\rНаименование "
@@ -801,6 +805,10 @@ bool TFormI050Job::ParamsCheck() {
         step(true, inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true);
     }
   }
+  // A failure before the payer's checks or among them leaves the payer's later fields trimmed
+  // all the same, where the edition has it so.
+  if (!ok && Edition.PayerTrimsAfterFailure)
+    payerTrim();
   // The OKATO of the older forms is taken as it stands.
   if (QLineEdit *oktmo = Edit("EditOKTMO")) {
     const std::string o = TextTrim(oktmo);

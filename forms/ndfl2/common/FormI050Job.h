@@ -181,8 +181,9 @@ struct TI050JobEdition {
   TPayerEdits PayerEdits;
   // Every list drawn yellow (else only the lists that follow a rule, while they are enabled).
   bool ListsYellow;
-  // After an earlier failed check the payer's name, INN and KPP are still trimmed (else they
-  // are trimmed only while every earlier check has passed).
+  // After a failed check, an earlier one or one of the payer's own (its name, its INN), the
+  // payer's name, INN and KPP are still trimmed (else they are trimmed only while every earlier
+  // check has passed).
   bool PayerTrimsAfterFailure;
   // The payer's step trims all its fields (name, INN and KPP, or the three names and INN) before
   // its first test (else each field as its own test is reached).

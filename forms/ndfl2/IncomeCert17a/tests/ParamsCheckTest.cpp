@@ -333,20 +333,61 @@ TEST_F(ParamsCheckTest, YearAndOfficesOfTheFileName) {
 }
 
 // The 2017 form: a check that fails skips the later checks, but the later fields the check
-// trims are trimmed all the same, the payer's and the reorganised organisation's included.
+// trims are trimmed all the same, the payer's and the reorganised organisation's included; so
+// also when the failure is the payer's own (an organisation without its name, an entrepreneur
+// without his surname), its INN and KPP after it.
 TEST_F(ParamsCheckTest, AFailedCheckStillTrimsTheLaterFields) {
   Reorganisation("5");
-  const char *const padded[] = {"EditFirmName", "EditINN",      "EditKPP",
-                                "EditReorgINN", "EditReorgKPP", "EditPodpisant1Name0"};
-  for (const char *edit : padded)
-    Form.Edit(edit)->setText(QStringLiteral("  ") + Form.Edit(edit)->text() + QStringLiteral(" "));
-  Form.Edit("EditYear")->setText(QStringLiteral("2016"));
-  User.Answer(mrCancel);
-  EXPECT_FALSE(Form.ParamsCheck());
-  ASSERT_EQ(User.Calls.size(), 1u) << "only the year is refused";
-  for (const char *edit : padded) {
-    const std::string text = QtToCp(Form.Edit(edit)->text());
-    EXPECT_EQ(text, StrTrim(text)) << edit;
+  Form.Edit("EditReorgINN")->setText(QStringLiteral("7707083893"));
+  Form.Edit("EditReorgKPP")->setText(QStringLiteral("770701001"));
+  struct TCase {
+    const char *Name;
+    bool Person;
+    const char *Emptied; // the field whose empty text fails
+    std::vector<const char *> Padded;
+  };
+  const TCase cases[] = {
+      {"the year",
+       false,
+       nullptr,
+       {"EditFirmName", "EditINN", "EditKPP", "EditReorgINN", "EditReorgKPP",
+        "EditPodpisant1Name0"}},
+      {"the organisation's name",
+       false,
+       "EditFirmName",
+       {"EditINN", "EditKPP", "EditReorgINN", "EditReorgKPP"}},
+      {"the entrepreneur's surname",
+       true,
+       "EditBusymanName",
+       {"EditBusymanName1", "EditBusymanName2", "EditINN"}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClickButton(&Form, c.Person ? "RadioButtonFL" : "RadioButtonUL");
+    Form.Edit("EditYear")->setText(QStringLiteral("2017"));
+    if (c.Person)
+      for (const auto &[edit, text] :
+           {std::pair{"EditBusymanName1", "Иван"}, std::pair{"EditBusymanName2", "Ильич"},
+            std::pair{"EditINN", "500100732259"}})
+        Form.Edit(edit)->setText(CpToQt(text));
+    if (c.Emptied)
+      Form.Edit(c.Emptied)->setText(QStringLiteral(" "));
+    else
+      Form.Edit("EditYear")->setText(QStringLiteral("2016"));
+    for (const char *edit : c.Padded)
+      Form.Edit(edit)->setText(QStringLiteral("  ") + Form.Edit(edit)->text().trimmed() +
+                               QStringLiteral(" "));
+    User.Calls.clear();
+    User.Answer(mrCancel);
+    EXPECT_FALSE(Form.ParamsCheck());
+    ASSERT_EQ(User.Calls.size(), 1u) << "only one refusal";
+    for (const char *edit : c.Padded) {
+      const std::string text = QtToCp(Form.Edit(edit)->text());
+      EXPECT_FALSE(text.empty()) << edit;
+      EXPECT_EQ(text, StrTrim(text)) << edit;
+    }
+    if (c.Emptied)
+      Form.Edit(c.Emptied)->setText(CpToQt(c.Person ? "Петров" : "ООО Ромашка"));
   }
 }
 
