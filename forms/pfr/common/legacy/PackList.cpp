@@ -90,7 +90,8 @@ template <class TDialog>
 void DebtsDialogPrepare(TDialog &Dialog, const std::string &Folder, const std::string &Pack,
                         TDebtsKind Kind) {
   Dialog.InitialDir = Folder;
-  Dialog.FileName = StrTrim(Pack) + "." + DebtsFileFormOf(Kind).Ext;
+  // The pack's number alone: the dialog adds the extension.
+  Dialog.FileName = Pack;
   Dialog.Filter = DebtsFileFormOf(Kind).Filter;
   Dialog.DefaultExt = DebtsFileFormOf(Kind).Ext;
 }
@@ -627,12 +628,11 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
   const std::string file = dialog.FileName;
   LogWrite(0, t.ReadLog + file + "\"...");
   // The file is read and checked whole before any card changes; a failure abandons the
-  // command here, with the card file released.
+  // command here, with the card file released, its one box naming it (house decision 12).
   std::vector<TDebtLine> lines;
   int32_t bad = 0;
   if (!DebtsFileRead(file, lines, bad)) {
-    LogWrite(0, " Ошибка чтения файла \"" + file + "\"" +
-                    (bad > 0 ? ", строка " + StrOfInt(bad) : std::string()));
+    LogWrite(0, " Ошибка чтения файла \"" + file + "\"");
     MsgCancel("Ошибка",
               CR + t.ReadError + CR + CR + "Попробуйте повторить действие." + CR +
                   "Если ошибка повторяется, сообщите" + CR + "обслуживающему персоналу." + CR,
@@ -671,7 +671,7 @@ void TPackListWindow::BitBtnXmlClick() {
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\"...");
     // A refused pack still closes the command's log lines.
-    if (!DebtPackRefused() && CardsCheck()) {
+    if (!DebtPackRefused(true) && CardsCheck()) {
       std::unique_ptr<TPackXml> xml;
       if (View->Nova)
         xml = std::make_unique<TNovaXml>(Edition, Use, this);
@@ -692,18 +692,19 @@ void TPackListWindow::BitBtnXmlClick() {
   });
 }
 
-bool TPackListWindow::DebtPackRefused() {
+bool TPackListWindow::DebtPackRefused(bool Logged) {
   if (!IsDebtPack)
     return false;
   const std::string text = "Для пачки \"Неоплаченные долги\" не выполняется!";
-  if (View->Nova)
+  if (Logged && View->Nova)
     LogWrite(0, " " + text);
   MsgCancel("Сообщение", CR + text + CR, "Отмена");
   return true;
 }
 
 void TPackListWindow::BitBtnADVClick() {
-  if (DebtPackRefused())
+  // The SZV-6-4 window logs the refusal of its document and file commands only.
+  if (DebtPackRefused(false))
     return;
   const pfr::TPfrReport &report = Edition.Report();
   std::unique_ptr<TFormAdv> adv;
@@ -744,7 +745,7 @@ void TPackListWindow::BButtonRTFClick() {
     const bool nova = View->Nova;
     if (nova)
       LogWrite(0, "Команда \"Документ\"...");
-    if (!DebtPackRefused() && CardsCheck()) {
+    if (!DebtPackRefused(true) && CardsCheck()) {
       const TPrintList list = PrintListOf(*View, Use, RowsShown());
       const TReportMarks marks = ReportMarksOf(Edition, InfoKind, Use, nova);
       std::vector<int> unread;

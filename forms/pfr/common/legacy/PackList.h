@@ -200,8 +200,9 @@ public:
   void BitBtnPrnClick();
   void MenuServPrnRSVClick();
   void BitBtnPrnVedClick();
-  // A debt pack has no print, file or inventory: the box says so.
-  bool DebtPackRefused();
+  // A debt pack has no print, file or inventory: the box says so, and, Logged, the SZV-6-4
+  // window's log.
+  bool DebtPackRefused(bool Logged);
   // The debts of the list's lines into the register's lists, in the order shown.
   void DebtsAccumulate(TDebtLists &Lists);
 
