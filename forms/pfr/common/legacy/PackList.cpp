@@ -274,10 +274,11 @@ void TPackPersonsWindow::ProgressLabelMake() {
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
 }
 
-void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix) {
+void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix, bool Separated) {
   CardCommandsMake(
       ToolSuffix, "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
-      [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); });
+      [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); }, Separated,
+      Separated);
 }
 
 void TPackPersonsWindow::PersonsViewSet(TLegacyView *View) {
@@ -434,7 +435,8 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   const std::string rsv = "Печать сводной таблицы для РСВ-1";
   MenuServPrnRSV = item("MenuServPrnRSV", rsv, rsv, [this] { MenuServPrnRSVClick(); });
 
-  PersonsCommandsMake();
+  // The tool bar and the pop-up menu run their six commands in one row, without a separator.
+  PersonsCommandsMake("", false);
   View = Nova ? static_cast<TPackListView *>(new TNovaView(PanelMain, Use))
               : static_cast<TPackListView *>(new TSpisView(PanelMain, Use));
   PersonsViewSet(View);

@@ -17,9 +17,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 
 namespace pfrlegacy::test {
@@ -824,6 +826,27 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   ASSERT_TRUE(use.CardGet(0, "2", card));
   EXPECT_EQ(card.FieldGet("уСЧ", ""), "100.00");
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
+}
+
+// The person list's tool bar and the list's pop-up menu: Выход, Да and the four card commands
+// in one row, no separator between them.
+TEST_F(KardWindowTest, ThePersonListsToolBarAndPopUpRunTheirSixCommandsInOneRow) {
+  const std::string code = CorrectivePackOfTwo();
+  std::vector<std::string> tool, popup;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    auto &w = *static_cast<TPackListWindow *>(d);
+    for (QAction *a : w.ToolBar->actions())
+      tool.push_back(a->isSeparator() ? "|" : QtToCp(a->iconText()));
+    for (QAction *a : w.PopupMenu->actions())
+      popup.push_back(a->isSeparator() ? "|" : QtToCp(a->text()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  const std::vector<std::string> six = {"Выход",     "Да",      "Добавить",
+                                        "Исправить", "Удалить", "Разблокировать"};
+  EXPECT_EQ(tool, six);
+  ASSERT_EQ(popup.size(), six.size()) << ::testing::PrintToString(popup);
+  EXPECT_EQ(std::count(popup.begin(), popup.end(), "|"), 0);
 }
 
 // The person list's right panel from the top in the form's order: the edit buttons, "Импорт",
