@@ -167,7 +167,7 @@ constexpr int CalcFirstLine = 2;
 std::vector<TLxFieldRow> CalcRows(bool Nova) {
   static std::deque<std::string> names; // the rows keep pointers into it
   std::vector<TLxFieldRow> rows;
-  auto add = [&](std::span<const TCalcColumn> Columns, int Host, int FirstColumn) {
+  auto add = [&](std::span<const TCalcColumn> Columns, int Host, int FirstColumn, bool YearShown) {
     for (size_t c = 0; c < Columns.size(); ++c)
       for (size_t r = 0; r < RowSuffixes.size(); ++r) {
         // The 6-1 tab has no before and year rows.
@@ -181,17 +181,18 @@ std::vector<TLxFieldRow> CalcRows(bool Nova) {
                         .Keys = EditKeyAmount,
                         .Key = Columns[c].Keys[r],
                         .Off = TLxFieldOff::Written};
-        // The before rows are worked out, not typed.
-        if (Nova && r == 0)
+        // The before rows are worked out, not typed; so are the contributions' year rows,
+        // shown and never stored.
+        if (Nova && (r == 0 || (YearShown && r == 5)))
           row.Enable = rNever;
         rows.push_back(row);
       }
   };
   if (Nova)
-    add(NovaIncome, hCalc, 1);
+    add(NovaIncome, hCalc, 1, false);
   else
-    add(SpisIncome, hCalc, 1);
-  add(Contrib, Nova ? hContrib : hCalc, Nova ? 1 : 2);
+    add(SpisIncome, hCalc, 1, false);
+  add(Contrib, Nova ? hContrib : hCalc, Nova ? 1 : 2, true);
   return rows;
 }
 
@@ -568,8 +569,7 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
 void TFormSpisJob::CalcAmountsShow(bool Imported) {
   if (!Nova)
     return;
-  const bool previous =
-      !Imported || (Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2);
+  const bool previous = !Imported || (Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2);
   for (const TLxFieldRow &row : CalcRowsOf(true))
     if (row.Key && (previous || std::string(row.Name) != "EditCalcSumB"))
       TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));

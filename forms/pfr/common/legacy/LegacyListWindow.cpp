@@ -208,7 +208,7 @@ TLegacyListWindow::TLegacyListWindow(QWidget *Owner) : TLxListWindow(Owner) {
 void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
                                          std::function<void()> Add, std::function<void()> Edit,
                                          std::function<void()> Del, std::function<void()> Unlock,
-                                         bool PopupSeparator) {
+                                         bool PopupSeparator, bool ToolSeparator) {
   const struct {
     TLxListCommand &Command;
     const char *Name, *Verb;
@@ -242,8 +242,10 @@ void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const st
   if (PopupSeparator)
     PopupMenu->addSeparator();
   ActionsAdd(PopupMenu, {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup});
-  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool,
-                       CmdUnlock.Tool});
+  ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool});
+  if (ToolSeparator)
+    ToolBar->addSeparator();
+  ActionsAdd(ToolBar, {CmdAdd.Tool, CmdEdit.Tool, CmdDel.Tool, CmdUnlock.Tool});
 }
 
 void TLegacyListWindow::CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb,

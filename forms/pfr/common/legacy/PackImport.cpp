@@ -145,6 +145,7 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
     job.Person = nullptr;
     job.Payroll = nullptr;
     if (!written) {
+      // The stop names the person whose card was not written (house decision 7).
       MsgCancel("Внимание!",
                 "\rИмпорт остановлен: не записаны сведения\rо застрахованном лице\r" +
                     StrTrim(person.FieldGet("ФФ", "")) + " " + StrTrim(person.FieldGet("ФИ", "")) +

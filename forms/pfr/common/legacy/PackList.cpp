@@ -90,7 +90,8 @@ template <class TDialog>
 void DebtsDialogPrepare(TDialog &Dialog, const std::string &Folder, const std::string &Pack,
                         TDebtsKind Kind) {
   Dialog.InitialDir = Folder;
-  Dialog.FileName = StrTrim(Pack) + "." + DebtsFileFormOf(Kind).Ext;
+  // The pack's number alone: the dialog adds the extension.
+  Dialog.FileName = Pack;
   Dialog.Filter = DebtsFileFormOf(Kind).Filter;
   Dialog.DefaultExt = DebtsFileFormOf(Kind).Ext;
 }
@@ -273,10 +274,11 @@ void TPackPersonsWindow::ProgressLabelMake() {
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
 }
 
-void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix) {
+void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix, bool Separated) {
   CardCommandsMake(
       ToolSuffix, "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
-      [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); });
+      [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); }, Separated,
+      Separated);
 }
 
 void TPackPersonsWindow::PersonsViewSet(TLegacyView *View) {
@@ -433,7 +435,8 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   const std::string rsv = "Печать сводной таблицы для РСВ-1";
   MenuServPrnRSV = item("MenuServPrnRSV", rsv, rsv, [this] { MenuServPrnRSVClick(); });
 
-  PersonsCommandsMake();
+  // The tool bar and the pop-up menu run their six commands in one row, without a separator.
+  PersonsCommandsMake("", false);
   View = Nova ? static_cast<TPackListView *>(new TNovaView(PanelMain, Use))
               : static_cast<TPackListView *>(new TSpisView(PanelMain, Use));
   PersonsViewSet(View);
@@ -627,12 +630,11 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
   const std::string file = dialog.FileName;
   LogWrite(0, t.ReadLog + file + "\"...");
   // The file is read and checked whole before any card changes; a failure abandons the
-  // command here, with the card file released.
+  // command here, with the card file released, its one box naming it (house decision 12).
   std::vector<TDebtLine> lines;
   int32_t bad = 0;
   if (!DebtsFileRead(file, lines, bad)) {
-    LogWrite(0, " Ошибка чтения файла \"" + file + "\"" +
-                    (bad > 0 ? ", строка " + StrOfInt(bad) : std::string()));
+    LogWrite(0, " Ошибка чтения файла \"" + file + "\"");
     MsgCancel("Ошибка",
               CR + t.ReadError + CR + CR + "Попробуйте повторить действие." + CR +
                   "Если ошибка повторяется, сообщите" + CR + "обслуживающему персоналу." + CR,
@@ -671,7 +673,7 @@ void TPackListWindow::BitBtnXmlClick() {
     if (View->Nova)
       LogWrite(0, "Команда \"Файл (7.0)\"...");
     // A refused pack still closes the command's log lines.
-    if (!DebtPackRefused() && CardsCheck()) {
+    if (!DebtPackRefused(true) && CardsCheck()) {
       std::unique_ptr<TPackXml> xml;
       if (View->Nova)
         xml = std::make_unique<TNovaXml>(Edition, Use, this);
@@ -692,18 +694,19 @@ void TPackListWindow::BitBtnXmlClick() {
   });
 }
 
-bool TPackListWindow::DebtPackRefused() {
+bool TPackListWindow::DebtPackRefused(bool Logged) {
   if (!IsDebtPack)
     return false;
   const std::string text = "Для пачки \"Неоплаченные долги\" не выполняется!";
-  if (View->Nova)
+  if (Logged && View->Nova)
     LogWrite(0, " " + text);
   MsgCancel("Сообщение", CR + text + CR, "Отмена");
   return true;
 }
 
 void TPackListWindow::BitBtnADVClick() {
-  if (DebtPackRefused())
+  // The SZV-6-4 window logs the refusal of its document and file commands only.
+  if (DebtPackRefused(false))
     return;
   const pfr::TPfrReport &report = Edition.Report();
   std::unique_ptr<TFormAdv> adv;
@@ -744,7 +747,7 @@ void TPackListWindow::BButtonRTFClick() {
     const bool nova = View->Nova;
     if (nova)
       LogWrite(0, "Команда \"Документ\"...");
-    if (!DebtPackRefused() && CardsCheck()) {
+    if (!DebtPackRefused(true) && CardsCheck()) {
       const TPrintList list = PrintListOf(*View, Use, RowsShown());
       const TReportMarks marks = ReportMarksOf(Edition, InfoKind, Use, nova);
       std::vector<int> unread;

@@ -130,8 +130,9 @@ protected:
   // The card commands over the view, made before it; then the view with its pictures, its
   // search by surname and the close timer.
   // The card commands of the list; ToolSuffix follows the verbs on the tool bar (an edition
-  // whose tool bar reads as its pack list's gives " карточку").
-  void PersonsCommandsMake(const std::string &ToolSuffix = "");
+  // whose tool bar reads as its pack list's gives " карточку"). Separated: Выход and Да stand
+  // apart from the card commands on the tool bar and in the pop-up menu.
+  void PersonsCommandsMake(const std::string &ToolSuffix = "", bool Separated = true);
   void PersonsViewSet(TLegacyView *View);
   // The modules handed to the card editors while the list is shown; both null after.
   virtual void ModulesHanded(TDllAddrDir08a * /*Address*/, TDllServicePeriods08a * /*Periods*/) {}
@@ -200,8 +201,9 @@ public:
   void BitBtnPrnClick();
   void MenuServPrnRSVClick();
   void BitBtnPrnVedClick();
-  // A debt pack has no print, file or inventory: the box says so.
-  bool DebtPackRefused();
+  // A debt pack has no print, file or inventory: the box says so, and, Logged, the SZV-6-4
+  // window's log.
+  bool DebtPackRefused(bool Logged);
   // The debts of the list's lines into the register's lists, in the order shown.
   void DebtsAccumulate(TDebtLists &Lists);
 

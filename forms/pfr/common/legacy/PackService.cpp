@@ -108,9 +108,10 @@ bool CardEmpty(TLxBase &Base, bool Nova) {
   for (const char *k : PeriodKeys)
     if (Base.FieldCount(k) > 0)
       return false;
+  // The payments are held against zero as they stand, not at two decimals as the sums are.
   if (Nova)
     for (const char *k : NovaPayments)
-      if (!IsZeroMoney(Base.FieldGet(k, "")))
+      if (FloatOfStr(Base.FieldGet(k, "")) != 0)
         return false;
   return true;
 }
@@ -322,6 +323,9 @@ bool DebtsFileWrite(const std::string &File, const std::vector<std::string> &Lin
   return file.CloseReplace();
 }
 
+// A value that is no decimal fails the whole read (fault mended: loaded, it would stand in the
+// card's debt as text no sum can take); the file is read and checked whole before any card
+// changes, and a failure is named in the one read-error box (house decision 12).
 bool DebtsFileRead(const std::string &File, std::vector<TDebtLine> &Lines, int32_t &Bad) {
   Lines.clear();
   Bad = 0;

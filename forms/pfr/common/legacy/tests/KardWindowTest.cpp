@@ -17,9 +17,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 
 namespace pfrlegacy::test {
@@ -770,6 +772,10 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   const std::string bad = Edition.PathJob() + "bad._dg";
   ASSERT_TRUE(DebtsFileWrite(bad, {"1=100.00;1", "2=сто;0"}));
   bool xmlShown = false;
+  std::string offered;
+  const std::string log = Edition.PathLog();
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
   {
     // Inside the list: each box of the command answered in turn.
     User().In("FormSpis").Then([&](QDialog *d) {
@@ -789,6 +795,7 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
     User().In("Сообщение").Press("OKButton");
     User().In("Внимание").Press("OK2Button").In("OpenDialog1").Then([&](QDialog *d) {
       auto *dialog = qobject_cast<QFileDialog *>(d);
+      offered = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
       dialog->selectFile(CpToQt(bad));
       static_cast<QDialog *>(dialog)->accept();
     });
@@ -802,7 +809,13 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
     });
   }
   Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  LogFileDisable();
   EXPECT_TRUE(xmlShown);
+  EXPECT_EQ(offered, "00021");
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_NE(text.find(" Ошибка чтения файла \"" + bad + "\"\r\n"), std::string::npos) << text;
   TSpisUse use;
   use.FileNameSet(Edition.PathJob() + "00021Spis.LXB");
   TLxBase card;
@@ -813,6 +826,27 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   ASSERT_TRUE(use.CardGet(0, "2", card));
   EXPECT_EQ(card.FieldGet("уСЧ", ""), "100.00");
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
+}
+
+// The person list's tool bar and the list's pop-up menu: Выход, Да and the four card commands
+// in one row, no separator between them.
+TEST_F(KardWindowTest, ThePersonListsToolBarAndPopUpRunTheirSixCommandsInOneRow) {
+  const std::string code = CorrectivePackOfTwo();
+  std::vector<std::string> tool, popup;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    auto &w = *static_cast<TPackListWindow *>(d);
+    for (QAction *a : w.ToolBar->actions())
+      tool.push_back(a->isSeparator() ? "|" : QtToCp(a->iconText()));
+    for (QAction *a : w.PopupMenu->actions())
+      popup.push_back(a->isSeparator() ? "|" : QtToCp(a->text()));
+    ClickButton(d, "BitBtnCancel");
+  });
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  const std::vector<std::string> six = {"Выход",     "Да",      "Добавить",
+                                        "Исправить", "Удалить", "Разблокировать"};
+  EXPECT_EQ(tool, six);
+  ASSERT_EQ(popup.size(), six.size()) << ::testing::PrintToString(popup);
+  EXPECT_EQ(std::count(popup.begin(), popup.end(), "|"), 0);
 }
 
 // The person list's right panel from the top in the form's order: the edit buttons, "Импорт",
@@ -838,7 +872,8 @@ TEST_F(KardWindowTest, ThePersonListsRightPanelStandsInTheFormsOrder) {
 }
 
 // The person list's hints beside its inventory button and its start number, and a debts file
-// saved under a name typed without its extension: it gets "._dg", so the load's filter finds it.
+// offered under the pack's number and saved under a name typed without its extension: it gets
+// "._dg", so the load's filter finds it.
 TEST_F(KardWindowTest, ThePersonListsHintsAndADebtsFileTypedWithoutItsExtension) {
   const std::string code = CorrectivePackOfTwo();
   std::string renum, adv;
@@ -848,8 +883,10 @@ TEST_F(KardWindowTest, ThePersonListsHintsAndADebtsFileTypedWithoutItsExtension)
     d->findChild<QAction *>(QStringLiteral("MenuServDolgSave"))->trigger();
     ClickButton(d, "BitBtnCancel");
   });
+  std::string offered;
   User().In("Внимание").Press("OK2Button").In("SaveDialog1").Then([&](QDialog *d) {
     auto *dialog = qobject_cast<QFileDialog *>(d);
+    offered = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
     dialog->selectFile(CpToQt(Edition.PathJob() + "typed"));
     static_cast<QDialog *>(dialog)->accept();
   });
@@ -857,6 +894,7 @@ TEST_F(KardWindowTest, ThePersonListsHintsAndADebtsFileTypedWithoutItsExtension)
   Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
   EXPECT_EQ(renum, "Начальный номер карточек при перенумерации");
   EXPECT_EQ(adv, "Работать с выбранной пачкой");
+  EXPECT_EQ(offered, "00021"); // the number alone, the extension the dialog's
   EXPECT_TRUE(OsFileExists(Edition.PathJob() + "typed._dg"));
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "typed"));
 }
@@ -1127,7 +1165,8 @@ TEST_F(KardWindowTest, TheSzv64ListWaitsOnlyForTheViewerOfAWrittenDocument) {
 }
 
 // The SZV-6-4 list's "Документ" and "Файл (7.0)" log their start and their end, also when they
-// refuse a pack of unpaid debts (its refusal logged between them).
+// refuse a pack of unpaid debts (its refusal logged between them); its inventory's refusal is
+// not logged.
 TEST_F(KardWindowTest, TheSzv64ListsOutputsLogTheirEndAlsoForARefusedDebtPack) {
   const std::string code = Pack("00035", "СЗВ-6-4", "корректирующие", "2013");
   ASSERT_TRUE(Kard().CardValueUpdate(0, code, "Долг", "1"));
@@ -1137,11 +1176,12 @@ TEST_F(KardWindowTest, TheSzv64ListsOutputsLogTheirEndAlsoForARefusedDebtPack) {
   LogFileDefine(log, "", 0, 0);
   LogFileEnable();
   User().In("FormNova").Then([&](QDialog *d) {
-    for (const char *button : {"BButtonRTF", "BitBtnXml"})
+    for (const char *button : {"BButtonRTF", "BitBtnXml", "BitBtnADV65"})
       ClickButton(d, button);
     ClickButton(d, "BitBtnCancel");
   });
   User().In("Сообщение").Answer(mrCancel).In("Сообщение").Answer(mrCancel);
+  User().In("Сообщение").Answer(mrCancel);
   Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
   LogFileDisable();
   EXPECT_EQ(User().Pending(), 0u);
@@ -1153,6 +1193,9 @@ TEST_F(KardWindowTest, TheSzv64ListsOutputsLogTheirEndAlsoForARefusedDebtPack) {
                 text, {"Команда \"Документ\"...", refused, "Команда \"Документ\" завершена",
                        "Команда \"Файл (7.0)\"...", refused, "Команда \"Файл (7.0)\" завершена"}),
             "")
+      << text;
+  // The inventory's refusal is shown, not logged.
+  EXPECT_EQ(text.find(refused, text.rfind("Команда \"Файл (7.0)\" завершена")), std::string::npos)
       << text;
 }
 

@@ -145,6 +145,7 @@ TEST_F(PackServiceTest, ClearingRemovesOnlyCardsWithoutSumsAndService) {
       {{"ФАМ", "со стажем"}, {"ССЧ", "0.00"}, {"С1", "20120101"}},
       {{"ФАМ", "с долгом"}, {"ДНЧ", "0.01"}},
       {{"ФАМ", "с выплатой"}, {"Ч1", "15.00"}},
+      {{"ФАМ", "с долей копейки"}, {"Ч2", "0.004"}},
       {{"ФАМ", "без всего"}},
   };
   PersonCardsWrite(Spis, cards);
@@ -158,7 +159,9 @@ TEST_F(PackServiceTest, ClearingRemovesOnlyCardsWithoutSumsAndService) {
     return kept;
   };
   EXPECT_EQ(names(Spis), (std::vector<std::string>{"со стажем", "с долгом"}));
-  EXPECT_EQ(names(Nova), (std::vector<std::string>{"со стажем", "с долгом", "с выплатой"}));
+  // A payment is held against zero as it stands: a fraction of a kopeck keeps the card.
+  EXPECT_EQ(names(Nova),
+            (std::vector<std::string>{"со стажем", "с долгом", "с выплатой", "с долей копейки"}));
 }
 
 TEST(DebtLine, SplitAtTheFirstEqualsAndSemicolon) {

@@ -610,6 +610,23 @@ TEST_F(PersonEditor, CalculationTabsHeadTheirColumnGroups) {
   EXPECT_EQ(std::get<1>(at(nova, "LabelCalcHead4")), std::get<1>(at(nova, "EditCalcCh21")));
 }
 
+// The SZV-6-4 calculation tab's rows that are worked out, never typed: the before row of every
+// column and the year row of the contributions, which is shown and not stored; the income's year
+// row is typed.
+TEST_F(PersonEditor, Szv64CalculationTabsShownRowsAreReadOnly) {
+  TFormNovaJob form(Pack(true, 1), Job.Place);
+  form.show(); // the rules are applied as the window opens
+  const auto readOnly = [&form](const char *Name) {
+    auto *e = form.findChild<QLineEdit *>(QString::fromLatin1(Name));
+    return e && e->isReadOnly();
+  };
+  for (const char *shown :
+       {"EditCalcSumB", "EditCalcStdB", "EditSB", "EditNB", "EditAB", "EditSY", "EditNY", "EditAY"})
+    EXPECT_TRUE(readOnly(shown)) << shown;
+  for (const char *typed : {"EditCalcSumY", "EditCalcStdY", "EditCalcCh2Y", "EditS1", "EditAQ"})
+    EXPECT_FALSE(readOnly(typed)) << typed;
+}
+
 TEST_F(PersonEditor, CalculationTabs) {
   {
     TFormSpisJob form(Pack(false, 0), Job.Place);
