@@ -1267,6 +1267,49 @@ protected:
   }
 };
 
+// The built module as the register calls it: its entries and version, the parameter line cut
+// to 1023 characters, the organisations module its own whatever the register names, the
+// window opened maximised under its caption and left without giving anything back, the log's
+// opening and closing lines.
+TEST_F(FssCalc16bChange, BuiltModuleAsTheRegisterCallsIt) {
+  Settings.DllFirm = "Orgs99a.dll";
+  Settings.Param = std::string(2000, 'p');
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("FssCalc16b"));
+  std::vector<const char *> entries = EntriesNoTemplates();
+  entries.push_back("PathShablSet");
+  EXPECT_EQ(EntriesDiffer(entries, {}), "");
+  std::string version = "something longer than a date";
+  Form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20170215");
+  std::string param;
+  Form.ParamGet(param, 1024);
+  EXPECT_EQ(param, Settings.Param.substr(0, 1023));
+  std::string list = "kept";
+  EXPECT_FALSE(Form.VeveChangePossible("FssCalc15a", "\r", list));
+  EXPECT_EQ(list, "kept");
+  EXPECT_TRUE(Form.VeveChangePossible("FssCalc16b", "\r", list));
+  EXPECT_EQ(list, "FssCalc16a");
+  const TDocValues values = {"4-ФСС", "", "2016", "09 / 1", "2", "20161014", "1"};
+  TDocValues given = values;
+  User().In("FormMain").Then([](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Форма-4 ФСС");
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(d->minimumSize(), QSize(600, 400));
+    EXPECT_EQ(QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditNomKorr"))->text()), "002");
+    EXPECT_EQ(QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditPromRas"))->text()), "01");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(given, values);
+  Form.LogDisable();
+  EXPECT_EQ(
+      TextsMissingInOrder(LogText(),
+                          {"FssCalc16b: (0) .................... Версия=\"20170215\"",
+                           "FssCalc16b: (0) Отчет закрыт", "FssCalc16b: (0) ~~~~~~~~~~~~~~~~~~~~"}),
+      "")
+      << LogText();
+}
+
 TEST_F(FssCalc16bChange, ListsAndAnUnlistedPair) {
   std::string list;
   EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc16a", "\r", list));
@@ -2117,6 +2160,36 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
   User().In("Сообщение").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(r.PeriodCode(), "12");
+}
+
+// The question names both periods between quotes, the empty first item as two quotes;
+// Отменить leaves the window as it was, Установить moves the empty item to "03" and starts the
+// correction number anew.
+TEST_F(FssCalc16bWindow, NextPeriodAskedFromTheEmptyItem) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "");
+  r.TitleSet("НКР", "002");
+  r.CellPut("T1s2c3", "10.00");
+  std::vector<std::string> asked;
+  const auto ask = [&asked](int Answer) {
+    User().In("Внимание!").Then([&asked, Answer](QDialog *b) {
+      asked.push_back(BoxText(b));
+      b->done(Answer);
+    });
+  };
+  ask(mrCancel);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "");
+  EXPECT_EQ(r.Title("НКР"), "002");
+  EXPECT_EQ(r.Cell("T1s2B"), "");
+  ask(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "03");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  EXPECT_EQ(r.Cell("T1s2B"), "10.00");
+  const std::string question =
+      "\rУстановленный период: \"\"\rСледующий возможный: \"03\"\rУстановить следущий период?\r";
+  EXPECT_EQ(asked, (std::vector<std::string>{question, question}));
 }
 
 // The move recounts table 6.1's totals: an empty list then counts "0", where one just read
