@@ -66,15 +66,20 @@ bool LockedRefused(const TCertFileChange &R) {
   return true;
 }
 
-// The load's line of a card: each piece joined to what follows it and trimmed there, from the
-// end on, so a blank a stored value ends with stays where the next piece meets it.
-std::string LoadedLine(TLxBInfo &Card, const std::string &Code, const std::string &Old) {
+// The line of a card in the log of the walks over the file, Tail following the ФTN: each piece
+// joined to what follows it and trimmed there, from the end on, so a blank a stored value ends
+// with stays where the next piece meets it.
+std::string CardLine(TLxBInfo &Card, const std::string &Tail) {
   const std::pair<const char *, const char *> pieces[] = {
       {"ФО", " (TN="}, {"ФИ", " "}, {"ФФ", " "}, {"ФН", ") "}};
-  std::string line = StrTrim(Card.FieldGet("ФTN", "") + ") К=(" + Code + ") Старый=(" + Old + ")");
+  std::string line = StrTrim(Card.FieldGet("ФTN", "") + Tail);
   for (const auto &[key, joint] : pieces)
     line = StrTrim(Card.FieldGet(key, "") + joint + line);
   return "    (" + line;
+}
+
+std::string LoadedLine(TLxBInfo &Card, const std::string &Code, const std::string &Old) {
+  return CardLine(Card, ") К=(" + Code + ") Старый=(" + Old + ")");
 }
 
 } // namespace
@@ -152,7 +157,7 @@ TCertFileChange CertFileChange(const std::string &File,
         r.Lines.push_back("    K=\"\"");
         continue;
       }
-      const std::string label = "    " + CertLabel(base) + " К=(" + code + ")";
+      const std::string label = CardLine(base, ") К=(" + code + ")");
       if (!Walk.Zeroing && Walk.Progress)
         Walk.Progress(done, StrTrim(label));
       Change(base);

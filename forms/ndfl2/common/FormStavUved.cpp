@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace ndfl2 {
@@ -100,6 +101,13 @@ TFormStavUved::TFormStavUved(QWidget *Owner) : TLxFormMain(Owner) {
       done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+void TFormStavUved::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  // On the screen's middle, not over the section window that opened it.
+  if (!Event->spontaneous())
+    UiScreenCentre(this);
 }
 
 void TFormStavUved::KindShow() {

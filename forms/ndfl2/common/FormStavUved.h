@@ -31,6 +31,9 @@ public:
   QPlainTextEdit *Memo1;
   QPushButton *BitBtnOK, *BitBtnCancel;
 
+protected:
+  void showEvent(QShowEvent *Event) override;
+
 private:
   void KindShow();
   void DateShow();

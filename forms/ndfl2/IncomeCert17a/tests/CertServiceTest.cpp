@@ -193,6 +193,41 @@ TEST_F(CertServiceWindowTest, ZeroingKeepsItsCountWhileItTellsTheOutcome) {
   EXPECT_EQ(after, "");
 }
 
+// The copying of the tax withheld logs each card as the load does: each piece trimmed where it
+// meets the next, so a blank a stored name ends with stays; the progress label shows it trimmed.
+TEST_F(CertServiceWindowTest, TaxCopyingLogsTheCardAsItHoldsIt) {
+  RecordsAppend(Job + "People.LXB", {Dictionary,
+                                     {{"К", "3"},
+                                      {"ФН", "1"},
+                                      {"ФTN", "7"},
+                                      {"ФФ", "Аксенов "},
+                                      {"ФИ", " Иван"},
+                                      {"ФО", "Иванович"},
+                                      {"СтавКол", "1"},
+                                      {"0_НУ", "13"}}});
+  std::string shown;
+  QLabel *label = nullptr;
+  const std::string log = LogOfRun(NewValues(), 0, [&](TScriptedUser &U) {
+    U.In("FormP050")
+        .Then([&label](QDialog *l) {
+          label = l->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+          l->findChild<QAction *>(QStringLiteral("MenuServiceTaxPerechStuff"))->trigger();
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrOK)
+        .In("Сообщение")
+        .Then([&](QDialog *d) {
+          shown = QtToCp(label->text());
+          d->done(mrOK);
+        });
+  });
+  const std::string line = "    (1) Аксенов  Иван Иванович (TN=7) К=(3)";
+  EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(shown, line.substr(4));
+  EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "3")["0_НП"], "13");
+}
+
 TEST_F(CertServiceWindowTest, UnloadedAsACopyZeroingRefusedWhileOpen) {
   std::vector<TItems> cards = Certificates();
   cards[1].push_back({"И", "1"});

@@ -134,12 +134,13 @@ TEST_F(FormStavkaTest, AcceptAndCancelPlacedFromTheRight) {
     EXPECT_EQ(gaps[w], placed) << w;
 }
 
-// The month grid and the line editor of the section window open on the screen's middle,
-// wherever the window that owns them stands.
-TEST_F(FormStavkaTest, TheMonthGridAndTheLineEditorOpenOnTheScreensMiddle) {
+// The month grid, the line editor and the notification dialog of the section window open on
+// the screen's middle, wherever the window that owns them stands.
+TEST_F(FormStavkaTest, TheMonthGridLineEditorAndNoticeOpenOnTheScreensMiddle) {
   const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
   for (const auto &[button, dialog] :
-       {std::pair{"BitBtnPDAddMonth", "FormP050JM12"}, std::pair{"BitBtnPDAdd", "FormP050JPDJ"}}) {
+       {std::pair{"BitBtnPDAddMonth", "FormP050JM12"}, std::pair{"BitBtnPDAdd", "FormP050JPDJ"},
+        std::pair{"PanelUvedLxMasterBitBtnAdd", "FormStavUved"}}) {
     SCOPED_TRACE(dialog);
     TFormStavka form(Globals, Params, "2017", 1);
     RateSectionSet(form);
