@@ -597,8 +597,9 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   EXPECT_NE(std::find(rows65.begin(), rows65.end(), "-56 28: 3118 9639"), rows65.end());
   EXPECT_NE(RowOf(rtf65, "Наименование (сокращенное)").find("\\trrh142\\"), std::string::npos);
   // Both: the contributions 108 twips inside their cells, texts at the top; the other rows of
-  // the form 57; the date line justified in the Plain Text style.
+  // the form 57; the date line justified in the Plain Text style, its tabs 709 twips apart.
   for (const std::string *rtf : {&rtf63, &rtf65}) {
+    EXPECT_NE(rtf->find("\\deftab709"), std::string::npos);
     const std::vector<std::string> rows = RtfRowPlaces(*rtf);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "-108 108: 1862 3833 5804 7775 9746"), 2);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "-57 57: 3062 3196 8327 8461 9595"), 2);
