@@ -280,6 +280,12 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
     EXPECT_NE(row(own).find("\\trrh142\\"), std::string::npos) << own;
   for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР"})
     EXPECT_NE(row(taken).find("\\trrh0\\"), std::string::npos) << taken;
+  // The correction's frame opens with a row of 2 points, as the SZV-6-1 form's.
+  const size_t top = rtf.find("\\trowd", rtf.find("- исходная", start));
+  const std::string frameTop = rtf.substr(top, rtf.find("\\row", top) - top);
+  EXPECT_NE(frameTop.find("\\clbrdrt\\brdrs"), std::string::npos) << frameTop;
+  EXPECT_EQ(frameTop.find("\\fs18"), std::string::npos) << frameTop;
+  EXPECT_NE(frameTop.find("\\fs4 "), std::string::npos) << frameTop;
   pfr::PfrReport().Clear();
 }
 

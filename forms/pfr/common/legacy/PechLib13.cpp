@@ -439,6 +439,9 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     c.Size = 18;
     return c;
   };
+  const auto frameTop = [](int Edge, int Sides) {
+    return TRtfCellOf{.Edge = Edge, .Sides = Sides, .Size = 4};
+  };
   // Its spacers are empty lines of the form's font.
   const auto spacer = [](int Points) { return BlockPar("", RtfAlignLeft, false, Points); };
   // The form's own rows are at least 142 twips tall.
@@ -478,7 +481,8 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
       spacer(2),
       BlockRow({heading(9743, "Тип сведений:")}),
       BlockRow({none(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
-      BlockRow({none(2346, RtfTop | RtfLeft), none(9663, RtfTop | RtfRight)}),
+      // The frame opens with a row of 2 points, as the SZV-6-1 form's.
+      BlockRow({frameTop(2346, RtfTop | RtfLeft), frameTop(9663, RtfTop | RtfRight)}),
       BlockRow({none(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
