@@ -491,7 +491,8 @@ TEST(Legacy15a, TheCardsServicePeriodsMarkTheirSortedColumn) {
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
-// trimmed before the blanks join them, the persons' rows underlined and the total row bare.
+// trimmed before the blanks join them (an empty patronymic keeps its blank), the persons' rows
+// underlined and the total row bare.
 TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
   TTempFolder folder;
   THeadVar head;
@@ -504,7 +505,8 @@ TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
   use.PackPeriod = "12";
   const std::vector<test::TPrintRow> rows = {
       {{{2, "Иванов  "}, {3, " Иван"}, {4, "Иванович "}, {5, "112-233-445 95"}, {9, "10.00"}},
-       {{"ФАМ", "Иванов"}}}};
+       {{"ФАМ", "Иванов"}}},
+      {{{2, "Петров"}, {3, "Петр"}, {4, ""}, {5, "123-456-789 64"}}, {{"ФАМ", "Петров"}}}};
   const std::string file = folder.Path() + "0003Dolg.rtf";
   PrintWrite(file, [&](TRtfPage &Page) {
     DebtRtfWrite(Page, edition, use, test::PrintListOfRows(rows, {{9, "10.00"}, {13, "0.00"}}));
@@ -517,6 +519,7 @@ TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
             "")
       << text;
   const std::string rtf = FileBytes(file);
+  EXPECT_NE(rtf.find("\r\nПетров Петр \\cell"), std::string::npos);
   const std::string person = RowOf(rtf, "112-233-445 95"), total = RowOf(rtf, "ИТОГО");
   for (const char *side : {"t", "l", "r"})
     EXPECT_EQ(person.find(std::string("\\clbrdr") + side + "\\brdrs"), std::string::npos)

@@ -819,8 +819,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       {10081, sides, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
   ListTableWrite(Page, head, List.Lines, [&](int line) {
-    // No blank left at the end by an empty patronymic: the cell holds the names alone.
-    const std::string names = StrTrim(ListNames(List, line));
+    const std::string names = ListNames(List, line);
     RtfBlocksWriteAt(Page, {BlockRow(row)},
                      {StrOfInt(line + 1), StrTrim(List.Cell(line, 5)), names,
                       StrTrim(List.Cell(line, 9)), StrTrim(List.Cell(line, 13))},
