@@ -1263,9 +1263,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     for (const int col : summed)
       values.push_back(c(col));
     std::vector<std::vector<TStatementLine>> cells = {
-        {centre(StrOfInt(line + 1))},
-        {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))},
-        {left(c(5))}};
+        {centre(StrOfInt(line + 1))}, {left(c(2) + " " + c(3) + " " + c(4))}, {left(c(5))}};
     for (auto &cell : sums(values))
       cells.push_back(std::move(cell));
     cells.push_back(periods);

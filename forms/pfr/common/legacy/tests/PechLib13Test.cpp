@@ -776,6 +776,9 @@ TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
     EXPECT_EQ(TextCount(rtf, edge), 4u) << edge;
   EXPECT_EQ(TextCount(rtf, "\\trleft-56"), 4u);
   EXPECT_NE(rtf.find("(01.01.2013-31.03.2013)\\tab РКС"), std::string::npos);
+  // The names each trimmed and joined by blanks: a person without first name and patronymic
+  // keeps both blanks.
+  EXPECT_NE(rtf.find("Иванов  \\cell"), std::string::npos);
   EXPECT_EQ(TOffice::Sheets(file), 1);
 }
 
