@@ -985,7 +985,16 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
 
 // The first service period of the card within the pack's period, as two dates; empty without.
 std::pair<std::string, std::string> RegisterPeriodOf(TLxBInfo &Card, const TPackUse &Use) {
-  const std::vector<TPackPeriod> p = PackPeriodsOf(Card, Use.PeriodBegin, Use.PeriodEnd, true);
+  // Only a card without a start has no period; a start of blanks reads as the empty text,
+  // which clips to the pack's beginning.
+  TLxBase blankStart;
+  const bool blank = Card.ItemFind("С1") && StrTrim(Card.FieldGet("С1", "")).empty();
+  if (blank) {
+    blankStart.ItemAdd("С1", Use.PeriodBegin);
+    blankStart.ItemAdd("С2", Card.FieldGet("С2", ""));
+  }
+  const std::vector<TPackPeriod> p =
+      PackPeriodsOf(blank ? blankStart : Card, Use.PeriodBegin, Use.PeriodEnd, true);
   if (p.empty())
     return {};
   return {YMDToDateText(p[0].Start, p[0].Start), YMDToDateText(p[0].End, p[0].End)};
