@@ -251,10 +251,11 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
   pfr::PfrReport().Clear();
 }
 
-// The SZV-6-4 form's headings as this edition's form sets them, those of the SZV-6-1 form:
-// "Реквизиты страхователя:" bold without a line under it, "Отчетный период:" and "Тип сведений:"
-// plain; the form's own rows (the insurer's number and name, the period, the contract and the
-// person's four) at least 142 twips tall, the rows it takes from the SZV-6-1 form not.
+// The SZV-6-4 form's headings, frame and signature block as this edition's form sets them,
+// those of the SZV-6-1 form: "Реквизиты страхователя:" bold without a line under it,
+// "Отчетный период:" and "Тип сведений:" plain; the form's own rows (the insurer's number and name,
+// the period, the contract and the person's four) at least 142 twips tall, the rows it takes from
+// the SZV-6-1 form not.
 TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142TwipsTall) {
   TTempFolder folder;
   const std::string file = Szv64FormsWrite(folder.Path());
@@ -286,6 +287,14 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
   EXPECT_NE(frameTop.find("\\clbrdrt\\brdrs"), std::string::npos) << frameTop;
   EXPECT_EQ(frameTop.find("\\fs18"), std::string::npos) << frameTop;
   EXPECT_NE(frameTop.find("\\fs4 "), std::string::npos) << frameTop;
+  // The signature block as the SZV-6-1 form's: an empty paragraph of 8 points before it, and
+  // one of the form's 9 points before the date line.
+  const size_t captions = rtf.rfind("\\trowd", rtf.find("(подпись)", start));
+  const size_t signature = rtf.rfind("\\trowd", captions - 1);
+  const std::string gap8 = "{\r\n\\fs16 \\par }\r\n";
+  EXPECT_EQ(rtf.substr(signature - gap8.size(), gap8.size()), gap8);
+  const std::string under = rtf.substr(captions, rtf.find("Дата _", captions) - captions);
+  EXPECT_NE(under.find("{\r\n\\fs18 \\par }"), std::string::npos) << under;
   pfr::PfrReport().Clear();
 }
 
