@@ -88,6 +88,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               // No SZV-6-4 forms here: the records' layout.
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
+              .Szv64BlocksAsSzv61 = false,
               .Szv64NamesWhole = false,
               .HeadNameWhole = false,
               .HeadFontsMincho = false,

@@ -76,6 +76,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               // The records' SZV-6-4 form sets its approval note left in 5 points.
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
+              .Szv64BlocksAsSzv61 = false,
               .Szv64NamesWhole = true,
               .HeadNameWhole = true,
               .HeadFontsMincho = false,

@@ -86,6 +86,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               // No SZV-6-4 forms here: the records' layout.
               .Szv64ApprovalAsSzv61 = false,
               .Szv64HeadingsAsSzv61 = false,
+              .Szv64BlocksAsSzv61 = false,
               .Szv64NamesWhole = false,
               .HeadNameWhole = false,
               .HeadFontsMincho = false,

@@ -34,6 +34,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     // Its approval note as the SZV-6-1 form's: right-aligned in 6 points.
     .Szv64ApprovalAsSzv61 = true,
     .Szv64HeadingsAsSzv61 = true,
+    .Szv64BlocksAsSzv61 = true,
     .Szv64NamesWhole = false,
     .HeadNameWhole = false,
     .HeadFontsMincho = true,

@@ -21,6 +21,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .Szv64ApprovalAsSzv61 = true,
     // Its headings too: no line under the first, the period's and the type's not bold.
     .Szv64HeadingsAsSzv61 = true,
+    // Its correction frame and signature block as the SZV-6-1 form's.
+    .Szv64BlocksAsSzv61 = true,
     .Szv64NamesWhole = false,
     .HeadNameWhole = false,
     // The prints' font table with MS Mincho and the variants of the three Latin faces.

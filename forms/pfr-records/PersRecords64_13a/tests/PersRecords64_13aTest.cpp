@@ -1561,7 +1561,8 @@ TEST_F(PersRecords64Test, The2013DebtListIsABorderedTableUnderThePacksPeriod) {
       << text;
   const std::string flat = TOffice::Flat(file);
   const std::string framed = "fo:border=\"0.5pt solid #000000\"";
-  for (const char *cell : {"СНИЛС", "112-233-445 95", "ИВАНОВ ИВАН", "100.555", "ИТОГО", "150.55"})
+  // The names joined by single blanks, the empty patronymic's kept at the end.
+  for (const char *cell : {"СНИЛС", "112-233-445 95", "ИВАНОВ ИВАН ", "100.555", "ИТОГО", "150.55"})
     EXPECT_TRUE(OfficeCellStyled(flat, cell, framed)) << cell;
   for (const char *bold : {"2012.03", "2013.03", "ИТОГО", "150.55", "ДИРЕКТОР"})
     EXPECT_TRUE(OfficeRunBold(flat, bold)) << bold;
@@ -1709,7 +1710,8 @@ TEST_F(PersRecords64Test, The2013Adv63PrintsTheShortNameAndPositionAsTyped) {
 // "Доку&мент": the payment sums as the user typed them read by their digits alone, a point the
 // one separator, and written with two decimals; a pack number of five digits names the file by
 // its last four.
-TEST_F(PersRecords64Test, The2013Adv65PrintsTypedSumsWithTwoDecimalsIntoTheFileOfTheLastFourDigits) {
+TEST_F(PersRecords64Test,
+       The2013Adv65PrintsTypedSumsWithTwoDecimalsIntoTheFileOfTheLastFourDigits) {
   const std::string nova = RegisterPack("12345", "нр", "СЗВ-6-4", "исходные");
   ASSERT_FALSE(nova.empty());
   TOpenerStandIn opener;

@@ -251,10 +251,11 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
   pfr::PfrReport().Clear();
 }
 
-// The SZV-6-4 form's headings as this edition's form sets them, those of the SZV-6-1 form:
-// "Реквизиты страхователя:" bold without a line under it, "Отчетный период:" and "Тип сведений:"
-// plain; the form's own rows (the insurer's number and name, the period, the contract and the
-// person's four) at least 142 twips tall, the rows it takes from the SZV-6-1 form not.
+// The SZV-6-4 form's headings, frame and signature block as this edition's form sets them,
+// those of the SZV-6-1 form: "Реквизиты страхователя:" bold without a line under it,
+// "Отчетный период:" and "Тип сведений:" plain; the form's own rows (the insurer's number and name,
+// the period, the contract and the person's four) at least 142 twips tall, the rows it takes from
+// the SZV-6-1 form not.
 TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142TwipsTall) {
   TTempFolder folder;
   const std::string file = Szv64FormsWrite(folder.Path());
@@ -280,6 +281,20 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
     EXPECT_NE(row(own).find("\\trrh142\\"), std::string::npos) << own;
   for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР"})
     EXPECT_NE(row(taken).find("\\trrh0\\"), std::string::npos) << taken;
+  // The correction's frame opens with a row of 2 points, as the SZV-6-1 form's.
+  const size_t top = rtf.find("\\trowd", rtf.find("- исходная", start));
+  const std::string frameTop = rtf.substr(top, rtf.find("\\row", top) - top);
+  EXPECT_NE(frameTop.find("\\clbrdrt\\brdrs"), std::string::npos) << frameTop;
+  EXPECT_EQ(frameTop.find("\\fs18"), std::string::npos) << frameTop;
+  EXPECT_NE(frameTop.find("\\fs4 "), std::string::npos) << frameTop;
+  // The signature block as the SZV-6-1 form's: an empty paragraph of 8 points before it, and
+  // one of the form's 9 points before the date line.
+  const size_t captions = rtf.rfind("\\trowd", rtf.find("(подпись)", start));
+  const size_t signature = rtf.rfind("\\trowd", captions - 1);
+  const std::string gap8 = "{\r\n\\fs16 \\par }\r\n";
+  EXPECT_EQ(rtf.substr(signature - gap8.size(), gap8.size()), gap8);
+  const std::string under = rtf.substr(captions, rtf.find("Дата _", captions) - captions);
+  EXPECT_NE(under.find("{\r\n\\fs18 \\par }"), std::string::npos) << under;
   pfr::PfrReport().Clear();
 }
 
@@ -485,7 +500,8 @@ TEST(Legacy15a, TheCardsServicePeriodsMarkTheirSortedColumn) {
 }
 
 // The debt statement of a corrective 2012 pack: the kind line under its period, each name
-// trimmed before the blanks join them, the persons' rows underlined and the total row bare.
+// trimmed before the blanks join them (an empty patronymic keeps its blank), the persons' rows
+// underlined and the total row bare.
 TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
   TTempFolder folder;
   THeadVar head;
@@ -498,7 +514,8 @@ TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
   use.PackPeriod = "12";
   const std::vector<test::TPrintRow> rows = {
       {{{2, "Иванов  "}, {3, " Иван"}, {4, "Иванович "}, {5, "112-233-445 95"}, {9, "10.00"}},
-       {{"ФАМ", "Иванов"}}}};
+       {{"ФАМ", "Иванов"}}},
+      {{{2, "Петров"}, {3, "Петр"}, {4, ""}, {5, "123-456-789 64"}}, {{"ФАМ", "Петров"}}}};
   const std::string file = folder.Path() + "0003Dolg.rtf";
   PrintWrite(file, [&](TRtfPage &Page) {
     DebtRtfWrite(Page, edition, use, test::PrintListOfRows(rows, {{9, "10.00"}, {13, "0.00"}}));
@@ -511,6 +528,7 @@ TEST(Legacy15a, TheDebtStatementNamesTheReportsPeriodAndUnderlinesItsPersons) {
             "")
       << text;
   const std::string rtf = FileBytes(file);
+  EXPECT_NE(rtf.find("\r\nПетров Петр \\cell"), std::string::npos);
   const std::string person = RowOf(rtf, "112-233-445 95"), total = RowOf(rtf, "ИТОГО");
   for (const char *side : {"t", "l", "r"})
     EXPECT_EQ(person.find(std::string("\\clbrdr") + side + "\\brdrs"), std::string::npos)
@@ -597,8 +615,9 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
   EXPECT_NE(std::find(rows65.begin(), rows65.end(), "-56 28: 3118 9639"), rows65.end());
   EXPECT_NE(RowOf(rtf65, "Наименование (сокращенное)").find("\\trrh142\\"), std::string::npos);
   // Both: the contributions 108 twips inside their cells, texts at the top; the other rows of
-  // the form 57; the date line justified in the Plain Text style.
+  // the form 57; the date line justified in the Plain Text style, its tabs 709 twips apart.
   for (const std::string *rtf : {&rtf63, &rtf65}) {
+    EXPECT_NE(rtf->find("\\deftab709"), std::string::npos);
     const std::vector<std::string> rows = RtfRowPlaces(*rtf);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "-108 108: 1862 3833 5804 7775 9746"), 2);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "-57 57: 3062 3196 8327 8461 9595"), 2);

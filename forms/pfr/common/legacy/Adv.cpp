@@ -3,7 +3,6 @@
 #include "forms/common/RtfPage.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -74,6 +73,7 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   Ini->OnValuesRead = [this](TLxIni &, TLxBase &Record) { IniValuesRead(Record); };
 
   auto *grid = new QGridLayout(this);
+  grid->setVerticalSpacing(3); // ADV-6-5's rows within its smallest 440 pixels
   auto *panel1 = new QWidget(this);
   panel1->setObjectName(QStringLiteral("Panel1"));
   panel1->setEnabled(false); // shown, never edited
@@ -100,33 +100,34 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
     connect(CheckBoxPeriodK[size_t(i)], &QCheckBox::toggled, this,
             [this, i](bool On) { PeriodClick(true, i, On); });
   }
-  top->addWidget(named(panel1, "Label3", "Календарного года"), 0, 5);
+  // Each year under its period, so that the window keeps its 540 pixels.
+  top->addWidget(named(panel1, "Label3", "Календарного года"), 1, 0);
   EditYear = Edit(panel1, "EditYear", false);
-  top->addWidget(EditYear, 0, 6);
-  top->addWidget(named(panel1, "Label2", "Тип сведений:"), 1, 0);
+  top->addWidget(EditYear, 1, 1);
+  top->addWidget(named(panel1, "Label2", "Тип сведений:"), 2, 0);
   CheckBoxIs = Box(panel1, "CheckBoxIs", "- исходная");
   CheckBoxKr = Box(panel3, "CheckBoxKr", "- корректирующая");
   CheckBoxOt = Box(panel3, "CheckBoxOt", "- отменяющая");
-  top->addWidget(CheckBoxIs, 1, 1);
+  top->addWidget(CheckBoxIs, 2, 1);
   corr->addWidget(CheckBoxKr, 0, 0, 1, 2);
   corr->addWidget(CheckBoxOt, 0, 2, 1, 2);
   for (QCheckBox *b : {CheckBoxIs, CheckBoxKr, CheckBoxOt})
     connect(b, &QCheckBox::toggled, this, [this, b](bool On) { TypeClick(b, On); });
   LabelYearK = named(panel3, "LabelYearK", "Календарного года");
   EditYearK = Edit(panel3, "EditYearK", false);
-  corr->addWidget(LabelYearK, 1, 4);
-  corr->addWidget(EditYearK, 1, 5);
-  top->addWidget(panel3, 2, 1, 2, 6);
+  corr->addWidget(LabelYearK, 2, 0);
+  corr->addWidget(EditYearK, 2, 1);
+  top->addWidget(panel3, 3, 1, 1, 4);
   for (QLineEdit *e : {EditYear, EditYearK})
     EditUpperCaseSet(e);
   if (Nova) {
-    top->addWidget(named(panel1, "LabelDg", "Тип договора"), 4, 0);
+    top->addWidget(named(panel1, "LabelDg", "Тип договора"), 1, 2);
     ComboBoxDg = new QComboBox(panel1);
     ComboBoxDg->setObjectName(QStringLiteral("ComboBoxDg"));
     ComboBoxDg->setToolTip(CpToQt("Тип договора"));
     ComboBoxDg->addItems({CpToQt("трудовой"), CpToQt("гражданско-правовой")});
     ComboBoxDg->setCurrentIndex(-1);
-    top->addWidget(ComboBoxDg, 4, 1, 1, 2);
+    top->addWidget(ComboBoxDg, 1, 3, 1, 2);
   }
   grid->addWidget(panel1, 0, 0, 1, 5);
 
@@ -136,11 +137,11 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   grid->addWidget(Edit2, row++, 1, 1, 4);
   grid->addWidget(named(this, "Label6", "Наименование входящих документов"), row, 0, 1, 3);
   grid->addWidget(named(this, "Label7", "Количество документов в пачке"), row++, 3, 1, 2);
-  grid->addWidget(named(this, "Label8",
-                        std::string("Сведения о начисленных и улаченных страховых "
-                                    "взносах ") +
-                            (Nova ? "СЗВ-6-4" : "СЗВ-6-1")),
-                  row, 0, 1, 3);
+  QLabel *label8 = named(this, "Label8",
+                         std::string("Сведения о начисленных и улаченных страховых взносах ") +
+                             (Nova ? "СЗВ-6-4" : "СЗВ-6-1"));
+  label8->setWordWrap(true); // on two lines within the window's width
+  grid->addWidget(label8, row, 0, 1, 3);
   Edit3 = Edit(this, "Edit3", true);
   grid->addWidget(Edit3, row++, 3, 1, 2);
   grid->addWidget(named(this, "Label10", "Иные входящие докуметны:"), row, 0);
@@ -187,11 +188,12 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   // Nothing is cut at the opening size: the columns give way to the captions, and the years
   // show their four digits.
   for (QLabel *l : findChildren<QLabel *>())
-    l->setMinimumWidth(l->sizeHint().width());
+    if (!l->wordWrap())
+      l->setMinimumWidth(l->sizeHint().width());
   for (QCheckBox *b : findChildren<QCheckBox *>())
     b->setMinimumWidth(b->sizeHint().width());
   for (QLineEdit *e : {EditYear, EditYearK})
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
   const QSize need = grid->totalMinimumSize();
   setMinimumSize(std::max(540, need.width()), std::max(440, need.height()));
   resize(std::max(540, need.width()), std::max(Nova ? 480 : 440, need.height()));
@@ -284,8 +286,9 @@ void TFormAdv::Execute() {
   Ini->FileNameSet(Edition.PathJob() + "Adv63.LXB");
   if (!Ini->BaseControl(true, true, true))
     return;
-  if (!CardLoadTold(*Ini))
-    return;
+  // The card is only read, never written back: one that cannot be read leaves the opener's
+  // values.
+  Ini->CardLoadCall();
   setWindowTitle(CpToQt("Параметры отчета"));
   BButtonRTF->setFocus();
   UiModalShow(this);

@@ -295,7 +295,7 @@ TRtfHeadEdition AdvHead(const TLegacyEdition &Edition) {
           .InfoStats = "",
           .WhiteOnly = false,
           .PageNumberSize = 0,
-          .DefaultTab = 708,
+          .DefaultTab = 709,
           .ViewScale = 100,
           .ColumnGap = 708,
           .TextFont = 1,

@@ -53,6 +53,11 @@ struct TLegacyRules {
   // The SZV-6-4 form's headings as the SZV-6-1 form's: no line under "Реквизиты страхователя:",
   // "Отчетный период:" and "Тип сведений:" not bold; off, both bold and the first underlined.
   bool Szv64HeadingsAsSzv61;
+  // The SZV-6-4 form's correction frame and signature block as the SZV-6-1 form's: the frame
+  // opens with a row of 2 points, an empty paragraph of 8 points stands before the signature
+  // and one of the form's size before its date line; off, the frame's first row in the form's
+  // size and the date line straight under the captions.
+  bool Szv64BlocksAsSzv61;
   // The SZV-6-4 form's head's name and its person's log line join their names with single
   // blanks and trim the whole (an empty first name leaves two blanks), the log line trimming
   // only the patronymic of its parts; off, each join trimmed of the trimmed names.

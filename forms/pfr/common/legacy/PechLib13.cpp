@@ -11,6 +11,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace pfrlegacy {
@@ -402,8 +403,9 @@ const char *const Approval64 =
 
 // The SZV-6-4 form down to its period-of-work table; Blank: its information types open with
 // a blank; ApprovalRight: its approval note set as the SZV-6-1 form's; Plain: its headings as
-// the SZV-6-1 form's.
-const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Plain) {
+// the SZV-6-1 form's; Frame2: its correction's frame opens with the SZV-6-1 form's row of 2
+// points.
+const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Plain, bool Frame2) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 9);
   };
@@ -439,6 +441,9 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     c.Size = 18;
     return c;
   };
+  const auto frameTop = [](int Edge, int Sides) {
+    return TRtfCellOf{.Edge = Edge, .Sides = Sides, .Size = 4};
+  };
   // Its spacers are empty lines of the form's font.
   const auto spacer = [](int Points) { return BlockPar("", RtfAlignLeft, false, Points); };
   // The form's own rows are at least 142 twips tall.
@@ -446,7 +451,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
                                        "1 месяц", "2 месяц", "3 месяц"};
   // clang-format off
-  const auto make = [&](bool Lead, bool Right, bool AsSzv61) {
+  const auto make = [&](bool Lead, bool Right, bool AsSzv61, bool FrameTop2) {
     const auto heading = [&](int Edge, const char *Text) {
       return AsSzv61 ? t(Edge, Text) : bold(Edge, Text);
     };
@@ -478,7 +483,8 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
       spacer(2),
       BlockRow({heading(9743, "Тип сведений:")}),
       BlockRow({none(77, RtfRight), box(361, fInitial), t(9661, initial, RtfAlignLeft, RtfLeft)}),
-      BlockRow({none(2346, RtfTop | RtfLeft), none(9663, RtfTop | RtfRight)}),
+      FrameTop2 ? BlockRow({frameTop(2346, RtfTop | RtfLeft), frameTop(9663, RtfTop | RtfRight)})
+                : BlockRow({none(2346, RtfTop | RtfLeft), none(9663, RtfTop | RtfRight)}),
       BlockRow({none(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
@@ -538,12 +544,13 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     return b;
   };
   // clang-format on
-  static const std::vector<TRtfBlock> heads[2][2][2] = {
-      {{make(false, false, false), make(false, false, true)},
-       {make(false, true, false), make(false, true, true)}},
-      {{make(true, false, false), make(true, false, true)},
-       {make(true, true, false), make(true, true, true)}}};
-  return heads[Blank][ApprovalRight][Plain];
+  static const auto heads = [&make] {
+    std::array<std::vector<TRtfBlock>, 16> all;
+    for (int i = 0; i < 16; ++i)
+      all[size_t(i)] = make(i & 8, i & 4, i & 2, i & 1);
+    return all;
+  }();
+  return heads[size_t(Blank * 8 + ApprovalRight * 4 + Plain * 2 + Frame2)];
 }
 
 // Under a statement's period: the pack's information kind and the calculation's period, when
@@ -772,7 +779,7 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0);
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0), foot61 = FormFootOf(9, 9, 0);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     std::string name = values[fName];
@@ -783,11 +790,12 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " + name);
     RtfBlocksWriteAt(Page,
                      Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
-                                Edition.Rules.Szv64HeadingsAsSzv61),
+                                Edition.Rules.Szv64HeadingsAsSzv61,
+                                Edition.Rules.Szv64BlocksAsSzv61),
                      values, Form64Left);
     PeriodTableWrite(Page, Card, Use, true);
     Page.TextParWrite("", {.Size = 8});
-    RtfBlocksWriteAt(Page, foot, values, FormLeft);
+    RtfBlocksWriteAt(Page, Edition.Rules.Szv64BlocksAsSzv61 ? foot61 : foot, values, FormLeft);
     Page.TextParWrite("", {.Size = 4});
   });
 }
@@ -815,8 +823,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       {10081, sides, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
   ListTableWrite(Page, head, List.Lines, [&](int line) {
-    // No blank left at the end by an empty patronymic: the cell holds the names alone.
-    const std::string names = StrTrim(ListNames(List, line));
+    const std::string names = ListNames(List, line);
     RtfBlocksWriteAt(Page, {BlockRow(row)},
                      {StrOfInt(line + 1), StrTrim(List.Cell(line, 5)), names,
                       StrTrim(List.Cell(line, 9)), StrTrim(List.Cell(line, 13))},
@@ -982,7 +989,16 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
 
 // The first service period of the card within the pack's period, as two dates; empty without.
 std::pair<std::string, std::string> RegisterPeriodOf(TLxBInfo &Card, const TPackUse &Use) {
-  const std::vector<TPackPeriod> p = PackPeriodsOf(Card, Use.PeriodBegin, Use.PeriodEnd, true);
+  // Only a card without a start has no period; a start of blanks reads as the empty text,
+  // which clips to the pack's beginning.
+  TLxBase blankStart;
+  const bool blank = Card.ItemFind("С1") && StrTrim(Card.FieldGet("С1", "")).empty();
+  if (blank) {
+    blankStart.ItemAdd("С1", Use.PeriodBegin);
+    blankStart.ItemAdd("С2", Card.FieldGet("С2", ""));
+  }
+  const std::vector<TPackPeriod> p =
+      PackPeriodsOf(blank ? blankStart : Card, Use.PeriodBegin, Use.PeriodEnd, true);
   if (p.empty())
     return {};
   return {YMDToDateText(p[0].Start, p[0].Start), YMDToDateText(p[0].End, p[0].End)};
@@ -1260,9 +1276,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     for (const int col : summed)
       values.push_back(c(col));
     std::vector<std::vector<TStatementLine>> cells = {
-        {centre(StrOfInt(line + 1))},
-        {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))},
-        {left(c(5))}};
+        {centre(StrOfInt(line + 1))}, {left(c(2) + " " + c(3) + " " + c(4))}, {left(c(5))}};
     for (auto &cell : sums(values))
       cells.push_back(std::move(cell));
     cells.push_back(periods);

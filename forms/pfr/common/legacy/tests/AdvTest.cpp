@@ -1,7 +1,10 @@
 // The inventory windows ADV-6-3 and ADV-6-5 under the scripted user: the period rules of 2010,
 // the settings card read, and the printed inventories read back through LibreOffice.
 #include "forms/pfr/common/legacy/Adv.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -395,7 +398,8 @@ TEST_F(AdvTest, TheInventoryWindowsFrameTheCorrectionGroup) {
   EXPECT_EQ(QtToCp(adv65.ComboBoxDg->toolTip()), "Тип договора");
 }
 
-// Both inventory windows open with every caption whole and the years readable.
+// Both inventory windows open at their design sizes, 540 pixels wide, with every caption
+// whole (the long one on two lines) and the years readable.
 TEST_F(AdvTest, TheInventoryWindowsCutNoCaption) {
   TFormAdv63 adv63(Edition);
   TFormAdv65 adv65(Edition);
@@ -403,8 +407,13 @@ TEST_F(AdvTest, TheInventoryWindowsCutNoCaption) {
     SCOPED_TRACE(w->objectName().toStdString());
     w->show();
     QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(540, w->Nova ? 480 : 440));
+    EXPECT_EQ(w->minimumSize(), QSize(540, 440));
     for (QLabel *l : w->findChildren<QLabel *>())
-      EXPECT_GE(l->width(), l->sizeHint().width()) << QtToCp(l->text());
+      if (l->wordWrap())
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << QtToCp(l->text());
+      else
+        EXPECT_GE(l->width(), l->sizeHint().width()) << QtToCp(l->text());
     for (QCheckBox *b : w->findChildren<QCheckBox *>())
       EXPECT_GE(b->width(), b->sizeHint().width()) << QtToCp(b->text());
     for (QLineEdit *e : {w->EditYear, w->EditYearK})
@@ -559,6 +568,64 @@ TEST_F(AdvTest, TheSettingsCardFillsTheWindowAndAFileThatCannotBeMadeIsReported)
     d->done(mrCancel);
   });
   adv.Execute();
+}
+
+// The window only reads its settings card: a file that can be made ready opens the window
+// whatever its card holds, a damaged card passed over for the opener's values.
+TEST_F(AdvTest, ADamagedSettingsCardIsPassedOverAndTheWindowOpens) {
+  const std::string file = Edition.PathJob() + "Adv63.LXB";
+  {
+    TLxIni maker;
+    maker.FileNameSet(file);
+    maker.CardCode = "Реквизиты и параметры";
+    ASSERT_TRUE(maker.BaseControl(true, true, true));
+    TLxBase base;
+    base.FileNameSet(file);
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    for (const auto &[k, v] : {std::pair{"К", "Реквизиты и параметры"},
+                               {"ПРМ", std::string(300, 'z').c_str()},
+                               {"ТПС", "О"}})
+      base.FieldSet(k, v);
+    ASSERT_TRUE(base.Append());
+    base.BaseClose();
+  }
+  const std::string whole = FileBytes(file);
+  int passedOver = 0;
+  for (const TDamagedCopy &copy : DamagedCopies(whole, std::string("\0\xff", 2))) {
+    SCOPED_TRACE(copy.What);
+    FileBytesWrite(file, copy.Bytes);
+    bool ready = false, read = false, opened = false;
+    // The engine's boxes about the damaged file given up; the window, when it comes, closed.
+    const auto answer = [this, &opened] {
+      for (int i = 0; i < 8; ++i)
+        User().In("").Then([&opened](QDialog *d) {
+          if (d->objectName() == QStringLiteral("FormAdv63")) {
+            opened = true;
+            ClickButton(d, "BitBtnCancel");
+          } else {
+            d->done(mrCancel);
+          }
+        });
+    };
+    answer();
+    {
+      TLxIni probe;
+      probe.FileNameSet(file);
+      probe.CardCode = "Реквизиты и параметры";
+      ready = probe.BaseControl(true, true, true);
+      read = ready && probe.CardLoadCall();
+    }
+    User().Reset();
+    FileBytesWrite(file, copy.Bytes);
+    answer();
+    TFormAdv63 adv(Edition);
+    adv.Execute();
+    User().Reset();
+    EXPECT_EQ(opened, ready);
+    passedOver += ready && !read;
+  }
+  EXPECT_GT(passedOver, 0); // some copy's card could not be read
 }
 
 } // namespace

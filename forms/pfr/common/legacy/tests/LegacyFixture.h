@@ -40,6 +40,7 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64TypeBlank = false,
       .Szv64ApprovalAsSzv61 = true,
       .Szv64HeadingsAsSzv61 = true,
+      .Szv64BlocksAsSzv61 = true,
       .Szv64NamesWhole = false,
       .HeadNameWhole = false,
       .HeadFontsMincho = true,

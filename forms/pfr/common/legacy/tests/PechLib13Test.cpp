@@ -627,6 +627,13 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
   EXPECT_EQ(TextsMissingInOrder(text, {"Раньше", "77.00", "Всего по реестру:"}), "");
   for (const char *date : {"01.01.2012", "31.03.2012", "01.10.2012", "31.12.2012"})
     EXPECT_EQ(text.find(date), std::string::npos) << date;
+  // A start held as blanks is a start all the same: clipped to the pack's beginning.
+  const std::string blank = Printed([&](TRtfPage &Page) {
+    SZV6ListRtfWrite(Page, Edition, Use,
+                     PrintListOfRows({{{}, {{"ФАМ", "Пробел"}, {"С1", "  "}, {"С2", "20121130"}}}}),
+                     "НР", ReportMarksOf(Edition, "корректирующие", Use), unread);
+  });
+  EXPECT_EQ(TextsMissingInOrder(blank, {"Пробел", "01.10.2012", "30.11.2012"}), "") << blank;
 }
 
 TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
@@ -776,6 +783,9 @@ TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
     EXPECT_EQ(TextCount(rtf, edge), 4u) << edge;
   EXPECT_EQ(TextCount(rtf, "\\trleft-56"), 4u);
   EXPECT_NE(rtf.find("(01.01.2013-31.03.2013)\\tab РКС"), std::string::npos);
+  // The names each trimmed and joined by blanks: a person without first name and patronymic
+  // keeps both blanks.
+  EXPECT_NE(rtf.find("Иванов  \\cell"), std::string::npos);
   EXPECT_EQ(TOffice::Sheets(file), 1);
 }
 
