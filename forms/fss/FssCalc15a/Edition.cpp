@@ -135,14 +135,15 @@ const fss::TFssRunEdition &RunEdition() {
       .CorrectionNotice = false,
       .UpdateFromYear = 0,
       .Ratios = &Ratios(),
-      // The listing's cells are cut into trimmed lines.
+      // The listing's cells are cut into trimmed lines; a values row wraps a longer value, each
+      // line with the verdict, and a values line under fixed description lines cuts it.
       .CheckLook = {.Passed = fss::CheckPassed,
                     .Failed = fss::CheckFailed,
                     .Ask600 = false,
                     .CutValues = false,
                     .Head = {},
                     .TrimPieces = true,
-                    .WrapValues = false},
+                    .WrapValues = true},
       .F4 = &F4Edition(),
       .Print = nullptr,
       .Import = nullptr,

@@ -1490,8 +1490,8 @@ TRatioSection Table31Ratios() {
       c.PreLabel = {"1 ¦       ¦" + PadR(at(n), 28) + "¦  ¦" +
                     PadR("Выбирается из справочника", 30) + "¦"};
       c.Values = {{code, "", std::string("ПРОВЕРАЕТСЯ ТОЛЬКО ДЛИНА (3 ЦИФРЫ)").substr(0, 30)}};
-      // Three digits as typed: a code with a leading zero ("051") is a country's too, though
-      // its number has two.
+      // Three digits as typed (fault mended: read as a number, a country's code with a
+      // leading zero such as "051" kept two digits and was refused).
       const std::string digits = StrTrim(code);
       c.Passed = digits.size() == 3 &&
                  std::ranges::all_of(digits, [](char C) { return C >= '0' && C <= '9'; });

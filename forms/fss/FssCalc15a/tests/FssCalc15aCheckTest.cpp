@@ -50,6 +50,24 @@ std::string GateText(int Year, int Period) {
   return {};
 }
 
+// A value longer than its column: a values row wraps it, each line with the verdict; the
+// values line under fixed description lines keeps its last 28 characters.
+TEST(FssCalc15aCheck, LongValuesWrapOrAreCut) {
+  const std::vector<std::string> lines =
+      Lines(CheckOf(Ratios(), {{"ГОД", "2015"},
+                               {"ПЕР", "06"},
+                               {"T1s1c3", "1234567890123456789012345678901.00"},
+                               {"Kod_Podch", "1234567890123456789012345678901234"}}));
+  const std::string left = "  ¦       ¦";
+  for (const std::string &line :
+       {left + "1234567890123456789012345678¦= ¦                              ¦ОШИБКА",
+        left + "                      901.00¦  ¦                              ¦ОШИБКА",
+        left + "7890123456789012345678901234¦= ¦НЕ 5 ЦИФР                     ¦ОШИБКА"})
+    EXPECT_TRUE(Has(lines, line)) << line;
+  for (const std::string &l : lines)
+    EXPECT_LE(l.size(), 83u) << l;
+}
+
 // The 2015 form's table 5: row 9 against row 1 alone shows row 1's text as required.
 TEST(FssCalc15aCheck, TableFiveTotalOfRowOneShowsItsText) {
   fss::Table5RowOneTotalsExpect(Lines(CheckOf(Ratios(), {{"ГОД", "2015"},

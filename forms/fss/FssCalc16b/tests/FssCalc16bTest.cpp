@@ -39,6 +39,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -1920,6 +1921,38 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T2ok"))->setChecked(true);
   static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
   EXPECT_EQ(PageCount(r), 7);
+}
+
+// Пров&ерить shows the errors as the listing writes them: a value longer than its column wraps
+// onto further lines, each with the verdict; the value line under fixed label rows keeps its
+// last 28 characters.
+TEST_F(FssCalc16bWindow, CheckListingWrapsOrCutsLongValues) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("Kod_Podch", "1234567890123456789012345678901234");
+  r.CellTextSet("T1s1c3", "1234567890123456789012345678901.00");
+  std::vector<std::string> lines;
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Then([&lines](QDialog *D) {
+    const QString text = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText();
+    for (const QString &l : text.split(u'\n'))
+      lines.push_back(QtToCp(l));
+    D->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(User().Pending(), 0u);
+  const auto has = [&lines](const std::string &L) {
+    return std::find(lines.begin(), lines.end(), L) != lines.end();
+  };
+  const std::string left = "  ¦       ¦";
+  for (const std::string &l :
+       {left + "1234567890123456789012345678¦= ¦                              ¦ОШИБКА",
+        left + "                      901.00¦  ¦                              ¦ОШИБКА",
+        left + "7890123456789012345678901234¦= ¦НЕ 5 ЦИФР                     ¦ОШИБКА"})
+    EXPECT_TRUE(has(l)) << l;
+  // No line runs wider than the separator.
+  for (const std::string &l : lines)
+    EXPECT_LE(l.size(), 83u) << l;
 }
 
 // Печать runs the check first: a refused check writes no FSS4.RTF and starts no viewer; past
