@@ -2685,6 +2685,12 @@ TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
   EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
+// The 2016.07 form reads the legal form and the signer's place as the integers their stored
+// texts begin with, as they stand: " 1" is the legal entity.
+TEST_F(FssCalc16bWindow, LegalFormAndSignerReadAsStored) {
+  fss::LegalFormAndSignerReadAsStoredExpect(*Form);
+}
+
 // The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 

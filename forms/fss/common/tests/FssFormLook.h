@@ -1642,4 +1642,30 @@ inline void RowsReusedPrintedExpect(TFssReport &R, const char *Tick,
             "c2268 c2835 c3827 c4819 c5811 c6804 c8222 c9639");
 }
 
+// The legal form ("ULFL") and the older signer key ("УЧН", the item's place) are read as the
+// integers their stored texts begin with, as they stand: a blank before the digits reads 0, the
+// legal entity and the first signer.
+inline void LegalFormAndSignerReadAsStoredExpect(TFssReport &R) {
+  const struct {
+    const char *Ulfl, *Uchn;
+    bool Person;
+    int Signer;
+  } cases[] = {{"1", "1", true, 1},
+               {" 1", " 2", false, 0},
+               {"2x", "1 ", true, 1},
+               {"-3", "0", true, 0},
+               {"abc", "x", false, 0}};
+  auto *signer = R.findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  ASSERT_NE(signer, nullptr);
+  for (const auto &c : cases) {
+    TLxBase card;
+    card.FieldSet("ULFL", c.Ulfl);
+    card.FieldSet("УЧН", c.Uchn);
+    R.LoadFields(card);
+    EXPECT_EQ(R.Title("ULFL"), c.Person ? "1" : "0") << "[" << c.Ulfl << "]";
+    EXPECT_EQ(R.RadioButtonFL->isChecked(), c.Person) << "[" << c.Ulfl << "]";
+    EXPECT_EQ(signer->currentIndex(), c.Signer) << "[" << c.Uchn << "]";
+  }
+}
+
 } // namespace fss
