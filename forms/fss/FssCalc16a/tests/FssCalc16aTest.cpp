@@ -378,6 +378,11 @@ TEST_F(FssCalc16aWindow, LegalFormAndSignerReadAsStored) {
   fss::LegalFormAndSignerReadAsStoredExpect(*Form);
 }
 
+// The 2016 lists take Insert, Space and Delete only while no mouse button is held.
+TEST_F(FssCalc16aWindow, ListKeysNotWithAMouseButtonHeld) {
+  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormSmall", "FormPatent"});
+}
+
 TEST_F(FssCalc16aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 
 // The 2016 form's legal-form pair stands on its own line, captioned by its two buttons alone.

@@ -2691,6 +2691,11 @@ TEST_F(FssCalc16bWindow, LegalFormAndSignerReadAsStored) {
   fss::LegalFormAndSignerReadAsStoredExpect(*Form);
 }
 
+// The 2016.07 lists take Insert, Space and Delete only while no mouse button is held.
+TEST_F(FssCalc16bWindow, ListKeysNotWithAMouseButtonHeld) {
+  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormRazdel61", "FormSmall", "FormPatent"});
+}
+
 // The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 

@@ -43,6 +43,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1665,6 +1666,37 @@ inline void LegalFormAndSignerReadAsStoredExpect(TFssReport &R) {
     EXPECT_EQ(R.Title("ULFL"), c.Person ? "1" : "0") << "[" << c.Ulfl << "]";
     EXPECT_EQ(R.RadioButtonFL->isChecked(), c.Person) << "[" << c.Ulfl << "]";
     EXPECT_EQ(signer->currentIndex(), c.Signer) << "[" << c.Uchn << "]";
+  }
+}
+
+// Insert, Space and Delete act in each row list of the shown window only while no mouse button
+// is held: with the left button down over the list, Insert opens no dialog; released, it opens
+// the list's dialog (Dialog, cancelled).
+inline void FormListKeysNotWithAMouseButtonExpect(TFssReport &R,
+                                                  const std::vector<std::string> &Dialogs) {
+  R.resize(1366, 768);
+  R.show();
+  QWindow *window = R.windowHandle();
+  ASSERT_NE(window, nullptr);
+  std::vector<TFssRowList *> lists;
+  if (R.Razdel61)
+    lists.push_back(R.Razdel61.get());
+  for (const auto &l : R.RowLists)
+    lists.push_back(l.get());
+  ASSERT_EQ(lists.size(), Dialogs.size());
+  TScriptedUser &user = TScriptedUser::Get();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    TFssRowList &l = *lists[i];
+    FormTabOf(R, l.List);
+    const QPoint at = l.List->viewport()->mapTo(&R, QPoint(4, 4));
+    user.In(Dialogs[i]).Answer(mrCancel);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+    QTest::keyClick(l.List, Qt::Key_Insert);
+    EXPECT_EQ(user.Pending(), 1u) << Dialogs[i];
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QTest::keyClick(l.List, Qt::Key_Insert);
+    EXPECT_EQ(user.Pending(), 0u) << Dialogs[i];
   }
 }
 
