@@ -88,7 +88,7 @@ const fss::TFssEdition &ReportEdition() {
         .PrintTrimmed = false, // the page heads and the cells as the fields show them
         .SignerShownOnLoad = false, // the window opens with the line shown, a load leaves it
         .ChoicesAsStored = true,    // the period as stored; the signer is an index
-        .IndexesAsStored = false,   // "ULFL" and "УЧН" trimmed first
+        .IndexesAsStored = true,    // "ULFL" and "УЧН" read as integers as they stand
         // the weekday rule from the opening
         .DateNotesUntilChanged = false,
         .OpenOnTabs = false, // the registration number takes the focus on opening

@@ -36,8 +36,8 @@ fss::TFssEdition EditionMake() {
       .ListsYellow = false,
       .PrintTrimmed = false, // the print boxes the texts as the fields show them
       .SignerShownOnLoad = true,
-      .ChoicesAsStored = true,  // the period and the signer as stored
-      .IndexesAsStored = false, // "ULFL" and "УЧН" trimmed first
+      .ChoicesAsStored = true, // the period and the signer as stored
+      .IndexesAsStored = true, // "ULFL" and "УЧН" read as integers as they stand
       // the weekday rule from the opening
       .DateNotesUntilChanged = false,
       .OpenOnTabs = true, // the tabs take the focus on opening

@@ -127,6 +127,8 @@ TFssEdition WindowEdition(bool Table61, const TFssSwitches &Switches) {
   // Only the representative (or no choice yet) names the document of his powers.
   e.SignerDocEnabled = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = CardFields();
+  // Table 1's "10" and "11" and the accrual codes' "Начисления" have no action of their own
+  // (rows 10 and 11 come from the debt split, the codes are typed): they stand disabled.
   e.Disabled = {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"};
   for (const std::string &n : AccrualCodeNumbers())
     e.Disabled.push_back("ButtonNS" + n);

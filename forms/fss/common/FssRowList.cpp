@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -37,7 +38,8 @@ TRowGroup GroupOfKeys(const TCellTable &Keys) {
   return g;
 }
 
-// Insert adds, Space edits and Delete deletes a row; with a modifier held, nothing.
+// Insert adds, Space edits and Delete deletes a row; with a modifier or a mouse button held,
+// nothing.
 class TListKeys : public QObject {
 public:
   TListKeys(QObject *Parent, TFssRowList &List) : QObject(Parent), FList(List) {}
@@ -45,7 +47,8 @@ public:
     if (E->type() != QEvent::KeyPress)
       return false;
     auto *k = static_cast<QKeyEvent *>(E);
-    if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ||
+        QGuiApplication::mouseButtons() != Qt::NoButton)
       return false;
     switch (k->key()) {
     case Qt::Key_Insert:

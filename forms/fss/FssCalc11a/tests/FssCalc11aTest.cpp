@@ -138,6 +138,12 @@ protected:
 };
 
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+// The 2011 form reads the legal form and the signer's place as the integers their stored
+// texts begin with, as they stand: " 1" is the legal entity.
+TEST_F(FssCalc11aWindow, LegalFormAndSignerReadAsStored) {
+  fss::LegalFormAndSignerReadAsStoredExpect(*Form);
+}
+
 TEST_F(FssCalc11aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 
 // The KPP's verdict by the 2011 form's rule: a code beginning with "00" passes, a small letter

@@ -105,6 +105,12 @@ protected:
 };
 
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+// The 2012 list of disabled persons takes Insert, Space and Delete only while no mouse button
+// is held.
+TEST_F(FssCalc12aWindow, ListKeysNotWithAMouseButtonHeld) {
+  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormSmall"});
+}
+
 TEST_F(FssCalc12aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 
 // The 2012 form opens with the focus on its tabs.

@@ -128,6 +128,12 @@ TEST_F(FssCalc15aWindow, XmlGaugeStepsAfterEachPart) {
 }
 
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+// The 2015 form reads the legal form and the signer's place as the integers their stored
+// texts begin with, as they stand: " 1" is the legal entity.
+TEST_F(FssCalc15aWindow, LegalFormAndSignerReadAsStored) {
+  fss::LegalFormAndSignerReadAsStoredExpect(*Form);
+}
+
 TEST_F(FssCalc15aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 
 // The 2015 form's legal-form pair stands on its own line, captioned by its two buttons alone.

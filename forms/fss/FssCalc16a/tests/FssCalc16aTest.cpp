@@ -372,6 +372,17 @@ std::vector<std::string> LastCellsOf(const std::string &Rtf, const std::string &
 // head of the tables stands whole, its wrapped lines all shown.
 
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
+// The 2016 form reads the legal form and the signer's place as the integers their stored
+// texts begin with, as they stand: " 1" is the legal entity.
+TEST_F(FssCalc16aWindow, LegalFormAndSignerReadAsStored) {
+  fss::LegalFormAndSignerReadAsStoredExpect(*Form);
+}
+
+// The 2016 lists take Insert, Space and Delete only while no mouse button is held.
+TEST_F(FssCalc16aWindow, ListKeysNotWithAMouseButtonHeld) {
+  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormSmall", "FormPatent"});
+}
+
 TEST_F(FssCalc16aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 
 // The 2016 form's legal-form pair stands on its own line, captioned by its two buttons alone.

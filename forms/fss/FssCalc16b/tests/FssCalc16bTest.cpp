@@ -2791,6 +2791,17 @@ TEST_F(FssCalc16bRunSigner, SignerIsTheCardsSenderOnly) {
   EXPECT_EQ(SignersShown(TestHost(), Values), (std::vector<std::string>{"", "Петров Петр"}));
 }
 
+// The 2016.07 form reads the legal form and the signer's place as the integers their stored
+// texts begin with, as they stand: " 1" is the legal entity.
+TEST_F(FssCalc16bWindow, LegalFormAndSignerReadAsStored) {
+  fss::LegalFormAndSignerReadAsStoredExpect(*Form);
+}
+
+// The 2016.07 lists take Insert, Space and Delete only while no mouse button is held.
+TEST_F(FssCalc16bWindow, ListKeysNotWithAMouseButtonHeld) {
+  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormRazdel61", "FormSmall", "FormPatent"});
+}
+
 // The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.
 TEST_F(FssCalc16bWindow, HeadcountsLoadedAsStored) { fss::HeadcountsLoadedAsStoredExpect(*Form); }
 

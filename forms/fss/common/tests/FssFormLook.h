@@ -43,6 +43,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1640,6 +1641,63 @@ inline void RowsReusedPrintedExpect(TFssReport &R, const char *Tick,
             "1701: 2268 2835 3827 4819 5811 6804 8222 9639");
   EXPECT_EQ(CellsOf(bytes, "Таблица 10", "\n107\\cell"),
             "c2268 c2835 c3827 c4819 c5811 c6804 c8222 c9639");
+}
+
+// The legal form ("ULFL") and the older signer key ("УЧН", the item's place) are read as the
+// integers their stored texts begin with, as they stand: a blank before the digits reads 0, the
+// legal entity and the first signer.
+inline void LegalFormAndSignerReadAsStoredExpect(TFssReport &R) {
+  const struct {
+    const char *Ulfl, *Uchn;
+    bool Person;
+    int Signer;
+  } cases[] = {{"1", "1", true, 1},
+               {" 1", " 2", false, 0},
+               {"2x", "1 ", true, 1},
+               {"-3", "0", true, 0},
+               {"abc", "x", false, 0}};
+  auto *signer = R.findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  ASSERT_NE(signer, nullptr);
+  for (const auto &c : cases) {
+    TLxBase card;
+    card.FieldSet("ULFL", c.Ulfl);
+    card.FieldSet("УЧН", c.Uchn);
+    R.LoadFields(card);
+    EXPECT_EQ(R.Title("ULFL"), c.Person ? "1" : "0") << "[" << c.Ulfl << "]";
+    EXPECT_EQ(R.RadioButtonFL->isChecked(), c.Person) << "[" << c.Ulfl << "]";
+    EXPECT_EQ(signer->currentIndex(), c.Signer) << "[" << c.Uchn << "]";
+  }
+}
+
+// Insert, Space and Delete act in each row list of the shown window only while no mouse button
+// is held: with the left button down over the list, Insert opens no dialog; released, it opens
+// the list's dialog (Dialog, cancelled).
+inline void FormListKeysNotWithAMouseButtonExpect(TFssReport &R,
+                                                  const std::vector<std::string> &Dialogs) {
+  R.resize(1366, 768);
+  R.show();
+  QWindow *window = R.windowHandle();
+  ASSERT_NE(window, nullptr);
+  std::vector<TFssRowList *> lists;
+  if (R.Razdel61)
+    lists.push_back(R.Razdel61.get());
+  for (const auto &l : R.RowLists)
+    lists.push_back(l.get());
+  ASSERT_EQ(lists.size(), Dialogs.size());
+  TScriptedUser &user = TScriptedUser::Get();
+  for (size_t i = 0; i < lists.size(); ++i) {
+    TFssRowList &l = *lists[i];
+    FormTabOf(R, l.List);
+    const QPoint at = l.List->viewport()->mapTo(&R, QPoint(4, 4));
+    user.In(Dialogs[i]).Answer(mrCancel);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+    QTest::keyClick(l.List, Qt::Key_Insert);
+    EXPECT_EQ(user.Pending(), 1u) << Dialogs[i];
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QTest::keyClick(l.List, Qt::Key_Insert);
+    EXPECT_EQ(user.Pending(), 0u) << Dialogs[i];
+  }
 }
 
 } // namespace fss
