@@ -18,6 +18,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -528,6 +529,35 @@ TEST_F(FssCalc15aOutput, Table1LeftLinesBelowTheRightHalfKeepTheirColumns) {
     ASSERT_NE(at, std::string::npos) << sum;
     EXPECT_LE(at > line4 ? at - line4 : line4 - at, 2u) << sum;
   }
+}
+
+// The columns of the table cell whose paragraph holds exactly Text in a flat XML, first to last
+// but one; {-1, -1} when no cell holds it.
+std::pair<int, int> CellColumns(const std::string &Flat, const std::string &Text) {
+  const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
+  if (at == std::string::npos)
+    return {-1, -1};
+  int first = -1;
+  for (size_t c = Flat.find('<', Flat.rfind("<table:table-row", at) + 1); c < at;
+       c = Flat.find('<', c + 1))
+    if (Flat.compare(c, 17, "<table:table-cell") == 0 ||
+        Flat.compare(c, 25, "<table:covered-table-cell") == 0)
+      ++first;
+  return {first, first + IntOfStr(OfficeCellSpan(Flat, Text, false))};
+}
+
+// The period's note under the title's codes stands in its own cell, to the left of the year's
+// caption, not stretched under the year's boxes to the page's right edge.
+TEST_F(FssCalc15aOutput, PeriodNoteEndsBeforeTheYear) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string flat = TOffice::Flat(Job + "FSS4.RTF");
+  const auto note = CellColumns(flat, "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, "
+                                      "02 и т.д. - при обращении за выделением необходимых "
+                                      "средствна выплату страхового обеспечения)");
+  const auto year = CellColumns(flat, "Календарный год");
+  ASSERT_GE(note.first, 0);
+  ASSERT_GE(year.first, 0);
+  EXPECT_LE(note.second, year.second);
 }
 
 // Печать boxes the texts as the fields show them: the OKVED codes of table 1 and section II with
