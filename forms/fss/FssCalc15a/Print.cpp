@@ -85,7 +85,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       // Its nine lines under one row definition, written before line 1.
       .Table5LinesReused = true,
       // Table 2's lines as high as their text, their names in 10 pt, under one row definition;
-      // the foot straight under the table, so that the page keeps to its sheet.
+      // the foot straight under the table: the two spacers before it would push the foot onto a
+      // sheet of its own (fault mended: the page came out on two sheets).
       .Table2Format = {0, 20, false, 0},
       // Table lines laid out as the line before them under its row definition.
       .RowsReused = true,

@@ -634,6 +634,10 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
       // The gap takes its line's size: 6 pt in the two head lines, 8 pt below them.
       r.Cells.push_back({283, "", RtfAlignCentre, l.Left.front().Size, false, RtfSideLines});
       r.Cells.insert(r.Cells.end(), l.Right.begin(), l.Right.end());
+    } else {
+      // The left half's lines below the right half end in an empty cell without lines to the
+      // right edge: LibreOffice stretches a row that ends short across the table's width.
+      r.Cells.push_back({4961, "", RtfAlignCentre, 16, false, RtfNoSides});
     }
     rows.push_back(r);
   }
@@ -653,6 +657,8 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
        {0,
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "Всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
+       // The column numbers under a row definition of their own (fault mended: under the head's,
+       // whose first three cells continue its merges, LibreOffice drops the numbers 1 to 3).
        Numbers(0, w, 12)});
   Table2LinesWrite(page, w, Table2Rows, Values, E.Table2Format);
   for (int n = 0; n < E.Table2Format.FootSpacers; ++n)

@@ -243,7 +243,10 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
        GapAs(Top.EmptiesStyled, 283, RtfNoSides, RtfAlignCentre, 12),
-       Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)},
+       Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12),
+       // An empty cell to the boxes' right edge: LibreOffice stretches a row that ends short
+       // across the table, and the period's note would stand under the year.
+       Lab(2274, "", RtfNoSides, RtfAlignCentre, 12)},
       Top.Termination ? 0 : page.ParSize);
   if (Top.Termination) {
     TRtfRun termination = Lab(9384, "Прекращение деятельности", R);

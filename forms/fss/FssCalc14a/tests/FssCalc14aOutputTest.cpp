@@ -426,8 +426,8 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
       {"Таблица 1", "vT1s13c3", "0: 3119 3544 4678 4961 5670 8079 8504 9638"},
       {"Таблица 1", "№ платеж. поруч", "0: 1985 3119 3544 4678 4961 6095 8080 8505 9639"},
       {"Таблица 1", "vT1s16c1pn1", "0: 1985 3119 3544 4678 4961 6095 6946 8080 8505 9639"},
-      {"Таблица 1", "vT1s6c1d1", "0: 1985 3119 3544 4678"},
-      {"Таблица 1", "vT1s10c3", "0: 709 3119 3544 4678"},
+      {"Таблица 1", "vT1s6c1d1", "0: 1985 3119 3544 4678 9639"},
+      {"Таблица 1", "vT1s10c3", "0: 709 3119 3544 4678 9639"},
       {"Таблица 2", "Наименование статей", "0: 4536 5103 6237 9639"},
       {"Таблица 2", "vT2s1c3", "0: 4536 5103 6237 7938 9639"},
       {"Таблица 3", "Наименование показателя", "0: 2268 2835 4536 9639"},
@@ -560,6 +560,8 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
       rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, {}); }));
   const std::string text = FileBytes(rtf);
   const std::string box = "/tlbr", gap = " -c4961/lr ";
+  // The left half's lines below the right half end in an open cell to the right edge.
+  const std::string open = " -c9639/-";
   const struct {
     const char *Text;
     std::string Cells;
@@ -582,9 +584,9 @@ TEST(FssCalc14aPrint, Table1MergesAndFootsTitleSides) {
                       " -b8505" + box + " -b9639" + box},
       {"vT1s19c3", "-c1985" + box + " -b3119" + box + " cb3544" + box + " cb4678" + box + gap +
                        "fc8080" + box + " fb8505" + box + " fb9639" + box},
-      {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cb3544" + box + " cb4678" + box},
-      {"vT1s10c3", "fc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box},
-      {"vT1s11c3", "cc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box},
+      {"vT1s6c1d1", "-c1985" + box + " -c3119" + box + " cb3544" + box + " cb4678" + box + open},
+      {"vT1s10c3", "fc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box + open},
+      {"vT1s11c3", "cc709" + box + " -b3119" + box + " -b3544" + box + " -b4678" + box + open},
   };
   for (const auto &c : table1)
     EXPECT_EQ(fss::CellDefsOf(text, "Таблица 1", c.Text), c.Cells) << c.Text;

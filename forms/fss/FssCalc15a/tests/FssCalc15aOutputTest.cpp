@@ -18,6 +18,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
@@ -241,8 +242,8 @@ TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
   EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "201.01"),
             "c1985 b3119 b3544 b4678 c4961 c6946 c8080 b8505 b9639");
-  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 b3544 b4678");
-  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 b3544 b4678 c9639");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678 c9639");
   // Lines 13 and 14 end on the right half's edges, "в том числе" beside them.
   for (const char *sum : {"1013.00", "1014.00"})
     EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", sum),
@@ -506,6 +507,57 @@ TEST_F(FssCalc15aOutput, Tables31To43LaidOutAsTheFormGivesThem) {
       std::vector<std::string>(15, "qc fs12"));
   EXPECT_NE(bytes.find(" - Ремонт\\cell"), std::string::npos);
   EXPECT_EQ(bytes.find("99.99"), std::string::npos);
+}
+
+// Table 1's left half below the right half's last line stands in its own columns on the sheet:
+// the sums of lines 6 to 11 under those of lines 1 to 5, not stretched to the page's right edge.
+TEST_F(FssCalc15aOutput, Table1LeftLinesBelowTheRightHalfKeepTheirColumns) {
+  Cells({{"T1s4c3", "404.04"}, {"T1s6c3", "606.06"}, {"T1s7c3", "707.07"}, {"T1s11c3", "111.11"}});
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Job + "FSS4.RTF");
+  ASSERT_GE(sheets.size(), 2u);
+  // The column of Text on its line of table 1's sheet.
+  const auto column = [&](const std::string &Text) {
+    const std::string &page = sheets[1].Text;
+    const size_t at = page.find(Text);
+    return at == std::string::npos ? std::string::npos : at - (page.rfind('\n', at) + 1);
+  };
+  const size_t line4 = column("404.04");
+  ASSERT_NE(line4, std::string::npos);
+  for (const char *sum : {"606.06", "707.07", "111.11"}) {
+    const size_t at = column(sum);
+    ASSERT_NE(at, std::string::npos) << sum;
+    EXPECT_LE(at > line4 ? at - line4 : line4 - at, 2u) << sum;
+  }
+}
+
+// The columns of the table cell whose paragraph holds exactly Text in a flat XML, first to last
+// but one; {-1, -1} when no cell holds it.
+std::pair<int, int> CellColumns(const std::string &Flat, const std::string &Text) {
+  const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
+  if (at == std::string::npos)
+    return {-1, -1};
+  int first = -1;
+  for (size_t c = Flat.find('<', Flat.rfind("<table:table-row", at) + 1); c < at;
+       c = Flat.find('<', c + 1))
+    if (Flat.compare(c, 17, "<table:table-cell") == 0 ||
+        Flat.compare(c, 25, "<table:covered-table-cell") == 0)
+      ++first;
+  return {first, first + IntOfStr(OfficeCellSpan(Flat, Text, false))};
+}
+
+// The period's note under the title's codes stands in its own cell, to the left of the year's
+// caption, not stretched under the year's boxes to the page's right edge.
+TEST_F(FssCalc15aOutput, PeriodNoteEndsBeforeTheYear) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string flat = TOffice::Flat(Job + "FSS4.RTF");
+  const auto note = CellColumns(flat, "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, "
+                                      "02 и т.д. - при обращении за выделением необходимых "
+                                      "средствна выплату страхового обеспечения)");
+  const auto year = CellColumns(flat, "Календарный год");
+  ASSERT_GE(note.first, 0);
+  ASSERT_GE(year.first, 0);
+  EXPECT_LE(note.second, year.second);
 }
 
 // Печать boxes the texts as the fields show them: the OKVED codes of table 1 and section II with
@@ -1038,7 +1090,6 @@ TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
   EXPECT_NE(text.find("Формирование сведений ОТМЕНЕНО!"), std::string::npos) << text;
   EXPECT_EQ(User().Pending(), 0u);
 }
-
 
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.

@@ -104,10 +104,10 @@ TEST(FssCalc16bPrint, TablePagesLaidOutAsTheFormGivesThem) {
     const char *Text, *Cells;
   } rows[] = {
       {"201.01", "c1985 b3119 b3544 b4678 c4961 c6946 c8080 b8505 b9639"},
-      {"601.01", "c1985 c3119 b3544 b4678"},
-      {"602.02", "c1985 c3119 b3544 b4678"},
-      {"1010.00", "c709 b3119 b3544 b4678"},
-      {"1111.00", "c709 c3119 b3544 b4678"},
+      {"601.01", "c1985 c3119 b3544 b4678 c9639"},
+      {"602.02", "c1985 c3119 b3544 b4678 c9639"},
+      {"1010.00", "c709 b3119 b3544 b4678 c9639"},
+      {"1111.00", "c709 c3119 b3544 b4678 c9639"},
   };
   for (const auto &r : rows)
     EXPECT_EQ(fss::CellsOf(rtf, "РАЗДЕЛ I.", r.Text), r.Cells) << r.Text;
