@@ -1062,6 +1062,14 @@ TEST_F(FssCalc15aOutput, HeadRowsOneRunAtTheirSize) {
                                       "ql fs16", "qc fs16", "qc fs16"}));
 }
 
+// Table 6's tab and its printed page carry one title, the 2015 form's.
+TEST_F(FssCalc15aOutput, Table6TitledAsItsTab) {
+  const std::string title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
+  EXPECT_EQ(fss::FormLabel(*Form, "LabelR2T6_Top1"), title);
+  EXPECT_NE(PrintedThrough("BitBtnRtf").find("Таблица 6\n" + title + "\n(руб. коп.)\n"),
+            std::string::npos);
+}
+
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.
 TEST_F(FssCalc15aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
