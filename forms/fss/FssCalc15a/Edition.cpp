@@ -89,6 +89,10 @@ fss::TFssEdition EditionMake() {
     if (t.Name == "TabSheetR2T6")
       t = fss::f2014::Table6Page(Table6Form().ResultHead);
   e.Pages = fss::f2016::FormPages(Cells(), tables, e.PageLayout);
+  // Table 6's tab titled as its page prints it.
+  for (fss::THeading &h : e.Headings)
+    if (h.Name == "LabelR2T6_Top1")
+      h.Caption = fss::f2014::Table6Title;
   for (fss::TCellPage &p : e.Pages)
     if (p.Name == "TabSheetR2T6")
       p.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",

@@ -30,7 +30,8 @@ const fss::f2014::TTable6Form &Table6Form() {
       .BandLeft = true,
       // Row 5 under row 4's definition.
       .Row5Reused = true,
-      .HeadsSmallThroughout = false};
+      // Each head row one 6-pt run, its continued cells too.
+      .HeadsSmallThroughout = true};
   return form;
 }
 

@@ -1099,11 +1099,10 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
               NumberLine || F.BandLeft ? RtfAlignLeft : RtfAlignRight);
     P.Page.ParWrite();
   }
-  const char *const title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
   if (NumberLine)
-    TitleNumberWrite(P, title, F.Unit + "       Таблица 6");
+    TitleNumberWrite(P, Table6Title, F.Unit + "       Таблица 6");
   else
-    P.CaptionWrite("Таблица 6", title);
+    P.CaptionWrite("Таблица 6", Table6Title);
   // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
   // the surcharge's date and percent, the resulting tariff.
   const std::vector<int> w = {1729, 425, 1134, 1134, 1134, 851, 709, 709, 708, 1134};
@@ -1237,6 +1236,8 @@ const f2016::TPrintPages &TitlePages() {
       .FundBoxesBlank = true};
   return pages;
 }
+
+const char *const Table6Title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
 
 const char *const Table42NoteOf2012 =
     "<*> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "

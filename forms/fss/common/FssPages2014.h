@@ -194,6 +194,9 @@ const f2016::TPrintPages &TitlePages2012();
 // The accreditation's footnote of table 4.2 as the 2012 and 2013 forms word it.
 extern const char *const Table42NoteOf2012;
 
+// Table 6's title as the 2011 to 2015 forms word it, on the page and on its tab.
+extern const char *const Table6Title;
+
 // Table 6's form of F, section II under the title of the 2011 to 2014 forms where F gives none.
 TTable6Form Table6Of(const TPrintFlags &F);
 

@@ -847,12 +847,14 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
   std::vector<int> w = {1729, 397};
   for (int g = 0; g < 6; ++g)
     w.insert(w.end(), {567, 567, 1134});
+  // The head rows below the first are each one 6-pt run, their continued cells too.
+  const auto on = [](int Width) { return OnAt(Width, 12); };
   std::vector<TPrintRow> rows = {
       {284,
        {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 10),
         Down(2268, "Всего", 12), Mid(11340, "В том числе", 12)}},
-      {284, {On(w[0]), On(w[1]), On(2268)}},
-      {284, {On(w[0]), On(w[1])}},
+      {284, {on(w[0]), on(w[1]), on(2268)}},
+      {284, {on(w[0]), on(w[1])}},
       Numbers(284, w, 12)};
   for (const char *group : Table5GroupNames)
     rows[1].Cells.push_back(Mid(2268, group, 12));

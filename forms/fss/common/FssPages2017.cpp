@@ -207,9 +207,10 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
        {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
         Down(w[2], "Всего с начала расчетного периода", 12),
         Mid(w[3] + w[4] + w[5], E.Table1Months, 12)}},
+      // One 6-pt run, the continued cells too.
       {0,
-       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
-        Mid(w[5], "3 месяц", 12)}},
+       {OnAt(w[0], 12), OnAt(w[1], 12), OnAt(w[2], 12), Mid(w[3], "1 месяц", 12),
+        Mid(w[4], "2 месяц", 12), Mid(w[5], "3 месяц", 12)}},
       Numbers(0, w, 12)};
   for (size_t r = 0; r < std::size(Table1Rows); ++r) {
     const auto &[code, caption] = Table1Rows[r];
@@ -315,10 +316,13 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
                   code(S.Code, Code, Merge ? 1 : 0),
                   code(S.Sum, val(Key), Merge ? 1 : 0)};
   };
-  // The three cells of a whole row merged with the one above; code and sum at the foot as the
-  // cells they continue.
+  // The three cells of a whole row merged with the one above, one left-aligned run; code and
+  // sum at the foot as the cells they continue.
   const auto merged = [](const THalf &S) {
-    return TCells{On(S.Name), OnFoot(S.Code), OnFoot(S.Sum)};
+    TCells cells{On(S.Name), OnFoot(S.Code), OnFoot(S.Sum)};
+    for (TPrintCell &c : cells)
+      c.Align = RtfAlignLeft;
+    return cells;
   };
   // A sub-line: its label and value beside the merged code and sum.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
@@ -397,8 +401,10 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     if (i == RowsOneOneLine && !E.Rows11)
       continue;
     TPrintRow r{284, lines[i].Left};
-    // The gap between the halves.
-    r.Cells.push_back({283, "", RtfAlignLeft, 16, false, lines[i].Gap ? RtfSideLines : RtfLeft});
+    // The gap between the halves; in the two head rows part of their centred 6-pt run.
+    const bool head = i < 2;
+    r.Cells.push_back({283, "", head ? RtfAlignCentre : RtfAlignLeft, head ? 12 : 16, false,
+                       lines[i].Gap ? RtfSideLines : RtfLeft});
     r.Cells.insert(r.Cells.end(), lines[i].Right.begin(), lines[i].Right.end());
     r.Reused = E.Table2RowsReused && !rows.empty() && SameLayout(rows.back(), r);
     rows.push_back(r);
@@ -471,16 +477,18 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   const auto name = [&E](size_t I) -> std::string {
     return I < E.Table5Names.size() ? E.Table5Names[I] : Table5Rows[I];
   };
+  // Each head row one 7-pt run, its continued cells too.
+  const auto on = [](int Width) { return OnAt(Width, 14); };
   std::vector<TPrintRow> rows = {
       {284,
        {Down(w[0], head(0), 14), Down(w[1], head(1), 14), Down(w[2], head(2), 14),
         Mid(w[3] + w[4] + w[5], head(3), 14), Down(w[6], head(6), 14), Down(w[7], head(7), 14)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], head(4), 14), Mid(w[4] + w[5], head(5), 14),
-        On(w[6]), On(w[7])}},
+       {on(w[0]), on(w[1]), on(w[2]), Down(w[3], head(4), 14), Mid(w[4] + w[5], head(5), 14),
+        on(w[6]), on(w[7])}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
-        On(w[6]), On(w[7])}},
+       {on(w[0]), on(w[1]), on(w[2]), on(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
+        on(w[6]), on(w[7])}},
       Numbers(284, w, 14)};
   for (int r = 1; r <= 2; ++r) {
     TPrintRow row{1701, {Name(w[0], name(size_t(r) - 1)), Mid(w[1], StrOfInt(r))}};

@@ -321,6 +321,7 @@ TPrintCell Mid(int Width, const std::string &Text, int Size, int Merge) {
 // A head cell in Size of a column that merges down: first, or continuing with no text.
 TPrintCell Down(int Width, const std::string &Text, int Size) { return Mid(Width, Text, Size, 1); }
 TPrintCell On(int Width) { return Mid(Width, "", 16, 2); }
+TPrintCell OnAt(int Width, int Size) { return Mid(Width, "", Size, 2); }
 TPrintCell OnFoot(int Width) {
   TPrintCell c = On(Width);
   c.VAlign = 5;

@@ -137,6 +137,8 @@ TPrintCell Mid(int Width, const std::string &Text, int Size = 16, int Merge = 0)
 // A head cell in Size of a column that merges down: first, or continuing with no text.
 TPrintCell Down(int Width, const std::string &Text, int Size);
 TPrintCell On(int Width);
+// A head cell continuing a merge in the size of its row's run.
+TPrintCell OnAt(int Width, int Size);
 // A code, sum or value cell continuing a merge, at the foot like the cell it continues.
 TPrintCell OnFoot(int Width);
 // The row of the columns' numbers 1, 2, ...

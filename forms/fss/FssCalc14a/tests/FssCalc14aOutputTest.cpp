@@ -673,24 +673,19 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
   Tick("CheckBoxR2T10ok");
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  const struct {
-    const char *Table, *From, *To, *Look;
-    int Cells;
-  } tables[] = {
-      {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
-      {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
-      {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
-      {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
-      {"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15},
-      {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
-      {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
-      {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
-  };
   // The head rows after the first.
-  for (const auto &t : tables)
-    EXPECT_EQ(fss::HeadLooksOf(rtf, t.Table, t.From, t.To),
-              std::vector<std::string>(size_t(t.Cells), t.Look))
-        << t.From;
+  fss::HeadLooksExpect(
+      rtf,
+      {
+          {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
+          {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+          {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
+          {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+          {"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15},
+          {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
+          {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
+          {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
+      });
 }
 
 // The title page's boxes as the fields stand at Печать: whole numbers filled with "0" on the

@@ -1091,6 +1091,37 @@ TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// Печать writes the head rows of tables 5, 6, 7 and 10 each as one run at its size, centred:
+// the continued cells below a merge and table 7's gap between its halves as well as the texts.
+TEST_F(FssCalc15aOutput, HeadRowsOneRunAtTheirSize) {
+  Tick("CheckBoxR1T5ok");
+  Tick("CheckBoxR2T10ok");
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  fss::HeadLooksExpect(
+      rtf,
+      {
+          {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
+          {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
+          {"Таблица 7", "Наименование показателя", "3\\cell", "qc fs12", 14},
+          {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
+      });
+  // Table 7's left half continuing its line 1 beside line 13: one left-aligned run with the gap
+  // and the name, then the code and the sum centred.
+  const std::string l13 = "за счет превышения расходов";
+  EXPECT_EQ(fss::HeadLooksOf(rtf, "Таблица 7", l13, l13),
+            (std::vector<std::string>{"ql fs16", "ql fs16", "ql fs16", "ql fs16", "ql fs16",
+                                      "ql fs16", "qc fs16", "qc fs16"}));
+}
+
+// Table 6's tab and its printed page carry one title, the 2015 form's.
+TEST_F(FssCalc15aOutput, Table6TitledAsItsTab) {
+  const std::string title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
+  EXPECT_EQ(fss::FormLabel(*Form, "LabelR2T6_Top1"), title);
+  EXPECT_NE(PrintedThrough("BitBtnRtf").find("Таблица 6\n" + title + "\n(руб. коп.)\n"),
+            std::string::npos);
+}
+
 // Table 1's two head lines are 6 pt throughout, the empty gap between the halves included;
 // the lines below them are 8 pt.
 TEST_F(FssCalc15aOutput, Table1HeadLinesAndTheirGapInSixPoints) {

@@ -1990,6 +1990,11 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   EXPECT_EQ(fss::HeadLooksOf(FileBytes(rtf), "Таблица 4.3", "всего с начала расчетного периода",
                              "3 месяц"),
             std::vector<std::string>(15, "qc fs12"));
+  // So are table 6's second head row, table 7's two and table 10's rows 2 and 3.
+  fss::HeadLooksExpect(FileBytes(rtf),
+                       {{"Таблица 6", "1 месяц", "3 месяц", "qc fs12", 6},
+                        {"Таблица 7", "Наименование показателя", "3\\cell", "qc fs12", 14},
+                        {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15}});
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 4.3"},
                                       {"Итого выплат", "250.00", "250.00"},
                                       {"Таблица 6"},

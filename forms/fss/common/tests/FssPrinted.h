@@ -279,6 +279,18 @@ inline std::vector<std::string> HeadLooksOf(const std::string &Rtf, const std::s
   return looks;
 }
 
+// Each table's head rows from From to To as HeadLooksOf reads them: Cells cells, each of Look.
+struct THeadLooks {
+  const char *Table, *From, *To, *Look;
+  int Cells;
+};
+inline void HeadLooksExpect(const std::string &Rtf, const std::vector<THeadLooks> &Tables) {
+  for (const THeadLooks &t : Tables)
+    EXPECT_EQ(HeadLooksOf(Rtf, t.Table, t.From, t.To),
+              std::vector<std::string>(size_t(t.Cells), t.Look))
+        << t.Table << " " << t.From;
+}
+
 // The texts of the cells of the row that holds the first Label after the first After, blanks
 // kept: "КПП", "7", ..., " ", "".
 inline std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &After,
