@@ -453,24 +453,33 @@ bool SavedFilesWrite(const std::string &Folder, const std::string &PackNumber,
         return false;
       break;
     }
-  // Every copy under a passing name first: a copy that failed half-way left the earlier
-  // saved pack neither old nor new.
+  // Each copy under a passing name first, so a copy broken off half-way replaces nothing.
   const auto passing = [&Folder](const TSavedCopy &c) { return Folder + "~" + c.To; };
   bool ok = true;
+  size_t made = 0;
   for (const TSavedCopy &c : Copies) {
     OsFileDelete(passing(c));
     ok = FileCopyNew(c.From, passing(c));
     LogWrite(0, " \"" + c.To + "\" <= \"" + c.From + "\"" + (ok ? "" : " НЕ скопирован"));
     if (!ok)
       break;
+    ++made;
   }
   if (ok && Stamp)
     ok = Stamp(passing(Copies.back()));
-  for (const TSavedCopy &c : Copies) {
-    if (ok)
-      ok = OsFileRename(passing(c), Folder + c.To);
-    if (!ok)
-      OsFileDelete(passing(c));
+  // What was copied is kept, the save said to be incomplete (a document folder without one of
+  // the files still saves the others, and the restore goes on without it); a file of an
+  // earlier save that this one did not replace goes, so the set never mixes two saves (fault
+  // mended: the restore took one save's cards with another save's sums and period).
+  for (size_t i = 0; i < Copies.size(); ++i) {
+    const std::string target = Folder + Copies[i].To;
+    if (i < made && OsFileRename(passing(Copies[i]), target))
+      continue;
+    if (i < made)
+      ok = false; // made, but it could not take its name
+    OsFileDelete(passing(Copies[i]));
+    if (made > 0)
+      OsFileDelete(target);
   }
   return ok;
 }

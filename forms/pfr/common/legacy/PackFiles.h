@@ -144,9 +144,10 @@ struct TSavedCopy {
   std::string From, To;
 };
 // Writes a saved pack's files into Folder. A saved pack of that number (of any document) is
-// replaced only when the user agrees; every file is first copied under a passing name, Stamp
-// (when set) then changes the last copy, and only when all that succeeded are they renamed
-// into place, so a failed save leaves the earlier saved pack whole.
+// replaced only when the user agrees; every file is first copied under a passing name and
+// Stamp (when set) then changes the last copy. The copies made take their names even when a
+// later one failed (false then), and the files of an earlier save they did not replace are
+// removed; a save whose first copy failed leaves the earlier saved pack as it was.
 bool SavedFilesWrite(const std::string &Folder, const std::string &PackNumber,
                      std::span<const TSavedCopy> Copies,
                      const std::function<bool(const std::string &Copy)> &Stamp);

@@ -490,6 +490,56 @@ TEST_F(KardWindowTest, WithoutTheSavedPacksFolderTheRestoreDoesNothing) {
   User().Reset();
 }
 
+// A calculation's document folder holds no Rekv.LXB: "Сохранить" saves the person file and the
+// register and says the save is incomplete, and "Корр. / Отм." restores the pack from them.
+TEST_F(KardWindowTest, ACalculationsPackSavedWithoutRekvIsRestored) {
+  Window = std::make_unique<TFormKard>(Edition, nullptr, CalcKardWindow());
+  Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00011", TwoPersons());
+  std::vector<std::string> boxes;
+  const auto box = [&boxes](int Answer) {
+    return [&boxes, Answer](QDialog *b) {
+      boxes.push_back(BoxText(b));
+      b->done(Answer);
+    };
+  };
+  User().In("FormKard").Then([&](QDialog *d) {
+    auto &w = *static_cast<TFormKard *>(d);
+    w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+    w.View->SelectionUpdate();
+    ClickButton(d, "BitBtnSave");
+    ClickButton(d, "BitBtnRest");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Сообщение").Then(box(mrOK));
+  User().In("OpenDialog1").Then([](QDialog *d) {
+    auto *open = qobject_cast<QFileDialog *>(d);
+    open->selectFile(open->directory().filePath(QStringLiteral("00011Spis.LXB")));
+    d->accept();
+  });
+  User().In("Внимание").Then(box(mrYes));               // corrective
+  User().In("Внимание").Then(box(mrCancel));            // the cards' sums left
+  User().In("Сообщение").Then(box(mrOK));               // restored
+  User().In("Внимание").Then(box(mrCancel));            // the saved pack kept
+  User().Then([](QDialog *) {}).Then([](QDialog *) {}); // the two packs' lists, silent
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(boxes.size(), 5u);
+  EXPECT_EQ(boxes[0], "\rСохранение пачки НЕ выполнено!\r");
+  const std::string saved = PackSaveFolder(Edition);
+  EXPECT_TRUE(OsFileExists(saved + "00011Spis.LXB"));
+  EXPECT_TRUE(OsFileExists(saved + "00011Pachki.LXB"));
+  EXPECT_FALSE(OsFileExists(saved + "00011Rekv.LXB"));
+  EXPECT_EQ(boxes[3], "\rВосстановление пачки \"00012\" выполнено.\r");
+  std::string made;
+  ASSERT_TRUE(Kard().CodeOfValueFind(0, "ПАЧ", "00012", made));
+  EXPECT_EQ(Value(made, "СВД"), "корректирующие");
+  EXPECT_EQ(Value(made, "ГОД"), "2012");
+  EXPECT_EQ(Value(made, "ПЕР"), "12");
+  EXPECT_EQ(Value(made, "КОЛ"), "2");
+}
+
 TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
   const std::string full = Pack("00011", "СЗВ-6-1", "исходные");
   const std::string part = Pack("00012", "СЗВ-6-2", "исходные");

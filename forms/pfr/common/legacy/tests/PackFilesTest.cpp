@@ -240,16 +240,25 @@ TEST(PackSave, ThreeFilesAndTheSharedFolder) {
   EXPECT_TRUE(PackSave(f.Ed, "00001"));
   EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "other rekv");
 
-  // A save that fails half-way leaves the saved pack whole and no temporary copy behind.
-  const std::string cards = FileBytes(saved + "00001Spis.LXB");
+  // A save that fails half-way keeps what it copied, never beside the earlier save's rest, and
+  // leaves no temporary copy behind.
   FileBytesWrite(f.Use.FileName(), "changed cards");
   OsFileDelete(f.Ed.Folder / "Rekv.LXB");
   prompt.Answer(mrOK).Answer(mrOK);
   EXPECT_FALSE(PackSave(f.Ed, "00001")); // no Rekv.LXB in the document folder
-  EXPECT_EQ(FileBytes(saved + "00001Spis.LXB"), cards);
-  EXPECT_EQ(FileBytes(saved + "00001Rekv.LXB"), "other rekv");
+  EXPECT_EQ(FileBytes(saved + "00001Spis.LXB"), "changed cards");
+  EXPECT_EQ(FileBytes(saved + "00001Pachki.LXB"), FileBytes(f.Kard.FileName()));
+  EXPECT_FALSE(OsFileExists(saved + "00001Rekv.LXB"));
   for (const char *name : {"~00001Spis.LXB", "~00001Pachki.LXB", "~00001Rekv.LXB"})
     EXPECT_FALSE(OsFileExists(saved + name)) << name;
+  EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
+
+  // Without the person file nothing is copied and the earlier save stays as it was.
+  OsFileDelete(f.Use.FileName());
+  prompt.Answer(mrOK).Answer(mrOK);
+  EXPECT_FALSE(PackSave(f.Ed, "00001"));
+  EXPECT_EQ(FileBytes(saved + "00001Spis.LXB"), "changed cards");
+  EXPECT_TRUE(OsFileExists(saved + "00001Pachki.LXB"));
   EXPECT_EQ(prompt.Calls.back().Text, "\rСохранение пачки НЕ выполнено!\r");
 }
 

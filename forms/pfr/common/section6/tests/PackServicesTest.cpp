@@ -232,7 +232,7 @@ TEST_F(PackServicesTest, MergeAppendsUnderFreshCodesAndOffersEachMergedPack) {
   EXPECT_EQ(Names("00001").size(), 5u);
 }
 
-TEST_F(PackServicesTest, SaveWritesBothFilesAsksBeforeReplacingAndKeepsTheOldOnFailure) {
+TEST_F(PackServicesTest, SaveWritesBothFilesAsksBeforeReplacingAndKeepsWhatItCopied) {
   Edition.Report().ReportRegNumber = "087-001-000123";
   const std::string code = Pack(*Ihod, "00007");
   Pack(*Ihod, "00008");
@@ -266,13 +266,15 @@ TEST_F(PackServicesTest, SaveWritesBothFilesAsksBeforeReplacingAndKeepsTheOldOnF
   EXPECT_EQ(box, "\rСохранение пачки НЕ выполнено!\r");
   EXPECT_EQ(FileBytes(folder + "00007s.LXB"), before);
 
-  // The second copy fails: the earlier saved pack stays whole, no passing file is left.
+  // The second copy fails: the card file copied stays, never beside the earlier save's
+  // register, and no passing file is left.
   ASSERT_TRUE(OsFolderCreate(folder + "~00007IKO.LXB"));
   Box("Внимание", ask, mrOK);
   Box("Сообщение", box, mrOK);
   Ihod->PackSaveRun();
   EXPECT_EQ(box, "\rСохранение пачки НЕ выполнено!\r");
-  EXPECT_EQ(FileBytes(folder + "00007s.LXB"), before);
+  EXPECT_EQ(FileBytes(folder + "00007s.LXB"), FileBytes(Edition.PackFile("7")));
+  EXPECT_FALSE(OsFileExists(folder + "00007IKO.LXB"));
   EXPECT_FALSE(OsFileExists(folder + "~00007s.LXB"));
   OsFolderDelete(folder + "~00007IKO.LXB");
 
