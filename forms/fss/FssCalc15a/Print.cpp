@@ -97,6 +97,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Address = {.LineHeight = 0, .HouseLed = false},
       // A blank in each of the fund's two code boxes.
       .FundBoxesBlank = true,
+      // Blanks around each part of a foreign worker's name removed.
+      .Table31PartsTrimmed = true,
   };
   return pages;
 }

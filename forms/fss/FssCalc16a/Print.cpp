@@ -45,6 +45,8 @@ const fss::f2016::TPrintPages &PrintPages() {
       .Address = {.LineHeight = 284, .HouseLed = true},
       // A blank in each of the fund's two code boxes.
       .FundBoxesBlank = true,
+      // A foreign worker's name joined from the patronymic outwards.
+      .Table31PartsTrimmed = false,
   };
   return pages;
 }

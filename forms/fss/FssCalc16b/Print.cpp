@@ -48,7 +48,9 @@ const fss::f2016::TPrintPages &PrintPages() {
         // Address lines at least 284 high, "дом" beside the house.
         .Address = {.LineHeight = 284, .HouseLed = false},
         // The fund's two code boxes left empty.
-        .FundBoxesBlank = false};
+        .FundBoxesBlank = false,
+        // One blank between the parts of a foreign worker's name.
+        .Table31PartsTrimmed = true};
     for (const fss::TTitleKey &k : ReportEdition().Title)
       if (k.Key == "ЧСЛ")
         p.Headcount = k.Caption;

@@ -134,9 +134,7 @@ const char *const LastQuarter = "В том числе за последние т
 
 // A head row's continued cell: 6 pt like the row's texts where the edition's form has each head
 // row one run (an 8-pt empty mark makes a head row of one 6-pt line taller), else 8 pt.
-TPrintCell HeadOn(bool Small, int Width) {
-  return Small ? Mid(Width, "", 12, 2) : On(Width);
-}
+TPrintCell HeadOn(bool Small, int Width) { return Small ? Mid(Width, "", 12, 2) : On(Width); }
 
 void GridWrite(TFssPrint &P, bool Small, const TGrid &G, const TPrintValues &Values,
                const std::vector<TPrintRow> &More) {
@@ -1233,7 +1231,9 @@ const f2016::TPrintPages &TitlePages() {
       .Table6Write = {},
       .Address = {.LineHeight = 0, .HouseLed = false},
       // The 2012 to 2014 forms put a blank in each of the fund's two code boxes.
-      .FundBoxesBlank = true};
+      .FundBoxesBlank = true,
+      // Their table 3.1 is their own page.
+      .Table31PartsTrimmed = false};
   return pages;
 }
 

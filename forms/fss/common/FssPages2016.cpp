@@ -1008,8 +1008,8 @@ void Table3PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused) {
   PageClose(P);
 }
 
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      bool Reused) {
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows, bool Reused,
+                      bool PartsTrimmed) {
   P.HeadWrite(true);
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite("СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО "
@@ -1031,7 +1031,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
       return C < Rows[n].size() ? StrTrim(Rows[n][C]) : std::string();
     };
     const auto typed = [&](size_t C) { return C < Rows[n].size() ? Rows[n][C] : std::string(); };
-    const std::string name = NameJoined({typed(0), typed(1), typed(2)});
+    const auto part = [&](size_t C) { return PartsTrimmed ? cell(C) : typed(C); };
+    const std::string name = NameJoined({part(0), part(1), part(2)});
     rows.push_back({0,
                     {Mid(w[0], StrOfInt(int(n + 1)), 20), Name(w[1], name, 20),
                      Mid(w[2], cell(3), 20), Mid(w[3], cell(4), 20), Mid(w[4], cell(5), 20)},
@@ -1083,7 +1084,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table3PageWrite(p, Values, E.RowsReused);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31, E.RowsReused);
+      Table31PageWrite(p, Lists.Rows31, E.RowsReused, E.Table31PartsTrimmed);
       break;
     case TPrintPage::Table4:
       Table4PageWrite(p, Values, E.RowsReused);

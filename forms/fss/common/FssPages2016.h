@@ -132,6 +132,9 @@ struct TPrintPages {
   cells::TTitleAddress Address;
   // The fund's two boxes beside "Данный расчет представлен (код)" each hold a blank, or nothing.
   bool FundBoxesBlank;
+  // Table 3.1's name parts each trimmed before they are joined by one blank (a surname stored
+  // with a blank after it printed two), or joined from the patronymic outwards as they stand.
+  bool Table31PartsTrimmed;
 };
 
 // The form's title on the title page under the order of 26.02.2015, as the windows of the 2015
@@ -250,7 +253,8 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values, bool Reused);
-void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows, bool Reused);
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows, bool Reused,
+                      bool PartsTrimmed);
 
 // The texts the form words its tables with, which the print and the window read alike: table
 // 1's line names by code, table 2's lines, the head and the line names of the tables keyed

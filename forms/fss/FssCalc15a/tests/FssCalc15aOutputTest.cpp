@@ -509,6 +509,16 @@ TEST_F(FssCalc15aOutput, Tables31To43LaidOutAsTheFormGivesThem) {
   EXPECT_EQ(bytes.find("99.99"), std::string::npos);
 }
 
+// Table 3.1 names a foreign worker by the parts of the name with the blanks around each removed,
+// one blank between those present, as stored with blanks after them or without a patronymic.
+TEST_F(FssCalc15aOutput, Table31NamesWithOneBlankBetweenTheParts) {
+  const std::string rtf = Table31Printed({{"ЛИ ", " ВЭЙ ", "", "771234567859", "", "156"},
+                                          {"ПАК", "ЮН ", "СУ ", "", "", "410"},
+                                          {" КИМ ", "", "", "", "", "410"}});
+  for (const char *name : {"\nЛИ ВЭЙ\\cell", "\nПАК ЮН СУ\\cell", "\nКИМ\\cell"})
+    EXPECT_NE(rtf.find(name), std::string::npos) << name;
+}
+
 // Table 1's left half below the right half's last line stands in its own columns on the sheet:
 // the sums of lines 6 to 11 under those of lines 1 to 5, not stretched to the page's right edge.
 TEST_F(FssCalc15aOutput, Table1LeftLinesBelowTheRightHalfKeepTheirColumns) {

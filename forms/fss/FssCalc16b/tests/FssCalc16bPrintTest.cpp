@@ -83,6 +83,22 @@ std::string DocumentRtf(const TTempFolder &Folder, const fss::f2016::TPrintValue
   return FileBytes(rtf);
 }
 
+// Table 3.1 names a foreign worker with one blank between the parts present, as stored with
+// blanks after them or without a patronymic.
+TEST(FssCalc16bPrint, Table31NamesWithOneBlankBetweenTheParts) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  fss::f2016::TPrintLists lists;
+  lists.Rows31 = {{"ЛИ ", " ВЭЙ ", "", "771234567859", "", "156"},
+                  {"ПАК", "ЮН ", "СУ ", "", "", "410"}};
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(), {{"R1T31ok", "1"}}, lists);
+  }));
+  const std::string bytes = FileBytes(rtf);
+  for (const char *name : {"\nЛИ ВЭЙ\\cell", "\nПАК ЮН СУ\\cell"})
+    EXPECT_NE(bytes.find(name), std::string::npos) << name;
+}
+
 // Table 1: the code's caption left-aligned; the start-of-period and month values of lines 2, 3
 // and 5 at the foot of their cells, line 6's centred; the name of line 10 at the foot, line 11's
 // centred.

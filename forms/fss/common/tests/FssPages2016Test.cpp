@@ -89,7 +89,8 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
                         .TitleWrite = {},
                         .Table6Write = {},
                         .Address = {.LineHeight = 284, .HouseLed = false},
-                        .FundBoxesBlank = false};
+                        .FundBoxesBlank = false,
+                        .Table31PartsTrimmed = false};
 
 using TRows = std::vector<std::vector<std::string>>;
 
@@ -142,7 +143,7 @@ std::string Printed(const TTempFolder &Folder, const TPrintValues &Values,
     P.Page.PageWrite();
     Table3PageWrite(P, Values, true);
     P.Page.PageWrite();
-    Table31PageWrite(P, Rows31, true);
+    Table31PageWrite(P, Rows31, true, false);
   });
 }
 
