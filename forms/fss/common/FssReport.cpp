@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace fss {
 
@@ -956,8 +957,12 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
           before->setMaximumWidth(before->fontMetrics().horizontalAdvance(before->text()) + 16);
       }
       QPushButton *after = take("BitBtn" + x + "Clear");
+      // A "<" points at the total it fills: it stands right of that cell.
+      QPushButton *pointing = nullptr;
+      if (before && before->text() == QStringLiteral("<"))
+        std::swap(pointing, before);
       QLabel *own = cellCaption(key);
-      if (!before && !after && !own) {
+      if (!before && !after && !pointing && !own) {
         Grid->addWidget(edit, line, int(c) + 1);
         continue;
       }
@@ -972,6 +977,8 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       if (before)
         h->addWidget(before);
       h->addWidget(edit, 1);
+      if (pointing)
+        h->addWidget(pointing);
       if (after)
         h->addWidget(after);
       Grid->addWidget(box, line, int(c) + 1);

@@ -217,8 +217,9 @@ TFormPatent::TFormPatent(const std::string &Caption, QWidget *Owner) : TLxFormMa
   }
   amounts[0]->setStyleSheet(QStringLiteral("background-color: #c0dcc0"));
   amounts[1]->setStyleSheet(QStringLiteral("background-color: #d4d0c8"));
+  // "<" right of the two fields it reads and writes, between the total and the previous period.
   auto *calc = LxButtonMake(this, "ButtonCalc", "<", "");
-  sums->addWidget(calc, 0, 2);
+  sums->addWidget(calc, 0, 2, 2, 1, Qt::AlignVCenter);
   connect(calc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
   layout->addStretch(1);
   ButtonsMake(this, layout, [this] { return FieldsCheck(); });

@@ -51,6 +51,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace fsscalc16b {
 namespace {
@@ -1627,13 +1628,16 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(QtToCp(fss::FormControl(r, "ButtonR2T7s16c1d2")->toolTip()),
             "Рассчитать сумму за отчетный квартал");
   // A button beside its cell, not in a bar under the table, its caption whole.
-  for (const auto &[button, cell] : {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"},
-                                     {"ButtonR1T3s5c3", "EditR1T3s5c3"},
-                                     {"ButtonR2T7s16c1d2", "EditR2T7s16c1d2"},
-                                     {"ButtonNS3", "EditNS3"}}) {
+  // A "<" stands right of the total it points at.
+  for (const auto &[button, cell, right] : {std::tuple{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2", false},
+                                            {"ButtonR1T3s5c3", "EditR1T3s5c3", true},
+                                            {"ButtonR2T6s1k3", "EditR2T6s1k3", true},
+                                            {"ButtonR2T7s16c1d2", "EditR2T7s16c1d2", false},
+                                            {"ButtonNS3", "EditNS3", false}}) {
     auto *b = static_cast<QPushButton *>(fss::FormControl(r, button));
+    QWidget *edit = fss::FormControl(r, cell);
     fss::FormTabOf(r, b);
-    EXPECT_TRUE(fss::SameLineBefore(b, fss::FormControl(r, cell))) << button;
+    EXPECT_TRUE(right ? fss::SameLineBefore(edit, b) : fss::SameLineBefore(b, edit)) << button;
     EXPECT_GE(b->width(), b->sizeHint().width()) << button;
   }
   EXPECT_TRUE(
@@ -2042,6 +2046,26 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
   for (const auto &row : workers->Rows())
     surnames.push_back(row[0]);
   EXPECT_EQ(surnames, (std::vector<std::string>{"ИВАНОВ", "ПЕТРОВ", "СИДОРОВ"}));
+}
+
+// The patent dialog that the list's Add opens: "<" stands right of the total and the previous
+// period, between the two.
+TEST_F(FssCalc16bWindow, PatentDialogsCalcButtonBetweenTotalAndPreviousPeriod) {
+  bool looked = false;
+  User().In("FormPatent").Then([&looked](QDialog *d) {
+    const auto box = [d](const char *Name) {
+      QWidget *w = ChildNamed(d, Name);
+      return QRect(w->mapTo(d, QPoint(0, 0)), w->size());
+    };
+    const QRect calc = box("ButtonCalc"), total = box("EditSumVsego"), before = box("EditBefore");
+    EXPECT_GE(calc.left(), total.right());
+    EXPECT_GT(calc.center().y(), total.center().y());
+    EXPECT_LT(calc.center().y(), before.center().y());
+    looked = true;
+    ClickButton(d, "BitBtnCancel");
+  });
+  Form->RowList("R1T45")->ButtonAdd->click();
+  EXPECT_TRUE(looked);
 }
 
 // The section I lists sort by their first columns from the start (the patents by the start

@@ -1480,14 +1480,17 @@ inline void FormMonthNames2017Expect(TFssReport &r) {
             "Апрель(absent)Июнь");
 }
 
-// The 2017 forms' row buttons beside the rows they fill, each before its row's cell, and no page
-// wider than the window.
+// The 2017 forms' row buttons beside the rows they fill, each before its row's cell (a "<" right
+// of the total it points at), and no page wider than the window.
 inline void FormRowButtons2017Expect(TFssReport &R) {
   FormTablesTicked(R);
   FormLookShow(R);
-  for (const auto &[button, cell] : {std::pair{"ButtonR2T6s1k3", "EditR2T6s1k3"},
-                                     {"ButtonR2T6s4k3", "EditR2T6s4k3"},
-                                     {"ButtonR2T6s3k2", "EditR2T6s3kB"},
+  for (const auto &[total, button] :
+       {std::pair{"EditR2T6s1k3", "ButtonR2T6s1k3"}, {"EditR2T6s4k3", "ButtonR2T6s4k3"}}) {
+    FormTabOf(R, FormControl(R, button));
+    EXPECT_TRUE(SameLineBefore(FormControl(R, total), FormControl(R, button))) << button;
+  }
+  for (const auto &[button, cell] : {std::pair{"ButtonR2T6s3k2", "EditR2T6s3kB"},
                                      {"ButtonR2T7s2c1d2", "EditR2T7s2c1d2"},
                                      {"ButtonR2T7s9c2", "EditR2T7s9c3"},
                                      {"ButtonR2T7s19c2", "EditR2T7s19c3"},
