@@ -583,9 +583,10 @@ TEST_F(AdvTest, ADamagedSettingsCardIsPassedOverAndTheWindowOpens) {
     base.FileNameSet(file);
     ASSERT_TRUE(base.BaseOpen());
     base.ItemsClear();
-    for (const auto &[k, v] : {std::pair{"К", "Реквизиты и параметры"},
-                               {"ПРМ", std::string(300, 'z').c_str()},
-                               {"ТПС", "О"}})
+    // Held here: a temporary in the loop's list would be gone before the loop reads it.
+    const std::string longValue(300, 'z');
+    for (const auto &[k, v] :
+         {std::pair{"К", "Реквизиты и параметры"}, {"ПРМ", longValue.c_str()}, {"ТПС", "О"}})
       base.FieldSet(k, v);
     ASSERT_TRUE(base.Append());
     base.BaseClose();
