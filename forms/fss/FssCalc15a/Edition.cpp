@@ -52,7 +52,7 @@ fss::TFssEdition EditionMake() {
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},
-      .AddressButtonLeads = false,
+      .AddressButtonLeads = true, // "Адрес по КЛАДР" captions the address line, no "Адрес"
       .PayerBesideRegNum = false,
       .CardOrder = fss::f2016::CardOrder, // the 2016 forms' order: table 6's tick after its cells
       .ImportFocused = false,             // the focus goes back where it was

@@ -1079,6 +1079,12 @@ TEST_F(FssCalc15aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
   ChosenCardNumbersCheckedAsTheyStandExpect();
 }
 
+// The 2015 title page's address line is captioned by its directory button, "Адрес по КЛАДР",
+// with the clear button beside the line: no label "Адрес" of its own.
+TEST_F(FssCalc15aWindow, AddressLineLedByItsDirectoryButton) {
+  fss::FormAddressLedByItsButtonExpect(*Form);
+}
+
 // Without the address directory the 2015 window says so at each build of the address line and
 // at the address entry, and leaves the line as it was.
 TEST_F(FssCalc15aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
