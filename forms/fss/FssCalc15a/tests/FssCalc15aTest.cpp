@@ -586,6 +586,9 @@ TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
       {"ButtonR1T2s15c2", {{"T2s1c5", "1.00"}, {"T2s14c5", "2.00"}}, "T2s15c5", "3.00"},
       {"ButtonR1T5s9c2", {{"T5s1c3", "1"}, {"T5s6c3", "2"}, {"T5s7c3", "3"}}, "T5s9c3", "6"},
       {"ButtonR1T5s9c2", {{"T5s6c6", "4"}, {"T5s7c6", "5"}}, "T5s9c6", "4"},
+      // Column 12 is row 1's copy, an empty one too; row 2 is no part of it.
+      {"ButtonR1T5s9c2", {{"T5s1c12", "7.5"}, {"T5s2c12", "1"}}, "T5s9c12", "7.5"},
+      {"ButtonR1T5s9c2", {{"T5s1c12", ""}}, "T5s9c12", ""},
       // Sums of decimal texts keep the operands' decimals, two-decimal sums always have two.
       {"ButtonR1T1s2c2", {{"T1s2c1d1", ""}, {"T1s2c1d2", ""}}, "T1s2c3", "0"},
       {"ButtonR1T1s12c2", {{"T1s13c3", ""}, {"T1s14c3", ""}}, "T1s12c3", "0.00"},
