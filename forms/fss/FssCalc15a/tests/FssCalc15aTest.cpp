@@ -422,16 +422,20 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
     const char *List;
     std::vector<std::string> Heads;
     std::vector<std::pair<int, const char *>> Least;
+    // Columns as wide as their sample exactly (heads narrower than it).
+    std::vector<std::pair<int, const char *>> Exact;
   } lists[] = {
       // Columns as the form numbers them: the picture's column 0 and the filler after the last
       // without a head.
       {"R1T31",
        {"", " Фамилия ", " Имя ", " Отчество ", "ИНН", "СНИЛС", "Гражданство", ""},
-       {{1, " ШШШШШШШ "}, {2, " ШШШШШШШШШ "}, {4, " 000000000000 "}, {5, " 000-000-000 00 "}}},
+       {{1, " ШШШШШШШ "}, {2, " ШШШШШШШШШ "}, {4, " 000000000000 "}, {5, " 000-000-000 00 "}},
+       {{4, " 000000000000 "}, {5, " 000-000-000 00 "}}},
       {"R1T45",
        {"", " № патента ", " Вид деятельности ", " Код вида ", "Дата начала", "Дата окончания",
         "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц", ""},
-       {{1, " ШШШШШШШШШШШШШ "}, {5, " 00.00.0000 "}, {6, " 000000 "}, {10, " 00000 "}}}};
+       {{1, " ШШШШШШШШШШШШШ "}, {5, " 00.00.0000 "}, {6, " 000000 "}, {10, " 00000 "}},
+       {}}};
   for (const auto &l : lists) {
     const fss::TFssRowList *list = Form->RowList(l.List);
     ASSERT_NE(list, nullptr) << l.List;
@@ -442,6 +446,9 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
     const QFontMetrics metrics(list->List->horizontalHeader()->font());
     for (const auto &[column, least] : l.Least)
       EXPECT_GE(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(least)))
+          << l.List << " " << column;
+    for (const auto &[column, sample] : l.Exact)
+      EXPECT_EQ(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(sample)))
           << l.List << " " << column;
   }
 }
