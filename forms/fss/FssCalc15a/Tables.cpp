@@ -113,7 +113,9 @@ void Table5Total(fss::TRowCalcTable &T) {
                          .Operands = {},
                          .Float = false,
                          .Focus = "PageControl1",
-                         .Hint = "Расчет (стр.1+2+3+6)"};
+                         .Hint = "Расчет (стр.1+2+3+6)",
+                         // Column 12 copies row 1: an empty cell stays empty.
+                         .Copied = rows.size() == 1};
       for (const char *r : rows)
         calc.Operands.push_back(Plus(std::string("T5s") + r + "c" + StrOfInt(c)));
       T.push_back(std::move(calc));

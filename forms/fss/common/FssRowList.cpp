@@ -265,8 +265,10 @@ void TFssRowList::ColumnsDefine() {
       const int least =
           own && !own->Least.empty() ? metrics.horizontalAdvance(CpToQt(own->Least)) : 0;
       const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
-      const bool share = own && own->Share > 0;
-      FLeast.push_back(std::max({share ? 0 : List->columnWidth(c), least, head}));
+      // A column with a share or a sample is as wide as these make it, not the table's default
+      // width: a sample is the column's width.
+      const bool sized = own && (own->Share > 0 || !own->Least.empty());
+      FLeast.push_back(std::max({sized ? 0 : List->columnWidth(c), least, head}));
     }
     List->setColumnWidth(c, FLeast.back());
   }

@@ -422,16 +422,20 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
     const char *List;
     std::vector<std::string> Heads;
     std::vector<std::pair<int, const char *>> Least;
+    // Columns as wide as their sample exactly (heads narrower than it).
+    std::vector<std::pair<int, const char *>> Exact;
   } lists[] = {
       // Columns as the form numbers them: the picture's column 0 and the filler after the last
       // without a head.
       {"R1T31",
        {"", " Фамилия ", " Имя ", " Отчество ", "ИНН", "СНИЛС", "Гражданство", ""},
-       {{1, " ШШШШШШШ "}, {2, " ШШШШШШШШШ "}, {4, " 000000000000 "}, {5, " 000-000-000 00 "}}},
+       {{1, " ШШШШШШШ "}, {2, " ШШШШШШШШШ "}, {4, " 000000000000 "}, {5, " 000-000-000 00 "}},
+       {{4, " 000000000000 "}, {5, " 000-000-000 00 "}}},
       {"R1T45",
        {"", " № патента ", " Вид деятельности ", " Код вида ", "Дата начала", "Дата окончания",
         "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц", ""},
-       {{1, " ШШШШШШШШШШШШШ "}, {5, " 00.00.0000 "}, {6, " 000000 "}, {10, " 00000 "}}}};
+       {{1, " ШШШШШШШШШШШШШ "}, {5, " 00.00.0000 "}, {6, " 000000 "}, {10, " 00000 "}},
+       {}}};
   for (const auto &l : lists) {
     const fss::TFssRowList *list = Form->RowList(l.List);
     ASSERT_NE(list, nullptr) << l.List;
@@ -442,6 +446,9 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
     const QFontMetrics metrics(list->List->horizontalHeader()->font());
     for (const auto &[column, least] : l.Least)
       EXPECT_GE(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(least)))
+          << l.List << " " << column;
+    for (const auto &[column, sample] : l.Exact)
+      EXPECT_EQ(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(sample)))
           << l.List << " " << column;
   }
 }
@@ -586,6 +593,9 @@ TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
       {"ButtonR1T2s15c2", {{"T2s1c5", "1.00"}, {"T2s14c5", "2.00"}}, "T2s15c5", "3.00"},
       {"ButtonR1T5s9c2", {{"T5s1c3", "1"}, {"T5s6c3", "2"}, {"T5s7c3", "3"}}, "T5s9c3", "6"},
       {"ButtonR1T5s9c2", {{"T5s6c6", "4"}, {"T5s7c6", "5"}}, "T5s9c6", "4"},
+      // Column 12 is row 1's copy, an empty one too; row 2 is no part of it.
+      {"ButtonR1T5s9c2", {{"T5s1c12", "7.5"}, {"T5s2c12", "1"}}, "T5s9c12", "7.5"},
+      {"ButtonR1T5s9c2", {{"T5s1c12", ""}}, "T5s9c12", ""},
       // Sums of decimal texts keep the operands' decimals, two-decimal sums always have two.
       {"ButtonR1T1s2c2", {{"T1s2c1d1", ""}, {"T1s2c1d2", ""}}, "T1s2c3", "0"},
       {"ButtonR1T1s12c2", {{"T1s13c3", ""}, {"T1s14c3", ""}}, "T1s12c3", "0.00"},
