@@ -807,18 +807,21 @@ TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
-// The sources are read under the document's year: a year typed into the field and not yet
-// checked leaves the import on the 2015 folder.
+// The sources and the tariff scale are read under the document's year: a year typed into the
+// field and not yet checked leaves the import on the 2015 folder and the 2015 scale.
 TEST_F(FssCalc15aImport, SourcesUnderTheDocumentsYear) {
   fss::TFssReport &r = *Form;
   ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
                           {{"1", "01", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}}}));
-  r.TitleSet("ГОД", "2016");
-  const std::vector<std::string> boxes = Import();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.front(), "Собщение: Рабочий год: " + OsNativePath(Year + "Init.LXB"));
-  EXPECT_EQ(r.Cell("T3s1c3"), "1000.00");
-  EXPECT_EQ(r.Cell("T6s1c6"), "0.2");
+  for (const char *typed : {"2016", "1990"}) {
+    r.TitleSet("ГОД", typed);
+    const std::vector<std::string> boxes = Import();
+    ASSERT_FALSE(boxes.empty()) << typed;
+    EXPECT_EQ(boxes.front(), "Собщение: Рабочий год: " + OsNativePath(Year + "Init.LXB")) << typed;
+    EXPECT_EQ(r.Cell("T3s1c3"), "1000.00") << typed;
+    EXPECT_EQ(r.Cell("T1s2c1Sym1"), "29.00") << typed;
+    EXPECT_EQ(r.Cell("T6s1c6"), "0.2") << typed;
+  }
 }
 
 // Each of the funds product's files, the scale and the personnel cards is read before anything
