@@ -575,6 +575,36 @@ TEST_F(FssCalc15aWindow, NextPeriodRecountsThePatents) {
   EXPECT_FALSE(r.Modified);
 }
 
+// Without a chosen period the step only says so under "Сообщение" with "Вернуться" and chooses
+// none; a cancelled question changes nothing: period, correction number and carried cells stay.
+TEST_F(FssCalc15aWindow, NextPeriodRefusedWithoutAPeriodAndWhenCancelled) {
+  fss::TFssReport &r = *Form;
+  r.ComboBoxPeriod->setCurrentIndex(-1);
+  std::string text, button;
+  User().In("Сообщение").Then([&](QDialog *b) {
+    text = BoxText(b);
+    for (QPushButton *p : b->findChildren<QPushButton *>())
+      if (p->isVisible())
+        button = QtToCp(p->text());
+    b->done(mrOK);
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(text, "\rНе указан текущий отчетный период!\r");
+  EXPECT_EQ(button, "Вернуться");
+  EXPECT_EQ(r.ComboBoxPeriod->currentIndex(), -1);
+  r.TitleSet("ПЕР", "06");
+  r.TitleSet("НКР", "002");
+  r.CellPut("T1s1c3", "5.00");
+  User().In("Внимание!").Answer(mrCancel);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Title("НКР"), "002");
+  EXPECT_EQ(r.Cell("T1s1B"), "");
+  EXPECT_FALSE(r.Modified);
+}
+
 // The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
 // with its previous period, the funeral benefit in the totals of tables 2 and 5.
 TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
