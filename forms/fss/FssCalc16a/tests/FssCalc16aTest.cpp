@@ -278,6 +278,43 @@ TEST(FssCalc16aCheck, RegistrationNumberCountsItsTypedDigits) {
         << line;
 }
 
+// Table 1's monthly contributions against table 3's base: the tolerance is one rouble up to 200
+// workers and a two-decimal share of the headcount over 200, never below one; the codes of the
+// zero tariff require "0" with no tolerance.
+TEST(FssCalc16aCheck, MonthlyContributionsWithinTheHeadcountsTolerance) {
+  const std::string left = "  ¦       ¦";
+  const auto row = [&left](const std::string &Rel, const std::string &Required) {
+    return left + std::string(28, ' ') + "¦" + Rel + "¦" + StrPadRight(Required, ' ', 30) +
+           "¦ОШИБКА";
+  };
+  const struct {
+    const char *Headcount, *Cipher;
+    std::vector<std::string> Lines;
+    std::string Tolerance; // as the rule of each of the three months ends
+  } cases[] = {
+      {"350", "051", {row(">=", "1998.25"), row("<=", "2001.75")}, "+/-1.75 "},
+      {"400", "051", {row(">=", "1998.00"), row("<=", "2002.00")}, "+/-2.00 "},
+      {"200", "051", {row(">=", "1999.00"), row("<=", "2001.00")}, "+/-1 "},
+      {"", "181", {row(">=", "1499.00"), row("<=", "1501.00")}, "+/-1 "},
+  };
+  for (const auto &c : cases) {
+    const std::vector<std::string> lines = CheckLines(Ratios(), {{"ГОД", "2016"},
+                                                                 {"ПЕР", "06"},
+                                                                 {"ЧСЛ", c.Headcount},
+                                                                 {"Шифр1", c.Cipher},
+                                                                 {"T3s4c4", "100000.00"}});
+    for (const std::string &line : c.Lines)
+      EXPECT_TRUE(HasLine(lines, line)) << c.Headcount << " " << line;
+    EXPECT_EQ(LinesWith(lines, c.Tolerance), 3u) << c.Headcount;
+  }
+  // The zero tariff: one row against "0" for each month.
+  const std::vector<std::string> zero = CheckLines(
+      Ratios(), {{"ГОД", "2016"}, {"ПЕР", "06"}, {"Шифр1", "121"}, {"T1s2c1Sym1", "5.00"}});
+  EXPECT_TRUE(HasLine(zero, left + StrPadLeft("5.00", ' ', 28) + "¦= ¦" +
+                                StrPadRight("0", ' ', 30) + "¦ОШИБКА"));
+  EXPECT_EQ(LinesWith(zero, "+/-1"), 0u);
+}
+
 // Table 7's rate ratios of the 2016 form name only the relief: two months and the total of
 // each state of the box, no table 6.1 case; none of them decides the outcome.
 TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
