@@ -1140,6 +1140,8 @@ QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Ca
   auto *panel = new QWidget(page);
   panel->setObjectName(Q("Panel" + Name));
   lay->addWidget(panel, 1);
+  // While the presence mark hides the list, the headings stay together under the mark.
+  lay->addStretch(0);
   if (tick) {
     connect(tick, &QCheckBox::toggled, this, [this, tickName] { TickShow(tickName); });
     connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
@@ -1520,7 +1522,8 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
   };
   std::string type;
   orgs->FindTypeOfCard(Firm.Ref(), type);
-  // The type is a number: "01" is a person's card as "1" is.
+  // Read as the catalogue reads its own field, as a number (fault mended: a person's card typed
+  // "01" was filled as a legal entity's, with the head's names and the KPP check).
   const bool person = IntOfStr(type) == 1;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
   std::string signer = person ? cells::NameJoined({get(&TDllOrgs08a::FindFNameOfCard),

@@ -730,6 +730,35 @@ TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
   r.hide();
 }
 
+// Table 1.1 unticked: its headings stand together under the presence mark, each as tall as its
+// lines, the free space below them; ticked, the list takes that space.
+TEST_F(FssCalc17bWindowTest, Table11HeadingsStayUnderTheMarkWhileTheListIsHidden) {
+  fss::TFssReport &r = *Form;
+  r.resize(1366, 708);
+  r.show();
+  r.PageControl1->setCurrentWidget(r.findChild<QWidget *>(QStringLiteral("TabSheetR2T61")));
+  QTest::qWait(20);
+  auto *tick = r.findChild<QCheckBox *>(QStringLiteral("CheckBoxR2T61ok"));
+  ASSERT_FALSE(tick->isChecked());
+  tick->click();
+  tick->click();
+  QTest::qWait(20);
+  ASSERT_FALSE(r.findChild<QWidget *>(QStringLiteral("PanelR2T61"))->isVisible());
+  int bottom = tick->geometry().bottom();
+  for (const char *name : {"LabelR2T61_Top0", "LabelR2T61_Top1"}) {
+    auto *l = r.findChild<QLabel *>(CpToQt(name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_LE(l->height(), l->heightForWidth(l->width()) + 4) << name;
+    EXPECT_LE(l->geometry().top(), bottom + 20) << name;
+    bottom = l->geometry().bottom();
+  }
+  tick->click();
+  QTest::qWait(20);
+  QWidget *panel = r.findChild<QWidget *>(QStringLiteral("PanelR2T61"));
+  EXPECT_GT(panel->height(), r.PageControl1->currentWidget()->height() / 2);
+  r.hide();
+}
+
 // The title page reads as the form: the tabs' captions, the lists' items, the tick's caption,
 // the address clear button's hint, the name only filled from the card, and the
 // representative's document line enabled only for the representative or no signer.
