@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
@@ -1670,6 +1671,44 @@ TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
   std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
   fss::ImportRefusedExpect(
       r, "T3s1c3", [&r] { ReportEdition().Import(r); }, "Main.LXB");
+}
+
+// A persons or cards file that is there but does not open ends the import with its name, the
+// window as it was; a rates card that does not open leaves the rate empty and the import goes on.
+TEST_F(FssCalc16aImport, SourceThatDoesNotOpenNamedInItsBox) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    std::string File;
+    bool Refused;
+  } cases[] = {
+      {Year + "DedUzav.LXB", true}, {Staff + "Main.LXB", true}, {Year + "Init.LXB", false}};
+  for (const auto &c : cases) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+    Persons("01", {{4, "1000"}});
+    std::filesystem::remove(OsNativePath(c.File));
+    std::ofstream(OsNativePath(c.File)) << "not a record file";
+    r.CellPut("T3s1c3", "5.00");
+    std::vector<std::string> boxes;
+    for (int i = 0; i < 6; ++i)
+      User().In("").Then([&boxes](QDialog *b) {
+        boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+        b->done(mrOK);
+      });
+    ReportEdition().Import(r);
+    User().Reset();
+    // The record engine's own box comes first.
+    std::erase_if(boxes, [](const std::string &B) { return B.starts_with("LxBase"); });
+    ASSERT_FALSE(boxes.empty()) << c.File;
+    EXPECT_EQ(boxes.back(),
+              c.Refused ? "Внимание!: \rНе удалось открыть файл:\r" + OsNativePath(c.File) + "\r"
+                        : "Сообщение: " + std::string(fss::f2016::ImportEndText2016))
+        << c.File;
+    EXPECT_EQ(r.Cell("T3s1c3"), c.Refused ? "5.00" : "1000.00") << c.File;
+    if (!c.Refused) {
+      EXPECT_EQ(r.Cell("T6s5k3"), "") << c.File;
+    }
+    EXPECT_TRUE(r.BitBtnImport->isEnabled()) << c.File;
+  }
 }
 
 // The sources and the scale are the document's year; each person's tariff is looked up on
