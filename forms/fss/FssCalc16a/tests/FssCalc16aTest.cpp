@@ -26,6 +26,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -417,6 +419,38 @@ TEST_F(FssCalc16aWindow, AddressLineLedByItsDirectoryButton) {
 TEST_F(FssCalc16aWindow, ListsShareTheirWidthByTheFormsParts) {
   fss::FormListSharesExpect(*Form, *Form->RowList("R1T31"), {25, 20, 20, 0, 0, 35});
   fss::FormListSharesExpect(*Form, *Form->RowList("R1T45"), {15, 10, 10, 0, 0, 10, 10, 10, 10, 10});
+}
+
+// On a 1366-pixel screen both lists fit their width, every column in sight, and a column sized
+// by its sample shows a full INN, SNILS and date whole.
+TEST_F(FssCalc16aWindow, ListsFitTheScreenAndShowTheirSamplesWhole) {
+  fss::TFssReport &r = *Form;
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "500100732259", "112-233-445 95", "860"});
+  r.RowList("R1T45")->Store.Add(
+      {"7700123", "Ремонт", "05", "20160131", "20161231", "1000.00", "0.00", "1.00", "", ""});
+  r.resize(1366, 740);
+  r.show();
+  for (const auto &[name, whole] :
+       {std::pair{"R1T31", std::vector<int>{4, 5}}, {"R1T45", std::vector<int>{4, 5}}}) {
+    fss::TFssRowList &l = *r.RowList(name);
+    l.Show();
+    r.PageControl1->setCurrentWidget(r.Control(std::string("TabSheet") + name));
+    QCoreApplication::processEvents();
+    int sum = 0;
+    for (int c = 0; c < l.List->columnCount(); ++c)
+      sum += l.List->columnWidth(c);
+    EXPECT_LE(sum, l.List->viewport()->width()) << name;
+    for (int c : whole) {
+      // What the cell's text needs, as the list's delegate measures it.
+      QStyleOptionViewItem option;
+      option.initFrom(l.List);
+      option.widget = l.List;
+      option.font = l.List->font();
+      const QModelIndex at = l.List->model()->index(0, c);
+      EXPECT_LE(l.List->itemDelegate()->sizeHint(option, at).width(), l.List->columnWidth(c))
+          << name << " " << c << " " << QtToCp(at.data().toString());
+    }
+  }
 }
 
 // The 2016 patents' list shows its dates as stored, with the characters moved.
