@@ -170,10 +170,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     LogWrite(0, E.MissingLog);
   } else if (!read) {
     // A source that is there but cannot be read ends the import with its name, the window as
-    // it was (house decisions 7 and 12).
-    LogWrite(0, " Импорт не выполнен: не открывается " + unopened);
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНе удалось открыть файл:\r" + OsNativePath(unopened) + "\r");
+    // it was.
+    FssImportUnopenedTell(unopened);
   } else {
     const int p = IntOfStr(period);
     for (const char *t : {"T1m", "T7m"})

@@ -92,7 +92,10 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
                                               previous, static_cast<const THeadVarFss &>(g), got,
                                               // The tariff as of the year field's January.
                                               R.Title("ГОД"));
-  if (!read) {
+  if (!read && !got.Unopened.empty()) {
+    // A persons or cards file that is there but does not open is named, not told missing.
+    FssImportUnopenedTell(got.Unopened);
+  } else if (!read) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
     LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");

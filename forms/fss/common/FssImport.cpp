@@ -2,8 +2,10 @@
 
 #include "forms/common/PersonnelReaders.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 
 #include <algorithm>
 #include <array>
@@ -98,6 +100,12 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   return true;
 }
 
+void FssImportUnopenedTell(const std::string &File) {
+  LogWrite(0, " Импорт не выполнен: не открывается " + File);
+  MsgCancelTextLast("Внимание!", "Отмена",
+                    "\rНе удалось открыть файл:\r" + OsNativePath(File) + "\r");
+}
+
 std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,
                              const std::string &Tariff) {
   return " " +
@@ -150,10 +158,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     const bool opens = TForeignBase(Sources.Init).Available();
     if (E.RatesRequired)
       return opens ? refuse(Sources.Init) : false;
-    // Missing or without its record the rate stays empty; one that is there but does not open
-    // is a source the import could not read.
-    if (!opens && OsFileExists(Sources.Init))
-      return false;
+    // Otherwise, missing, unopened or without its record, the rate stays empty and the import
+    // goes on.
   }
   if (!TForeignBase(Sources.DedUzav).Available())
     return false;

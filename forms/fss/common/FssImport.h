@@ -168,6 +168,10 @@ bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources 
                            const THeadVarFss &Books, TImportSectionsResult &Out,
                            const std::optional<std::string> &TariffYear = {});
 
+// An import ended by a source that is there but does not open: its log line and the box that
+// names the file (house decisions 7 and 12).
+void FssImportUnopenedTell(const std::string &File);
+
 // The log line of a person: the personnel card's name, or the notice that it is missing.
 std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,
                              const std::string &Tariff);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -250,6 +251,17 @@ void TFssRowList::ColumnsDefine() {
   // column's sample, "Дата окончания" over " 00.00.0000 ", would be cut short and not read: a
   // fault mended); the totals stand under their columns.
   const QFontMetrics metrics(List->horizontalHeader()->font());
+  // What a cell needs to show Text whole: the list's own margins come around it.
+  QStyleOptionViewItem cell;
+  cell.initFrom(List);
+  cell.widget = List;
+  cell.font = List->font();
+  cell.features = QStyleOptionViewItem::HasDisplay;
+  const auto shown = [&](const QString &Text) {
+    cell.text = Text;
+    return List->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), List).width() +
+           (List->showGrid() ? 1 : 0);
+  };
   // The picture and the filler column are narrower than a header's usual least section.
   if (picture || filler)
     for (QTableWidget *t : {List, Totals})
@@ -262,8 +274,12 @@ void TFssRowList::ColumnsDefine() {
       FLeast.push_back(FillerWidth);
     else {
       const TFssListColumn *own = LookOf(c);
+      // A sample is the text the cells must show whole, margins included (a twelve-digit INN
+      // was cut short).
       const int least =
-          own && !own->Least.empty() ? metrics.horizontalAdvance(CpToQt(own->Least)) : 0;
+          own && !own->Least.empty()
+              ? std::max(metrics.horizontalAdvance(CpToQt(own->Least)), shown(CpToQt(own->Least)))
+              : 0;
       const int head = metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth();
       // A column with a share or a sample is as wide as these make it, not the table's default
       // width: a sample is the column's width.
@@ -300,14 +316,31 @@ void TFssRowList::WidthsCompute() {
       shares += own->Share;
     else
       left -= FLeast[c];
+  // A share narrower than its column's least keeps that least, and the other shares divide
+  // what it leaves, so that the columns fit the list whenever their leasts do (the patents'
+  // last month went out of sight on a 1366-pixel screen).
+  std::vector<bool> held(FLeast.size(), false);
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t c = 0; c < FLeast.size(); ++c)
+      if (const TFssListColumn *own = LookOf(int(c));
+          own && own->Share > 0 && !held[c] &&
+          std::max(left, 0) * own->Share / shares < FLeast[c]) {
+        held[c] = again = true;
+        left -= FLeast[c];
+        shares -= own->Share;
+      }
+  }
   // The last share takes what the division leaves over, so that the columns fill the list.
   int given = 0, last = -1;
   for (size_t c = 0; c < FLeast.size(); ++c)
     if (const TFssListColumn *own = LookOf(int(c)); own && own->Share > 0) {
-      const int w = std::max(FLeast[c], std::max(left, 0) * own->Share / shares);
+      const int w = held[c] ? FLeast[c] : std::max(left, 0) * own->Share / shares;
       List->setColumnWidth(int(c), w);
-      given += w;
-      last = int(c);
+      if (!held[c]) {
+        given += w;
+        last = int(c);
+      }
     }
   if (last >= 0 && given < left)
     List->setColumnWidth(last, List->columnWidth(last) + left - given);

@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
@@ -416,7 +418,7 @@ TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
 }
 
 // The lists of tables 3.1 and 4.3 are headed as the 2015 form heads them, and a column is
-// never narrower than the text the form keeps it wide enough for.
+// never narrower than the text the form keeps it wide enough for, shown whole.
 TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
   const struct {
     const char *List;
@@ -447,9 +449,20 @@ TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
     for (const auto &[column, least] : l.Least)
       EXPECT_GE(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(least)))
           << l.List << " " << column;
-    for (const auto &[column, sample] : l.Exact)
-      EXPECT_EQ(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(sample)))
-          << l.List << " " << column;
+    // Exactly as wide as a cell needs to show the sample whole, between the list's grid lines.
+    for (const auto &[column, sample] : l.Exact) {
+      QStyleOptionViewItem cell;
+      cell.initFrom(list->List);
+      cell.widget = list->List;
+      cell.font = list->List->font();
+      cell.features = QStyleOptionViewItem::HasDisplay;
+      cell.text = CpToQt(sample);
+      const int need = list->List->style()
+                           ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list->List)
+                           .width() +
+                       (list->List->showGrid() ? 1 : 0);
+      EXPECT_EQ(list->List->columnWidth(column), need) << l.List << " " << column;
+    }
   }
 }
 

@@ -26,6 +26,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -42,6 +44,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <tuple>
@@ -453,6 +456,38 @@ TEST_F(FssCalc16aWindow, AddressLineLedByItsDirectoryButton) {
 TEST_F(FssCalc16aWindow, ListsShareTheirWidthByTheFormsParts) {
   fss::FormListSharesExpect(*Form, *Form->RowList("R1T31"), {25, 20, 20, 0, 0, 35});
   fss::FormListSharesExpect(*Form, *Form->RowList("R1T45"), {15, 10, 10, 0, 0, 10, 10, 10, 10, 10});
+}
+
+// On a 1366-pixel screen both lists fit their width, every column in sight, and a column sized
+// by its sample shows a full INN, SNILS and date whole.
+TEST_F(FssCalc16aWindow, ListsFitTheScreenAndShowTheirSamplesWhole) {
+  fss::TFssReport &r = *Form;
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "500100732259", "112-233-445 95", "860"});
+  r.RowList("R1T45")->Store.Add(
+      {"7700123", "Ремонт", "05", "20160131", "20161231", "1000.00", "0.00", "1.00", "", ""});
+  r.resize(1366, 740);
+  r.show();
+  for (const auto &[name, whole] :
+       {std::pair{"R1T31", std::vector<int>{4, 5}}, {"R1T45", std::vector<int>{4, 5}}}) {
+    fss::TFssRowList &l = *r.RowList(name);
+    l.Show();
+    r.PageControl1->setCurrentWidget(r.Control(std::string("TabSheet") + name));
+    QCoreApplication::processEvents();
+    int sum = 0;
+    for (int c = 0; c < l.List->columnCount(); ++c)
+      sum += l.List->columnWidth(c);
+    EXPECT_LE(sum, l.List->viewport()->width()) << name;
+    for (int c : whole) {
+      // What the cell's text needs, as the list's delegate measures it.
+      QStyleOptionViewItem option;
+      option.initFrom(l.List);
+      option.widget = l.List;
+      option.font = l.List->font();
+      const QModelIndex at = l.List->model()->index(0, c);
+      EXPECT_LE(l.List->itemDelegate()->sizeHint(option, at).width(), l.List->columnWidth(c))
+          << name << " " << c << " " << QtToCp(at.data().toString());
+    }
+  }
 }
 
 // The 2016 patents' list shows its dates as stored, with the characters moved.
@@ -1707,6 +1742,44 @@ TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
   std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
   fss::ImportRefusedExpect(
       r, "T3s1c3", [&r] { ReportEdition().Import(r); }, "Main.LXB");
+}
+
+// A persons or cards file that is there but does not open ends the import with its name, the
+// window as it was; a rates card that does not open leaves the rate empty and the import goes on.
+TEST_F(FssCalc16aImport, SourceThatDoesNotOpenNamedInItsBox) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    std::string File;
+    bool Refused;
+  } cases[] = {
+      {Year + "DedUzav.LXB", true}, {Staff + "Main.LXB", true}, {Year + "Init.LXB", false}};
+  for (const auto &c : cases) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+    Persons("01", {{4, "1000"}});
+    std::filesystem::remove(OsNativePath(c.File));
+    std::ofstream(OsNativePath(c.File)) << "not a record file";
+    r.CellPut("T3s1c3", "5.00");
+    std::vector<std::string> boxes;
+    for (int i = 0; i < 6; ++i)
+      User().In("").Then([&boxes](QDialog *b) {
+        boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+        b->done(mrOK);
+      });
+    ReportEdition().Import(r);
+    User().Reset();
+    // The record engine's own box comes first.
+    std::erase_if(boxes, [](const std::string &B) { return B.starts_with("LxBase"); });
+    ASSERT_FALSE(boxes.empty()) << c.File;
+    EXPECT_EQ(boxes.back(),
+              c.Refused ? "Внимание!: \rНе удалось открыть файл:\r" + OsNativePath(c.File) + "\r"
+                        : "Сообщение: " + std::string(fss::f2016::ImportEndText2016))
+        << c.File;
+    EXPECT_EQ(r.Cell("T3s1c3"), c.Refused ? "5.00" : "1000.00") << c.File;
+    if (!c.Refused) {
+      EXPECT_EQ(r.Cell("T6s5k3"), "") << c.File;
+    }
+    EXPECT_TRUE(r.BitBtnImport->isEnabled()) << c.File;
+  }
 }
 
 // The sources and the scale are the document's year; each person's tariff is looked up on
