@@ -355,8 +355,11 @@ std::vector<std::string> TFssRowList::Shown(const std::vector<std::string> &Row)
   return r;
 }
 
+// A row takes the dialog's texts as it hands them back (the dialogs do their own trimming and
+// formatting); only the dates are kept as YYYYMMDD. The next load normalises the cells.
 std::vector<std::string> TFssRowList::Stored(const std::vector<std::string> &Row) const {
-  std::vector<std::string> r = RowNormalized(Columns.Keys, Row);
+  std::vector<std::string> r = Row;
+  r.resize(Columns.Keys.size());
   for (size_t i = 0; i < r.size(); ++i)
     if (Columns.Keys[i].Kind == TCellKind::Date)
       r[i] = DateTextToYMD(StrTrim(r[i]), "");

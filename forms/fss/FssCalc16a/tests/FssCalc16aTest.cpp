@@ -1513,6 +1513,27 @@ TEST_F(FssCalc16aWindow, PatentsAmountsHeldWithTwoDecimals) {
     EXPECT_EQ(saved.FieldGet(key, "(absent)"), value) << key;
 }
 
+// A patent's texts come into the list as the dialog hands them back, blanks and all; the next
+// load trims them.
+TEST_F(FssCalc16aWindow, DialogTextsKeptAsTheyComeBackUntilTheNextLoad) {
+  fss::TFssReport &r = *Form;
+  fss::TFssRowList &patents = *r.RowList("R1T45");
+  User().In("FormPatent").Then([](QDialog *d) {
+    TypeInto(d, "EditNumber", " 7700123 ");
+    TypeInto(d, "EditSumVsego", "250");
+    ClickButton(d, "BitBtnOK");
+  });
+  patents.ButtonAdd->click();
+  ASSERT_EQ(patents.Store.Count(), 1);
+  EXPECT_EQ(patents.Store.Value(0, "П45_н"), " 7700123 ");
+  EXPECT_EQ(patents.Store.Value(0, "П45_У"), "250.00");
+  TLxBase card;
+  r.SaveFields(card);
+  r.LoadFields(card);
+  ASSERT_EQ(patents.Store.Count(), 1);
+  EXPECT_EQ(patents.Store.Value(0, "П45_н"), "7700123");
+}
+
 class FssCalc16aChange : public FssCalc16aWindow {
 protected:
   std::string File() const { return Job + "Main.LXB"; }
