@@ -653,6 +653,18 @@ TEST_F(FssCalc16aWindow, CellsTakeTheirKindsKeysAndFormsOnLeaving) {
 // The 2016 form's rate of table 6 row 5: one decimal, a digit over a selection taken.
 TEST_F(FssCalc16aWindow, RateTakesADigitOverASelection) { fss::FormRateOverSelectionExpect(*Form); }
 
+// A second minus before the rate's first is refused: "--5" would leave the field as 0.
+TEST_F(FssCalc16aWindow, RateTakesOneMinusOnly) {
+  auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, "EditR2T6s5k3"));
+  ASSERT_NE(e, nullptr);
+  e->setText(QStringLiteral("-5"));
+  e->setCursorPosition(0);
+  QTest::keyClicks(e, QStringLiteral("-"));
+  EXPECT_EQ(QtToCp(e->text()), "-5");
+  EditExitRun(e);
+  EXPECT_EQ(QtToCp(e->text()), "-5");
+}
+
 // The title page's labels, and those beside the tables, as the form words them.
 TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
   fss::TFssReport &r = *Form;
