@@ -373,7 +373,7 @@ std::vector<TFormSub> MonthSubs(const std::string &Table) {
     subs.push_back({"",
                     Table + "s*c1Sym" + m,
                     {Table + "s*c1pd" + m, Table + "s*c1pn" + m, Table + "m" + m},
-                    "дата, № платеж. поруч"});
+                    "дата, N платеж. поруч."});
   return subs;
 }
 
@@ -404,6 +404,21 @@ TFormPage PlainPage(const char *Name, const char *Caption, const char *Tick,
 
 } // namespace
 
+void Table2CountsBesideNames(TFormPage &Table2, const std::vector<TTable2Line> &Lines) {
+  Table2.Columns.erase(Table2.Columns.begin());
+  Table2.Heads.erase(Table2.Heads.begin() + 2);
+  Table2.Heads[3] = "Всего";
+  Table2.Groups.push_back({"Расходы", 3, 2});
+  Table2.NameColumns = {"T2s*c1"};
+  for (size_t i = 0; i < Lines.size(); ++i)
+    if (Lines[i].Count) {
+      // "(число случаев " of the print is "число случаев" beside the cell.
+      const std::string count = Lines[i].Count;
+      Table2.CellCaptions.push_back(
+          {"T2s" + StrOfInt(int(i + 1)) + "c1", count.substr(1, count.find_last_not_of(' '))});
+    }
+}
+
 std::vector<TFormPage> FormTables(const TPrintPages &Print) {
   std::vector<TFormPage> pages;
   // Table 1.
@@ -428,6 +443,7 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
     const std::string n = StrOfInt(int(i + 1));
     t2.Lines.push_back({n, name, n, lines2[i].Sub});
   }
+  Table2CountsBesideNames(t2, lines2);
   pages.push_back(t2);
   // Table 3; rows 5 to 8 stand under "из них:".
   {
@@ -496,6 +512,8 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
   // Tables 8 and 9.
   pages.push_back(
       PlainPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", "T8s", {"c3", "c4"}, {2, 3, 5, 6, 8}));
+  // The window captions table 8's sums without their unit (the print adds it).
+  pages.back().Heads[3] = "Сумма";
   pages.push_back(PlainPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", "T9s", {"c3"}, {2, 5}));
   // Table 10: the workplaces assessed and the workers examined.
   {

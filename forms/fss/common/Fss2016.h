@@ -62,6 +62,10 @@ std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFor
                                  const TPageLayout &Layout);
 // The 2016 forms' tables with the print's wording (table 5's lines those of Print).
 std::vector<TFormPage> FormTables(const TPrintPages &Print = {});
+// Table 2 as the forms' windows word it: each count of cases or recipients beside its line's
+// name under the caption the print leads it in with (Lines, by line), no column of its own; the
+// expenses' columns "Всего" and the federal budget's part under one head "Расходы".
+void Table2CountsBesideNames(TFormPage &Table2, const std::vector<TTable2Line> &Lines);
 // One page per table over the cells (the row lists have pages of their own).
 std::vector<TCellPage> Pages(const TCellTable &Cells, const TPageLayout &Layout,
                              const TPrintPages &Print = {});

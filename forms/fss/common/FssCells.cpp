@@ -113,7 +113,8 @@ void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key)
   const std::string before = Text.substr(0, size_t(Pos));
   const std::string after = Text.substr(std::min(Text.size(), size_t(Pos + SelLength)));
   const std::string rest = before + after;
-  // A minus at the start only, and one: "--5" is no number.
+  // A minus at the start only, and one (fault mended: "--5" is no number, and leaving the
+  // field turned it into 0).
   if (Key == '-') {
     if (Pos != 0 || rest.find('-') != std::string::npos)
       Key = 0;
@@ -252,9 +253,10 @@ int KeyRank(const std::vector<std::vector<std::string>> &Order, const std::strin
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
   for (const TCellKey &c : Table)
     if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
-      TextSet(edit, c.Stored ? StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X"
-                                                                                     : c.Default))
-                             : c.Default);
+      TextSet(edit,
+              c.Stored
+                  ? StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : c.Default))
+                  : c.Default);
 }
 
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {

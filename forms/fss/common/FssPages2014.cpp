@@ -1540,15 +1540,6 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   t2.Columns.push_back("T2NS*");
   // The codes are headed as the import's panel: the payroll product they are taken from.
   t2.Heads.back() = "Начисления, по которым импортируются данные из программы \"Мирван\"";
-  if (F.CellsCaptioned) {
-    // Each count beside its row's name under the caption the print gives it; the expenses'
-    // columns under one head.
-    t2.Columns.erase(t2.Columns.begin());
-    t2.Heads.erase(t2.Heads.begin() + 2);
-    t2.Heads[3] = "Всего";
-    t2.Groups.push_back({"Расходы", 3, 2});
-    t2.NameColumns = {"T2s*c1"};
-  }
   for (size_t i = 0; i < Table2Lines.size(); ++i) {
     std::string name;
     for (const char *part : Table2Lines[i].Name)
@@ -1557,13 +1548,9 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     if (Table2Lines[i].Heading)
       t2.Lines.push_back({"", Table2Lines[i].Heading, "", false, true});
     t2.Lines.push_back({n, name, n, Table2Lines[i].Sub});
-    if (F.CellsCaptioned && Table2Lines[i].Count) {
-      // "(число случаев " of the print is "число случаев" beside the cell.
-      std::string count = Table2Lines[i].Count;
-      count = count.substr(1, count.find_last_not_of(' '));
-      t2.CellCaptions.push_back({"T2s" + n + "c1", count});
-    }
   }
+  if (F.CellsCaptioned)
+    f2016::Table2CountsBesideNames(t2, Table2Lines);
   pages.push_back(t2);
   f2016::TFormPage t3 = GridFormPage("TabSheetR1T3", "Таб.&3", "", Table3Of(F));
   // Rows 5 on stand under "из них:", a word of the window the print leaves out.

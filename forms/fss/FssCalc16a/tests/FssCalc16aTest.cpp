@@ -565,6 +565,40 @@ TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
   }
 }
 
+// The paid contributions' month lines of tables 1 and 7 are captioned as the form's window
+// words them (the print heads its columns "№ платеж. поруч" apart).
+TEST_F(FssCalc16aWindow, PaymentOrderLinesCaptionedAsTheForm) {
+  for (const char *page : {"TabSheetR1T1", "TabSheetR2T7"}) {
+    EXPECT_TRUE(fss::FormPageHasLabel(*Form, page, "дата, N платеж. поруч.")) << page;
+    EXPECT_FALSE(fss::FormPageHasLabel(*Form, page, "дата, № платеж. поруч")) << page;
+  }
+}
+
+// Table 2's counts stand beside their lines' names, each under its own caption, in no column
+// of their own; the expenses are "Всего" and the federal part under one head "Расходы". Table
+// 8's sums are headed "Сумма" in the window, the print adding the unit.
+TEST_F(FssCalc16aWindow, CountsBesideTheirNamesAndTheHeadsAsTheForm) {
+  fss::TFssReport &r = *Form;
+  std::vector<std::string> labels, cells;
+  for (int row : {1, 2, 3, 4, 5, 6, 9, 10, 11}) {
+    labels.push_back("LabelR1T2s" + StrOfInt(row) + "c1");
+    cells.push_back("EditR1T2s" + StrOfInt(row) + "c1");
+  }
+  std::vector<fss::TCellCaptionLook> looks;
+  for (size_t i = 0; i < labels.size(); ++i)
+    looks.push_back(
+        {labels[i].c_str(), i < 6 ? "число случаев" : "количество получателей", cells[i].c_str()});
+  fss::FormCellCaptionsExpect(r, looks);
+  for (int row : {7, 8, 12, 13, 14, 15, 16})
+    EXPECT_EQ(fss::FormControl(r, "EditR1T2s" + StrOfInt(row) + "c1"), nullptr) << row;
+  EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR1T2", "Число случаев (количество получателей)"));
+  EXPECT_FALSE(fss::FormPageHasLabel(r, "TabSheetR1T2", "Расходы: всего"));
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T2s_c4"), "Всего");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T2s_c45"), "Расходы");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T8s_c4"), "Сумма");
+  EXPECT_NE(Printed().find("Сумма (руб., коп.)"), std::string::npos);
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes;
 // in both OKVED codes a typed comma becomes a point.
 // The budget's partial financing on table 6's page is the user's to tick, and is kept.
@@ -690,6 +724,18 @@ TEST_F(FssCalc16aWindow, CellsTakeTheirKindsKeysAndFormsOnLeaving) {
 
 // The 2016 form's rate of table 6 row 5: one decimal, a digit over a selection taken.
 TEST_F(FssCalc16aWindow, RateTakesADigitOverASelection) { fss::FormRateOverSelectionExpect(*Form); }
+
+// A second minus before the rate's first is refused: "--5" would leave the field as 0.
+TEST_F(FssCalc16aWindow, RateTakesOneMinusOnly) {
+  auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, "EditR2T6s5k3"));
+  ASSERT_NE(e, nullptr);
+  e->setText(QStringLiteral("-5"));
+  e->setCursorPosition(0);
+  QTest::keyClicks(e, QStringLiteral("-"));
+  EXPECT_EQ(QtToCp(e->text()), "-5");
+  EditExitRun(e);
+  EXPECT_EQ(QtToCp(e->text()), "-5");
+}
 
 // The title page's labels, and those beside the tables, as the form words them.
 TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
