@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -995,6 +996,156 @@ TEST(FssCalc12aCheck, DescriptionLines) {
 // none).
 TEST_F(FssCalc12aWindow, CheckCountsTheEmptiedListAsZero) {
   fss::FormCheckCountsEmptiedListExpect(*Form, ReportEdition(), "2012");
+}
+
+// Table 3.1 in the 2012 check: the persons' dates are checked line by line, in the order the
+// list shows them, only while the table is in the report (an end date before the issue date
+// fails with both dates as DD.MM.YYYY, a missing one holds); the totals against table 3 row 5
+// run either way.
+TEST_F(FssCalc12aWindow, Table31DatesOnlyWhileTheTableIsInTheReport) {
+  fss::TFssReport &r = *Form;
+  const std::string b(1, '\xA6');
+  const auto value = [&b](const std::string &L, const char *Rel, const std::string &R,
+                          const char *Verdict) {
+    return "  " + b + std::string(7, ' ') + b + StrPadLeft(L, ' ', 28) + b + Rel + b +
+           StrPadRight(R, ' ', 30) + b + Verdict;
+  };
+  const auto label = [&b](const char *No, const std::string &L, const char *Rel,
+                          const std::string &R) {
+    return No + b + std::string(7, ' ') + b + StrPadRight(L, ' ', 28) + b + Rel + b +
+           StrPadRight(R, ' ', 30) + b;
+  };
+  const auto dates = [&](int Line, const char *End, const char *Issue, const char *Verdict) {
+    const std::string n = std::to_string(Line);
+    return std::vector<std::string>{
+        label("1 ", "Таблица 3.1 графа 4", ">=", "Таблица 3.1 графа 3"),
+        label("  ", "строка " + n + ", если указана", "  ", "строка " + n),
+        value(End, ">=", Issue, Verdict)};
+  };
+  const auto has = [](const std::string &Text, const std::vector<std::string> &Block) {
+    std::string joined;
+    for (const std::string &l : Block)
+      joined += l + "\n";
+    return Text.find(joined) != std::string::npos;
+  };
+  TLxBase card;
+  // Read in the order of the record, shown by surname: ЯКОВЛЕВ is line 2.
+  for (const auto &[key, text] :
+       std::vector<std::pair<const char *, const char *>>{{"П3_1_Ф", "ЯКОВЛЕВ"},
+                                                          {"П3_1_Д1", "20120301"},
+                                                          {"П3_1_Д2", "20120201"},
+                                                          {"П3_1_Ф", "АНДРЕЕВ"},
+                                                          {"П3_1_Д1", "20120115"},
+                                                          {"П3_1_Д2", ""}})
+    card.ItemAdd(key, text);
+  r.LoadFields(card);
+  for (const auto &[key, text] :
+       std::vector<std::pair<const char *, const char *>>{{"StrNum", "1234567890"},
+                                                          {"Kod_Podch", "12345"},
+                                                          {"ГОД", "2012"},
+                                                          {"Шифр1", "51"},
+                                                          {"ЧСЛ", "5"},
+                                                          {"ИНВ", "2"}})
+    r.TitleSet(key, text);
+  const auto memoOf = [this](const char *Window, int Result) {
+    auto text = std::make_shared<std::string>();
+    User().In(Window).Then([text, Result](QDialog *w) {
+      *text = MemoText(w);
+      w->done(Result);
+    });
+    return text;
+  };
+  const auto shown = memoOf("Результаты проверки", mrOK);
+  EXPECT_TRUE(ReportEdition().Check(r, true));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown->find("если указана"), std::string::npos);
+  EXPECT_TRUE(
+      has(*shown, {label("2 ", "Ф-4 раздел 1 табл. 3.1", "= ", "Ф-4 раздел 1 табл. 3 строка 5"),
+                   label("  ", "\"Итого выплат\" по графе 5", "  ", "графа 3"),
+                   value("0.00", "= ", "", "ИСТИНА")}));
+  EXPECT_TRUE(has(*shown, {value("2", "= ", "2", "ИСТИНА")}));
+  Form->findChild<QCheckBox *>(QStringLiteral("CheckBoxR1T31ok"))->setChecked(true);
+  const auto errors = memoOf("Ошибки", mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(has(*errors, dates(2, "01.02.2012", "01.03.2012", "ОШИБКА")));
+  EXPECT_EQ(errors->find("строка 1, если указана"), std::string::npos);
+  // The end date put after the issue date: both lines hold, the one without an end date too.
+  r.RowList("R1T31")->Store.ValueSet(1, "П3_1_Д2", "20130301");
+  const auto held = memoOf("Результаты проверки", mrOK);
+  EXPECT_TRUE(ReportEdition().Check(r, true));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(has(*held, dates(1, "", "15.01.2012", "ИСТИНА")));
+  EXPECT_TRUE(has(*held, dates(2, "01.03.2013", "01.03.2012", "ИСТИНА")));
+}
+
+// The 2012 list of disabled persons through its buttons: Добавить opens "Раздел 3.1" with a copy
+// of the selected person and adds it beside that one, which stays selected; Исправить marks the
+// report changed even when nothing was changed; Удалить asks first, and the last one deleted
+// leaves the list empty with Исправить and Удалить off, its count 0 and nothing stored.
+TEST_F(FssCalc12aWindow, PersonsAddedEditedAndDeletedByTheButtons) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, text] :
+       std::vector<std::pair<const char *, const char *>>{{"П3_1_Ф", "ИВАНОВ"},
+                                                          {"П3_1_И", "ИВАН"},
+                                                          {"П3_1_Д1", "20120315"},
+                                                          {"П3_1_Д2", "20121231"},
+                                                          {"П3_1_У", "100"},
+                                                          {"П3_1_1", "10.5"}})
+    card.ItemAdd(key, text);
+  r.LoadFields(card);
+  fss::TFssRowList &list = *r.RowList("R1T31");
+  const auto totals = [&list] {
+    const std::vector<std::string> t = list.TotalsShown();
+    return t.at(0) + "|" + t.at(5) + "|" + t.at(7);
+  };
+  EXPECT_EQ(totals(), "1|100.00|10.50");
+  list.List->selectRow(0);
+  r.Modified = false;
+  std::string opened;
+  User().In("FormSmall").Then([&opened](QDialog *d) {
+    opened = QtToCp(d->windowTitle());
+    for (const char *f :
+         {"EditName0", "EditName1", "EditSDate1", "EditSDate2", "EditSumVsego", "EditMonth1"})
+      opened += "|" + QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(f))->text());
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnAdd");
+  EXPECT_EQ(opened, "Раздел 3.1|ИВАНОВ|ИВАН|15.03.2012|31.12.2012|100.00|10.50");
+  ASSERT_EQ(list.Rows().size(), 2u);
+  EXPECT_EQ(list.Rows()[0], list.Rows()[1]);
+  EXPECT_EQ(list.Selected(), 0);
+  EXPECT_TRUE(r.Modified);
+  EXPECT_EQ(totals(), "2|200.00|21.00");
+  r.Modified = false;
+  User().In("FormSmall").Press("BitBtnOK");
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnEdit");
+  EXPECT_TRUE(r.Modified);
+  std::string asked;
+  User().In("Внимание!").Then([&asked](QDialog *b) {
+    asked = BoxText(b);
+    for (QPushButton *p : b->findChildren<QPushButton *>())
+      if (!p->text().isEmpty())
+        asked += "|" + QtToCp(p->text());
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "PanelR1T31LxMasterBitBtnDel");
+  EXPECT_EQ(asked, "\rУдалить запись?\r|Удалить|Отменить");
+  EXPECT_EQ(list.Rows().size(), 2u);
+  for (int n = 0; n < 2; ++n) {
+    User().In("Внимание!").Answer(mrOK);
+    ClickButton(&r, "PanelR1T31LxMasterBitBtnDel");
+  }
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(list.Rows().empty());
+  EXPECT_FALSE(list.ButtonEdit->isEnabled());
+  EXPECT_FALSE(list.ButtonDelete->isEnabled());
+  EXPECT_TRUE(list.ButtonAdd->isEnabled());
+  EXPECT_EQ(totals(), "0||");
+  r.SaveFields(card);
+  for (bool at = card.ItemFirst(); at; at = card.ItemNext())
+    EXPECT_FALSE(card.ItemNameGet().starts_with("П3_1_")) << card.ItemNameGet();
 }
 
 // A report that holds: the results shown under their headings with the header line when asked
