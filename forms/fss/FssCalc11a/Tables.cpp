@@ -55,7 +55,8 @@ fss::TRowCalc Share(const std::string &Button, const std::string &Target, const 
   return {.Button = Button,
           .Target = Target,
           .Operands = {fss::Plus(Part)},
-          .Denominator = {fss::Plus(Base)}};
+          .Denominator = {fss::Plus(Base)},
+          .ZeroAtOwnDecimals = true};
 }
 
 // Table 4.1's line 5: the register entry's date and number beside its name, each under its own

@@ -214,6 +214,9 @@ TRowCalcTable RowCalcsMake() {
   }
   Sums(t, "ButtonR2T7s8c2", "T7", 8, {1, 2, 3, 4, 5, 6, 7}, {"c3"}, true, "Рассчитать");
   Sums(t, "ButtonR2T7s14c2", "T7", 14, {10, 11, 12, 13}, {"c3"}, false, "Рассчитать");
+  // The shares of these forms take a base or a part typed "-" or "-0" as zero.
+  for (TRowCalc &c : t)
+    c.ZeroAtOwnDecimals = !c.Denominator.empty();
   return t;
 }
 

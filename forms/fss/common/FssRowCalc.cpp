@@ -39,8 +39,11 @@ std::string RowCalcValue(const TRowCalc &Row,
   if (!Row.Denominator.empty()) {
     const std::string num = DecimalSum(Row.Operands, Get, Num);
     const std::string den = DecimalSum(Row.Denominator, Get, Num);
-    if (NumStrIsZero(den))
-      return NumStrIsZero(num) ? "0.00" : "100.00";
+    const auto zero = [&Row, &Num](const std::string &T) {
+      return Row.ZeroAtOwnDecimals ? Num.NumStrIsZeroRounded(T) : NumStrIsZero(T);
+    };
+    if (zero(den))
+      return zero(num) ? "0.00" : "100.00";
     return Num.StrOfFloat(2, Num.FloatOfStr(num) / Num.FloatOfStr(den) * 100);
   }
   if (Row.Float) {

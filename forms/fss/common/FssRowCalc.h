@@ -35,6 +35,10 @@ struct TRowCalc {
   // A share: the operands' sum in per cent of these operands' sum, two decimals; a zero
   // denominator gives "0.00" over a zero numerator and "100.00" over any other.
   std::vector<TRowOperand> Denominator = {};
+  // A share's zero test: the text written at its own decimals by the edition's reading equals
+  // zero so written (the 2011 to 2014 forms: "-" and "-0" are zero); else the signed comparison
+  // with "0".
+  bool ZeroAtOwnDecimals = false;
   // The first operand's text copied as it stands, not put in the target's form.
   bool Copied = false;
   // The target keeps the look of a typed cell though the button fills it.

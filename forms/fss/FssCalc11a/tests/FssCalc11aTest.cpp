@@ -1119,6 +1119,8 @@ TEST_F(FssCalc11aWindow, RowButtonsSumAndBalanceAsTheForm) {
        {{"T8s10c4", "10.5"}}},
       {{{"T9s1c3", "1"}, {"T9s3c3", "2"}}, "ButtonR2T9s4c2", {{"T9s4c3", "3"}}},
       {{{"T4s1c3", "3"}, {"T4s2c3", "1"}}, "ButtonR1T4s3c2", {{"T4s3c3", "33.33"}}},
+      // A base typed "-" is zero.
+      {{{"T4s4c3", "-"}, {"T4s5c3", "1"}}, "ButtonR1T4s6c2", {{"T4s6c3", "100.00"}}},
       {{{"NS1", "3,26"}, {"NS3", "42"}}, "BitBtnNS3Clear", {{"NS3", ""}, {"NS1", "3,26"}}},
   };
   for (const auto &c : cases) {

@@ -672,6 +672,10 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
       {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.230"}}},
       {{{"T1s13c3", "99.995"}}, "ButtonR1T1s12c2", {{"T1s12c3", "100.00"}}},
       {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
+      // A share's base typed "-" or "-0" is zero: a part over it gives "100.00".
+      {{{"T41s4c3", "-"}, {"T41s5c3", "5"}, {"T41s4c4", "-0"}, {"T41s5c4", "2"}},
+       "ButtonR1T41s6c2",
+       {{"T41s6c3", "100.00"}, {"T41s6c4", "100.00"}}},
       // Table 8's "7" copies row 8's texts unchanged, an empty one too.
       {{{"T8s8c3", "3"}, {"T8s8c4", "12.5"}, {"T8s7c3", "9"}, {"T8s7c4", "9"}},
        "ButtonR2T8s7c2",

@@ -1314,6 +1314,8 @@ TEST_F(FssCalc13aWindow, RowButtonsByTheFormsRules) {
        {{"T4s1c3", "4"}, {"T4s2c3", "1"}, {"T4s2c5", "1"}},
        {{"T4s3c3", "25.00"}, {"T4s3c4", "0.00"}, {"T4s3c5", "100.00"}}},
       {"ButtonR1T41s6c2", {{"T41s4c6", "8"}, {"T41s5c6", "2"}}, {{"T41s6c6", "25.00"}}},
+      // A base typed "-" is zero.
+      {"ButtonR1T41s6c2", {{"T41s4c6", "-"}, {"T41s5c6", "2"}}, {{"T41s6c6", "100.00"}}},
       {"ButtonR1T42s4c2", {{"T42s2c4", "3"}, {"T42s3c4", "1"}}, {{"T42s4c4", "33.33"}}},
       {"ButtonR1T43s3c2", {{"T43s1c3", "200"}, {"T43s2c3", "150"}}, {{"T43s3c3", "75.00"}}},
       {"ButtonR1T44s5c2",

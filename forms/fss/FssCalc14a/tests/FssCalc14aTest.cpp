@@ -1008,16 +1008,24 @@ TEST_F(FssCalc14aWindow, RowButtons) {
     for (const auto &[key, value] : c.Then)
       EXPECT_EQ(r->Cell(key), value) << key;
   }
-  // Typed and not yet left: a sum of the texts keeps their decimals, a two-decimal sum two.
+  // Typed and not yet left: a sum of the texts keeps their decimals, a two-decimal sum two; a
+  // share's base typed "-0" is zero.
   auto r = Make();
   TLxBase empty;
   r->LoadFields(empty);
-  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"T1s2c1d1", "100"}, {"T1s2c1d2", "20.5"}, {"T1s1c3", "1"}, {"T1s4c3", "2"}})
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s2c1d1", "100"},
+                                                          {"T1s2c1d2", "20.5"},
+                                                          {"T1s1c3", "1"},
+                                                          {"T1s4c3", "2"},
+                                                          {"T41s4c6", "-0"},
+                                                          {"T41s5c6", "2"}})
     fss::CellEdit(r.get(), key)->setText(CpToQt(value));
   ClickButton(r.get(), "ButtonR1T1s2c2");
   ClickButton(r.get(), "ButtonR1T1s8c2");
+  ClickButton(r.get(), "ButtonR1T41s6c2");
   EXPECT_EQ(r->Cell("T1s2c3") + " " + r->Cell("T1s8c3"), "120.5 123.50");
+  EXPECT_EQ(r->Cell("T41s6c6"), "100.00");
 }
 
 // The next quarter of the year: the period moved, the correction number "0", the totals of
