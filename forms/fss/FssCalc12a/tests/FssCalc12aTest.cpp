@@ -1250,20 +1250,37 @@ protected:
   std::string File() const { return Job + "Main.LXB"; }
 };
 
-// A 2012 card written anew by "Сохранить" holds its items in the order the form reads them: the
-// title, the address, tables 1 to 3, the persons of table 3.1, tables 4 to 9, the marks last.
+// A 2012 card written anew by "Сохранить" holds its items in the order the form writes them: the
+// title with the year after the OKVED code, the address, tables 1 to 3 (table 1 row by row with
+// its previous period, table 3's previous periods after its rows), the persons of table 3.1,
+// tables 4 to 9 (table 4.2 column 3 first, table 7's previous periods after its rows, table 8
+// row by row), the marks last.
 TEST_F(FssCalc12aChange, NewCardWrittenInTheFormsOrder) {
   fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2012", "06 / ", "0", "20120715", "1"}, File(),
                           {{"EditOKATO", "45000000"},
                            {"EditR1T1s1c3", "1.00"},
+                           {"EditR1T1s2c1d1", "1.00"},
+                           {"EditR1T1s2c3", "1.00"},
+                           {"EditR1T1s2B", "1.00"},
                            {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T3s1B", "2.00"},
+                           {"EditR1T3s7c3", "2.00"},
                            {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T42s1c4", "1"},
+                           {"EditR1T42s5c3", "01.02.2012"},
                            {"EditR1T5s1c3", "4.00"},
                            {"EditR2T6s1c3", "5.00"},
-                           {"EditR2T7s1c3", "6.00"}},
+                           {"EditR2T7s1c3", "6.00"},
+                           {"EditR2T7s1B", "6.00"},
+                           {"EditR2T7s16c3", "6.00"},
+                           {"EditR2T8s1c4", "1.00"},
+                           {"EditR2T8s2c3", "1"}},
                           {"CheckBoxR1T31ok"}, {"Ошибки"},
-                          {"ULFL", "StrNum", "OKATO", "Year", "РИ", "T1s1c3", "T3s1c3", "П3_1_Ф",
-                           "T4s1c3", "T5s1c3", "T6s1c3", "T7s1c3", "R1T31ok"});
+                          {"ULFL",    "StrNum",  "OKATO",  "OKVED",  "Year",     "НКР",
+                           "ГОД",     "Шифр1",   "РИ",     "T1s1c3", "T1s2c1d1", "T1s2c3",
+                           "T1s2B",   "T3s1c3",  "T3s7c3", "T3s1B",  "П3_1_Ф",   "T4s1c3",
+                           "T42s5c3", "T42s1c4", "T5s1c3", "T6s1c3", "T7s1c3",   "T7s16c3",
+                           "T7s1B",   "T8s1c4",  "T8s2c3", "R1T31ok"});
 }
 
 // A 2011 document becomes a 2012 one as it stands and says so; back to 2011 is refused with
