@@ -1116,6 +1116,30 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
                                                     "1000.00", "1000.00"}}));
 }
 
+// Every addition of the import is rounded to kopecks as it is made: a person's running sums
+// month by month, each person's value into its cell, each benefit payment into table 2.
+TEST_F(FssCalc12aImport, SumsRoundedToKopecksAtEveryAddition) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(
+      Funds + "DedUzav.LXB",
+      {{"1", "01", {{"ИТ", MonthValues({{7, "0.005"}, {8, "0.005"}, {9, "0.005"}})}}, {}, {}},
+       {"2", "01", {{"ИТ", MonthValues({{7, "0.005"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"3", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(
+        PayTotalsFile(Tmp / "Mirvan/Data", "2012", m),
+        m == 7 ? std::vector<TPayTotal>{{"3", "1", "", "0.005"}, {"3", "2", "", "0.005"}}
+               : std::vector<TPayTotal>{}));
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  // 0.01, 0.02, 0.03 through the quarter and 0.01 of the second person; July 0.01 twice.
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T3s1c3", "0.04"}, {"T3s1c4", "0.02"}, {"T3s1c5", "0.01"}, {"T2s1c4", "0.02"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
 // With the year field changed to 2013 the sources are still those of the document's 2012, but
 // the disability certificate is the one that holds 31 September of the year field; the report
 // stays unmarked, so Отменить after the import closes without the question.
