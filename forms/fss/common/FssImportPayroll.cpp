@@ -93,8 +93,14 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
           count(r.Count);
       }
       if (!matched) {
-        got.Unlisted.push_back(code);
-        got.UnlistedMonth.push_back(month);
+        const bool none = std::all_of(lists.begin(), lists.end(),
+                                      [](const std::vector<std::string> &L) { return L.empty(); });
+        const long times =
+            E.UnlistedEachKind && none ? std::count(benefits.begin(), benefits.end(), code) : 1;
+        for (long k = 0; k < times; ++k) {
+          got.Unlisted.push_back(code);
+          got.UnlistedMonth.push_back(month);
+        }
       }
     }
   }

@@ -1140,6 +1140,33 @@ TEST_F(FssCalc12aImport, SumsRoundedToKopecksAtEveryAddition) {
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
+// A benefit total that no row takes is told with its error box before its month's box: once
+// while a row has a list, and once for each entry of its code among the accrual kinds when
+// every list is emptied.
+TEST_F(FssCalc12aImport, UnlistedBenefitToldByTheKindsWhenEveryListIsEmpty) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB", {}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {}));
+  ASSERT_TRUE(
+      AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"3", "9.1.01.1"}, {"3", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2012", m),
+                              m == 1 ? std::vector<TPayTotal>{{"3", "1", "2", "10"}}
+                                     : std::vector<TPayTotal>{}));
+  const std::string error = "Ошибка !!! :  Не указана строка куда записывать-3";
+  for (const auto &[lists, told] :
+       std::vector<std::pair<const char *, size_t>>{{"77", 1}, {"", 2}}) {
+    Renew();
+    for (const char *n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"})
+      Form->CellPut(std::string("T2NS") + n, "");
+    Form->CellPut("T2NS5", lists);
+    const std::vector<std::string> boxes = Import();
+    ASSERT_GT(boxes.size(), told);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), error), long(told)) << lists;
+    EXPECT_EQ(boxes[told], ": /PayTotals01.lxb") << lists;
+    EXPECT_EQ(Form->Cell("T2s1c4"), "0.00") << lists;
+  }
+}
+
 // With the year field changed to 2013 the sources are still those of the document's 2012, but
 // the disability certificate is the one that holds 31 September of the year field; the report
 // stays unmarked, so Отменить after the import closes without the question.
