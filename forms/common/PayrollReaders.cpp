@@ -34,9 +34,7 @@ bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,
   const bool read = TForeignBase(FileName).ForEach([&](TLxBase &base) {
     if (StrTrim(base.FieldGet("НУФС", "")) != Class)
       return true;
-    const std::string code = StrTrim(base.FieldGet("КОД", ""));
-    if (std::find(Codes.begin(), Codes.end(), code) == Codes.end())
-      Codes.push_back(code);
+    Codes.push_back(StrTrim(base.FieldGet("КОД", "")));
     return true;
   });
   if (!read)

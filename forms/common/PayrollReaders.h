@@ -28,9 +28,9 @@ inline constexpr char AccrualKindsAccrualsDed[] = "AccrualsDed.LXB";
 // (so a message names what was looked for); empty without a data folder.
 std::string AccrualKindsFile(const std::string &DataFolder, const std::string &Year,
                              const std::string &EditionName);
-// The codes КОД (trimmed) of the kinds whose НУФС, trimmed, is exactly Class, in file order
-// without repeats; false, nothing added, when the file is missing, does not open or its record
-// list breaks off.
+// The codes КОД (trimmed) of the kinds whose НУФС, trimmed, is exactly Class, in file order, a
+// code of two kinds twice; false, nothing added, when the file is missing, does not open or its
+// record list breaks off.
 bool AccrualCodesOfClass(const std::string &FileName, const std::string &Class,
                          std::vector<std::string> &Codes);
 // The class of the kinds that the social insurance fund pays.

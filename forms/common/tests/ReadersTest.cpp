@@ -284,7 +284,8 @@ TEST_F(ReadersTest, TheAccrualKindsFileIsTheEditionsOwn) {
   EXPECT_EQ(AccrualKindsFile("", "2017", AccrualKindsNaUd), "");
   Strings codes;
   ASSERT_TRUE(AccrualCodesOfClass(year + "AccrualsDed.LXB", AccrualClassFundBenefit, codes));
-  EXPECT_EQ(codes, (Strings{"12", "14"}));
+  // In file order, the code of two kinds twice.
+  EXPECT_EQ(codes, (Strings{"12", "14", "12"}));
 }
 
 TEST_F(ReadersTest, SpecialDatabasesRedirectOnlyTheDataFolders) {

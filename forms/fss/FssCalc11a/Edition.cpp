@@ -4,6 +4,7 @@
 #include "forms/fss/FssCalc11a/Print.h"
 #include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc11a/Xml.h"
+#include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/FssCells.h"
@@ -46,7 +47,8 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 // The rank of a key among a new card's writes: the organisation's codes, then the OKVED code
-// and the year, then the rest as the family writes them.
+// and the year, then the rest as the family writes them, the tables each row by row as the form
+// lists their keys, the persons and marks after them.
 int CardOrder(const std::string &Key) {
   static const std::vector<std::vector<std::string>> order = {
       {"ULFL", "StrNum", "ОБСП", "БОСС", "Kod_Podch", "INN", "KPP", "OGRN", "OKOPF", "OKATO",
@@ -54,8 +56,12 @@ int CardOrder(const std::string &Key) {
       {"OKVED"},
       {"Year"},
   };
-  const int rank = fss::KeyRank(order, Key);
-  return rank < 0 ? int(order.size()) : rank;
+  if (const int rank = fss::KeyRank(order, Key); rank >= 0)
+    return rank;
+  if (Key.starts_with("П3_1_") || Key.ends_with("ok"))
+    return 1000000;
+  const int cell = fss::f2012::CellCardRank(Key);
+  return cell < 0 ? int(order.size()) : 10 + cell;
 }
 
 } // namespace

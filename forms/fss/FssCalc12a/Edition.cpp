@@ -15,14 +15,24 @@ namespace fsscalc12a {
 
 namespace {
 
-// A new card holds its items in the order the form reads them: the persons of table 3.1 after
-// table 3, before table 4; the presence marks last.
+// A new card holds its items in the order the form writes them: the title page with the year
+// after the OKVED code, the address, tables 1 to 3, the persons of table 3.1, tables 4 to 9 each
+// in the form's own order, the presence marks last.
 int CardOrder(const std::string &Key) {
-  static const std::vector<std::vector<std::string>> later = {
-      {"T4s*", "T41s*", "T42s*", "T43s*", "T44s*", "T5s*", "T6s*", "T7s*", "T7m*", "T8s*", "T9s*"}};
+  static const std::vector<std::vector<std::string>> title = {
+      {"ULFL"}, {"StrNum"}, {"ОБСП"},  {"БОСС"},  {"Kod_Podch"}, {"INN"}, {"KPP"},
+      {"OGRN"}, {"OKATO"},  {"OKVED"}, {"Year"},  {"НКР"},       {"ПЕР"}, {"МЕЖ"},
+      {"ГОД"},  {"Шифр1"},  {"Шифр2"}, {"Шифр3"}, {"TelIsp"},    {"ЧСЛ"}, {"ЖЕН"},
+      {"ИНВ"},  {"ВРУС"},   {"СТЦ"},   {"ДКУ"},   {"УЧН"},       {"УЛЧ"}};
+  if (const int t = fss::KeyRank(title, Key); t >= 0)
+    return t;
   if (Key.ends_with("ok"))
-    return 2;
-  return fss::KeyRank(later, Key) < 0 ? 0 : 1;
+    return 1000000;
+  // Between table 3 and table 4.
+  if (Key.starts_with("П3_1_"))
+    return 1000 + fss::f2012::CellCardRank("T4s1c3") - 1;
+  const int cell = fss::f2012::CellCardRank(Key);
+  return cell < 0 ? 100 : 1000 + cell;
 }
 
 // The runs of the print button and XML-Файл.

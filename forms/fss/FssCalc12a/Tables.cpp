@@ -16,6 +16,8 @@ const fss::f2014::TImportEdition &Import() {
          .MonthBoxes = true,
          .PayrollAsMade = true,
          .KindsFile = AccrualKindsAccrualsDed,
+         // With every list emptied, each entry of the code among the kinds tells it again.
+         .UnlistedEachKind = true,
          .PersonLog = fss::TImportSections::TPersonLog::PlainAfter,
          .Rates = false, // the rate is the scale's, not the rates card's
          .RatesRequired = false,

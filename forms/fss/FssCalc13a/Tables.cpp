@@ -44,6 +44,7 @@ const fss::f2014::TImportEdition &Import() {
          .MonthBoxes = true,
          .PayrollAsMade = true,
          .KindsFile = AccrualKindsAccrualsDed,
+         .UnlistedEachKind = false, // an unlisted total is told once
          .PersonLog = fss::TImportSections::TPersonLog::PlainAfter,
          .Rates = false, // the rate is the scale's, not the rates card's
          .RatesRequired = false,

@@ -51,6 +51,7 @@ const fss::f2014::TImportEdition &Import() {
          .MonthBoxes = true,
          .PayrollAsMade = true,
          .KindsFile = AccrualKindsNaUd,
+         .UnlistedEachKind = false, // an unlisted total is told once
          .PersonLog = fss::TImportSections::TPersonLog::Last,
          .Rates = false, // the rate is the scale's, not the rates card's
          .RatesRequired = false,

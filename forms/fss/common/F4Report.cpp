@@ -251,6 +251,10 @@ void TSpisXml::BitBtnCancelClick() {
 void TSpisXml::FormCloseQuery(bool &CanClose) {
   TFormEFFile::FormCloseQuery(CanClose);
   FCancel = true;
+  // A close asked for while the file is built waits for its end: the window stays on the
+  // screen until the notice, then closes by itself.
+  if (!FFinished)
+    CanClose = false;
 }
 
 void TSpisXml::FileBuild() {

@@ -3,6 +3,7 @@
 #include "forms/common/PayrollReaders.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssPages2014.h"
+#include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
@@ -28,6 +29,38 @@ const TCellTable &Cells() {
     return c;
   }();
   return t;
+}
+
+int CellCardRank(const std::string &Key) {
+  static const std::vector<std::string> tables = {"1",  "2", "3", "4", "41", "42", "43",
+                                                  "44", "5", "6", "7", "8",  "9"};
+  size_t at = 1;
+  while (at < Key.size() && Key[at] >= '0' && Key[at] <= '9')
+    ++at;
+  const auto table = std::find(tables.begin(), tables.end(), Key.substr(1, at - 1));
+  if (!Key.starts_with("T") || at == 1 || at >= Key.size() || table == tables.end())
+    return -1;
+  const std::string t = *table;
+  const int base = int(table - tables.begin()) * 1000;
+  // The months' names of row 2 ("T1m1").
+  if (Key[at] == 'm')
+    return base + 2 * 10 + 2;
+  if (Key[at] != 's')
+    return -1;
+  size_t end = at + 1;
+  while (end < Key.size() && Key[end] >= '0' && Key[end] <= '9')
+    ++end;
+  const int row = IntOfStr(Key.substr(at + 1, end - at - 1));
+  const std::string rest = Key.substr(end);
+  if (rest == "B" && (t == "3" || t == "7"))
+    return base + 900 + row;
+  if (t == "42")
+    return base + (rest == "c3" ? 0 : 100) + row;
+  static const std::vector<std::string> order = {"c1d1", "c1d2", "", "c1pd", "c1pn", "c1Sym"};
+  for (size_t i = 0; i < order.size(); ++i)
+    if (!order[i].empty() && rest.starts_with(order[i]))
+      return base + row * 10 + int(i);
+  return base + row * 10 + (rest == "B" ? 7 : rest.starts_with("B") ? 8 : 6);
 }
 
 const std::vector<TTitleKey> &TitleKeys() {

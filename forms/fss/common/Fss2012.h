@@ -15,6 +15,12 @@ namespace fss::f2012 {
 
 // Every cell of both sections in record order.
 const TCellTable &Cells();
+// The place of a table key among a new card's items as these forms write them, tables in the
+// form's order (-1: no table key): row by row, each row's amounts at the start of the period,
+// for the quarter, the months' names, the orders' dates and numbers, the months, then the
+// columns and the previous period; the previous periods of tables 3 and 7 after their last row;
+// table 4.2 column 3 first.
+int CellCardRank(const std::string &Key);
 // The title page keys in the order they are written.
 const std::vector<TTitleKey> &TitleKeys();
 // The presence marks of the ten optional tables, in the order they are loaded.

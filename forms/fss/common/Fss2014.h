@@ -120,6 +120,9 @@ struct TImportYear {
   bool PayrollAsMade;
   // The payroll product's accrual kinds file of those years.
   std::string KindsFile;
+  // Whether a benefit total that no row takes, while every row's list is empty, is told once for
+  // each entry of its code in the accrual kinds (a code listed twice, twice), or once.
+  bool UnlistedEachKind;
   // How each person's line of the log reads.
   TImportSections::TPersonLog PersonLog;
   // Whether the funds product's rates card is read and required, whether a missing tariff scale

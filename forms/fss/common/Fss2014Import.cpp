@@ -138,6 +138,7 @@ TImportEdition ImportEdition(const TImportYear &Y) {
                    .PayrollAsMade = Y.PayrollAsMade};
   e.Payroll.NumRules = &Num;
   e.Payroll.KindsFile = Y.KindsFile;
+  e.Payroll.UnlistedEachKind = Y.UnlistedEachKind;
   return e;
 }
 

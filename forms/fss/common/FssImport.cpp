@@ -122,18 +122,30 @@ struct TMonthSums {
   TFour Month{}, Total{}; // the month's value and the total from January through it
 };
 
-// The sums of the groups (all of them, or those of Kind only) for the months m[0..3].
+// A sum as the window holds it: written with two decimals and read back, so that each addition
+// of the import is rounded to kopecks as the form's own running sums are.
+long double Kopecks(long double X, const TLxNumRules &Num) {
+  return Num.FloatOfStr(Num.StrOfFloat(2, X));
+}
+
+// The sums of the groups (all of them, or those of Kind only) for the months m[0..3]: each group's
+// running sum since January taken month by month up to Read, its month's value and the running
+// sum added at each marker month.
 TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<int, 4> &M, int Read,
                      const TLxNumRules &Num, const std::string *Kind = nullptr) {
   TMonthSums s;
   for (const TMonthGroup &g : Groups) {
     if (Kind && g.Kind != *Kind)
       continue;
-    for (size_t k = 0; k < 4; ++k) {
-      if (M[k] >= 1 && M[k] <= Read)
-        s.Month[k] += Num.FloatOfStr(g.Months[size_t(M[k] - 1)]);
-      for (int m = 1; m <= std::min(M[k], Read); ++m)
-        s.Total[k] += Num.FloatOfStr(g.Months[size_t(m - 1)]);
+    long double line = 0;
+    for (int m = 1; m <= std::min(Read, 12); ++m) {
+      const long double v = Num.FloatOfStr(g.Months[size_t(m - 1)]);
+      line = Kopecks(line + v, Num);
+      for (size_t k = 0; k < 4; ++k)
+        if (M[k] == m) {
+          s.Month[k] = Kopecks(s.Month[k] + v, Num);
+          s.Total[k] = Kopecks(s.Total[k] + line, Num);
+        }
     }
   }
   return s;
@@ -190,7 +202,10 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
                     tariffDay = TariffYear ? *TariffYear + "0101" : day;
   // A disability group counts when it holds the last day of the period (as text).
   const std::string periodEnd = CertificateYear + Period + "31";
-  const auto add = [&got](const std::string &Key, long double V) { got.Adds[Key] += V; };
+  // Each person's value goes into its cell on its own, the cell rounded to kopecks each time.
+  const auto add = [&got, &Num](const std::string &Key, long double V) {
+    got.Adds[Key] = Kopecks(got.Adds[Key] + V, Num);
+  };
   // Row: the total in column 3 (or k3), the months in 4 to 6, the start in "B".
   const auto addRow = [&](const std::string &Row, const std::string &Middle, const TFour &Months,
                           const TFour &Totals) {
@@ -236,13 +251,16 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     ++got.Persons;
     const std::array<std::string, 12> pays = P.Months("ИТ");
     TMonthSums t;
-    for (size_t k = 0; k < 4; ++k)
-      for (int mm = 1; mm <= std::min(m[k], upTo); ++mm) {
-        const long double v = Num.FloatOfStr(pays[size_t(mm - 1)]);
-        t.Total[k] += v;
-        if (mm == m[k])
+    long double paid = 0;
+    for (int mm = 1; mm <= std::min(upTo, 12); ++mm) {
+      const long double v = Num.FloatOfStr(pays[size_t(mm - 1)]);
+      paid = Kopecks(paid + v, Num);
+      for (size_t k = 0; k < 4; ++k)
+        if (mm == m[k]) {
           t.Month[k] = v;
-      }
+          t.Total[k] = paid;
+        }
+    }
     const std::vector<TMonthGroup> frees = P.Groups("ФССк", "ФСС");
     const TMonthSums e = GroupSums(frees, m, upTo, Num),
                      s = GroupSums(frees, m, upTo, Num, &E.SickSubset),
@@ -252,10 +270,10 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     std::string pf, spf, mins;
     TFour cc{};
     for (size_t k = 0; k < 4; ++k) {
-      const long double base = t.Total[k] - e.Total[k];
+      const long double base = Kopecks(t.Total[k] - e.Total[k], Num);
       if (NumStrCompare(Num.StrOfFloat(2, base), E.Limit) > 0) {
-        x.Total[k] = base - Num.FloatOfStr(E.Limit);
-        x.Month[k] = k == 0 ? x.Total[k] : x.Total[k] - x.Total[k - 1];
+        x.Total[k] = Kopecks(base - Num.FloatOfStr(E.Limit), Num);
+        x.Month[k] = k == 0 ? x.Total[k] : Kopecks(x.Total[k] - x.Total[k - 1], Num);
       }
       const std::string v = StrPadLeft(Num.StrOfFloat(2, std::fabs(base)), '0', 15);
       std::string a, b, c;
@@ -279,12 +297,12 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     TMonthSums c;
     c.Total = cc;
     for (size_t k = 1; k < 4; ++k)
-      c.Month[k] = cc[k] - cc[k - 1];
-    const auto less = [](const TMonthSums &A, const TMonthSums &B) {
+      c.Month[k] = Kopecks(cc[k] - cc[k - 1], Num);
+    const auto less = [&Num](const TMonthSums &A, const TMonthSums &B) {
       TMonthSums d;
       for (size_t k = 0; k < 4; ++k) {
-        d.Month[k] = A.Month[k] - B.Month[k];
-        d.Total[k] = A.Total[k] - B.Total[k];
+        d.Month[k] = Kopecks(A.Month[k] - B.Month[k], Num);
+        d.Total[k] = Kopecks(A.Total[k] - B.Total[k], Num);
       }
       return d;
     };

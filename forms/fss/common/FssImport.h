@@ -200,6 +200,9 @@ struct TPayrollEdition {
   std::vector<TPayrollRow> Rows;      // tried in order: the first whose list names the code
   std::vector<TPayrollDerived> Derived;
   const TLxNumRules *NumRules = &NumRulesStandard; // how the totals are read and written
+  // Whether a total no row takes, while every row's list is empty, is told once for each entry
+  // of its code among the benefit kinds, or once.
+  bool UnlistedEachKind = false;
 };
 struct TPayrollResult {
   std::map<std::string, std::string> Cells; // what the rows hold, by key

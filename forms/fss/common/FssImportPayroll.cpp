@@ -54,6 +54,11 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
     values[Key] += 1;
     integers.insert(Key);
   };
+  // Each addition written with two decimals and read back, as the cells hold their sums.
+  const auto add = [&E, &values](const std::string &Key, const std::string &Value) {
+    values[Key] = E.NumRules->FloatOfStr(
+        E.NumRules->StrOfFloat(2, values[Key] + E.NumRules->FloatOfStr(Value)));
+  };
   std::vector<std::set<std::string>> paid(E.Rows.size());
   for (int month = 1; month <= std::min(Months, 12); ++month) {
     const std::string file = PayTotalsFile(Folder, Year, month);
@@ -81,15 +86,21 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
           if (r.DaysCounted)
             count(r.Days);
           else
-            values[r.Days] += E.NumRules->FloatOfStr(t.Days);
-          values[r.Sum] += E.NumRules->FloatOfStr(t.Sum);
+            add(r.Days, t.Days);
+          add(r.Sum, t.Sum);
         }
         if (matched && r.Recipients && paid[i].insert(StrTrim(t.Person)).second)
           count(r.Count);
       }
       if (!matched) {
-        got.Unlisted.push_back(code);
-        got.UnlistedMonth.push_back(month);
+        const bool none = std::all_of(lists.begin(), lists.end(),
+                                      [](const std::vector<std::string> &L) { return L.empty(); });
+        const long times =
+            E.UnlistedEachKind && none ? std::count(benefits.begin(), benefits.end(), code) : 1;
+        for (long k = 0; k < times; ++k) {
+          got.Unlisted.push_back(code);
+          got.UnlistedMonth.push_back(month);
+        }
       }
     }
   }
@@ -97,7 +108,8 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
     long double v = d.Replaced ? 0 : values[d.Target];
     for (const std::string &s : d.Sources)
       if (const auto i = values.find(s); i != values.end())
-        v += i->second;
+        v = d.Integer ? v + i->second
+                      : E.NumRules->FloatOfStr(E.NumRules->StrOfFloat(2, v + i->second));
     values[d.Target] = v;
     if (d.Integer)
       integers.insert(d.Target);

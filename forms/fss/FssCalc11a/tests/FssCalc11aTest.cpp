@@ -1305,6 +1305,24 @@ TEST_F(FssCalc11aWindow, SavedCardAsTheWindowHoldsIt) {
 namespace fsscalc11a {
 namespace {
 
+// A 2011 card written anew by "Сохранить" holds each table row by row as the form lists its
+// keys: table 1's row with its amounts, quarter, orders and months before its total, table 8's
+// days beside their amounts.
+TEST_F(FssCalc11aWindow, NewCardHoldsTheTablesRowByRow) {
+  fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"},
+                          Job + "Main.LXB",
+                          {{"EditR1T1s2c1d1", "1.00"},
+                           {"EditR1T1s2c3", "1.00"},
+                           {"EditR1T1s16c1pd1", "15.10.2011"},
+                           {"EditR1T1s16c1Sym1", "1.00"},
+                           {"EditR1T1s16c3", "1.00"},
+                           {"EditR2T8s1c4", "1.00"},
+                           {"EditR2T8s2c3", "1"}},
+                          {}, {"Ошибки"},
+                          {"ULFL", "OKVED", "Year", "T1s2c1d1", "T1s2c3", "T1s16c1pd1",
+                           "T1s16c1Sym1", "T1s16c3", "T8s1c4", "T8s2c3"});
+}
+
 // The natural person: the KPP and its labels off and grey, its check gone; the taxpayer
 // number then tested as twelve digits. Back to the organisation, both come back.
 TEST_F(FssCalc11aWindow, NaturalPersonTurnsTheKppOff) {

@@ -507,14 +507,17 @@ TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc12a/tests/data/");
 }
 
-// Закрыть while the file is built: the build runs to its end, the notice tells it was given up,
-// then the window closes by itself and nothing is saved.
+// Закрыть while the file is built: the build runs to its end with the window on the screen, the
+// notice tells it was given up, then the window closes by itself and nothing is saved.
 TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
   fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "1234567890_2012_12.xml", Job);
   std::string text;
   std::string last;
-  fss::CloseWhileTheFileIsBuilt(last, text);
+  bool shown = false;
+  fss::CloseWhileTheFileIsBuilt(last, text, shown);
   EXPECT_EQ(file.ModalShow(), mrCancel);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(file.isVisible());
   EXPECT_EQ(text, "\rФормирование сведений ОТМЕНЕНО!\r");
   EXPECT_EQ(last, "</F4REPORT>");
   EXPECT_FALSE(OsFileExists(Job + "1234567890_2012_12.xml"));

@@ -1271,6 +1271,57 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
                                                     "1000.00", "1000.00"}}));
 }
 
+// Every addition of the import is rounded to kopecks as it is made: a person's running sums
+// month by month, each person's value into its cell, each benefit payment into table 2.
+TEST_F(FssCalc12aImport, SumsRoundedToKopecksAtEveryAddition) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(
+      Funds + "DedUzav.LXB",
+      {{"1", "01", {{"ИТ", MonthValues({{7, "0.005"}, {8, "0.005"}, {9, "0.005"}})}}, {}, {}},
+       {"2", "01", {{"ИТ", MonthValues({{7, "0.005"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"3", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(
+        PayTotalsFile(Tmp / "Mirvan/Data", "2012", m),
+        m == 7 ? std::vector<TPayTotal>{{"3", "1", "", "0.005"}, {"3", "2", "", "0.005"}}
+               : std::vector<TPayTotal>{}));
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  // 0.01, 0.02, 0.03 through the quarter and 0.01 of the second person; July 0.01 twice.
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T3s1c3", "0.04"}, {"T3s1c4", "0.02"}, {"T3s1c5", "0.01"}, {"T2s1c4", "0.02"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
+// A benefit total that no row takes is told with its error box before its month's box: once
+// while a row has a list, and once for each entry of its code among the accrual kinds when
+// every list is emptied.
+TEST_F(FssCalc12aImport, UnlistedBenefitToldByTheKindsWhenEveryListIsEmpty) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB", {}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {}));
+  ASSERT_TRUE(
+      AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"3", "9.1.01.1"}, {"3", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2012", m),
+                              m == 1 ? std::vector<TPayTotal>{{"3", "1", "2", "10"}}
+                                     : std::vector<TPayTotal>{}));
+  const std::string error = "Ошибка !!! :  Не указана строка куда записывать-3";
+  for (const auto &[lists, told] :
+       std::vector<std::pair<const char *, size_t>>{{"77", 1}, {"", 2}}) {
+    Renew();
+    for (const char *n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"})
+      Form->CellPut(std::string("T2NS") + n, "");
+    Form->CellPut("T2NS5", lists);
+    const std::vector<std::string> boxes = Import();
+    ASSERT_GT(boxes.size(), told);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), error), long(told)) << lists;
+    EXPECT_EQ(boxes[told], ": /PayTotals01.lxb") << lists;
+    EXPECT_EQ(Form->Cell("T2s1c4"), "0.00") << lists;
+  }
+}
+
 // With the year field changed to 2013 the sources are still those of the document's 2012, but
 // the disability certificate is the one that holds 31 September of the year field; the report
 // stays unmarked, so Отменить after the import closes without the question.
@@ -1405,20 +1456,37 @@ protected:
   std::string File() const { return Job + "Main.LXB"; }
 };
 
-// A 2012 card written anew by "Сохранить" holds its items in the order the form reads them: the
-// title, the address, tables 1 to 3, the persons of table 3.1, tables 4 to 9, the marks last.
+// A 2012 card written anew by "Сохранить" holds its items in the order the form writes them: the
+// title with the year after the OKVED code, the address, tables 1 to 3 (table 1 row by row with
+// its previous period, table 3's previous periods after its rows), the persons of table 3.1,
+// tables 4 to 9 (table 4.2 column 3 first, table 7's previous periods after its rows, table 8
+// row by row), the marks last.
 TEST_F(FssCalc12aChange, NewCardWrittenInTheFormsOrder) {
   fss::NewCardOrderExpect(TestHost(), {"4-ФСС", "", "2012", "06 / ", "0", "20120715", "1"}, File(),
                           {{"EditOKATO", "45000000"},
                            {"EditR1T1s1c3", "1.00"},
+                           {"EditR1T1s2c1d1", "1.00"},
+                           {"EditR1T1s2c3", "1.00"},
+                           {"EditR1T1s2B", "1.00"},
                            {"EditR1T3s1c3", "2.00"},
+                           {"EditR1T3s1B", "2.00"},
+                           {"EditR1T3s7c3", "2.00"},
                            {"EditR1T4s1c3", "3.00"},
+                           {"EditR1T42s1c4", "1"},
+                           {"EditR1T42s5c3", "01.02.2012"},
                            {"EditR1T5s1c3", "4.00"},
                            {"EditR2T6s1c3", "5.00"},
-                           {"EditR2T7s1c3", "6.00"}},
+                           {"EditR2T7s1c3", "6.00"},
+                           {"EditR2T7s1B", "6.00"},
+                           {"EditR2T7s16c3", "6.00"},
+                           {"EditR2T8s1c4", "1.00"},
+                           {"EditR2T8s2c3", "1"}},
                           {"CheckBoxR1T31ok"}, {"Ошибки"},
-                          {"ULFL", "StrNum", "OKATO", "Year", "РИ", "T1s1c3", "T3s1c3", "П3_1_Ф",
-                           "T4s1c3", "T5s1c3", "T6s1c3", "T7s1c3", "R1T31ok"});
+                          {"ULFL",    "StrNum",  "OKATO",  "OKVED",  "Year",     "НКР",
+                           "ГОД",     "Шифр1",   "РИ",     "T1s1c3", "T1s2c1d1", "T1s2c3",
+                           "T1s2B",   "T3s1c3",  "T3s7c3", "T3s1B",  "П3_1_Ф",   "T4s1c3",
+                           "T42s5c3", "T42s1c4", "T5s1c3", "T6s1c3", "T7s1c3",   "T7s16c3",
+                           "T7s1B",   "T8s1c4",  "T8s2c3", "R1T31ok"});
 }
 
 // A 2011 document becomes a 2012 one as it stands and says so; back to 2011 is refused with

@@ -1069,8 +1069,9 @@ TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
 TEST_F(FssCalc14aOutput, XmlFileClosedWhileBuiltTellsItsCancelAndSavesNothing) {
   Titles({{"StrNum", "1234567890"}, {"ГОД", "2014"}, {"ПЕР", "06"}});
   std::string text, last;
+  bool shown = false;
   User().In("Ошибки").Answer(mrOK);
-  fss::CloseWhileTheFileIsBuilt(last, text);
+  fss::CloseWhileTheFileIsBuilt(last, text, shown);
   WindowHost.LogDefine();
   WindowHost.LogEnable();
   const size_t before = LogText().size();
@@ -1078,6 +1079,8 @@ TEST_F(FssCalc14aOutput, XmlFileClosedWhileBuiltTellsItsCancelAndSavesNothing) {
   WindowHost.LogDisable();
   EXPECT_EQ(text, "\rФормирование сведений ОТМЕНЕНО!\r");
   EXPECT_EQ(last, "</F4REPORT>");
+  // On the screen until the notice.
+  EXPECT_TRUE(shown);
   EXPECT_FALSE(OsFileExists(Job + "1234567890_2014_06.xml"));
   EXPECT_EQ(TextsMissingInOrder(LogText().substr(before),
                                 {"FssCalc14a: (0)   Формирование сведений...",

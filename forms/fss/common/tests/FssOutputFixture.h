@@ -16,6 +16,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,20 +35,26 @@ namespace fss {
 
 // The steps of "Закрыть" pressed in the XML file window while it builds the file: the build
 // runs to its end (Last: its last line), and the notice that follows is answered (Text: what it
-// said).
-inline void CloseWhileTheFileIsBuilt(std::string &Last, std::string &Text) {
+// said). Shown: whether the window was still on the screen at the build's end and at the
+// notice.
+inline void CloseWhileTheFileIsBuilt(std::string &Last, std::string &Text, bool &Shown) {
+  Shown = false;
   TScriptedUser::Get()
       .In("SpisXml")
-      .Then([&Last](QDialog *d) {
+      .Then([&Last, &Shown](QDialog *d) {
         auto *w = static_cast<TFormEFFile *>(d);
         w->TimerActivate->stop();
         QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
         w->FileBuild();
         Last = w->Lines.empty() ? std::string() : w->Lines.back();
+        Shown = d->isVisible();
       })
       .In("Внимание")
-      .Then([&Text](QDialog *b) {
+      .Then([&Text, &Shown](QDialog *b) {
         Text = BoxText(b);
+        for (QWidget *w : QApplication::topLevelWidgets())
+          if (w->objectName() == QStringLiteral("SpisXml"))
+            Shown = Shown && w->isVisible();
         b->done(mrCancel);
       });
 }
