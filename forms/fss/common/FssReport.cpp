@@ -1137,9 +1137,22 @@ QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Ca
   const std::string tickName = "CheckBox" + Name + "ok";
   QCheckBox *tick = Tick ? PresenceTickMake(page, lay, tickName) : nullptr;
   HeadingPlaces[Page] = {lay, tick ? 1 : 0, false};
-  auto *panel = new QWidget(page);
+  // A list behind a presence mark stands in its page's scroll box, which stays when the mark
+  // hides the list.
+  QScrollArea *area = nullptr;
+  if (tick) {
+    area = new QScrollArea(page);
+    area->setObjectName(Q("ScrollBox" + Name));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    lay->addWidget(area, 1);
+  }
+  auto *panel = new QWidget(area ? static_cast<QWidget *>(area) : page);
   panel->setObjectName(Q("Panel" + Name));
-  lay->addWidget(panel, 1);
+  if (area)
+    area->setWidget(panel);
+  else
+    lay->addWidget(panel, 1);
   if (tick) {
     connect(tick, &QCheckBox::toggled, this, [this, tickName] { TickShow(tickName); });
     connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });

@@ -407,9 +407,13 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T1_Top2", "Таблица 1"},
         {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
         {"LabelR1T4_Top1", "Таблица 4"},
-        {"LabelR1T41_Top1",
+        // The sub-headings of tables 4.1, 4.2 and 4.4 are "_Top2", their numbers "_Top3".
+        {"LabelR1T41_Top2",
          "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
          "организаций инвалидов"},
+        {"LabelR1T41_Top3", "Таблица 4.1"},
+        {"LabelR1T42_Top3", "Таблица 4.2"},
+        {"LabelR1T44_Top3", "Таблица 4.4"},
         {"LabelR1T31_Top0",
          "Сведения, необходимые для применения пониженного тарифа для уплаты страховых взносов "
          "плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального "
@@ -460,8 +464,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
 }
 
 // A switch shows or hides its table's cells only: the headings above, the notes below and table
-// 4.3's list of activities stay (tables 5, 8 and 9 hide theirs with the cells); a new card shows
-// no table that has a switch.
+// 4.3's list of activities stay (tables 5, 8 and 9 hide theirs with the cells), and table 3.1's
+// scroll box stays empty without its list; a new card shows no table that has a switch.
 TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -474,6 +478,7 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   };
   for (const auto &[tick, cell, kept] :
        {std::tuple{"CheckBoxR1T43ok", "EditR1T43s1c3", "MemoR1T43"},
+        {"CheckBoxR1T31ok", "PanelR1T31", "ScrollBoxR1T31"},
         {"CheckBoxR1T4ok", "EditR1T4s1c3", "LabelR1T4_Down0"},
         {"CheckBoxR1T42ok", "EditR1T42s5c4", "LabelR1T42_Top0"},
         {"CheckBoxR2T9ok", "EditR2T9s1c3", "CheckBoxR2T9ok"}}) {
