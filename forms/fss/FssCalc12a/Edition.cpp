@@ -125,8 +125,9 @@ const fss::TFssEdition &ReportEdition() {
         p.Layout.HeadingsBehindTick = true;
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
-    // The name comes only from the card; the organisation's name and the address line grey.
-    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
+    // The name comes only from the card; the organisation's name, the address line and table
+    // 4.3's memo grey.
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus", "MemoR1T43"});
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     // Table 2's total of days, read-only, grey.

@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace fss {
@@ -130,6 +131,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   // it; word-wrapped, they take the height of their text at the page's width whenever the
   // window is resized or another page is shown.
   std::map<std::string, int> placed;
+  std::set<std::string> memoPages;
   for (const THeading &h : Edition.Headings) {
     QBoxLayout *lay = nullptr;
     QWidget *parent = nullptr;
@@ -164,9 +166,13 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     label->setObjectName(Q(h.Name));
     // A note ("_Down", "down", a memo) stands below the page's fields.
     if (h.Name.find("_Down") != std::string::npos || h.Name.find("down") != std::string::npos ||
-        h.Name.starts_with("Memo"))
-      lay->addWidget(label);
-    else
+        h.Name.starts_with("Memo")) {
+      // A memo fills what its page leaves below the table.
+      const bool memo = h.Name.starts_with("Memo");
+      lay->addWidget(label, memo ? 1 : 0);
+      if (memo)
+        memoPages.insert(h.Page);
+    } else
       lay->insertWidget(first + placed[h.Page]++, label);
   }
   // A title field of a table's own stands above the table, under the section's heading, on a
@@ -205,7 +211,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       EditColourSet(w, TLxFieldColour::ButtonFace);
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
-    if (place.Scrolled)
+    if (place.Scrolled && !memoPages.contains(page))
       place.Layout->addStretch(1);
 
   // The bottom buttons on a panel of their own, which a form may give a hint.

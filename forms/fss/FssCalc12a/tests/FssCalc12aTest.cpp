@@ -24,12 +24,14 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -500,6 +502,31 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
     EXPECT_FALSE(shown(heading));
     box->click();
     EXPECT_TRUE(shown(heading));
+  }
+}
+
+// Table 4.3's memo of activities: read-only and grey, below the table, filling what the page
+// leaves, ticked or not.
+TEST_F(FssCalc12aWindow, Table43MemoGreyBelowTheTableFillingThePage) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::FormLookShow(r);
+  auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_TRUE(fss::FormFieldGrey(r, "MemoR1T43"));
+  auto *area = r.findChild<QScrollArea *>(QStringLiteral("ScrollBoxPageR1T43"));
+  ASSERT_NE(area, nullptr);
+  for (bool ticked : {false, true}) {
+    SCOPED_TRACE(ticked);
+    static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T43ok"))->setChecked(ticked);
+    fss::FormTabOf(r, memo);
+    QApplication::processEvents();
+    const int bottom = memo->mapTo(area->viewport(), QPoint(0, memo->height())).y();
+    EXPECT_GE(bottom, area->viewport()->height() - 20);
+    EXPECT_GT(memo->mapTo(area->viewport(), QPoint(0, 0)).y(),
+              fss::FormControl(r, "LabelR1T43_Top1")->mapTo(area->viewport(), QPoint(0, 0)).y());
   }
 }
 
