@@ -119,9 +119,11 @@ const fss::TFssEdition &ReportEdition() {
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
         "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "
         "ПРОИЗВЕДЕННЫМИ РАСХОДАМИ");
-    // Tables 5, 8 and 9 have their headings inside the area their switches hide.
+    // Tables 5 to 9 have their headings inside their tables' areas (5, 8 and 9 inside the area
+    // their switches hide), at the tables' width.
     for (fss::TCellPage &p : w.Pages)
-      if (p.Name == "TabSheetR1T5" || p.Name == "TabSheetR2T8" || p.Name == "TabSheetR2T9")
+      if (p.Name == "TabSheetR1T5" || p.Name == "TabSheetR2T6" || p.Name == "TabSheetR2T7" ||
+          p.Name == "TabSheetR2T8" || p.Name == "TabSheetR2T9")
         p.Layout.HeadingsBehindTick = true;
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -63,6 +64,31 @@ void CellShade(QWidget *Edit, QRgb Colour) {
   Edit->setProperty("CellShaded", true);
 }
 constexpr QRgb GreyCell = 0xd4d0c8, GreenCell = 0xc0dcc0;
+
+// Keeps labels inside a scroll area no wider than its viewport (less Margin) as it resizes.
+class THeadingsFit : public QObject {
+public:
+  THeadingsFit(QWidget *Viewport, std::vector<QPointer<QWidget>> Labels, int Margin)
+      : QObject(Viewport), Viewport(Viewport), Labels(std::move(Labels)), Margin(Margin) {
+    Viewport->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched == Viewport && Event->type() == QEvent::Resize) {
+      const int width = std::max(1, Viewport->width() - Margin);
+      for (const QPointer<QWidget> &l : Labels)
+        if (l)
+          l->setMaximumWidth(width);
+    }
+    return false;
+  }
+
+private:
+  QWidget *Viewport;
+  std::vector<QPointer<QWidget>> Labels;
+  int Margin;
+};
 
 } // namespace
 
@@ -209,6 +235,27 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name); w && !w->property("CellShaded").toBool())
       EditColourSet(w, TLxFieldColour::ButtonFace);
+  // A table page's headings and notes above and below a table wider than the page wrap at the
+  // page's visible width, so that they read whole without scrolling sideways, anew whenever the
+  // window's width changes; those inside the table's area keep the table's width.
+  for (const TCellPage &p : Edition.Pages) {
+    const auto it = HeadingPlaces.find(p.Name);
+    if (p.Layout.HeadingsBehindTick || it == HeadingPlaces.end() || !it->second.Scrolled)
+      continue;
+    QWidget *inner = it->second.Layout->parentWidget();
+    QScrollArea *area = nullptr;
+    for (QWidget *w = inner; w && !area; w = w->parentWidget())
+      area = qobject_cast<QScrollArea *>(w);
+    std::vector<QPointer<QWidget>> labels;
+    for (const THeading &h : Edition.Headings)
+      if (h.Page == p.Name && !h.Name.starts_with("Memo"))
+        if (auto *l = inner->findChild<QLabel *>(Q(h.Name)))
+          labels.emplace_back(l);
+    if (area && !labels.empty()) {
+      const QMargins m = it->second.Layout->contentsMargins();
+      new THeadingsFit(area->viewport(), std::move(labels), m.left() + m.right());
+    }
+  }
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
     if (place.Scrolled && !memoPages.contains(page))

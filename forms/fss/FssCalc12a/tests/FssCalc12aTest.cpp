@@ -505,6 +505,40 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   }
 }
 
+// The headings above tables 1 to 4.4 wrap at the page's visible width, whole on the screen and
+// over more lines in a narrower window; those of tables 5 to 9 stand inside their tables' areas
+// at the tables' width.
+TEST_F(FssCalc12aWindow, HeadingsFitTheWindowsWidth) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    c->setChecked(true);
+  fss::FormLookShow(r);
+  const auto look = [&r](const char *Name) {
+    QWidget *l = fss::FormControl(r, Name);
+    fss::FormTabOf(r, l);
+    QApplication::processEvents();
+    QWidget *page = r.PageControl1->currentWidget();
+    return std::pair{l->mapTo(page, QPoint(l->width(), 0)).x() <= page->width(), l->height()};
+  };
+  // Table 3's short title stays on one line.
+  for (const auto &[name, grows] : {std::pair{"LabelR1T1_Top0", true},
+                                    {"LabelR1T2_Top0", true},
+                                    {"LabelR1T3_Top0", false},
+                                    {"LabelR1T44_Top2", true}}) {
+    SCOPED_TRACE(name);
+    const auto [whole, height] = look(name);
+    EXPECT_TRUE(whole);
+    r.resize(700, 768);
+    const auto [narrowWhole, narrowHeight] = look(name);
+    EXPECT_TRUE(narrowWhole);
+    EXPECT_EQ(narrowHeight > height, grows);
+    r.resize(1366, 768);
+  }
+  EXPECT_FALSE(look("LabelR1T5_Top0").first);
+}
+
 // Table 4.3's memo of activities: read-only and grey, below the table, filling what the page
 // leaves, ticked or not.
 TEST_F(FssCalc12aWindow, Table43MemoGreyBelowTheTableFillingThePage) {
