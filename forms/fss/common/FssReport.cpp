@@ -65,6 +65,16 @@ void CellShade(QWidget *Edit, QRgb Colour) {
 }
 constexpr QRgb GreyCell = 0xd4d0c8, GreenCell = 0xc0dcc0;
 
+// A word-wrapped heading that tells its layout the height it takes at its own narrower width,
+// so that the page kept no wider than the screen has room for all its lines.
+class THeadingLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+  int heightForWidth(int Width) const override {
+    return QLabel::heightForWidth(std::min(Width, maximumWidth()));
+  }
+};
+
 // Keeps labels inside a scroll area no wider than its viewport (less Margin) as it resizes.
 class THeadingsFit : public QObject {
 public:
@@ -182,7 +192,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       memo->setMinimumHeight(120);
       label = memo;
     } else {
-      auto *l = new QLabel(Q(h.Caption), parent);
+      auto *l = new THeadingLabel(Q(h.Caption), parent);
       l->setWordWrap(true);
       // The title page's heading and the form's name stand centred over its fields.
       if (h.Page == TitlePageName && h.Name.starts_with("LabelTop"))
