@@ -129,14 +129,17 @@ const fss::TFssEdition &ReportEdition() {
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
         "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "
         "ПРОИЗВЕДЕННЫМИ РАСХОДАМИ");
-    // Tables 5, 8 and 9 have their headings inside the area their switches hide.
+    // Tables 5 to 9 have their headings inside their tables' areas (5, 8 and 9 inside the area
+    // their switches hide), at the tables' width.
     for (fss::TCellPage &p : w.Pages)
-      if (p.Name == "TabSheetR1T5" || p.Name == "TabSheetR2T8" || p.Name == "TabSheetR2T9")
+      if (p.Name == "TabSheetR1T5" || p.Name == "TabSheetR2T6" || p.Name == "TabSheetR2T7" ||
+          p.Name == "TabSheetR2T8" || p.Name == "TabSheetR2T9")
         p.Layout.HeadingsBehindTick = true;
     w.FirmHint = "Наименование организации";
     w.ARusClearHint = "Стереть адрес по КЛАДР";
-    // The name comes only from the card; the organisation's name and the address line grey.
-    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus"});
+    // The name comes only from the card; the organisation's name, the address line and table
+    // 4.3's memo grey.
+    w.Grey.insert(w.Grey.end(), {"EditFirm", "EditARus", "MemoR1T43"});
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     // Table 2's total of days, read-only, grey.

@@ -124,16 +124,6 @@ const fss::TFssEdition &ReportEdition() {
                                     fss::f2014::Table6Of(PrintFlags()).Section);
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
-    // The form names the sub-headings of tables 4.1, 4.2 and 4.4 "_Top2" and their numbers
-    // "_Top3", as their printed pages take them.
-    for (fss::THeading &h : w.Headings)
-      for (const std::string t : {"41", "42", "44"}) {
-        const std::string stem = "LabelR1T" + t + "_Top";
-        if (h.Name == stem + "2")
-          h.Name = stem + "3";
-        else if (h.Name == stem + "1")
-          h.Name = stem + "2";
-      }
     // The lists of tables 3.1 and 4.5 are headed and noted as the print has them.
     for (fss::THeading &h : fss::f2014::List31Headings(PrintFlags()))
       w.Headings.push_back(std::move(h));

@@ -1668,8 +1668,12 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
     const std::string stem = "LabelR" + Page.substr(9);
     std::erase(Tops, std::string());
     Tops.push_back(Number);
+    // Tables 4.1, 4.2 and 4.4 under a sub-heading keep "_Top1" for an empty caption: their
+    // sub-headings are "_Top2", their numbers "_Top3", as their printed pages take them.
+    const bool subHeaded = Tops.size() > 2 && (Page == "TabSheetR1T41" || Page == "TabSheetR1T42" ||
+                                               Page == "TabSheetR1T44");
     for (size_t i = 0; i < Tops.size(); ++i)
-      h.push_back({Page, stem + "_Top" + StrOfInt(int(i)), Tops[i]});
+      h.push_back({Page, stem + "_Top" + StrOfInt(int(i) + (subHeaded && i > 0 ? 1 : 0)), Tops[i]});
     if (Memo) {
       std::string memo;
       for (const std::string &n : Notes)

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace fss {
@@ -62,6 +64,41 @@ void CellShade(QWidget *Edit, QRgb Colour) {
   Edit->setProperty("CellShaded", true);
 }
 constexpr QRgb GreyCell = 0xd4d0c8, GreenCell = 0xc0dcc0;
+
+// A word-wrapped heading that tells its layout the height it takes at its own narrower width,
+// so that the page kept no wider than the screen has room for all its lines.
+class THeadingLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+  int heightForWidth(int Width) const override {
+    return QLabel::heightForWidth(std::min(Width, maximumWidth()));
+  }
+};
+
+// Keeps labels inside a scroll area no wider than its viewport (less Margin) as it resizes.
+class THeadingsFit : public QObject {
+public:
+  THeadingsFit(QWidget *Viewport, std::vector<QPointer<QWidget>> Labels, int Margin)
+      : QObject(Viewport), Viewport(Viewport), Labels(std::move(Labels)), Margin(Margin) {
+    Viewport->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Watched == Viewport && Event->type() == QEvent::Resize) {
+      const int width = std::max(1, Viewport->width() - Margin);
+      for (const QPointer<QWidget> &l : Labels)
+        if (l)
+          l->setMaximumWidth(width);
+    }
+    return false;
+  }
+
+private:
+  QWidget *Viewport;
+  std::vector<QPointer<QWidget>> Labels;
+  int Margin;
+};
 
 } // namespace
 
@@ -130,6 +167,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   // it; word-wrapped, they take the height of their text at the page's width whenever the
   // window is resized or another page is shown.
   std::map<std::string, int> placed;
+  std::set<std::string> memoPages;
   for (const THeading &h : Edition.Headings) {
     QBoxLayout *lay = nullptr;
     QWidget *parent = nullptr;
@@ -154,7 +192,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       memo->setMinimumHeight(120);
       label = memo;
     } else {
-      auto *l = new QLabel(Q(h.Caption), parent);
+      auto *l = new THeadingLabel(Q(h.Caption), parent);
       l->setWordWrap(true);
       // The title page's heading and the form's name stand centred over its fields.
       if (h.Page == TitlePageName && h.Name.starts_with("LabelTop"))
@@ -164,9 +202,13 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     label->setObjectName(Q(h.Name));
     // A note ("_Down", "down", a memo) stands below the page's fields.
     if (h.Name.find("_Down") != std::string::npos || h.Name.find("down") != std::string::npos ||
-        h.Name.starts_with("Memo"))
-      lay->addWidget(label);
-    else
+        h.Name.starts_with("Memo")) {
+      // A memo fills what its page leaves below the table.
+      const bool memo = h.Name.starts_with("Memo");
+      lay->addWidget(label, memo ? 1 : 0);
+      if (memo)
+        memoPages.insert(h.Page);
+    } else
       lay->insertWidget(first + placed[h.Page]++, label);
   }
   // A title field of a table's own stands above the table, under the section's heading, on a
@@ -203,9 +245,30 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name); w && !w->property("CellShaded").toBool())
       EditColourSet(w, TLxFieldColour::ButtonFace);
+  // A table page's headings and notes above and below a table wider than the page wrap at the
+  // page's visible width, so that they read whole without scrolling sideways, anew whenever the
+  // window's width changes; those inside the table's area keep the table's width.
+  for (const TCellPage &p : Edition.Pages) {
+    const auto it = HeadingPlaces.find(p.Name);
+    if (p.Layout.HeadingsBehindTick || it == HeadingPlaces.end() || !it->second.Scrolled)
+      continue;
+    QWidget *inner = it->second.Layout->parentWidget();
+    QScrollArea *area = nullptr;
+    for (QWidget *w = inner; w && !area; w = w->parentWidget())
+      area = qobject_cast<QScrollArea *>(w);
+    std::vector<QPointer<QWidget>> labels;
+    for (const THeading &h : Edition.Headings)
+      if (h.Page == p.Name && !h.Name.starts_with("Memo"))
+        if (auto *l = inner->findChild<QLabel *>(Q(h.Name)))
+          labels.emplace_back(l);
+    if (area && !labels.empty()) {
+      const QMargins m = it->second.Layout->contentsMargins();
+      new THeadingsFit(area->viewport(), std::move(labels), m.left() + m.right());
+    }
+  }
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
-    if (place.Scrolled)
+    if (place.Scrolled && !memoPages.contains(page))
       place.Layout->addStretch(1);
 
   // The bottom buttons on a panel of their own, which a form may give a hint.
@@ -1137,9 +1200,22 @@ QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Ca
   const std::string tickName = "CheckBox" + Name + "ok";
   QCheckBox *tick = Tick ? PresenceTickMake(page, lay, tickName) : nullptr;
   HeadingPlaces[Page] = {lay, tick ? 1 : 0, false};
-  auto *panel = new QWidget(page);
+  // A list behind a presence mark stands in its page's scroll box, which stays when the mark
+  // hides the list.
+  QScrollArea *area = nullptr;
+  if (tick) {
+    area = new QScrollArea(page);
+    area->setObjectName(Q("ScrollBox" + Name));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    lay->addWidget(area, 1);
+  }
+  auto *panel = new QWidget(area ? static_cast<QWidget *>(area) : page);
   panel->setObjectName(Q("Panel" + Name));
-  lay->addWidget(panel, 1);
+  if (area)
+    area->setWidget(panel);
+  else
+    lay->addWidget(panel, 1);
   // While the presence mark hides the list, the headings stay together under the mark.
   lay->addStretch(0);
   if (tick) {

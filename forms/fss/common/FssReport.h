@@ -119,7 +119,9 @@ struct TCellRow {
 };
 // How a form lays out its table pages; each edition decides it from its own window's Parts.
 struct TPageLayout {
-  // The page's headings and notes stand inside the area its presence mark hides.
+  // The page's headings and notes stand inside its table's area (the area its presence mark
+  // hides, where it has one), at the table's width; otherwise they wrap at the page's visible
+  // width.
   bool HeadingsBehindTick;
   // Whether a row's buttons named after the row ("ButtonR2T6s1") or after a cell they fill
   // stand beside its cells; otherwise those stand in a row under the table.

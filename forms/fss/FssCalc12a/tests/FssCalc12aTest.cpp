@@ -24,12 +24,14 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -408,9 +410,13 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T1_Top2", "Таблица 1"},
         {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
         {"LabelR1T4_Top1", "Таблица 4"},
-        {"LabelR1T41_Top1",
+        // The sub-headings of tables 4.1, 4.2 and 4.4 are "_Top2", their numbers "_Top3".
+        {"LabelR1T41_Top2",
          "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
          "организаций инвалидов"},
+        {"LabelR1T41_Top3", "Таблица 4.1"},
+        {"LabelR1T42_Top3", "Таблица 4.2"},
+        {"LabelR1T44_Top3", "Таблица 4.4"},
         {"LabelR1T31_Top0",
          "Сведения, необходимые для применения пониженного тарифа для уплаты страховых взносов "
          "плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального "
@@ -461,8 +467,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
 }
 
 // A switch shows or hides its table's cells only: the headings above, the notes below and table
-// 4.3's list of activities stay (tables 5, 8 and 9 hide theirs with the cells); a new card shows
-// no table that has a switch.
+// 4.3's list of activities stay (tables 5, 8 and 9 hide theirs with the cells), and table 3.1's
+// scroll box stays empty without its list; a new card shows no table that has a switch.
 TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -475,6 +481,7 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   };
   for (const auto &[tick, cell, kept] :
        {std::tuple{"CheckBoxR1T43ok", "EditR1T43s1c3", "MemoR1T43"},
+        {"CheckBoxR1T31ok", "PanelR1T31", "ScrollBoxR1T31"},
         {"CheckBoxR1T4ok", "EditR1T4s1c3", "LabelR1T4_Down0"},
         {"CheckBoxR1T42ok", "EditR1T42s5c4", "LabelR1T42_Top0"},
         {"CheckBoxR2T9ok", "EditR2T9s1c3", "CheckBoxR2T9ok"}}) {
@@ -496,6 +503,65 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
     EXPECT_FALSE(shown(heading));
     box->click();
     EXPECT_TRUE(shown(heading));
+  }
+}
+
+// The headings above tables 1 to 4.4 wrap at the page's visible width, whole on the screen and
+// over more lines in a narrower window; those of tables 5 to 9 stand inside their tables' areas
+// at the tables' width.
+TEST_F(FssCalc12aWindow, HeadingsFitTheWindowsWidth) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    c->setChecked(true);
+  fss::FormLookShow(r);
+  const auto look = [&r](const char *Name) {
+    QWidget *l = fss::FormControl(r, Name);
+    fss::FormTabOf(r, l);
+    QApplication::processEvents();
+    QWidget *page = r.PageControl1->currentWidget();
+    return std::pair{l->mapTo(page, QPoint(l->width(), 0)).x() <= page->width(), l->height()};
+  };
+  // Table 3's short title stays on one line.
+  for (const auto &[name, grows] : {std::pair{"LabelR1T1_Top0", true},
+                                    {"LabelR1T2_Top0", true},
+                                    {"LabelR1T3_Top0", false},
+                                    {"LabelR1T44_Top2", true}}) {
+    SCOPED_TRACE(name);
+    const auto [whole, height] = look(name);
+    EXPECT_TRUE(whole);
+    r.resize(700, 768);
+    const auto [narrowWhole, narrowHeight] = look(name);
+    EXPECT_TRUE(narrowWhole);
+    EXPECT_EQ(narrowHeight > height, grows);
+    r.resize(1366, 768);
+  }
+  EXPECT_FALSE(look("LabelR1T5_Top0").first);
+}
+
+// Table 4.3's memo of activities: read-only and grey, below the table, filling what the page
+// leaves, ticked or not.
+TEST_F(FssCalc12aWindow, Table43MemoGreyBelowTheTableFillingThePage) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::FormLookShow(r);
+  auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_TRUE(fss::FormFieldGrey(r, "MemoR1T43"));
+  auto *area = r.findChild<QScrollArea *>(QStringLiteral("ScrollBoxPageR1T43"));
+  ASSERT_NE(area, nullptr);
+  for (bool ticked : {false, true}) {
+    SCOPED_TRACE(ticked);
+    static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T43ok"))->setChecked(ticked);
+    fss::FormTabOf(r, memo);
+    QApplication::processEvents();
+    const int bottom = memo->mapTo(area->viewport(), QPoint(0, memo->height())).y();
+    EXPECT_GE(bottom, area->viewport()->height() - 20);
+    EXPECT_GT(memo->mapTo(area->viewport(), QPoint(0, 0)).y(),
+              fss::FormControl(r, "LabelR1T43_Top1")->mapTo(area->viewport(), QPoint(0, 0)).y());
   }
 }
 

@@ -292,6 +292,11 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
             "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕН");
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  // Tables 4.1, 4.2 and 4.4: the sub-heading "_Top2", the number "_Top3".
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Top2").substr(0, 30), "Для организаций, уставной капи");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Top3"), "Таблица 4.1");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Top3"), "Таблица 4.2");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T44_Top3"), "Таблица 4.4");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   // Table 3.1's buttons with their glyphs.
   for (const char *name : {"PanelR1T31LxMasterBitBtnAdd", "PanelR1T31LxMasterBitBtnEdit",
