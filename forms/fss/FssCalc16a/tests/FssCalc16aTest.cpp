@@ -944,6 +944,26 @@ TEST_F(FssCalc16aWindow, RowButtonsCaseByCase) {
   }
 }
 
+// Table 1's "10" and "11" stand enabled and leave every cell as it is: rows 10 and 11 come
+// from the debt split of "9" and "19".
+TEST_F(FssCalc16aWindow, TableOneRowsTenAndElevenButtonsEnabledAndIdle) {
+  for (const char *button : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"}) {
+    Renew();
+    const std::pair<const char *, const char *> typed[] = {
+        {"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}, {"T1s10c3", "5"}, {"T1s11c3", ""}};
+    for (const auto &[key, text] : typed)
+      Form->CellTextSet(key, text);
+    QWidget *w = Form->Control(button);
+    ASSERT_NE(w, nullptr) << button;
+    EXPECT_TRUE(w->isEnabled()) << button;
+    ClickButton(Form.get(), button);
+    for (const auto &[key, text] : typed)
+      EXPECT_EQ(Form->Cell(key), text) << button << " " << key;
+    EXPECT_EQ(Form->Cell("T1s9c3"), "") << button;
+    EXPECT_FALSE(Form->Modified) << button;
+  }
+}
+
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
 // pages as typed (no box before the gate's).
 TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
