@@ -791,6 +791,81 @@ TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
                                              "3 - правопреемник"}));
 }
 
+// The title page's verdicts and rules as the user meets them: INN and KPP checked while typed
+// (the reason in both hints and the status line, "Ошибка" in red), the person's switch closing
+// the KPP, the representative alone naming his document, and the three numbers padded on
+// leaving their fields.
+TEST_F(FssCalc16aWindow, TitleVerdictsSwitchesAndNumbersOnLeaving) {
+  fss::TFssReport &r = *Form;
+  const auto label = [&r](const char *Name) {
+    return QtToCp(static_cast<QLabel *>(r.Control(Name))->text());
+  };
+  const auto red = [&r](const char *Name) {
+    return r.Control(Name)->palette().color(QPalette::Active, QPalette::WindowText) ==
+           QColor(Qt::red);
+  };
+  EXPECT_EQ(label("LabelINNInfo"), "___");
+  EXPECT_EQ(r.ComboBoxLikvid->currentIndex(), 0);
+  const struct {
+    bool Person;
+    const char *Inn, *Verdict;
+  } inns[] = {{false, "", "Неверная длина"},
+              {false, "500100732259", "Неверная длина"},
+              {false, "7707083893", "Ошибок нет"},
+              {true, "7707083893", "Неверная длина"},
+              {true, "500100732259", "Ошибок нет"}};
+  for (const auto &c : inns) {
+    (c.Person ? r.RadioButtonFL : r.RadioButtonUL)->setChecked(true);
+    r.EditINN->setText(QStringLiteral("1"));
+    r.EditINN->setText(QString::fromLatin1(c.Inn));
+    const bool right = std::string(c.Verdict) == "Ошибок нет";
+    EXPECT_EQ(label("LabelINNInfo"), right ? c.Verdict : "Ошибка") << c.Inn;
+    EXPECT_EQ(QtToCp(r.Control("LabelINNInfo")->toolTip()), c.Verdict) << c.Inn;
+    EXPECT_EQ(QtToCp(r.EditINN->toolTip()),
+              right ? "Индивидуальный номер налогоплательщика" : c.Verdict)
+        << c.Inn;
+    EXPECT_EQ(red("LabelINN"), !right) << c.Inn;
+    EXPECT_EQ(red("LabelINNInfo"), !right) << c.Inn;
+    if (!c.Person)
+      continue;
+    EXPECT_EQ(QtToCp(r.StatusBarLx->currentMessage()), c.Verdict) << c.Inn;
+  }
+  fss::KppVerdictsExpect(r, {{"001234567", "Не может начинаться с \"00\""},
+                             {"7707", "Неверная длина"},
+                             {"770701001", "Ошибок нет"}});
+  EXPECT_FALSE(red("LabelKPP"));
+  r.EditKPP->setText(QStringLiteral("12"));
+  EXPECT_TRUE(red("LabelKPP"));
+  EXPECT_TRUE(red("LabelKPPInfo"));
+  r.RadioButtonFL->setChecked(true);
+  EXPECT_EQ(label("LabelKPPInfo"), "");
+  EXPECT_FALSE(red("LabelKPP"));
+  EXPECT_EQ(QtToCp(r.EditKPP->text()), "12");
+  for (const char *closed : {"EditKPP", "LabelKPP", "LabelKPPInfo"})
+    EXPECT_FALSE(r.Control(closed)->isEnabled()) << closed;
+  r.RadioButtonUL->setChecked(true);
+  for (const char *open : {"EditKPP", "LabelKPP", "LabelKPPInfo"})
+    EXPECT_TRUE(r.Control(open)->isEnabled()) << open;
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (const auto &[item, open] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), open) << item;
+    EXPECT_EQ(r.Control("LabelDocUpoln")->isEnabled(), open) << item;
+  }
+  const struct {
+    QLineEdit *Field;
+    const char *Typed, *Left;
+  } numbers[] = {{r.EditNomKorr, "7", "007"}, {r.EditNomKorr, "1234", "234"},
+                 {r.EditYear, "16", "0016"},  {r.EditYear, "", "0000"},
+                 {r.EditPromRas, "1", "01"},  {r.EditPromRas, "", ""}};
+  for (const auto &n : numbers) {
+    n.Field->setText(QString::fromLatin1(n.Typed));
+    EditExitRun(n.Field);
+    EXPECT_EQ(QtToCp(n.Field->text()), n.Left) << QtToCp(n.Field->objectName()) << " " << n.Typed;
+  }
+}
+
 // The cipher's parts stand as loaded until the check puts them in their forms ("51" to "051",
 // "1" to "01", an empty third part staying empty); the counts only the check makes "0".
 TEST_F(FssCalc16aWindow, CipherAndCountsTakeTheirFormsAtTheCheckOnly) {
