@@ -1039,6 +1039,39 @@ TEST_F(FssCalc16aWindow, TableOneRowsTenAndElevenButtonsEnabledAndIdle) {
   }
 }
 
+// Each of the ten presence marks shows and hides its table; the accrual codes' clear buttons
+// empty their own code alone; both activity codes take a comma as a point; the check button
+// stands greyed while the results it asked for are shown, with nothing wrong too.
+TEST_F(FssCalc16aWindow, PresenceMarksCodesClearedAndTheCheckButtonGreyedWhileItRuns) {
+  fss::TFssReport &r = *Form;
+  fss::FormPresencePanelsExpect(
+      r, {"R1T2", "R1T31", "R1T42", "R1T43", "R1T44", "R1T45", "R1T5", "R2T8", "R2T9", "R2T10"});
+  for (const char *n : {"1", "8", "10", "14"})
+    r.CellPut(std::string("T2NS") + n, std::string("A") + n);
+  ClickButton(&r, "BitBtnNS8Clear");
+  for (const auto &[n, kept] : std::vector<std::pair<const char *, const char *>>{
+           {"1", "A1"}, {"8", ""}, {"10", "A10"}, {"14", "A14"}})
+    EXPECT_EQ(r.Cell(std::string("T2NS") + n), kept) << n;
+  for (const char *okved : {"EditOKVED", "EditR2OKVED"}) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, okved));
+    ASSERT_NE(e, nullptr) << okved;
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("85,11"));
+    EXPECT_EQ(QtToCp(e->text()), "85.11") << okved;
+  }
+  bool greyed = false;
+  User().Then([&r, &greyed](QDialog *w) {
+    greyed = !r.BitBtnCheck->isEnabled();
+    w->done(mrCancel);
+  });
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(greyed);
+  EXPECT_TRUE(r.BitBtnCheck->isEnabled());
+}
+
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
 // pages as typed (no box before the gate's).
 TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
