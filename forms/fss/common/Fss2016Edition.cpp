@@ -127,9 +127,10 @@ TFssEdition WindowEdition(bool Table61, const TFssSwitches &Switches) {
   // Only the representative (or no choice yet) names the document of his powers.
   e.SignerDocEnabled = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = CardFields();
-  // Table 1's "10" and "11" and the accrual codes' "Начисления" have no action of their own
-  // (rows 10 and 11 come from the debt split, the codes are typed): they stand disabled.
-  e.Disabled = {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"};
+  // The accrual codes' "Начисления" have no action (the codes are typed): they stand disabled.
+  // Table 1's "10" and "11" stay enabled though they do nothing: rows 10 and 11 come from the
+  // debt split.
+  e.Disabled = {"CheckBoxR2T6Budjet"};
   for (const std::string &n : AccrualCodeNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.LegacySigner = "УЧН";

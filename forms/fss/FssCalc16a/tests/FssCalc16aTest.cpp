@@ -791,6 +791,81 @@ TEST_F(FssCalc16aWindow, TitlePageWordedAsTheForm) {
                                              "3 - правопреемник"}));
 }
 
+// The title page's verdicts and rules as the user meets them: INN and KPP checked while typed
+// (the reason in both hints and the status line, "Ошибка" in red), the person's switch closing
+// the KPP, the representative alone naming his document, and the three numbers padded on
+// leaving their fields.
+TEST_F(FssCalc16aWindow, TitleVerdictsSwitchesAndNumbersOnLeaving) {
+  fss::TFssReport &r = *Form;
+  const auto label = [&r](const char *Name) {
+    return QtToCp(static_cast<QLabel *>(r.Control(Name))->text());
+  };
+  const auto red = [&r](const char *Name) {
+    return r.Control(Name)->palette().color(QPalette::Active, QPalette::WindowText) ==
+           QColor(Qt::red);
+  };
+  EXPECT_EQ(label("LabelINNInfo"), "___");
+  EXPECT_EQ(r.ComboBoxLikvid->currentIndex(), 0);
+  const struct {
+    bool Person;
+    const char *Inn, *Verdict;
+  } inns[] = {{false, "", "Неверная длина"},
+              {false, "500100732259", "Неверная длина"},
+              {false, "7707083893", "Ошибок нет"},
+              {true, "7707083893", "Неверная длина"},
+              {true, "500100732259", "Ошибок нет"}};
+  for (const auto &c : inns) {
+    (c.Person ? r.RadioButtonFL : r.RadioButtonUL)->setChecked(true);
+    r.EditINN->setText(QStringLiteral("1"));
+    r.EditINN->setText(QString::fromLatin1(c.Inn));
+    const bool right = std::string(c.Verdict) == "Ошибок нет";
+    EXPECT_EQ(label("LabelINNInfo"), right ? c.Verdict : "Ошибка") << c.Inn;
+    EXPECT_EQ(QtToCp(r.Control("LabelINNInfo")->toolTip()), c.Verdict) << c.Inn;
+    EXPECT_EQ(QtToCp(r.EditINN->toolTip()),
+              right ? "Индивидуальный номер налогоплательщика" : c.Verdict)
+        << c.Inn;
+    EXPECT_EQ(red("LabelINN"), !right) << c.Inn;
+    EXPECT_EQ(red("LabelINNInfo"), !right) << c.Inn;
+    if (!c.Person)
+      continue;
+    EXPECT_EQ(QtToCp(r.StatusBarLx->currentMessage()), c.Verdict) << c.Inn;
+  }
+  fss::KppVerdictsExpect(r, {{"001234567", "Не может начинаться с \"00\""},
+                             {"7707", "Неверная длина"},
+                             {"770701001", "Ошибок нет"}});
+  EXPECT_FALSE(red("LabelKPP"));
+  r.EditKPP->setText(QStringLiteral("12"));
+  EXPECT_TRUE(red("LabelKPP"));
+  EXPECT_TRUE(red("LabelKPPInfo"));
+  r.RadioButtonFL->setChecked(true);
+  EXPECT_EQ(label("LabelKPPInfo"), "");
+  EXPECT_FALSE(red("LabelKPP"));
+  EXPECT_EQ(QtToCp(r.EditKPP->text()), "12");
+  for (const char *closed : {"EditKPP", "LabelKPP", "LabelKPPInfo"})
+    EXPECT_FALSE(r.Control(closed)->isEnabled()) << closed;
+  r.RadioButtonUL->setChecked(true);
+  for (const char *open : {"EditKPP", "LabelKPP", "LabelKPPInfo"})
+    EXPECT_TRUE(r.Control(open)->isEnabled()) << open;
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (const auto &[item, open] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), open) << item;
+    EXPECT_EQ(r.Control("LabelDocUpoln")->isEnabled(), open) << item;
+  }
+  const struct {
+    QLineEdit *Field;
+    const char *Typed, *Left;
+  } numbers[] = {{r.EditNomKorr, "7", "007"}, {r.EditNomKorr, "1234", "234"},
+                 {r.EditYear, "16", "0016"},  {r.EditYear, "", "0000"},
+                 {r.EditPromRas, "1", "01"},  {r.EditPromRas, "", ""}};
+  for (const auto &n : numbers) {
+    n.Field->setText(QString::fromLatin1(n.Typed));
+    EditExitRun(n.Field);
+    EXPECT_EQ(QtToCp(n.Field->text()), n.Left) << QtToCp(n.Field->objectName()) << " " << n.Typed;
+  }
+}
+
 // The cipher's parts stand as loaded until the check puts them in their forms ("51" to "051",
 // "1" to "01", an empty third part staying empty); the counts only the check makes "0".
 TEST_F(FssCalc16aWindow, CipherAndCountsTakeTheirFormsAtTheCheckOnly) {
@@ -942,6 +1017,59 @@ TEST_F(FssCalc16aWindow, RowButtonsCaseByCase) {
     for (const auto &[key, value] : c.Expected)
       EXPECT_EQ(Form->Cell(key), value) << c.Button << " " << key;
   }
+}
+
+// Table 1's "10" and "11" stand enabled and leave every cell as it is: rows 10 and 11 come
+// from the debt split of "9" and "19".
+TEST_F(FssCalc16aWindow, TableOneRowsTenAndElevenButtonsEnabledAndIdle) {
+  for (const char *button : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"}) {
+    Renew();
+    const std::pair<const char *, const char *> typed[] = {
+        {"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}, {"T1s10c3", "5"}, {"T1s11c3", ""}};
+    for (const auto &[key, text] : typed)
+      Form->CellTextSet(key, text);
+    QWidget *w = Form->Control(button);
+    ASSERT_NE(w, nullptr) << button;
+    EXPECT_TRUE(w->isEnabled()) << button;
+    ClickButton(Form.get(), button);
+    for (const auto &[key, text] : typed)
+      EXPECT_EQ(Form->Cell(key), text) << button << " " << key;
+    EXPECT_EQ(Form->Cell("T1s9c3"), "") << button;
+    EXPECT_FALSE(Form->Modified) << button;
+  }
+}
+
+// Each of the ten presence marks shows and hides its table; the accrual codes' clear buttons
+// empty their own code alone; both activity codes take a comma as a point; the check button
+// stands greyed while the results it asked for are shown, with nothing wrong too.
+TEST_F(FssCalc16aWindow, PresenceMarksCodesClearedAndTheCheckButtonGreyedWhileItRuns) {
+  fss::TFssReport &r = *Form;
+  fss::FormPresencePanelsExpect(
+      r, {"R1T2", "R1T31", "R1T42", "R1T43", "R1T44", "R1T45", "R1T5", "R2T8", "R2T9", "R2T10"});
+  for (const char *n : {"1", "8", "10", "14"})
+    r.CellPut(std::string("T2NS") + n, std::string("A") + n);
+  ClickButton(&r, "BitBtnNS8Clear");
+  for (const auto &[n, kept] : std::vector<std::pair<const char *, const char *>>{
+           {"1", "A1"}, {"8", ""}, {"10", "A10"}, {"14", "A14"}})
+    EXPECT_EQ(r.Cell(std::string("T2NS") + n), kept) << n;
+  for (const char *okved : {"EditOKVED", "EditR2OKVED"}) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, okved));
+    ASSERT_NE(e, nullptr) << okved;
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("85,11"));
+    EXPECT_EQ(QtToCp(e->text()), "85.11") << okved;
+  }
+  bool greyed = false;
+  User().Then([&r, &greyed](QDialog *w) {
+    greyed = !r.BitBtnCheck->isEnabled();
+    w->done(mrCancel);
+  });
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  ClickButton(&r, "BitBtnCheck");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(greyed);
+  EXPECT_TRUE(r.BitBtnCheck->isEnabled());
 }
 
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of

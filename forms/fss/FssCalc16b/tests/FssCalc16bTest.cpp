@@ -1545,8 +1545,10 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
   for (const char *shown : {"EditShifr1", "EditWomen", "EditOKVED", "EditNS14", "EditR1T5s9c20",
                             "ButtonR1T2s15c2", "ButtonR2T7s9c2", "LabelBefOK"})
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
-  for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
-    EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
+  EXPECT_FALSE(Form->Control("CheckBoxR2T6Budjet")->isEnabled());
+  // Table 1's "10" and "11" do nothing, yet stand enabled as the form has them.
+  for (const char *idle : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"})
+    EXPECT_TRUE(Form->Control(idle)->isEnabled()) << idle;
   // The presence mark stands at the top of its page, the headings above the table, its notes
   // below it.
   QWidget *page = Form->PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR1T45"));
