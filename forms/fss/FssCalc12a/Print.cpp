@@ -53,8 +53,10 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .CellsCaptioned = true,
       .RegisterCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignCentre,
-      .TitleEmptiesStyled = false,
-      .HeadsSmall = false};
+      // The title page's empty cells in the style of the texts beside them.
+      .TitleEmptiesStyled = true,
+      // Each head row one run at 6 pt, its continued cells too.
+      .HeadsSmall = true};
   return flags;
 }
 

@@ -138,7 +138,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .RegisterCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignCentre,
       .TitleEmptiesStyled = false,
-      .HeadsSmall = false};
+      // Each head row one run at 6 pt, its continued cells too, as the 2014 print has it.
+      .HeadsSmall = true};
   return flags;
 }
 

@@ -740,5 +740,33 @@ TEST_F(FssCalc12aOutput, HeadLinesAndTheirGapInSixPoints) {
     EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
+// The head rows of tables 2 to 5 each one run at 6 pt: the continued cells of the rows under
+// the first as well as their texts.
+TEST_F(FssCalc12aOutput, HeadRowsOneRunAtSixPoints) {
+  for (const char *t : AllTicks)
+    Tick((std::string("CheckBox") + t).c_str());
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), fss::HeadLooksOfTables2To5);
+}
+
+// The title page's empty cells take the look of the texts beside them: a row of small texts
+// stays as high as they are.
+TEST_F(FssCalc12aOutput, TitleEmptyCellsInTheLookOfTheirRow) {
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  const std::string rtf = FileBytes(Job + "FSS4.RTF");
+  using TLooks = std::vector<std::string>;
+  const struct {
+    const char *From, *To;
+    TLooks Looks;
+  } rows[] = {
+      {"(000-исходная", "(03 - I кв.", TLooks(4, "qc fs12")},
+      {"из них:", "с приложением подтверждающих", TLooks(5, "qr fs16")},
+      {"М.П.", "Дата представления", {"qc fs16", "qc fs16", "qc fs16", "qr fs16", "qr fs16"}},
+      {"(Ф.И.О.)\\cell", "(Подпись)", TLooks(6, "qc fs12")},
+  };
+  for (const auto &r : rows)
+    EXPECT_EQ(fss::HeadLooksOf(rtf, "\\rtf1", r.From, r.To), r.Looks) << r.From;
+}
+
 } // namespace
 } // namespace fsscalc12a

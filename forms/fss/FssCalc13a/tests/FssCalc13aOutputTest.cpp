@@ -373,6 +373,16 @@ TEST_F(FssCalc13aOutput, HeadLinesAndTheirGapInSixPoints) {
     EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
+// The head rows of tables 2 to 5 each one run at 6 pt, as the 2014 print writes them: the
+// continued cells of the rows under the first as well as their texts.
+TEST_F(FssCalc13aOutput, HeadRowsOneRunAtSixPoints) {
+  for (const char *t :
+       {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok", "CheckBoxR1T5ok"})
+    Tick(t);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), fss::HeadLooksOfTables2To5);
+}
+
 // The progress panel as the build lets it repaint: each label as its part begins, the gauge one
 // further once the part is written, the window repainting after every step.
 TEST_F(FssCalc13aOutput, ProgressStepsAfterEachPart) {

@@ -291,6 +291,17 @@ inline void HeadLooksExpect(const std::string &Rtf, const std::vector<THeadLooks
         << t.Table << " " << t.From;
 }
 
+// The head rows of tables 2 to 5 of the 2012 and 2013 prints, as the 2014 print writes them:
+// each row one run at 6 pt, its continued cells too.
+inline const std::vector<THeadLooks> HeadLooksOfTables2To5 = {
+    {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
+    {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+    {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
+    {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
+    {"Таблица 4.1", "1 месяц", "3 месяц", "qc fs12", 6},
+    {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
+};
+
 // The texts of the cells of the row that holds the first Label after the first After, blanks
 // kept: "КПП", "7", ..., " ", "".
 inline std::vector<std::string> CellTextsOf(const std::string &Rtf, const std::string &After,
