@@ -1425,6 +1425,18 @@ TEST_F(FssCalc16bWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"0201234567", "7701234560", "", "3", "100.00"});
 }
 
+// Each of the three lists marks its rows in a 16-pixel column 0 without head and ends with a
+// 10-pixel empty column, table 6.1's as the other two.
+TEST_F(FssCalc16bWindow, ListsBetweenTheirMarkAndFillerColumns) {
+  Form->Razdel61->Store.Add(fss::Razdel61Normalized({"0201234567", "7701234560", "", "3", "100"}));
+  Form->Razdel61->Show();
+  for (const char *list : {"R1T31", "R1T45", "R2T61"})
+    fss::FormListEdgeColumnsExpect(*Form, list, true, true);
+  fss::FormListSharesExpect(*Form, *Form->Razdel61,
+                            {15, 10, 10, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0, 0}, 3000,
+                            3400);
+}
+
 // The 2016.07 lists of foreign workers and patents give their width to the columns by the
 // form's shares; the samples' columns keep theirs.
 TEST_F(FssCalc16bWindow, ListsShareTheirWidthByTheFormsParts) {
