@@ -83,6 +83,8 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
+        .Razdel61PictureColumn = false,
+        .Razdel61FillerColumn = false,
         .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = true,
         .LikvidShown = true,

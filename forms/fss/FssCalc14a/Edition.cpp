@@ -62,6 +62,8 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
+        .Razdel61PictureColumn = false,
+        .Razdel61FillerColumn = false,
         .BottomOrder = fss::TBottomOrder::NextFirst,
         .NextShown = true,
         .LikvidShown = true,

@@ -30,6 +30,8 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = false,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
+      .Razdel61PictureColumn = false,
+      .Razdel61FillerColumn = false,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

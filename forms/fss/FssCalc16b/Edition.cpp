@@ -31,6 +31,9 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = true,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
+      // The rows marked in a 16-pixel column 0 of the list, a 10-pixel empty column after the last.
+      .Razdel61PictureColumn = true,
+      .Razdel61FillerColumn = true,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

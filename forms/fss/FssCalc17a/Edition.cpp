@@ -40,7 +40,9 @@ fss::TFssEdition EditionMake() {
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
-      .Razdel61SelectAdded = false, // the selection stays where it was
+      .Razdel61SelectAdded = false,  // the selection stays where it was
+      .Razdel61PictureColumn = true, // the rows marked in a 16-pixel column 0 of the list
+      .Razdel61FillerColumn = false,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

@@ -42,6 +42,8 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = true,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = false, // the selection stays where it was
+      .Razdel61PictureColumn = false,
+      .Razdel61FillerColumn = false,
       .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,

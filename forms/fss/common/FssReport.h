@@ -209,6 +209,11 @@ struct TFssSwitches {
   bool Razdel61Normalised;
   // Whether a row added to table 1.1 becomes the selected one.
   bool Razdel61SelectAdded;
+  // Whether the table 1.1 list marks its rows in a 16-pixel column 0 of its own (otherwise in
+  // its side head), and whether a 10-pixel empty column follows its last one (otherwise a
+  // margin).
+  bool Razdel61PictureColumn;
+  bool Razdel61FillerColumn;
   // The bottom row's order: the check, the print, the file, the import and the next period
   // before the closing buttons; the next period and the import first; or the closing buttons
   // first, then the print, the import, the file and the check.

@@ -197,7 +197,7 @@ void TFormRazdel61::ButtonInvClick() {
 }
 
 TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst, std::vector<TFssListColumn> Look,
-                     bool SelectAdded)
+                     bool SelectAdded, bool PictureColumn, bool FillerColumn)
     : TFssRowList(Panel, {.Name = "R2T61",
                           .Keys = Razdel61Keys(),
                           .Captions = Razdel61Captions(),
@@ -211,6 +211,8 @@ TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst, std::vector<TFssListCo
                                 return true;
                               },
                           .Look = std::move(Look),
-                          .SelectAdded = SelectAdded}) {}
+                          .SelectAdded = SelectAdded,
+                          .PictureColumn = PictureColumn,
+                          .FillerColumn = FillerColumn}) {}
 
 } // namespace fss

@@ -1425,6 +1425,18 @@ TEST_F(FssCalc16bWindow, ListsMarkTheirRowsInANarrowFirstColumn) {
                               {"0201234567", "7701234560", "", "3", "100.00"});
 }
 
+// Each of the three lists marks its rows in a 16-pixel column 0 without head and ends with a
+// 10-pixel empty column, table 6.1's as the other two.
+TEST_F(FssCalc16bWindow, ListsBetweenTheirMarkAndFillerColumns) {
+  Form->Razdel61->Store.Add(fss::Razdel61Normalized({"0201234567", "7701234560", "", "3", "100"}));
+  Form->Razdel61->Show();
+  for (const char *list : {"R1T31", "R1T45", "R2T61"})
+    fss::FormListEdgeColumnsExpect(*Form, list, true, true);
+  fss::FormListSharesExpect(*Form, *Form->Razdel61,
+                            {15, 10, 10, 0, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0, 0}, 3000,
+                            3400);
+}
+
 // The 2016.07 lists of foreign workers and patents give their width to the columns by the
 // form's shares; the samples' columns keep theirs.
 TEST_F(FssCalc16bWindow, ListsShareTheirWidthByTheFormsParts) {
@@ -2166,6 +2178,111 @@ TEST_F(FssCalc16bWindow, CopyButtonsTakeTheTextAsItStands) {
     r.CellTextSet(c.Target, "1.00");
     static_cast<QPushButton *>(fss::FormControl(r, c.Button))->click();
     EXPECT_EQ(r.Cell(c.Target), c.Text) << c.Button << " " << c.Target;
+  }
+}
+
+// The row buttons as the user clicks them: each writes its cells from the texts typed, the
+// previous-period cells only while "Выполнять расчет..." is ticked, and table 6's "<" puts the
+// cursor into the cell it wrote where table 3's leaves it on the button.
+TEST_F(FssCalc16bWindow, RowButtonsClickedOverTypedCells) {
+  fss::TFssReport &r = *Form;
+  r.resize(1366, 768);
+  r.show();
+  using TCells = std::vector<std::pair<const char *, const char *>>;
+  const struct {
+    const char *Name, *Button;
+    bool BefOK;
+    TCells Typed, Expected;
+    const char *Focus; // the control with the cursor afterwards; empty: the button
+  } cases[] = {
+      {"table 3 row 5 since the start",
+       "ButtonR1T3s5c3",
+       false,
+       {{"T3s5B", "10.5"}, {"T3s5c4", "1.25"}, {"T3s5c5", "2"}, {"T3s5c6", ""}},
+       {{"T3s5c3", "13.75"}},
+       ""},
+      {"table 9 row 4 counts",
+       "ButtonR2T9s4c2",
+       false,
+       {{"T9s1c3", "3"}, {"T9s3c3", "2"}},
+       {{"T9s4c3", "5"}},
+       ""},
+      {"table 4.1 over an empty row 1",
+       "ButtonR1T43s3c2",
+       false,
+       {{"T43s1c3", ""}, {"T43s2c3", "10.00"}},
+       {{"T43s3c3", "100.00"}},
+       ""},
+      {"table 4.1 both empty",
+       "ButtonR1T43s3c2",
+       false,
+       {{"T43s1c3", ""}, {"T43s2c3", ""}},
+       {{"T43s3c3", "0.00"}},
+       ""},
+      {"table 4.1 share",
+       "ButtonR1T43s3c2",
+       false,
+       {{"T43s1c3", "200.00"}, {"T43s2c3", "50.00"}},
+       {{"T43s3c3", "25.00"}},
+       ""},
+      {"table 7 balance at zero",
+       "ButtonR2T7s9c2",
+       false,
+       {{"T7s8c3", "100.00"}, {"T7s18c3", "100.00"}},
+       {{"T7s9c3", "0.00"}, {"T7s19c3", "0.00"}, {"T7s20c3", "0.00"}},
+       ""},
+      {"table 3 row 4 without the previous period",
+       "ButtonR1T3s4c2",
+       false,
+       {{"T3s1c3", "5.00"}, {"T3s2c3", "1.00"}, {"T3s1B", "9.00"}, {"T3s4B", "7.00"}},
+       {{"T3s4c3", "4.00"}, {"T3s4B", "7.00"}},
+       ""},
+      {"table 3 row 4 with it",
+       "ButtonR1T3s4c2",
+       true,
+       {{"T3s1B", "9.00"}, {"T3s2B", "1.5"}, {"T3s3B", ""}, {"T3s4B", "7.00"}},
+       {{"T3s4B", "7.50"}},
+       ""},
+      {"table 6 row 3 without the previous period",
+       "ButtonR2T6s3k2",
+       false,
+       {{"T6s1k3", "5.00"}, {"T6s2k3", "1.00"}, {"T6s1kB", "9.00"}, {"T6s3kB", "7.00"}},
+       {{"T6s3k3", "4.00"}, {"T6s3kB", "7.00"}},
+       ""},
+      {"table 6 row 3 with it",
+       "ButtonR2T6s3k2",
+       true,
+       {{"T6s1kB", "9.00"}, {"T6s2kB", "1.00"}, {"T6s3kB", "7.00"}},
+       {{"T6s3kB", "8.00"}},
+       ""},
+      {"table 6 row 2 since the start",
+       "ButtonR2T6s2k3",
+       false,
+       {{"T6s2kB", "1.00"}, {"T6s2k4", "2"}, {"T6s2k5", ""}, {"T6s2k6", "0.5"}},
+       {{"T6s2k3", "3.50"}},
+       "EditR2T6s2k3"},
+      {"table 1 quarter of row 2",
+       "ButtonR1T1s2c1d2",
+       false,
+       {{"T1s2c1Sym1", "1"}, {"T1s2c1Sym2", "2.5"}, {"T1s2c1Sym3", ""}},
+       {{"T1s2c1d2", "3.50"}},
+       ""},
+  };
+  for (const auto &c : cases) {
+    r.CheckBoxBefOK->setChecked(c.BefOK);
+    for (const auto &[key, text] : c.Typed)
+      r.CellTextSet(key, text);
+    auto *button = static_cast<QPushButton *>(fss::FormControl(r, c.Button));
+    ASSERT_NE(button, nullptr) << c.Name;
+    fss::FormTabOf(r, button);
+    button->setFocus();
+    button->click();
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(r.Cell(key), value) << c.Name << " " << key;
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_EQ(focus ? QtToCp(focus->objectName()) : std::string(),
+              *c.Focus ? std::string(c.Focus) : std::string(c.Button))
+        << c.Name;
   }
 }
 

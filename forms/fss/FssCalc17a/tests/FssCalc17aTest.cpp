@@ -679,6 +679,8 @@ TEST_F(FssCalc17aWindow, RowButtonsBesideTheirRows) { fss::FormRowButtons2017Exp
 TEST_F(FssCalc17aWindow, Table11ListMarksItsRowsInANarrowFirstColumn) {
   fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
                               {"0201234567", "7701234567", "01.11", "3", "1000.00"});
+  // Column 0 of the list's own, no filler after the sixteen data columns.
+  fss::FormListEdgeColumnsExpect(*Form, "R2T61", true, false);
 }
 
 // FssCalc17a: the receiving organisations' list gives its width to the columns by the form's

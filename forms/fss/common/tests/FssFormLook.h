@@ -138,13 +138,16 @@ inline int FormHeadsWholeExpect(TFssReport &R) {
 // A list's heads as the window shows them, each column at least as wide as its sample text.
 inline void FormListHeadsExpect(const TFssRowList &L, const std::vector<std::string> &Heads,
                                 const std::vector<std::string> &Samples) {
+  // The data columns, after the row marks' column and before the filler where the list has them.
+  const int first = L.Columns.PictureColumn ? 1 : 0;
   std::vector<std::string> heads;
-  for (int c = 0; c < L.List->columnCount(); ++c)
+  for (int c = first; c < L.List->columnCount() - (L.Columns.FillerColumn ? 1 : 0); ++c)
     heads.push_back(QtToCp(L.List->horizontalHeaderItem(c)->text()));
   EXPECT_EQ(heads, Heads);
   const QFontMetrics metrics(L.List->horizontalHeader()->font());
   for (size_t c = 0; c < Samples.size(); ++c)
-    EXPECT_GE(L.List->columnWidth(int(c)), metrics.horizontalAdvance(CpToQt(Samples[c]))) << c;
+    EXPECT_GE(L.List->columnWidth(first + int(c)), metrics.horizontalAdvance(CpToQt(Samples[c])))
+        << c;
 }
 
 // The receiving organisations' list of the 2016.07 and 2017 forms: heads between blanks (the
@@ -495,6 +498,37 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
   EXPECT_GE(L.Totals->viewport()->height(), L.Totals->rowHeight(0));
   L.List->horizontalScrollBar()->setValue(L.List->horizontalScrollBar()->maximum());
   EXPECT_EQ(left(L.Totals, 0), left(L.List, 0));
+}
+
+// A list's columns as the window shows them: with Picture, a 16-pixel column 0 without head
+// before the data and no side head; with Filler, a 10-pixel column without head or values after
+// the last data column.
+inline void FormListEdgeColumnsExpect(TFssReport &R, const std::string &Name, bool Picture,
+                                      bool Filler) {
+  auto *list = R.findChild<QTableWidget *>(CpToQt("List" + Name));
+  ASSERT_NE(list, nullptr) << Name;
+  const TFssRowList *l = R.RowList(Name);
+  if (!l && Name == "R2T61")
+    l = R.Razdel61.get();
+  ASSERT_NE(l, nullptr) << Name;
+  const int data = int(l->Columns.Captions.size());
+  ASSERT_EQ(list->columnCount(), data + (Picture ? 1 : 0) + (Filler ? 1 : 0)) << Name;
+  EXPECT_EQ(list->verticalHeader()->isHidden(), Picture) << Name;
+  const auto headEmpty = [list](int C) {
+    const QTableWidgetItem *h = list->horizontalHeaderItem(C);
+    return !h || h->text().isEmpty();
+  };
+  if (Picture) {
+    EXPECT_EQ(list->columnWidth(0), 16) << Name;
+    EXPECT_TRUE(headEmpty(0)) << Name;
+  }
+  if (Filler) {
+    const int last = list->columnCount() - 1;
+    EXPECT_EQ(list->columnWidth(last), 10) << Name;
+    EXPECT_TRUE(headEmpty(last)) << Name;
+    for (int r = 0; r < list->rowCount(); ++r)
+      EXPECT_TRUE(!list->item(r, last) || list->item(r, last)->text().isEmpty()) << Name << r;
+  }
 }
 
 // A list's columns fill its width: the columns with a share (Shares, per data column; 0 for one

@@ -50,6 +50,8 @@ TFssEdition EditionOf2016() {
       .Razdel61 = false,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
+      .Razdel61PictureColumn = false,
+      .Razdel61FillerColumn = false,
       .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
