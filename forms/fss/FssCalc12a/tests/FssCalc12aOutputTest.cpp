@@ -737,5 +737,17 @@ TEST_F(FssCalc12aOutput, HeadLinesAndTheirGapInSixPoints) {
     EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
+// The head rows each one run at 6 pt, centred: the continued cells of the rows under the first
+// as well as their texts (tables 2 to 5 and 6).
+TEST_F(FssCalc12aOutput, HeadRowsOneRunAtTheirSize) {
+  for (const char *t : AllTicks)
+    Tick((std::string("CheckBox") + t).c_str());
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), fss::HeadLooksOfTables2To6);
+}
+
+// Table 3.1's amounts read digit by digit and written with two decimals, as this form's numbers.
+TEST_F(FssCalc12aOutput, Table31AmountsReadDigitByDigit) { Table31AmountsDigitByDigitExpect(); }
+
 } // namespace
 } // namespace fsscalc12a

@@ -363,6 +363,20 @@ TEST_F(FssCalc13aOutput, XmlButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "off, on");
 }
 
+// The head rows each one run at their size, as the 2014 print has them: the continued cells of
+// the rows under the first as well as their texts (tables 2 to 5, 6 and 10).
+TEST_F(FssCalc13aOutput, HeadRowsOneRunAtTheirSize) {
+  for (const char *t : {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok",
+                        "CheckBoxR1T5ok", "CheckBoxR2T10ok"})
+    Tick(t);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  std::vector<fss::THeadLooks> tables = fss::HeadLooksOfTables2To6;
+  tables.push_back({"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15});
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), tables);
+}
+
+// Table 3.1's amounts read digit by digit and written with two decimals, as this form's numbers.
+TEST_F(FssCalc13aOutput, Table31AmountsReadDigitByDigit) { Table31AmountsDigitByDigitExpect(); }
 
 // The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
 // included; the lines below them are 8 pt.

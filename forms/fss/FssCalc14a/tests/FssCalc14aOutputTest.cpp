@@ -665,27 +665,14 @@ TEST_F(FssCalc14aOutput, GridLinesOfSameLayoutUnderTheDefinitionBefore) {
 // The head rows each one run at 6 pt (table 10's at 7 pt), centred: the continued cells of the
 // rows under the first as well as their texts.
 TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
-  Tick("CheckBoxR1T2ok");
-  Tick("CheckBoxR1T31ok");
-  Tick("CheckBoxR1T4ok");
-  Tick("CheckBoxR1T45ok");
-  Tick("CheckBoxR1T5ok");
-  Tick("CheckBoxR2T10ok");
+  for (const char *t : {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok",
+                        "CheckBoxR1T45ok", "CheckBoxR1T5ok", "CheckBoxR2T10ok"})
+    Tick(t);
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  // The head rows after the first.
-  fss::HeadLooksExpect(
-      rtf,
-      {
-          {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
-          {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
-          {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
-          {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
-          {"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15},
-          {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
-          {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
-          {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
-      });
+  std::vector<fss::THeadLooks> tables = fss::HeadLooksOfTables2To6;
+  tables.push_back({"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15});
+  tables.push_back({"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15});
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), tables);
 }
 
 // The title page's boxes as the fields stand at Печать: whole numbers filled with "0" on the
