@@ -35,7 +35,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // And table 7's: its head with the numbers, the sub-lines of lines 2 and 11 after the first,
       // lines 8 and 9 beside 15 and 16.
       .Table7RowsReused = true,
-      .Table7MergesAtFoot = false,
+      // Codes and sums at the foot in every line, where they continue a merge too.
+      .Table7MergesAtFoot = true,
       // Table 2's lines under its numbers' row definition.
       .Table2LinesUnderNumbers = true,
       .Table42Note = fss::f2014::Table42NoteOf2012,

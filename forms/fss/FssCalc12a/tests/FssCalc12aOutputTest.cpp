@@ -669,21 +669,22 @@ TEST_F(FssCalc12aOutput, TablePagesLaidOutAsTheFormHasThem) {
        "fc567/tlbr " + edges("-", {1701, 2126, 3260, 4394, 5528}, "tlbr") + " " +
            edges("c", {6379, 7088, 7797, 8505, 9639}, "tlbr")},
       // Table 7: two halves beside a gap drawn left and right only; names centred vertically,
-      // codes and sums at the foot; line 2's code and sum merged over its sub-rows.
+      // codes and sums at the foot, where they continue a merge too; line 2's code and sum
+      // merged over its sub-rows.
       {"Таблица 7", "Сумма (руб. коп.)", "qc fs12",
        edges("-", {3119, 3544, 4678}, "tlbr") + " -c4961/lr " +
            edges("-", {8080, 8505, 9639}, "tlbr")},
       {"Таблица 7", "Начислено страховых взносов", "ql fs16",
        "-c3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c8080/tlbr fb8505/tlbr fb9639/tlbr"},
       {"Таблица 7", "2 месяц", "ql li284 fs16",
-       "-c1985/tlbr -c3119/tlbr cc3544/tlbr cc4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr "
-       "cc8505/tlbr cc9639/tlbr"},
+       "-c1985/tlbr -c3119/tlbr cb3544/tlbr cb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr "
+       "cb8505/tlbr cb9639/tlbr"},
       {"Таблица 7", "№ плат. поруч.", "ql fs16",
-       edges("c", {3119, 3544, 4678}, "tlbr") +
-           " -c4961/lr -c6095/tlbr -c8080/tlbr cc8505/tlbr cc9639/tlbr"},
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr -c4961/lr -c6095/tlbr -c8080/tlbr cb8505/tlbr "
+       "cb9639/tlbr"},
       {"Таблица 7", "Начислено взносов страхователем", "ql fs16",
-       "fc3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr cc8505/tlbr "
-       "cc9639/tlbr"},
+       "fc3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr cb8505/tlbr "
+       "cb9639/tlbr"},
       // Tables 8 and 9: rows 284 high, the sum's head with its unit.
       {"Таблица 8", "Сумма (руб., коп.)", "qc fs12", edges("-", {4820, 5670, 7371, 9639}, "tlbr")},
       {"Таблица 8", "пострадавшим на другом предприятии", "ql li284 fs16", ""},
