@@ -150,6 +150,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                       "федеральгог закона от 24 июля 2009г № 212-ФЗ <*>",
       .Table31Note = "<*> Представляется плательщиками страховых взносов, производящими выплаты "
                      "инвалидам, облагаемые по пониженному тарифу.",
+      // The totals read digit by digit, halves up; the persons' amounts print as held.
+      .Table31Num = &NumRulesDigits,
       .Table4Page = {},
       .Table41Page = Table41PageWrite,
       .Table4Grid = &Table4(),

@@ -20,7 +20,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .ResultHead = {},
                  .BandLeft = false,
                  .Row5Reused = true,
-                 .HeadsSmallThroughout = false},
+                 // Each head row one run at 6 pt, its continued cells too.
+                 .HeadsSmallThroughout = true},
       .Wording2012 = true,
       .Table43CodeHead = "Код строк",
       .Table7OrdersAsTable1 = true,
@@ -34,7 +35,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       // And table 7's: its head with the numbers, the sub-lines of lines 2 and 11 after the first,
       // lines 8 and 9 beside 15 and 16.
       .Table7RowsReused = true,
-      .Table7MergesAtFoot = false,
+      // Codes and sums at the foot in every line, where they continue a merge too.
+      .Table7MergesAtFoot = true,
       // Table 2's lines under its numbers' row definition.
       .Table2LinesUnderNumbers = true,
       .Table42Note = fss::f2014::Table42NoteOf2012,
@@ -44,6 +46,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Form2011 = false,
       .Table31Title = {},
       .Table31Note = {},
+      // Amounts read digit by digit, halves up, a negative one keeping its "-".
+      .Table31Num = &NumRulesDigitsSigned,
       .Table4Page = {},
       .Table41Page = {},
       .Table4Grid = nullptr,
@@ -55,7 +59,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .TitleSheetBoxesAlign = RtfAlignCentre,
       // The title page's empty cells in the style of the texts beside them.
       .TitleEmptiesStyled = true,
-      // Each head row one run at 6 pt, its continued cells too.
+      // The head rows of tables 2 to 5 and 6 each one run at 6 pt, their continued cells too.
       .HeadsSmall = true};
   return flags;
 }

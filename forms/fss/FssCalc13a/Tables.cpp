@@ -102,7 +102,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                  .ResultHead = {},
                  .BandLeft = false,
                  .Row5Reused = true,
-                 .HeadsSmallThroughout = false},
+                 // Each head row one run at 6 pt, its continued cells too.
+                 .HeadsSmallThroughout = true},
       .Wording2012 = false,
       .Table43CodeHead = "Код строки",
       .Table7OrdersAsTable1 = true,
@@ -128,6 +129,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Form2011 = false,
       .Table31Title = {},
       .Table31Note = {},
+      // Amounts read digit by digit, halves up, a negative one keeping its "-".
+      .Table31Num = &NumRulesDigitsSigned,
       .Table4Page = {},
       .Table41Page = {},
       .Table4Grid = nullptr,
@@ -138,7 +141,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .RegisterCaptioned = true,
       .TitleSheetBoxesAlign = RtfAlignCentre,
       .TitleEmptiesStyled = false,
-      // Each head row one run at 6 pt, its continued cells too, as the 2014 print has it.
+      // The head rows of tables 2 to 5 each one run at 6 pt, their continued cells too.
       .HeadsSmall = true};
   return flags;
 }

@@ -45,6 +45,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
       .Form2011 = false,
       .Table31Title = {},
       .Table31Note = {},
+      .Table31Num = &NumRulesStandard,
       .Table4Page = {},
       .Table41Page = {},
       .Table4Grid = nullptr,

@@ -373,7 +373,8 @@ std::vector<TPrintRow> Table42Register(const TPrintValues &Values) {
 }
 
 // The note of table 4.3 as the box of the 2012 to 2014 forms holds it, one line a paragraph (some
-// end with a blank).
+// end with a blank). The print takes these lines whatever the box's width: taking the lines the
+// box shows would break the printed note wherever the screen wrapped it, a plainly wrong print.
 const char *const Table43Lines[] = {
     "<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 Федерального закона "
     "от 24 июля 2009 г. № ",
@@ -722,15 +723,19 @@ std::string Table31NoteOf(const std::string &Note) {
 }
 
 // Table 3.1: one row per disabled person in the list's order, and the list's totals; the
-// persons' amounts in two decimals, or as the list holds them (AsHeld, the 2011 form).
+// persons' amounts in two decimals by the rules Num, or as the list holds them (AsHeld, the 2011
+// form).
 void Table31PageWrite(TFssPrint &P, bool Small, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals, const std::string &Unit,
-                      const std::string &Title, const std::string &Note, bool AsHeld) {
+                      const std::string &Title, const std::string &Note, bool AsHeld,
+                      const TLxNumRules &Num) {
   P.HeadWrite(true);
   P.Page.TextParWrite(Table31TitleOf(Title), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({567, 3402, 4253, 5103, 6237, 7371, 8505, 9639});
-  const auto money = [](const std::string &T) { return StrOfFloat(2, FloatOfStr(StrTrim(T))); };
+  const auto money = [&Num](const std::string &T) {
+    return Num.StrOfFloat(2, Num.FloatOfStr(StrTrim(T)));
+  };
   // The certificate's head merges down over the second row and splits under it into its dates.
   std::vector<TPrintRow> rows = {
       {0,
@@ -931,7 +936,8 @@ const TTable10Words &Table10Of2013() {
       {"Аттестация рабочих мест по условиям труда",
        "Проведение обязательных предварительных и периодических медицинских осмотров "
        "(обследований) работников"},
-      false};
+      // Laid out as the 2014 form's: each head row one run, its continued cells too.
+      true};
   return w;
 }
 
@@ -1326,7 +1332,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
     case TPrintPage::Table31:
       Table31PageWrite(p, F.HeadsSmall, Lists.Rows31, Lists.Totals31,
                        Wording ? "(руб.)" : "(руб. коп.)", F.Table31Title, F.Table31Note,
-                       F.Form2011);
+                       F.Form2011, *F.Table31Num);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {

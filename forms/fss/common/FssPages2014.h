@@ -4,6 +4,7 @@
 // writers as layout tables over the family's page kit, with the flags where the 2013 form
 // differs. The title page and table 6 are the 2015 form's too.
 #include "forms/fss/common/FssPages2016.h"
+#include "framework/storage/LxStr.h"
 
 #include <array>
 #include <functional>
@@ -165,8 +166,12 @@ struct TPrintFlags {
   // Table 3.1's title and footnote where the form words them otherwise (empty: the later
   // forms').
   std::string Table31Title, Table31Note;
+  // How table 3.1's amounts are read and written with their two decimals: the plug-in's own
+  // pair of number conversions.
+  const TLxNumRules *Table31Num;
   // The pages of tables 4 and 4.1 where the form has its own (none: the later forms').
-  std::function<void(TFssPrint &, const TPrintFlags &, const TPrintValues &)> Table4Page, Table41Page;
+  std::function<void(TFssPrint &, const TPrintFlags &, const TPrintValues &)> Table4Page,
+      Table41Page;
   // The grids of tables 4 and 4.1 where the form has its own (none: the later forms'); the
   // window's tabs and the print word them alike.
   const TGrid *Table4Grid, *Table41Grid;

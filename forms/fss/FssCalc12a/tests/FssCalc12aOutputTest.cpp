@@ -672,21 +672,22 @@ TEST_F(FssCalc12aOutput, TablePagesLaidOutAsTheFormHasThem) {
        "fc567/tlbr " + edges("-", {1701, 2126, 3260, 4394, 5528}, "tlbr") + " " +
            edges("c", {6379, 7088, 7797, 8505, 9639}, "tlbr")},
       // Table 7: two halves beside a gap drawn left and right only; names centred vertically,
-      // codes and sums at the foot; line 2's code and sum merged over its sub-rows.
+      // codes and sums at the foot, where they continue a merge too; line 2's code and sum
+      // merged over its sub-rows.
       {"Таблица 7", "Сумма (руб. коп.)", "qc fs12",
        edges("-", {3119, 3544, 4678}, "tlbr") + " -c4961/lr " +
            edges("-", {8080, 8505, 9639}, "tlbr")},
       {"Таблица 7", "Начислено страховых взносов", "ql fs16",
        "-c3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c8080/tlbr fb8505/tlbr fb9639/tlbr"},
       {"Таблица 7", "2 месяц", "ql li284 fs16",
-       "-c1985/tlbr -c3119/tlbr cc3544/tlbr cc4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr "
-       "cc8505/tlbr cc9639/tlbr"},
+       "-c1985/tlbr -c3119/tlbr cb3544/tlbr cb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr "
+       "cb8505/tlbr cb9639/tlbr"},
       {"Таблица 7", "№ плат. поруч.", "ql fs16",
-       edges("c", {3119, 3544, 4678}, "tlbr") +
-           " -c4961/lr -c6095/tlbr -c8080/tlbr cc8505/tlbr cc9639/tlbr"},
+       "cc3119/tlbr cb3544/tlbr cb4678/tlbr -c4961/lr -c6095/tlbr -c8080/tlbr cb8505/tlbr "
+       "cb9639/tlbr"},
       {"Таблица 7", "Начислено взносов страхователем", "ql fs16",
-       "fc3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr cc8505/tlbr "
-       "cc9639/tlbr"},
+       "fc3119/tlbr fb3544/tlbr fb4678/tlbr -c4961/lr -c6946/tlbr -c8080/tlbr cb8505/tlbr "
+       "cb9639/tlbr"},
       // Tables 8 and 9: rows 284 high, the sum's head with its unit.
       {"Таблица 8", "Сумма (руб., коп.)", "qc fs12", edges("-", {4820, 5670, 7371, 9639}, "tlbr")},
       {"Таблица 8", "пострадавшим на другом предприятии", "ql li284 fs16", ""},
@@ -740,15 +741,6 @@ TEST_F(FssCalc12aOutput, HeadLinesAndTheirGapInSixPoints) {
     EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
 }
 
-// The head rows of tables 2 to 5 each one run at 6 pt: the continued cells of the rows under
-// the first as well as their texts.
-TEST_F(FssCalc12aOutput, HeadRowsOneRunAtSixPoints) {
-  for (const char *t : AllTicks)
-    Tick((std::string("CheckBox") + t).c_str());
-  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), fss::HeadLooksOfTables2To5);
-}
-
 // The title page's empty cells take the look of the texts beside them: a row of small texts
 // stays as high as they are.
 TEST_F(FssCalc12aOutput, TitleEmptyCellsInTheLookOfTheirRow) {
@@ -767,6 +759,18 @@ TEST_F(FssCalc12aOutput, TitleEmptyCellsInTheLookOfTheirRow) {
   for (const auto &r : rows)
     EXPECT_EQ(fss::HeadLooksOf(rtf, "\\rtf1", r.From, r.To), r.Looks) << r.From;
 }
+
+// The head rows each one run at 6 pt, centred: the continued cells of the rows under the first
+// as well as their texts (tables 2 to 5 and 6).
+TEST_F(FssCalc12aOutput, HeadRowsOneRunAtTheirSize) {
+  for (const char *t : AllTicks)
+    Tick((std::string("CheckBox") + t).c_str());
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), fss::HeadLooksOfTables2To6);
+}
+
+// Table 3.1's amounts read digit by digit and written with two decimals, as this form's numbers.
+TEST_F(FssCalc12aOutput, Table31AmountsReadDigitByDigit) { Table31AmountsDigitByDigitExpect(); }
 
 } // namespace
 } // namespace fsscalc12a

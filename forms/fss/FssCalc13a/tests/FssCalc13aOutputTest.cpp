@@ -363,6 +363,20 @@ TEST_F(FssCalc13aOutput, XmlButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "off, on");
 }
 
+// The head rows each one run at their size, as the 2014 print has them: the continued cells of
+// the rows under the first as well as their texts (tables 2 to 5, 6 and 10).
+TEST_F(FssCalc13aOutput, HeadRowsOneRunAtTheirSize) {
+  for (const char *t : {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok",
+                        "CheckBoxR1T5ok", "CheckBoxR2T10ok"})
+    Tick(t);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  std::vector<fss::THeadLooks> tables = fss::HeadLooksOfTables2To6;
+  tables.push_back({"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15});
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), tables);
+}
+
+// Table 3.1's amounts read digit by digit and written with two decimals, as this form's numbers.
+TEST_F(FssCalc13aOutput, Table31AmountsReadDigitByDigit) { Table31AmountsDigitByDigitExpect(); }
 
 // The two head lines of tables 1 and 7 are 6 pt throughout, the empty gap between the halves
 // included; the lines below them are 8 pt.
@@ -371,16 +385,6 @@ TEST_F(FssCalc13aOutput, HeadLinesAndTheirGapInSixPoints) {
   const std::string rtf = FileBytes(Job + "FSS4.RTF");
   for (const char *table : {"Таблица 1", "Таблица 7"})
     EXPECT_TRUE(fss::HeadLinesInSixPoints(rtf, table)) << table;
-}
-
-// The head rows of tables 2 to 5 each one run at 6 pt, as the 2014 print writes them: the
-// continued cells of the rows under the first as well as their texts.
-TEST_F(FssCalc13aOutput, HeadRowsOneRunAtSixPoints) {
-  for (const char *t :
-       {"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok", "CheckBoxR1T5ok"})
-    Tick(t);
-  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), fss::HeadLooksOfTables2To5);
 }
 
 // The progress panel as the build lets it repaint: each label as its part begins, the gauge one

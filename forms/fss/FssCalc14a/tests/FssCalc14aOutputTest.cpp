@@ -669,16 +669,10 @@ TEST_F(FssCalc14aOutput, HeadRowsOneRunAtTheirSize) {
                         "CheckBoxR1T45ok", "CheckBoxR1T5ok", "CheckBoxR2T10ok"})
     Tick(t);
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
-  const std::string rtf = FileBytes(Job + "FSS4.RTF");
-  // The head rows after the first.
-  fss::HeadLooksExpect(rtf, fss::HeadLooksOfTables2To5);
-  fss::HeadLooksExpect(
-      rtf,
-      {
-          {"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15},
-          {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
-          {"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15},
-      });
+  std::vector<fss::THeadLooks> tables = fss::HeadLooksOfTables2To6;
+  tables.push_back({"Таблица 4.5", "всего с начала расчетного периода", "3 месяц", "qc fs12", 15});
+  tables.push_back({"Таблица 10", "всего\\cell", "4 класс", "qc fs14", 15});
+  fss::HeadLooksExpect(FileBytes(Job + "FSS4.RTF"), tables);
 }
 
 // The title page's boxes as the fields stand at Печать: whole numbers filled with "0" on the

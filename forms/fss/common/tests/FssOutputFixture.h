@@ -262,6 +262,15 @@ protected:
     list.Recount();
     return PrintedThrough("BitBtnRtf").empty() ? std::string() : FileBytes(Job + "FSS4.RTF");
   }
+  // Table 3.1's amounts printed by the older forms' rules: read digit by digit (a blank or a
+  // comma is no separator), written with two decimals, halves up, a negative one keeping its "-".
+  void Table31AmountsDigitByDigitExpect() {
+    const std::string rtf =
+        Table31Printed({{"ПЕТРОВ", "ПЕТР", "", "", "", "1 500,5", "", "-0.001", "12.345", "7.5"}});
+    ASSERT_FALSE(rtf.empty());
+    EXPECT_EQ(RowCellsOf(rtf, "Таблица 3.1\\par", "ПЕТРОВ ПЕТР\\cell"),
+              "1|ПЕТРОВ ПЕТР|||15005.00|-0.00|12.35|7.50|");
+  }
   std::string PrintedThrough(const char *Button) {
     const std::string viewed = Tmp / "started";
     ArgsNoterWrite(Tmp.Path(), "viewer");

@@ -291,15 +291,16 @@ inline void HeadLooksExpect(const std::string &Rtf, const std::vector<THeadLooks
         << t.Table << " " << t.From;
 }
 
-// The head rows of tables 2 to 5 of the 2012 and 2013 prints, as the 2014 print writes them:
-// each row one run at 6 pt, its continued cells too.
-inline const std::vector<THeadLooks> HeadLooksOfTables2To5 = {
+// The head rows after the first of the 2012 to 2014 forms' tables 2 to 4.1, 5 and 6, each row
+// one 6-pt run, its continued cells too.
+inline const std::vector<THeadLooks> HeadLooksOfTables2To6 = {
     {"Таблица 2", "всего\\cell", "федерального бюджета", "qc fs12", 5},
     {"Таблица 3\\par", "1 месяц", "3 месяц", "qc fs12", 6},
     {"Таблица 3.1", "всего с начала расчетного периода", "3 месяц", "qc fs12", 13},
     {"Таблица 4\\par", "1 месяц", "3 месяц", "qc fs12", 6},
     {"Таблица 4.1", "1 месяц", "3 месяц", "qc fs12", 6},
     {"Таблица 5", "Чернобыльская АЭС", "расходы (сумма)", "qc fs12", 28},
+    {"Таблица 6", "на которые начисляются страховые взносы", "процент (%)", "qc fs12", 18},
 };
 
 // The texts of the cells of the row that holds the first Label after the first After, blanks
