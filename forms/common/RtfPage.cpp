@@ -280,11 +280,17 @@ void TRtfPage::PageWrite(int Size, bool Exact) {
 }
 
 void TRtfPage::LandscapeBeginWrite(const TRtfPageSize &Page) {
-  // Each piece on its line, as the other empty paragraphs of the kit are written.
+  // Each piece on its line (unless joined), as the other empty paragraphs of the kit are written.
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs2 ");
-  Put(std::string("\\par \\sect }\\sectd ") + (Page.Width > Page.Height ? "\\lndscpsxn" : "") +
-      "\\pgwsxn" + StrOfInt(Page.Width) + "\\pghsxn" + StrOfInt(Page.Height));
+  const std::string section = std::string("\\par \\sect }\\sectd ") +
+                              (Page.Width > Page.Height ? "\\lndscpsxn" : "") + "\\pgwsxn" +
+                              StrOfInt(Page.Width) + "\\pghsxn" + StrOfInt(Page.Height);
+  if (LandscapeBreakJoined) {
+    Put("\\fs2 " + section);
+  } else {
+    Put("\\fs2 ");
+    Put(section);
+  }
   Put("\\marglsxn" + StrOfInt(Page.MarginLeft) + "\\margrsxn" + StrOfInt(Page.MarginRight) +
       "\\margtsxn" + StrOfInt(Page.MarginTop) + "\\margbsxn" + StrOfInt(Page.MarginBottom));
   Put(SectionPage(Page.HeaderY, Page.FooterY));

@@ -299,6 +299,9 @@ public:
   // LandscapeEndWrite returns to the page of the head.
   void LandscapeBeginWrite(const TRtfPageSize &Page = RtfA4Landscape);
   void LandscapeEndWrite();
+  // Whether LandscapeBeginWrite ends its 1-pt paragraph's size and the section break on one line
+  // ("\fs2 \par \sect }"), or each on its own.
+  bool LandscapeBreakJoined = false;
   // An empty row whose two cells show only the line between them at Split.
   void SpacerRowWrite(int Split = 5103, int Right = 9639);
 

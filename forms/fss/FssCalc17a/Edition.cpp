@@ -133,6 +133,7 @@ const fss::TImportEdition ImportOfRates{
     .RatesRequired = false,
     .PersonnelRequired = true,
     .YearFromField = false, // the document's year, as the window opened it or the check set it
+    .DisabledPreviousWhole = false, // row 4's previous period only from disabled persons
 };
 
 const fss::TFssRunEdition &RunEdition() {

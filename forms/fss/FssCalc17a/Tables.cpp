@@ -258,7 +258,8 @@ const fss::TFss2017Pages &PrintPages() {
                                         // after the harmful conditions' rows.
                                         .HeadcountGaps = false,
                                         // The postcode row's empty cells run to the margin.
-                                        .PostcodeRowEnd = 9639};
+                                        .PostcodeRowEnd = 9639,
+                                        .LandscapeBreakJoined = false};
   return pages;
 }
 

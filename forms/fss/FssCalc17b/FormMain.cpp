@@ -162,6 +162,9 @@ bool RunReport(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 void SplitRun(fss::TFssReport &Report) {
   const TSplit split =
       SettlementSplit([&Report](const std::string &Key) { return Report.Cell(Key); });
+  // Behind the boxes the five rows stand emptied, row 9 with the balance; the parts follow.
+  for (const auto &[key, value] : split.Rows)
+    Report.CellTextSet(key, key == "T7s9c3" ? value : std::string());
   for (const std::string &m : split.Messages)
     MsgOKTextLast("Внимание!", "Продолжить", m);
   // The rows come from the others as the form computes them: the change mark stays as it was.
@@ -173,7 +176,8 @@ const fss::TImportEdition ImportOfRates{
     .InitRule = TFundsSettingsRule::MainCard,
     .RatesRequired = false,
     .PersonnelRequired = true,
-    .YearFromField = true, // the document's year takes the year field first
+    .YearFromField = true,         // the document's year takes the year field first
+    .DisabledPreviousWhole = true, // row 4's previous period set once all persons are read
 };
 
 const fss::TFssRunEdition &RunEdition() {

@@ -54,7 +54,10 @@ const fss::TFss2017Pages &PrintPages() {
                                         // the sheets' row.
                                         .HeadcountGaps = true,
                                         // Two empty cells to 7086 after the postcode.
-                                        .PostcodeRowEnd = 7086};
+                                        .PostcodeRowEnd = 7086,
+                                        // The section break on the line of the
+                                        // 1-pt paragraph's size.
+                                        .LandscapeBreakJoined = true};
   return pages;
 }
 

@@ -45,8 +45,10 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   TPersonnelCards cards(Sources.Personnel);
   // A personnel file that is there but does not open is a source the import could not read
   // (house decision 12).
-  if (!cards.Load() && cards.Available())
+  if (!cards.Load() && cards.Available()) {
+    Out.Unopened = Sources.Personnel;
     return false;
+  }
   const int m3 = Period, p0 = Period - 3;
   std::map<std::string, long double> sums;
   const auto add = [&](const std::string &Row, const std::string &Column, long double V) {
@@ -87,11 +89,16 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
       prevDisabled += payPrev - freePrev;
     return true;
   });
-  if (!read)
+  if (!read) {
+    if (TForeignBase(Sources.DedUzav).Available())
+      Out.Unopened = Sources.DedUzav;
     return false;
+  }
   Out.Rate = rates.Value("ФСС");
   Out.RateDisabled = rates.Value("ФССИНВ");
   // Only the cells a person added to: the others stay as the import emptied them.
+  if (Previous && E.DisabledPreviousWhole)
+    sums[E.Prefix + E.DisabledRow + E.Middle + E.PreviousColumn] = prevDisabled;
   for (const auto &[key, sum] : sums)
     Out.Cells[key] = StrOfFloat(2, sum);
   Out.PrevBase = StrOfFloat(2, prevBase);

@@ -35,6 +35,10 @@ struct TImportEdition {
   // otherwise under the document's year, which the window's year field changes only by the check
   // and by OK.
   bool YearFromField;
+  // Whether, with the previous period summed, the disabled persons' row takes that period's
+  // base once every person is read ("0.00" without a disabled person), or only from the disabled
+  // persons as they come (left empty without one).
+  bool DisabledPreviousWhole;
 };
 
 struct TImportSources {
@@ -46,11 +50,13 @@ struct TImportResult {
   std::map<std::string, std::string> Cells; // the table 1 cells a person added to, two decimals
   std::string PrevBase, PrevDisabled;       // the bases through the previous period
   std::vector<std::string> Log;             // one line a person
+  std::string Unopened; // on a refusal: the source that is there but could not be read
 };
 
 // Reads the sources for the period code (3, 6, 9 or 12); false with nothing in Out when the
-// persons file, or a source the edition requires, is missing or unreadable. Previous: the previous
-// period's columns are summed too.
+// persons file, or a source the edition requires, is missing or unreadable (Unopened set alone
+// when a file is there but could not be read). Previous: the previous period's columns are
+// summed too.
 bool FssImportRead(const TImportEdition &Edition, const TImportSources &Sources, int Period,
                    bool Previous, TImportResult &Out);
 

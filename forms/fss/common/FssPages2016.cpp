@@ -942,6 +942,7 @@ const TFss2017Pages &Section2Pages() {
       .SignSheetsAlign = RtfAlignLeft,
       .HeadcountGaps = false,
       .PostcodeRowEnd = 7086,
+      .LandscapeBreakJoined = false,
   };
   return pages;
 }

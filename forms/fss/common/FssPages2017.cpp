@@ -642,6 +642,7 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
   p.BreakWrite();
   Table1Write(p, E, Values);
   if (!V(Values, "R2T61ok").empty()) {
+    Page.LandscapeBreakJoined = E.LandscapeBreakJoined;
     Page.LandscapeBeginWrite();
     Table11Write(p, E, Rows11);
     Page.LandscapeEndWrite();

@@ -68,6 +68,9 @@ struct TFss2017Pages {
   // The right edge of the postcode row's last empty cell, beside "Адрес регистрации" (the
   // margin, or short of it).
   int PostcodeRowEnd;
+  // Whether table 1.1's landscape section begins with the 1-pt paragraph's size and the section
+  // break on one line.
+  bool LandscapeBreakJoined;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

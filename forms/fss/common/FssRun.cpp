@@ -207,6 +207,14 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
                                   {funds + year + "Init.LXB", funds + year + "DedUzav.LXB",
                                    staff.empty() ? "" : staff + year + "Main.LXB"},
                                   IntOfStr(R.PeriodCode()), previous, got);
+  if (!got.Unopened.empty()) {
+    // A source that is there but could not be read is named, not called missing (house
+    // decision 12).
+    FssImportUnopenedTell(got.Unopened);
+    if (E.ImportNormalised)
+      R.EditsNormalize();
+    return;
+  }
   if (!read) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
@@ -260,11 +268,12 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
             "расчет полей \"Предыдущий период\" ОТКЛЮЧЕН!\r\r");
   if (E.ImportClose)
     E.ImportClose(R);
-  if (E.ImportNormalised)
-    R.EditsNormalize();
-  // The change mark stays as it was: the program's own fill, as every row button.
+  // The change mark stays as it was: the program's own fill, as every row button. The box
+  // stands over the cells as the import wrote them; the fields' exits run after it.
   MsgOKTextLast("Сообщение", "OK",
                 "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
+  if (E.ImportNormalised)
+    R.EditsNormalize();
 }
 
 } // namespace fss

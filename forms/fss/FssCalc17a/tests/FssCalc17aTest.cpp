@@ -1383,7 +1383,7 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
         r, "T6s1k3", [&r] { r.Edition.Import(r); }, missing);
   }
   // A personnel file that is there but does not open refuses it as well, after the record
-  // engine's own box: no person pass without names.
+  // engine's own box: no person pass without names; the box names the file.
   Sources({Person("1", "", {"100"})});
   std::ofstream(OsNativePath(Staff + "Main.LXB"), std::ios::trunc) << "not a record file";
   r.CellPut("T6s1k3", "5.00");
@@ -1397,7 +1397,8 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   r.Edition.Import(r);
   User().Reset();
   ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().find("Нет Баз Данных"), std::string::npos) << boxes.back();
+  EXPECT_NE(boxes.back().find("Не удалось открыть файл:"), std::string::npos) << boxes.back();
+  EXPECT_NE(boxes.back().find(OsNativePath(Staff + "Main.LXB")), std::string::npos) << boxes.back();
   EXPECT_EQ(r.Cell("T6s1k3"), "5.00");
   EXPECT_FALSE(r.Modified);
 }

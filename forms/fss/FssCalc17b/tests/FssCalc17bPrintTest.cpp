@@ -228,6 +228,8 @@ TEST_F(FssCalc17bPrint, TableOneOneHeadSpansItsColumns) {
       "");
   EXPECT_EQ(LinesOf(t, "N п/п"), 1u);
   EXPECT_EQ(LinesOf(t, "в т.ч. инвалиды"), 4u);
+  // Its landscape section begins after a 1-pt paragraph whose size and break share a line.
+  EXPECT_NE(FileBytes(Rtf).find("{\r\n\\fs2 \\par \\sect }\\sectd \\lndscpsxn"), std::string::npos);
 }
 
 TEST_F(FssCalc17bPrint, TableTwoSubLinesBesideTheirMergedRows) {

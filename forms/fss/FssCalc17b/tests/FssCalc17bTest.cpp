@@ -598,8 +598,9 @@ TEST_F(FssCalc17bWindowTest, RowButtonsNamedAsTheWindowNamesThem) {
 
 // FssCalc17b, table 2's "9" and "19" through the window: a balance owed by the fund is split
 // into rows 10 and 11, a row 9 its parts do not make up told in a "Внимание!" box with
-// "Продолжить"; a balance owed by the insurer goes into rows 19 and 20; the rows left empty
-// show "0.00". The buttons leave the change mark as it was.
+// "Продолжить" while rows 10, 11, 19 and 20 stand emptied behind it and row 9 holds the
+// balance; a balance owed by the insurer goes into rows 19 and 20; the rows left empty show
+// "0.00". The buttons leave the change mark as it was.
 TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
   fss::TFssReport &r = *Form;
   r.Modified = false;
@@ -609,7 +610,13 @@ TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
     std::string Told;
   } cases[] = {
       {"ButtonR2T7s19c2",
-       {{"T7s8c3", "0.00"}, {"T7s18c3", "300.00"}, {"T7s13c3", "200.00"}},
+       {{"T7s8c3", "0.00"},
+        {"T7s18c3", "300.00"},
+        {"T7s13c3", "200.00"},
+        {"T7s9c3", "5.00"},
+        {"T7s10c3", "7.00"},
+        {"T7s11c3", "8.00"},
+        {"T7s19c3", "9.00"}},
        {{"T7s9c3", "300.00"},
         {"T7s10c3", "200.00"},
         {"T7s11c3", "0.00"},
@@ -628,10 +635,12 @@ TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
   for (const auto &c : cases) {
     for (const auto &[key, value] : c.Typed)
       r.CellPut(key, value);
-    std::string told, button;
+    std::string told, button, behind;
     if (!c.Told.empty())
       User().In("Внимание!").Then([&](QDialog *b) {
         told = BoxText(b);
+        for (const char *key : {"T7s9c3", "T7s10c3", "T7s11c3", "T7s19c3", "T7s20c3"})
+          behind += r.Cell(key) + "|";
         for (const QPushButton *p : b->findChildren<QPushButton *>())
           if (p->isVisibleTo(b) && !p->text().isEmpty())
             button += QtToCp(p->text());
@@ -641,6 +650,7 @@ TEST_F(FssCalc17bWindowTest, SettlementButtonsSplitTheBalanceInTheWindow) {
     EXPECT_EQ(User().Pending(), 0u) << c.Button;
     EXPECT_TRUE(told.starts_with(c.Told)) << c.Button << ": " << told;
     EXPECT_EQ(button, c.Told.empty() ? "" : "Продолжить") << c.Button;
+    EXPECT_EQ(behind, c.Told.empty() ? "" : "300.00|||||") << c.Button;
     for (const auto &[key, value] : c.Shown)
       EXPECT_EQ(r.Cell(key), value) << c.Button << " " << key;
     EXPECT_FALSE(r.Modified) << c.Button;
@@ -1330,6 +1340,31 @@ TEST_F(FssCalc17bImportTest, ButtonDisabledWhileRunningAndNoPeriodReadsNoMonth) 
   EXPECT_TRUE(r.BitBtnImport->isEnabled());
 }
 
+// The closing box of FssCalc17b's import stands over the cells as the import wrote them: the
+// tariff as the rates card gives it ("Заполни" without its item) and, with the previous period
+// summed, row 4's previous period "0.00" without a disabled person; the fields' exits run after
+// the box.
+TEST_F(FssCalc17bImportTest, ClosingBoxStandsOverTheCellsAsImported) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  Sources({Person("1", "01", Monthly("100", 6))});
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФССИНВ", "60"}}));
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellTextSet("T6s4kB", "5.00");
+  std::string behind;
+  User().In("Внимание!").Answer(mrOK);
+  User().In("Сообщение").Then([&](QDialog *b) {
+    behind = r.Cell("T6s5k3") + "|" + r.Cell("T6s4kB");
+    b->done(mrOK);
+  });
+  ImportRun(r);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(behind, "Заполни|0.00");
+  EXPECT_EQ(r.Cell("T6s5k3"), "0");
+  EXPECT_EQ(r.Cell("T6s4kB"), "0.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "300.00");
+}
+
 // Without the persons' file or the personnel file the import refuses and the window stays as
 // it was; without the rates it goes on, the tariff counting as 0.
 // FssCalc17b's tariff cell ends as 0 without the rates card's item and without the file, as
@@ -1340,6 +1375,33 @@ TEST_F(FssCalc17bImportTest, RateZeroWithoutItAndChangeMarkKept) {
   Sources({Person("1", "", Monthly("100", 4))});
   fss::ImportRateWithoutItExpect(
       *Form, Year + "Init.LXB", [this] { Import(false); }, "0", "0");
+}
+
+// A source that is there but held by another program is named in the import's box, not called
+// missing, and the window stays as it was (FssCalc17b's import through its button's run).
+TEST_F(FssCalc17bImportTest, HeldSourceNamedAndTheWindowLeftAsItWas) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "06");
+  for (const std::string &held : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
+    Sources({Person("1", "", Monthly("100", 6))});
+    r.CellPut("T6s1k3", "5.00");
+    TLxBase holder;
+    holder.FileNameSet(held);
+    ASSERT_TRUE(holder.BaseOpen());
+    std::string told;
+    User().In("Внимание!").Answer(mrOK);
+    User().In("LxBase - Сообщение").Answer(mrCancel); // the engine's retry box
+    User().In("Внимание!").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrCancel);
+    });
+    ImportRun(r);
+    holder.BaseClose();
+    EXPECT_EQ(User().Pending(), 0u) << held;
+    EXPECT_NE(told.find("Не удалось открыть файл:"), std::string::npos) << held << ": " << told;
+    EXPECT_NE(told.find(OsNativePath(held)), std::string::npos) << held << ": " << told;
+    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << held;
+  }
 }
 
 TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {

@@ -46,7 +46,8 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .Address = {.LineHeight = 0, .HouseLed = false},
           .SignSheetsAlign = RtfAlignLeft,
           .HeadcountGaps = true,
-          .PostcodeRowEnd = 7086};
+          .PostcodeRowEnd = 7086,
+          .LandscapeBreakJoined = false};
 }
 
 const TFss2017Pages &Family2017() {
