@@ -83,6 +83,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61SelectAdded = true,
         .Razdel61PictureColumn = false,
         .Razdel61FillerColumn = false,
+        .ListKeysIdleWithMouseButton = false,
         .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = false,                          // no step into the next period
         .LikvidShown = false,                        // no termination mark

@@ -85,6 +85,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61SelectAdded = true,
         .Razdel61PictureColumn = false,
         .Razdel61FillerColumn = false,
+        .ListKeysIdleWithMouseButton = true,
         .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row
         .NextShown = true,
         .LikvidShown = true,

@@ -64,6 +64,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61SelectAdded = true,
         .Razdel61PictureColumn = false,
         .Razdel61FillerColumn = false,
+        .ListKeysIdleWithMouseButton = false,
         .BottomOrder = fss::TBottomOrder::NextFirst,
         .NextShown = true,
         .LikvidShown = true,

@@ -32,6 +32,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61SelectAdded = false,
       .Razdel61PictureColumn = false,
       .Razdel61FillerColumn = false,
+      .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

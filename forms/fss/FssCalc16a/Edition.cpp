@@ -26,6 +26,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61SelectAdded = false,
       .Razdel61PictureColumn = false,
       .Razdel61FillerColumn = false,
+      .ListKeysIdleWithMouseButton = true,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

@@ -34,6 +34,7 @@ fss::TFssEdition EditionMake() {
       // The rows marked in a 16-pixel column 0 of the list, a 10-pixel empty column after the last.
       .Razdel61PictureColumn = true,
       .Razdel61FillerColumn = true,
+      .ListKeysIdleWithMouseButton = true,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

@@ -43,6 +43,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61SelectAdded = false,  // the selection stays where it was
       .Razdel61PictureColumn = true, // the rows marked in a 16-pixel column 0 of the list
       .Razdel61FillerColumn = false,
+      .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::NextFirst,
       .NextShown = true,
       .LikvidShown = true,

@@ -44,6 +44,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61SelectAdded = false, // the selection stays where it was
       .Razdel61PictureColumn = false,
       .Razdel61FillerColumn = false,
+      .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,

@@ -157,11 +157,13 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         Edition.Razdel61Normalised, Edition.Razdel61Look, Edition.Razdel61SelectAdded,
         Edition.Razdel61PictureColumn, Edition.Razdel61FillerColumn);
     Razdel61->OnModified = [this] { MarkModified(); };
+    Razdel61->KeysIdleWithMouseButton = Edition.ListKeysIdleWithMouseButton;
   }
   for (const TFssEdition::TRowListPage &l : Edition.RowLists) {
     RowLists.push_back(std::make_unique<TFssRowList>(
         ListPageMake(l.Page, l.Caption, l.After, l.Columns.Name, l.Tick), l.Columns));
     RowLists.back()->OnModified = [this] { MarkModified(); };
+    RowLists.back()->KeysIdleWithMouseButton = Edition.ListKeysIdleWithMouseButton;
   }
 
   // Each page's heading labels stand above its table, in the table's order, its notes below

@@ -214,6 +214,8 @@ struct TFssSwitches {
   // margin).
   bool Razdel61PictureColumn;
   bool Razdel61FillerColumn;
+  // Whether the row lists' keys also do nothing while a mouse button is held.
+  bool ListKeysIdleWithMouseButton;
   // The bottom row's order: the check, the print, the file, the import and the next period
   // before the closing buttons; the next period and the import first; or the closing buttons
   // first, then the print, the import, the file and the check.

@@ -39,8 +39,8 @@ TRowGroup GroupOfKeys(const TCellTable &Keys) {
   return g;
 }
 
-// Insert adds, Space edits and Delete deletes a row; with a modifier or a mouse button held,
-// nothing.
+// Insert adds, Space edits and Delete deletes a row; with a modifier held, nothing, and where the
+// edition says so with a mouse button held too.
 class TListKeys : public QObject {
 public:
   TListKeys(QObject *Parent, TFssRowList &List) : QObject(Parent), FList(List) {}
@@ -49,7 +49,7 @@ public:
       return false;
     auto *k = static_cast<QKeyEvent *>(E);
     if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) ||
-        QGuiApplication::mouseButtons() != Qt::NoButton)
+        (FList.KeysIdleWithMouseButton && QGuiApplication::mouseButtons() != Qt::NoButton))
       return false;
     switch (k->key()) {
     case Qt::Key_Insert:

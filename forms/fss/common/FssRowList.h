@@ -78,6 +78,9 @@ public:
   void ColumnsDefine();
   // A row added, edited or deleted by the user.
   std::function<void()> OnModified;
+  // Whether Insert, Space and Delete do nothing while a mouse button is held (as with Shift,
+  // Ctrl or Alt); the edition's own rule.
+  bool KeysIdleWithMouseButton = true;
   // Rows read from the record, numbers formatted; every row written back in list order.
   void Load(TLxBInfo &Record);
   void Save(TLxBInfo &Record);

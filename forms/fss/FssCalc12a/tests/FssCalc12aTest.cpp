@@ -111,7 +111,7 @@ protected:
 // The 2012 list of disabled persons takes Insert, Space and Delete only while no mouse button
 // is held.
 TEST_F(FssCalc12aWindow, ListKeysNotWithAMouseButtonHeld) {
-  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormSmall"});
+  fss::FormListKeysWithAMouseButtonExpect(*Form, {"FormSmall"}, true);
 }
 
 TEST_F(FssCalc12aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }

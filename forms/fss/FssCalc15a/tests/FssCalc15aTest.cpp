@@ -1135,6 +1135,12 @@ TEST_F(FssCalc15aWindow, ChosenOrganisationsNumbersCheckedAsTheyFillTheTitle) {
   ChosenCardNumbersCheckedAsTheyStandExpect();
 }
 
+// The 2015 lists take Insert, Space and Delete with no Shift, Ctrl or Alt held, a mouse button
+// or not.
+TEST_F(FssCalc15aWindow, ListKeysActWithAMouseButtonHeld) {
+  fss::FormListKeysWithAMouseButtonExpect(*Form, {"FormSmall", "FormPatent"}, false);
+}
+
 // The 2015 title page's address line is captioned by its directory button, "Адрес по КЛАДР",
 // with the clear button beside the line: no label "Адрес" of its own.
 TEST_F(FssCalc15aWindow, AddressLineLedByItsDirectoryButton) {

@@ -420,7 +420,7 @@ TEST_F(FssCalc16aWindow, LegalFormAndSignerReadAsStored) {
 
 // The 2016 lists take Insert, Space and Delete only while no mouse button is held.
 TEST_F(FssCalc16aWindow, ListKeysNotWithAMouseButtonHeld) {
-  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormSmall", "FormPatent"});
+  fss::FormListKeysWithAMouseButtonExpect(*Form, {"FormSmall", "FormPatent"}, true);
 }
 
 TEST_F(FssCalc16aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }

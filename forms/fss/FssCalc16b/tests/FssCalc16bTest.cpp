@@ -2947,7 +2947,7 @@ TEST_F(FssCalc16bWindow, LegalFormAndSignerReadAsStored) {
 
 // The 2016.07 lists take Insert, Space and Delete only while no mouse button is held.
 TEST_F(FssCalc16bWindow, ListKeysNotWithAMouseButtonHeld) {
-  fss::FormListKeysNotWithAMouseButtonExpect(*Form, {"FormRazdel61", "FormSmall", "FormPatent"});
+  fss::FormListKeysWithAMouseButtonExpect(*Form, {"FormRazdel61", "FormSmall", "FormPatent"}, true);
 }
 
 // The 2016.07 form loads the title's headcounts as the card holds them, not put in a form.

@@ -558,6 +558,12 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The table 1.1 list takes Insert, Space and Delete with no shift key held, a mouse button or
+// not.
+TEST_F(FssCalc17bWindowTest, ListKeysActWithAMouseButtonHeld) {
+  fss::FormListKeysWithAMouseButtonExpect(*Form, {"FormRazdel61"}, false);
+}
+
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
 TEST_F(FssCalc17bWindowTest, RowListsWaitWhileTheirColumnsAreBuilt) {
   fss::FormListsWaitExpect(*Form);

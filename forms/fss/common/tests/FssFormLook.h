@@ -1706,11 +1706,11 @@ inline void LegalFormAndSignerReadAsStoredExpect(TFssReport &R) {
   }
 }
 
-// Insert, Space and Delete act in each row list of the shown window only while no mouse button
-// is held: with the left button down over the list, Insert opens no dialog; released, it opens
-// the list's dialog (Dialog, cancelled).
-inline void FormListKeysNotWithAMouseButtonExpect(TFssReport &R,
-                                                  const std::vector<std::string> &Dialogs) {
+// Insert pressed in each row list while the left mouse button is held on it: where the edition
+// keeps the keys idle then, its dialog (named in Dialogs, in the lists' order) opens only once
+// the button is up; otherwise at once.
+inline void FormListKeysWithAMouseButtonExpect(TFssReport &R,
+                                               const std::vector<std::string> &Dialogs, bool Idle) {
   R.resize(1366, 768);
   R.show();
   QWindow *window = R.windowHandle();
@@ -1730,10 +1730,12 @@ inline void FormListKeysNotWithAMouseButtonExpect(TFssReport &R,
     QTest::mousePress(window, Qt::LeftButton, {}, at);
     ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
     QTest::keyClick(l.List, Qt::Key_Insert);
-    EXPECT_EQ(user.Pending(), 1u) << Dialogs[i];
+    EXPECT_EQ(user.Pending(), Idle ? 1u : 0u) << Dialogs[i];
     QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-    QTest::keyClick(l.List, Qt::Key_Insert);
-    EXPECT_EQ(user.Pending(), 0u) << Dialogs[i];
+    if (Idle) {
+      QTest::keyClick(l.List, Qt::Key_Insert);
+      EXPECT_EQ(user.Pending(), 0u) << Dialogs[i];
+    }
   }
 }
 

@@ -52,6 +52,7 @@ TFssEdition EditionOf2016() {
       .Razdel61SelectAdded = true,
       .Razdel61PictureColumn = false,
       .Razdel61FillerColumn = false,
+      .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::CheckFirst,
       .NextShown = true,
       .LikvidShown = true,
