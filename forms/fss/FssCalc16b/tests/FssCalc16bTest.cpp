@@ -30,6 +30,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -2347,6 +2348,51 @@ TEST_F(FssCalc16bRun, TheSameOrganisationChosenAgainRefillsTheTitlePage) {
 // reference files and of the address directory's tables stay unset.
 TEST_F(FssCalc16bRun, RunDerivesTheDocumentsFileNamesAlone) {
   EXPECT_EQ(RunFileNames(), std::vector<std::string>(12));
+}
+
+// Each family of the 2016.07 window's fields as typed and as left: the amounts with a point
+// and two decimals, the counts as integers, the rate with one decimal as typed, the other
+// rate as typed, the OKVED with a point, the title's numbers padded, the free texts as typed.
+TEST_F(FssCalc16bWindow, FieldsTypedAndLeftByTheirFamilies) {
+  // The representative's document is typed while it is open.
+  static_cast<QComboBox *>(fss::FormControl(*Form, "ComboBoxUpoln"))->setCurrentIndex(1);
+  fss::FormTypedAndLeftExpect(*Form, {
+                                         {"EditOKVED", "a,1b", "a.1b", "a.1b"},
+                                         {"EditR2OKVED", "1,2", "1.2", "1.2"},
+                                         {"EditR2T6s5k3", "2.95", "2.9", "2.9"},
+                                         {"EditR2T6s5k3", "2", "2", "2"},
+                                         {"EditR2T6s5k3", "-2-", "-2", "-2"},
+                                         {"EditR2T6s9k3", "1.234", "1.234", "1.234"},
+                                         {"EditR2T6s9k3", "-1,5", "-1.5", "-1.5"},
+                                         {"EditR1T1s1c3", "12,5", "12.5", "12.50"},
+                                         {"EditR1T1s1c3", "1-2.345", "12.34", "12.34"},
+                                         {"EditR1T1s1c3", "", "", "0.00"},
+                                         {"EditR1T1s2c1Sym1", "5", "5", "5.00"},
+                                         {"EditR1T3s1B", "5", "5", "5.00"},
+                                         {"EditR1T5s1c5", "", "", "0.00"},
+                                         {"EditKolRab", "", "", "0"},
+                                         {"EditWomen", "007", "007", "7"},
+                                         {"EditInval", "a3", "3", "3"},
+                                         {"EditR1T2s1c1", "", "", "0"},
+                                         {"EditR1T42s1c3", "", "", "0"},
+                                         {"EditR1T5s1c3", "", "", "0"},
+                                         {"EditR2T6s7k3", "1.5", "15", "15"},
+                                         {"EditR2T8s1c3", "", "", "0"},
+                                         {"EditR2T10s1k3", "", "", "0"},
+                                         {"EditPromRas", "", "", ""},
+                                         {"EditPromRas", "5", "5", "05"},
+                                         {"EditNomKorr", "1234", "1234", "234"},
+                                         {"EditYear", "16", "16", "0016"},
+                                         {"EditR1T1s16c1pn1", "N1/a", "N1/a", "N1/a"},
+                                         {"EditNS1", "x1", "x1", "x1"},
+                                         {"EditDocUpoln", "d-1", "d-1", "d-1"},
+                                     });
+}
+
+// The 2016.07 window asks before closing after a value the user typed or the organisation
+// dropped, never after a value the program set; "Вернуться" keeps it open on Сохранить.
+TEST_F(FssCalc16bRun, CloseAsksAfterTypingOrTheOrganisationDropped) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
 }
 
 // The 2016.07 form opens with the focus on its tabs.

@@ -166,8 +166,8 @@ protected:
     return User().Captions;
   }
   // A value the program puts in a field and then Отменить close the window without a question;
-  // keys typed into a field (the house's change mark), or the organisation dropped, make
-  // Отменить ask "Вернуться"/"Отменить": the first keeps the window with the focus on
+  // keys typed into a field (unmarked, they would be lost unasked), or the organisation dropped,
+  // make Отменить ask "Вернуться"/"Отменить": the first keeps the window with the focus on
   // Сохранить, the second closes it.
   void CloseAsksOnlyAfterTheOrganisationExpect() {
     TDocValues v = Values;
