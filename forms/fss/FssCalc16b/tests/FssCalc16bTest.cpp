@@ -2326,6 +2326,36 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   EXPECT_EQ(card.at("СТЦ"), "5");
 }
 
+// The offer on opening is made for the 2016 half-year alone; declined, the report opens on
+// "06"; the first quarter of 2016 and the half-year of another year open without it.
+TEST_F(FssCalc16bWindow, HalfYearOfferDeclinedOrNotMade) {
+  Form.reset();
+  const std::string ref = CardAdd("Ромашка");
+  const struct {
+    const char *Year, *Period;
+    bool Offered;
+  } cases[] = {{"2016", "06 / ", true}, {"2016", "03 / ", false}, {"2017", "06 / ", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.Period);
+    TDocValues v = {"4-ФСС", ref, c.Year, c.Period, "0", "20160714", "1"};
+    if (c.Offered)
+      User().In("Внимание!").Answer(mrCancel);
+    std::string opened;
+    User().In("FormMain").Then([&opened](QDialog *d) {
+      opened = static_cast<fss::TFssReport *>(d)->PeriodCode();
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    const std::vector<std::string> shown =
+        c.Offered ? std::vector<std::string>{"Внимание!", "Форма-4 ФСС"}
+                  : std::vector<std::string>{"Форма-4 ФСС"};
+    EXPECT_EQ(User().Captions, shown);
+    EXPECT_EQ(opened, std::string(c.Period).substr(0, 2));
+    User().Reset();
+  }
+}
+
 class FssCalc16bRun : public fss::TFssWindowFixture {
 protected:
   FssCalc16bRun()
@@ -2387,6 +2417,26 @@ TEST_F(FssCalc16bWindow, FieldsTypedAndLeftByTheirFamilies) {
                                          {"EditNS1", "x1", "x1", "x1"},
                                          {"EditDocUpoln", "d-1", "d-1", "d-1"},
                                      });
+}
+
+// A twelve-digit INN is wrong for a legal entity ("Неверная длина" in its hint, beside it and in
+// the status line); "Физическое лицо" checks it again as a person's and leaves the KPP
+// unchecked with its indicator empty.
+TEST_F(FssCalc16bWindow, InnCheckedByThePayersKind) {
+  fss::TFssReport &r = *Form;
+  r.RadioButtonUL->setChecked(true);
+  r.TitleSet("KPP", "770101001");
+  r.TitleSet("INN", "500100732259");
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибка");
+  EXPECT_EQ(QtToCp(r.EditINN->toolTip()), "Неверная длина");
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelINNInfo")->toolTip()), "Неверная длина");
+  EXPECT_EQ(fss::FormLabel(r, "LabelKPPInfo"), "Ошибок нет");
+  r.RadioButtonFL->setChecked(true);
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибок нет");
+  EXPECT_EQ(QtToCp(r.EditINN->toolTip()), "Индивидуальный номер налогоплательщика");
+  EXPECT_EQ(fss::FormLabel(r, "LabelKPPInfo"), "");
+  EXPECT_EQ(QtToCp(r.EditKPP->toolTip()), "Код причины постановки на учет");
+  EXPECT_EQ(QtToCp(r.StatusBarLx->currentMessage()), "Ошибок нет");
 }
 
 // The 2016.07 window asks before closing after a value the user typed or the organisation
