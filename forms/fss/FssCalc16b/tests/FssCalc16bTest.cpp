@@ -2465,22 +2465,37 @@ TEST_F(FssCalc16bRun, RunLogsTheDocumentAroundItsWindow) {
   EXPECT_TRUE(opened + 20 == lines.end() || !opened[20].starts_with("1) - Организация"));
 }
 
-// The 2016.07 import from the window's button leaves the change mark alone: Отменить after it
-// closes the window without asking.
-TEST_F(FssCalc16bRun, ImportThenCancelClosesWithoutAsking) {
+// The 2016.07 import from the window's button logs each person and leaves the change mark
+// alone: Отменить after it closes the window without asking.
+TEST_F(FssCalc16bRun, ImportLogsEachPersonThenCancelClosesWithoutAsking) {
   const std::string year = Tmp / "Vesk10/Data/2016/", staff = Tmp / "Ordel/Data/2016/";
   std::filesystem::create_directories(OsNativePath(year));
   std::filesystem::create_directories(OsNativePath(staff));
   for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
     ModuleCopy(std::string("System/") + book, System + book);
   ASSERT_TRUE(FundsInitMake(year + "Init.LXB", {{"ФСС", "0.2"}}));
-  ASSERT_TRUE(DedUzavMake(year + "DedUzav.LXB",
-                          {{"1", "01", {{"ИТ", std::vector<std::string>(12, "1000")}}, {}, {}}}));
-  ASSERT_TRUE(PersonnelMainMake(staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+  const std::vector<std::string> pays(12, "1000");
+  ASSERT_TRUE(DedUzavMake(year + "DedUzav.LXB", {{"1", "01", {{"ИТ", pays}}, {}, {}},
+                                                 {"2", "03", {{"ИТ", pays}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      staff + "Main.LXB",
+      {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Ильич"}}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
   const std::vector<std::string> shown = ImportedThenCancelled(
       [] { User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK); });
+  WindowHost.LogDisable();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[2], "Сообщение");
+  // Each person logged with the tariff and the code, named by the personnel card or told
+  // missing from it, between the import's opening and closing lines.
+  const std::vector<std::string> lines = LoggedLines("FssCalc16b: ");
+  const auto from = std::find(lines.begin(), lines.end(), "0) Импорт...");
+  ASSERT_NE(from, lines.end());
+  EXPECT_EQ(std::vector<std::string>(from, std::min(from + 4, lines.end())),
+            (std::vector<std::string>{"0) Импорт...", "0)  (7) Иванов Иван Ильич \"01\" (K=1)",
+                                      "0)  Кода (2) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=2)",
+                                      "0) Импорт завершен"}));
 }
 
 // The import over the funds product's files of 2016 beside the installation, the contribution

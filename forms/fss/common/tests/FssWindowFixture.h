@@ -63,6 +63,10 @@ protected:
     User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
     EXPECT_FALSE(WindowHost.Execute(v));
     WindowHost.LogDisable();
+    return LoggedLines(Prefix);
+  }
+  // The plug-in's own lines of the log (Prefix its log prefix), each from its level on.
+  std::vector<std::string> LoggedLines(const std::string &Prefix) {
     std::vector<std::string> lines;
     for (const std::string &line : LxSplit(LogText(), '\n')) {
       const size_t at = line.find(Prefix + "(");
