@@ -941,8 +941,8 @@ std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::s
     b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
     b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
                    R.CellPut("T2NS" + n, "");
-                   // The user's edit marks the report, as typing the codes does (the house's
-                   // change mark).
+                   // The user's edit marks the report, as typing the codes does, lest it be
+                   // lost on Отменить without the closing question (lost edits).
                    R.MarkModified();
                  }});
   }

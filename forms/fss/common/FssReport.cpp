@@ -346,8 +346,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     done(mrCancel);
   });
 
-  // Every user change marks the report, typing too (the house's change mark, where a form
-  // would mark only the organisation and the lists); what the program fills does not.
+  // Every user change marks the report, typing too: unmarked, a typed value would be lost on
+  // Отменить without the closing question (lost edits, a fault mended). What the program fills
+  // does not mark it.
   for (QLineEdit *e : findChildren<QLineEdit *>())
     connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
@@ -1663,7 +1664,8 @@ void TFssReport::BitBtnARusClick() {
   }
   if (!ok)
     return;
-  // The user's edit of the address marks the report (the house's change mark, as typing does).
+  // The user's edit of the address marks the report, as typing does: unmarked, it would be lost
+  // on Отменить without the closing question (lost edits, a fault mended).
   MarkModified();
   AddressShow();
   if (QWidget *w = Control("EditKolRab"))
@@ -1672,7 +1674,7 @@ void TFssReport::BitBtnARusClick() {
 
 void TFssReport::BitBtnARusClearClick() {
   Address = {};
-  // The house's change mark, as in the address entry.
+  // Marked as the address entry is, lest the cleared address be lost unasked (lost edits).
   MarkModified();
   AddressShow();
 }

@@ -689,37 +689,27 @@ TEST_F(FssCalc16aWindow, RowButtonsCaptionedAndHintedAsTheForm) {
 // 0.00), counts whole (empty 0), the rate one decimal, the adjusted rate as many as typed; the
 // dates, the payment orders' numbers, the register's number and the accrual codes as typed.
 TEST_F(FssCalc16aWindow, CellsTakeTheirKindsKeysAndFormsOnLeaving) {
-  const struct {
-    const char *Name, *Typed, *Shown, *Left;
-  } cells[] = {
-      {"EditR1T1s2c3", "12,5", "12.5", "12.50"},
-      {"EditR1T1s2c3", "", "", "0.00"},
-      {"EditR1T1s1B", "1-5", "15", "15.00"},
-      {"EditR1T1s2c1Sym1", "-3.456", "-3.45", "-3.45"},
-      {"EditR1T42s4c3", "25", "25", "25.00"},
-      {"EditR1T2s1c1", "1a2", "12", "12"},
-      {"EditR1T2s1c1", "", "", "0"},
-      {"EditR1T42s1c3", "3.5", "35", "35"},
-      {"EditR2T10s1k3", "007", "007", "7"},
-      {"EditR2T6s6k3", "5x", "5", "5"},
-      {"EditR2T6s5k3", "2.95", "2.9", "2.9"},
-      {"EditR2T6s9k3", "2,955", "2.955", "2.955"},
-      {"EditR1T1s16c1pd1", "01.02.2016", "01.02.2016", "01.02.2016"},
-      {"EditR2T6s8k3", "15.03.2016", "15.03.2016", "15.03.2016"},
-      {"EditR1T1s16c1pn1", "N 12/a", "N 12/a", "N 12/a"},
-      {"EditR2T7s16c1pn3", "7-b", "7-b", "7-b"},
-      {"EditR1T42s5c4", "A-1", "A-1", "A-1"},
-      {"EditNS1", "4ab", "4ab", "4ab"},
-  };
-  for (const auto &c : cells) {
-    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(*Form, c.Name));
-    ASSERT_NE(e, nullptr) << c.Name;
-    e->clear();
-    QTest::keyClicks(e, CpToQt(c.Typed));
-    EXPECT_EQ(QtToCp(e->text()), c.Shown) << c.Name << " " << c.Typed;
-    EditExitRun(e);
-    EXPECT_EQ(QtToCp(e->text()), c.Left) << c.Name << " " << c.Typed;
-  }
+  fss::FormTypedAndLeftExpect(*Form,
+                              {
+                                  {"EditR1T1s2c3", "12,5", "12.5", "12.50"},
+                                  {"EditR1T1s2c3", "", "", "0.00"},
+                                  {"EditR1T1s1B", "1-5", "15", "15.00"},
+                                  {"EditR1T1s2c1Sym1", "-3.456", "-3.45", "-3.45"},
+                                  {"EditR1T42s4c3", "25", "25", "25.00"},
+                                  {"EditR1T2s1c1", "1a2", "12", "12"},
+                                  {"EditR1T2s1c1", "", "", "0"},
+                                  {"EditR1T42s1c3", "3.5", "35", "35"},
+                                  {"EditR2T10s1k3", "007", "007", "7"},
+                                  {"EditR2T6s6k3", "5x", "5", "5"},
+                                  {"EditR2T6s5k3", "2.95", "2.9", "2.9"},
+                                  {"EditR2T6s9k3", "2,955", "2.955", "2.955"},
+                                  {"EditR1T1s16c1pd1", "01.02.2016", "01.02.2016", "01.02.2016"},
+                                  {"EditR2T6s8k3", "15.03.2016", "15.03.2016", "15.03.2016"},
+                                  {"EditR1T1s16c1pn1", "N 12/a", "N 12/a", "N 12/a"},
+                                  {"EditR2T7s16c1pn3", "7-b", "7-b", "7-b"},
+                                  {"EditR1T42s5c4", "A-1", "A-1", "A-1"},
+                                  {"EditNS1", "4ab", "4ab", "4ab"},
+                              });
 }
 
 // The 2016 form's rate of table 6 row 5: one decimal, a digit over a selection taken.

@@ -30,6 +30,7 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -2444,6 +2445,36 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   EXPECT_EQ(card.at("СТЦ"), "5");
 }
 
+// The offer on opening is made for the 2016 half-year alone; declined, the report opens on
+// "06"; the first quarter of 2016 and the half-year of another year open without it.
+TEST_F(FssCalc16bWindow, HalfYearOfferDeclinedOrNotMade) {
+  Form.reset();
+  const std::string ref = CardAdd("Ромашка");
+  const struct {
+    const char *Year, *Period;
+    bool Offered;
+  } cases[] = {{"2016", "06 / ", true}, {"2016", "03 / ", false}, {"2017", "06 / ", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.Period);
+    TDocValues v = {"4-ФСС", ref, c.Year, c.Period, "0", "20160714", "1"};
+    if (c.Offered)
+      User().In("Внимание!").Answer(mrCancel);
+    std::string opened;
+    User().In("FormMain").Then([&opened](QDialog *d) {
+      opened = static_cast<fss::TFssReport *>(d)->PeriodCode();
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    EXPECT_EQ(User().Pending(), 0u);
+    const std::vector<std::string> shown =
+        c.Offered ? std::vector<std::string>{"Внимание!", "Форма-4 ФСС"}
+                  : std::vector<std::string>{"Форма-4 ФСС"};
+    EXPECT_EQ(User().Captions, shown);
+    EXPECT_EQ(opened, std::string(c.Period).substr(0, 2));
+    User().Reset();
+  }
+}
+
 class FssCalc16bRun : public fss::TFssWindowFixture {
 protected:
   FssCalc16bRun()
@@ -2468,6 +2499,71 @@ TEST_F(FssCalc16bRun, RunDerivesTheDocumentsFileNamesAlone) {
   EXPECT_EQ(RunFileNames(), std::vector<std::string>(12));
 }
 
+// Each family of the 2016.07 window's fields as typed and as left: the amounts with a point
+// and two decimals, the counts as integers, the rate with one decimal as typed, the other
+// rate as typed, the OKVED with a point, the title's numbers padded, the free texts as typed.
+TEST_F(FssCalc16bWindow, FieldsTypedAndLeftByTheirFamilies) {
+  // The representative's document is typed while it is open.
+  static_cast<QComboBox *>(fss::FormControl(*Form, "ComboBoxUpoln"))->setCurrentIndex(1);
+  fss::FormTypedAndLeftExpect(*Form, {
+                                         {"EditOKVED", "a,1b", "a.1b", "a.1b"},
+                                         {"EditR2OKVED", "1,2", "1.2", "1.2"},
+                                         {"EditR2T6s5k3", "2.95", "2.9", "2.9"},
+                                         {"EditR2T6s5k3", "2", "2", "2"},
+                                         {"EditR2T6s5k3", "-2-", "-2", "-2"},
+                                         {"EditR2T6s9k3", "1.234", "1.234", "1.234"},
+                                         {"EditR2T6s9k3", "-1,5", "-1.5", "-1.5"},
+                                         {"EditR1T1s1c3", "12,5", "12.5", "12.50"},
+                                         {"EditR1T1s1c3", "1-2.345", "12.34", "12.34"},
+                                         {"EditR1T1s1c3", "", "", "0.00"},
+                                         {"EditR1T1s2c1Sym1", "5", "5", "5.00"},
+                                         {"EditR1T3s1B", "5", "5", "5.00"},
+                                         {"EditR1T5s1c5", "", "", "0.00"},
+                                         {"EditKolRab", "", "", "0"},
+                                         {"EditWomen", "007", "007", "7"},
+                                         {"EditInval", "a3", "3", "3"},
+                                         {"EditR1T2s1c1", "", "", "0"},
+                                         {"EditR1T42s1c3", "", "", "0"},
+                                         {"EditR1T5s1c3", "", "", "0"},
+                                         {"EditR2T6s7k3", "1.5", "15", "15"},
+                                         {"EditR2T8s1c3", "", "", "0"},
+                                         {"EditR2T10s1k3", "", "", "0"},
+                                         {"EditPromRas", "", "", ""},
+                                         {"EditPromRas", "5", "5", "05"},
+                                         {"EditNomKorr", "1234", "1234", "234"},
+                                         {"EditYear", "16", "16", "0016"},
+                                         {"EditR1T1s16c1pn1", "N1/a", "N1/a", "N1/a"},
+                                         {"EditNS1", "x1", "x1", "x1"},
+                                         {"EditDocUpoln", "d-1", "d-1", "d-1"},
+                                     });
+}
+
+// A twelve-digit INN is wrong for a legal entity ("Неверная длина" in its hint, beside it and in
+// the status line); "Физическое лицо" checks it again as a person's and leaves the KPP
+// unchecked with its indicator empty.
+TEST_F(FssCalc16bWindow, InnCheckedByThePayersKind) {
+  fss::TFssReport &r = *Form;
+  r.RadioButtonUL->setChecked(true);
+  r.TitleSet("KPP", "770101001");
+  r.TitleSet("INN", "500100732259");
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибка");
+  EXPECT_EQ(QtToCp(r.EditINN->toolTip()), "Неверная длина");
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelINNInfo")->toolTip()), "Неверная длина");
+  EXPECT_EQ(fss::FormLabel(r, "LabelKPPInfo"), "Ошибок нет");
+  r.RadioButtonFL->setChecked(true);
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибок нет");
+  EXPECT_EQ(QtToCp(r.EditINN->toolTip()), "Индивидуальный номер налогоплательщика");
+  EXPECT_EQ(fss::FormLabel(r, "LabelKPPInfo"), "");
+  EXPECT_EQ(QtToCp(r.EditKPP->toolTip()), "Код причины постановки на учет");
+  EXPECT_EQ(QtToCp(r.StatusBarLx->currentMessage()), "Ошибок нет");
+}
+
+// The 2016.07 window asks before closing after a value the user typed or the organisation
+// dropped, never after a value the program set; "Вернуться" keeps it open on Сохранить.
+TEST_F(FssCalc16bRun, CloseAsksAfterTypingOrTheOrganisationDropped) {
+  CloseAsksOnlyAfterTheOrganisationExpect();
+}
+
 // The 2016.07 form opens with the focus on its tabs.
 TEST_F(FssCalc16bRun, OpensWithTheFocusOnItsTabs) { EXPECT_EQ(OpenedFocus(), "PageControl1"); }
 
@@ -2488,22 +2584,37 @@ TEST_F(FssCalc16bRun, RunLogsTheDocumentAroundItsWindow) {
   EXPECT_TRUE(opened + 20 == lines.end() || !opened[20].starts_with("1) - Организация"));
 }
 
-// The 2016.07 import from the window's button leaves the change mark alone: Отменить after it
-// closes the window without asking.
-TEST_F(FssCalc16bRun, ImportThenCancelClosesWithoutAsking) {
+// The 2016.07 import from the window's button logs each person and leaves the change mark
+// alone: Отменить after it closes the window without asking.
+TEST_F(FssCalc16bRun, ImportLogsEachPersonThenCancelClosesWithoutAsking) {
   const std::string year = Tmp / "Vesk10/Data/2016/", staff = Tmp / "Ordel/Data/2016/";
   std::filesystem::create_directories(OsNativePath(year));
   std::filesystem::create_directories(OsNativePath(staff));
   for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
     ModuleCopy(std::string("System/") + book, System + book);
   ASSERT_TRUE(FundsInitMake(year + "Init.LXB", {{"ФСС", "0.2"}}));
-  ASSERT_TRUE(DedUzavMake(year + "DedUzav.LXB",
-                          {{"1", "01", {{"ИТ", std::vector<std::string>(12, "1000")}}, {}, {}}}));
-  ASSERT_TRUE(PersonnelMainMake(staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+  const std::vector<std::string> pays(12, "1000");
+  ASSERT_TRUE(DedUzavMake(year + "DedUzav.LXB", {{"1", "01", {{"ИТ", pays}}, {}, {}},
+                                                 {"2", "03", {{"ИТ", pays}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      staff + "Main.LXB",
+      {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФО", "Ильич"}}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
   const std::vector<std::string> shown = ImportedThenCancelled(
       [] { User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK); });
+  WindowHost.LogDisable();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[2], "Сообщение");
+  // Each person logged with the tariff and the code, named by the personnel card or told
+  // missing from it, between the import's opening and closing lines.
+  const std::vector<std::string> lines = LoggedLines("FssCalc16b: ");
+  const auto from = std::find(lines.begin(), lines.end(), "0) Импорт...");
+  ASSERT_NE(from, lines.end());
+  EXPECT_EQ(std::vector<std::string>(from, std::min(from + 4, lines.end())),
+            (std::vector<std::string>{"0) Импорт...", "0)  (7) Иванов Иван Ильич \"01\" (K=1)",
+                                      "0)  Кода (2) нет в БД программы \"ОРДЕЛ\"! \"03\" (K=2)",
+                                      "0) Импорт завершен"}));
 }
 
 // The import over the funds product's files of 2016 beside the installation, the contribution

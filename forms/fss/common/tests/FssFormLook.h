@@ -15,6 +15,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -932,6 +933,24 @@ inline void FormTypingExpect(TFssReport &R, const std::vector<TTypedLook> &Field
     e->clear();
     QTest::keyClicks(e, CpToQt(f.Typed));
     EXPECT_EQ(QtToCp(e->text()), f.Shown) << f.Name;
+  }
+}
+
+// What typing and then leaving a field gives: each field with the keys typed, the text they
+// leave while the field has the focus, and the text it keeps once left.
+struct TTypedLeftLook {
+  const char *Name, *Typed, *Shown, *Left;
+};
+inline void FormTypedAndLeftExpect(TFssReport &R, const std::vector<TTypedLeftLook> &Fields) {
+  for (const TTypedLeftLook &f : Fields) {
+    SCOPED_TRACE(std::string(f.Name) + " " + f.Typed);
+    auto *e = R.findChild<QLineEdit *>(CpToQt(f.Name));
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    QTest::keyClicks(e, CpToQt(f.Typed));
+    EXPECT_EQ(QtToCp(e->text()), f.Shown);
+    EditExitRun(e);
+    EXPECT_EQ(QtToCp(e->text()), f.Left);
   }
 }
 

@@ -63,6 +63,10 @@ protected:
     User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
     EXPECT_FALSE(WindowHost.Execute(v));
     WindowHost.LogDisable();
+    return LoggedLines(Prefix);
+  }
+  // The plug-in's own lines of the log (Prefix its log prefix), each from its level on.
+  std::vector<std::string> LoggedLines(const std::string &Prefix) {
     std::vector<std::string> lines;
     for (const std::string &line : LxSplit(LogText(), '\n')) {
       const size_t at = line.find(Prefix + "(");
@@ -166,8 +170,8 @@ protected:
     return User().Captions;
   }
   // A value the program puts in a field and then Отменить close the window without a question;
-  // keys typed into a field (the house's change mark), or the organisation dropped, make
-  // Отменить ask "Вернуться"/"Отменить": the first keeps the window with the focus on
+  // keys typed into a field (unmarked, they would be lost unasked), or the organisation dropped,
+  // make Отменить ask "Вернуться"/"Отменить": the first keeps the window with the focus on
   // Сохранить, the second closes it.
   void CloseAsksOnlyAfterTheOrganisationExpect() {
     TDocValues v = Values;
