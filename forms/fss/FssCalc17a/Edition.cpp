@@ -114,8 +114,9 @@ fss::TFssEdition EditionMake() {
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool Automatic) {
-    // The move is the user's edit and marks the report changed (the house's change mark);
-    // table 1.1's totals are recounted.
+    // The move is the user's edit and marks the report changed: unmarked, Отменить would drop
+    // it without the closing question (lost edits, a fault mended); table 1.1's totals are
+    // recounted.
     fss::FssNextPeriodRun2017(R, NextPeriod(), NewerForm(), Automatic, true,
                               fss::TNextRecount::All);
   };

@@ -237,8 +237,9 @@ void XmlRun(fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); }
 void ImportRun(fss::TFssReport &R) { fss::FssImportRun(R, RunEdition()); }
 
 void NextPeriodRun(fss::TFssReport &R, bool Automatic) {
-  // The move is the user's edit and marks the report changed (the house's change mark); table
-  // 1.1 has no totals to recount.
+  // The move is the user's edit and marks the report changed: unmarked, Отменить would drop it
+  // without the closing question (lost edits, a fault mended); table 1.1 has no totals to
+  // recount.
   fss::FssNextPeriodRun2017(R, NextPeriod(), {}, Automatic, true, fss::TNextRecount::None);
 }
 
