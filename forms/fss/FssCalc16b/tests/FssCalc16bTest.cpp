@@ -1901,17 +1901,28 @@ TEST_F(FssCalc16bWindow, AccrualCodesEmptiedByTheirButtons) {
   EXPECT_EQ(r.Control("BitBtnNS9Clear"), nullptr);
 }
 
-// Step 1 of the check: an empty cipher becomes "000" and then fails check E.
+// Step 1 of the check: an empty cipher becomes "000" and then fails check E. The title is read
+// trimmed: a subordination code and a branch's number loaded with blanks around them (or of
+// blanks alone) are judged by their text, not by the blanks.
 TEST_F(FssCalc16bWindow, CheckNormalisesTheCipher) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");
   r.TitleSet("Шифр1", "");
   r.TitleSet("ЖЕН", "");
-  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  r.TitleSet("Kod_Podch", " 01011 ");
+  r.TitleSet("ОБСП", "   ");
+  std::string failed;
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Then([&failed](QDialog *D) {
+    failed = QtToCp(D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+    D->done(mrCancel);
+  });
   EXPECT_FALSE(ReportEdition().Check(r, false));
   EXPECT_EQ(r.Title("Шифр1"), "000");
   EXPECT_EQ(r.Title("ЖЕН"), "0");
+  EXPECT_NE(failed.find("НЕВЕРЕН"), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("подчиненности"), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("обособленного подразделения"), std::string::npos) << failed;
 }
 
 TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
