@@ -1032,6 +1032,29 @@ TEST(FssCalc16bCheck, TableSevenContributionsAndBalance) {
                                                            "60%\" установлен:\rИз табл.6 ((0.6"));
 }
 
+// With table 6.1, the contribution sums the list's bases and their differences as decimal texts:
+// a sum in floating point came a kopeck short of this one.
+TEST(FssCalc16bCheck, ContributionWithTableSixOneByDecimalTexts) {
+  std::vector<std::string> row(16);
+  row[4] = "522347.53";
+  row[5] = "102058.80";
+  row[15] = "8.84";
+  const TSectionTwoRun r = SectionTwoRun({{"ПЕР", "09"},
+                                          {"R2T61ok", "1"},
+                                          {"T6s3k3", "541501.28"},
+                                          {"T6s4k3", "102058.80"},
+                                          {"T6s9k3", "3.60"},
+                                          {"T7s2c3", "43257.26"}},
+                                         {row});
+  const std::string value = "  ¦       ¦" + StrPadLeft("43257.26", ' ', 28);
+  EXPECT_NE(r.Passed.find(value + "¦>=¦" + StrPadRight("43255.26", ' ', 30) + "¦ВЕРНО"),
+            std::string::npos)
+      << r.Passed;
+  EXPECT_NE(r.Passed.find(value + "¦<=¦" + StrPadRight("43257.26", ' ', 30) + "¦ВЕРНО"),
+            std::string::npos)
+      << r.Passed;
+}
+
 // A contribution whose case does not hold still shows both bounds, each not required, and
 // passes; only the whole period's cases а and б then show nothing.
 TEST(FssCalc16bCheck, ContributionsOutOfTheirCaseShowBothBoundsNotRequired) {
