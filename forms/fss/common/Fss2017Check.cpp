@@ -79,7 +79,8 @@ void AccrualCheck(const TCheckForm &Form, const TRatioValues &V, TRatioCheck &C,
       C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
     return;
   }
-  const long double r3 = F(V, std::string("T6s3k") + col), r4 = F(V, std::string("T6s4k") + col);
+  const std::string b3 = V.Get(std::string("T6s3k") + col), b4 = V.Get(std::string("T6s4k") + col);
+  const long double r3 = FloatOfStr(b3), r4 = FloatOfStr(b4);
   const long double rate = F(V, "T6s9k3");
   const std::string base = Month == TMonth::Second  ? "П61_у2"
                            : Month == TMonth::Third ? "П61_у3"
@@ -87,15 +88,18 @@ void AccrualCheck(const TCheckForm &Form, const TRatioValues &V, TRatioCheck &C,
   const std::string part = Month == TMonth::Second  ? "П61_и2"
                            : Month == TMonth::Third ? "П61_и3"
                                                     : "П61_И";
-  long double sb = 0, sd = 0;
-  std::string rows = "0";
+  // The list's bases and their differences are summed as decimal texts, each row's 60% of its
+  // disabled part written with two decimals first.
+  std::string sb, sd, rows;
   for (const auto &row : V.Rows) {
-    const long double b = FloatOfStr(V.RowGet(row, base)), d = FloatOfStr(V.RowGet(row, part));
+    const std::string b = V.RowGet(row, base), d = V.RowGet(row, part);
     const long double p = FloatOfStr(V.RowGet(row, "П61_%%"));
-    sb += b;
-    sd += d;
-    const long double own = Case == TAccrual::G ? ((b - d) + FloatOfStr(Rnd(0.6L * d))) * p / 100
-                                                : (0.6L * b) * p / 100;
+    sb = NumStrAdd(sb, b);
+    sd = NumStrAdd(sd, d);
+    const long double own =
+        Case == TAccrual::G
+            ? FloatOfStr(NumStrAdd(NumStrSub(b, d), Rnd(FloatOfStr(d) * 60 / 100))) * p / 100
+            : (0.6L * FloatOfStr(b)) * p / 100;
     rows = NumStrAdd(rows, Rnd(own));
   }
   std::string e;
@@ -107,10 +111,13 @@ void AccrualCheck(const TCheckForm &Form, const TRatioValues &V, TRatioCheck &C,
     e = Rnd((0.6L * r3) * rate / 100);
     break;
   case TAccrual::G:
-    e = NumStrAdd(Rnd(((r3 - r4 - sb + sd) + 0.6L * (r4 - sd)) * rate / 100), rows);
+    e = NumStrAdd(Rnd((FloatOfStr(NumStrSub(b4, sd)) * 60 / 100 +
+                       FloatOfStr(NumStrAdd(NumStrDiff3(b3, b4, sb), sd))) *
+                      rate / 100),
+                  rows);
     break;
   case TAccrual::D:
-    e = NumStrAdd(Rnd((0.6L * (r3 - sb)) * rate / 100), rows);
+    e = NumStrAdd(Rnd((0.6L * FloatOfStr(NumStrSub(b3, sb))) * rate / 100), rows);
     break;
   }
   fss::RatioWithin(C, value, e, "1.00", Form.Compare);

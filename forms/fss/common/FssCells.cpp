@@ -222,6 +222,8 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules
 
 std::string CellText(QWidget *Window, const std::string &Key) {
   QLineEdit *edit = CellEdit(Window, Key);
+  // Trimmed (fault mended: as entered, an amount with a blank beside it compared below its own
+  // digits in the check and a date with one read as no date).
   return edit ? TextTrimmedOf(edit) : std::string();
 }
 

@@ -1261,6 +1261,10 @@ std::string TFssReport::Title(const std::string &Key) const {
       case TTitleKind::ComboIndex:
         return StrOfInt(static_cast<QComboBox *>(w)->currentIndex());
       default:
+        // Trimmed, for the check and the file alike (fault mended: as entered, a field loaded
+        // or filled from the card with a blank beside its text read as 0 in the counts and
+        // the year, compared below its digits, and one of blanks passed as filled while the
+        // file writes it empty).
         return TextTrimmedOf(w);
       }
     }

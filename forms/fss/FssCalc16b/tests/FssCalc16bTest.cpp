@@ -1033,6 +1033,29 @@ TEST(FssCalc16bCheck, TableSevenContributionsAndBalance) {
                                                            "60%\" установлен:\rИз табл.6 ((0.6"));
 }
 
+// With table 6.1, the contribution sums the list's bases and their differences as decimal texts:
+// a sum in floating point came a kopeck short of this one.
+TEST(FssCalc16bCheck, ContributionWithTableSixOneByDecimalTexts) {
+  std::vector<std::string> row(16);
+  row[4] = "522347.53";
+  row[5] = "102058.80";
+  row[15] = "8.84";
+  const TSectionTwoRun r = SectionTwoRun({{"ПЕР", "09"},
+                                          {"R2T61ok", "1"},
+                                          {"T6s3k3", "541501.28"},
+                                          {"T6s4k3", "102058.80"},
+                                          {"T6s9k3", "3.60"},
+                                          {"T7s2c3", "43257.26"}},
+                                         {row});
+  const std::string value = "  ¦       ¦" + StrPadLeft("43257.26", ' ', 28);
+  EXPECT_NE(r.Passed.find(value + "¦>=¦" + StrPadRight("43255.26", ' ', 30) + "¦ВЕРНО"),
+            std::string::npos)
+      << r.Passed;
+  EXPECT_NE(r.Passed.find(value + "¦<=¦" + StrPadRight("43257.26", ' ', 30) + "¦ВЕРНО"),
+            std::string::npos)
+      << r.Passed;
+}
+
 // A contribution whose case does not hold still shows both bounds, each not required, and
 // passes; only the whole period's cases а and б then show nothing.
 TEST(FssCalc16bCheck, ContributionsOutOfTheirCaseShowBothBoundsNotRequired) {
@@ -1916,17 +1939,28 @@ TEST_F(FssCalc16bWindow, AccrualCodesEmptiedByTheirButtons) {
   EXPECT_EQ(r.Control("BitBtnNS9Clear"), nullptr);
 }
 
-// Step 1 of the check: an empty cipher becomes "000" and then fails check E.
+// Step 1 of the check: an empty cipher becomes "000" and then fails check E. The title is read
+// trimmed: a subordination code and a branch's number loaded with blanks around them (or of
+// blanks alone) are judged by their text, not by the blanks.
 TEST_F(FssCalc16bWindow, CheckNormalisesTheCipher) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");
   r.TitleSet("Шифр1", "");
   r.TitleSet("ЖЕН", "");
-  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  r.TitleSet("Kod_Podch", " 01011 ");
+  r.TitleSet("ОБСП", "   ");
+  std::string failed;
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Then([&failed](QDialog *D) {
+    failed = QtToCp(D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+    D->done(mrCancel);
+  });
   EXPECT_FALSE(ReportEdition().Check(r, false));
   EXPECT_EQ(r.Title("Шифр1"), "000");
   EXPECT_EQ(r.Title("ЖЕН"), "0");
+  EXPECT_NE(failed.find("НЕВЕРЕН"), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("подчиненности"), std::string::npos) << failed;
+  EXPECT_EQ(failed.find("обособленного подразделения"), std::string::npos) << failed;
 }
 
 TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
