@@ -5,6 +5,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Print63.h"
 
 #include "forms/pfr-records/common/personlist/PersonList.h"
+#include "forms/pfr/common/ImportProgress.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/PackXml.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -46,15 +46,6 @@ const std::vector<std::string> &SumKeys() {
 const pfrrecords::TPersonListEdition &ListEdition() {
   static const pfrrecords::TPersonListEdition e{"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", SumKeys()};
   return e;
-}
-
-std::function<void(int, int)> ProgressOf(QLabel *Label) {
-  Label->setText(CpToQt("Ожидайте..."));
-  QCoreApplication::processEvents();
-  return [Label](int Done, int Total) {
-    Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
-    QCoreApplication::processEvents();
-  };
 }
 
 TLxColLiColumn NameColumn(const char *Header, const char *Sample, bool Sorted) {
@@ -236,7 +227,7 @@ void TFormSpis::BitBtnZapClick() {
       return;
     int removed = 0;
     pfrrecords::ZeroCardsRemove(Use.FileName(), SumKeys(), View->ListBox->Lines.Count(),
-                                ProgressOf(LabelProgress), removed);
+                                pfrrecords::WalkProgressOf(LabelProgress), removed);
     LabelProgress->clear();
   });
 }

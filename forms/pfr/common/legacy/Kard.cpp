@@ -240,11 +240,6 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     list->SilentRun = SilentRun;
     list->NextPeriodRun = NextPeriod;
     list->Debts = &Debts;
-    // A silent list closes as soon as it is shown: nothing of it is drawn.
-    if (SilentRun) {
-      list->setAttribute(Qt::WA_DontShowOnScreen);
-      list->setUpdatesEnabled(false);
-    }
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals (fault mended: a list that could

@@ -318,6 +318,7 @@ void TLegacyListWindow::PeriodGroupShow(const std::string &Type, const std::stri
 
 void TLegacyListWindow::CloseTimerStart() {
   Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, [this] {
     if (CloseRequested && isVisible())

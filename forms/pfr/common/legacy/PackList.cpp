@@ -1,5 +1,6 @@
 #include "forms/pfr/common/legacy/PackList.h"
 
+#include "forms/pfr/common/ImportProgress.h"
 #include "forms/pfr/common/legacy/Adv.h"
 #include "forms/pfr/common/legacy/PackCheckCards.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,25 +116,6 @@ const TDebtsTexts &DebtsTextsOf(TDebtsKind Kind) {
        "Ошибка чтения файла изменений долгов!", true},
   };
   return texts[Kind == TDebtsKind::Debts ? 0 : 1];
-}
-
-// The walk's count in the window's progress label, pending messages processed.
-TWalkProgress ProgressOf(QLabel *Label) {
-  // The main loop is let in every 20 ms of the walk, the first time 20 ms after it began: a
-  // pump per card painted the label once a card and cost more than the walk itself, and a pump
-  // before the walk or at its last card painted the whole window, disabled for the command,
-  // once more (a run over many packs spent a fifth of its time on that). A walk shorter than
-  // that is over before the eye could see its label, which is cleared right after.
-  Label->setText(CpToQt("Ожидайте..."));
-  auto pumped = std::make_shared<QElapsedTimer>();
-  pumped->start();
-  return [Label, pumped](int32_t Done, int32_t Total) {
-    Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
-    if (pumped->elapsed() < 20)
-      return;
-    QCoreApplication::processEvents();
-    pumped->restart();
-  };
 }
 
 } // namespace
@@ -342,7 +323,7 @@ void TPackPersonsWindow::BitBtnRenumClick() {
       ListView->ItemCode.CodeGet(row, "", code);
       codes.push_back(code);
     }
-    const bool ok = CardsRenumber(codes, start, ProgressOf(LabelProgress));
+    const bool ok = CardsRenumber(codes, start, pfrrecords::WalkProgressOf(LabelProgress));
     const bool last = Edition.Rules.RenumClearedLast;
     if (!last)
       LabelProgress->clear();
@@ -529,7 +510,7 @@ void TPackListWindow::BitBtnRecalcClick() {
                     "Перерасчет", "Отмена") != mrOK)
       return;
     LogWrite(1, " Перерасчет сумм уплаты...");
-    const bool ok = PackRecalc(Use, ProgressOf(LabelProgress));
+    const bool ok = PackRecalc(Use, pfrrecords::WalkProgressOf(LabelProgress));
     LabelProgress->clear();
     Outcome(ok, " Перерасчет сумм уплаты", "выполнен", CR + "Перерасчет выполнен." + CR);
   });
@@ -552,7 +533,7 @@ bool TPackListWindow::BitBtnNextClick(bool Ask) {
     Edition.ReportSum("ННд", debt.AccruedN);
     Edition.ReportSum("НУд", debt.PaidN);
     std::string failed;
-    complete = PackNextPeriod(Use, debt, failed, ProgressOf(LabelProgress));
+    complete = PackNextPeriod(Use, debt, failed, pfrrecords::WalkProgressOf(LabelProgress));
     LabelProgress->clear();
     // Only a pass that stopped is logged and shown: it leaves the pack half prepared (house
     // decision 7).
@@ -578,7 +559,7 @@ void TPackListWindow::MenuServToRanClick() {
                   "Копировать", "Отменить") != mrOK)
     return;
   LogWrite(1, " " + what + "...");
-  const bool ok = PackCopyToPrevious(Use, ProgressOf(LabelProgress));
+  const bool ok = PackCopyToPrevious(Use, pfrrecords::WalkProgressOf(LabelProgress));
   LabelProgress->clear();
   Outcome(ok, " " + what, "выполнено", CR + what + " выполнено." + CR);
   if (ok)
@@ -597,7 +578,7 @@ void TPackListWindow::BitBtnZapClick() {
                         "Будут удалены карточки без стажа с нулевыми суммами." + CR,
                     "Очистить", "Отменить") != mrOK)
       return;
-    PackClear(Use, View->Nova, ProgressOf(LabelProgress));
+    PackClear(Use, View->Nova, pfrrecords::WalkProgressOf(LabelProgress));
     LabelProgress->clear();
   });
 }
@@ -613,8 +594,8 @@ void TPackListWindow::DebtsSaveClick(TDebtsKind Kind) {
   const std::string file = dialog.FileName;
   LogWrite(1, t.SaveLog + file + "\"...");
   std::vector<std::string> lines;
-  const bool ok =
-      DebtsLinesBuild(Use, Kind, lines, ProgressOf(LabelProgress)) && DebtsFileWrite(file, lines);
+  const bool ok = DebtsLinesBuild(Use, Kind, lines, pfrrecords::WalkProgressOf(LabelProgress)) &&
+                  DebtsFileWrite(file, lines);
   LabelProgress->clear();
   Outcome(ok, t.SaveLog + file + "\"", "выполнено", CR + t.SaveDone + CR);
 }
@@ -641,7 +622,7 @@ void TPackListWindow::DebtsReadClick(TDebtsKind Kind) {
               "Отменить");
     return;
   }
-  const bool ok = DebtsApply(Use, Kind, lines, ProgressOf(LabelProgress));
+  const bool ok = DebtsApply(Use, Kind, lines, pfrrecords::WalkProgressOf(LabelProgress));
   LabelProgress->clear();
   Outcome(ok, t.ReadLog + file + "\"", "выполнено", CR + t.ReadDone + CR,
           t.ReadFailureReport
@@ -857,12 +838,9 @@ void TPackListWindow::ShownQuestion() {
       CloseRequested = true;
     }
   }
+  // The close timer closes the window at its next tick.
   if (SilentRun)
     CloseRequested = true;
-  // At once, not by a close timer (fault mended: a register run opens a list for every pack,
-  // and each waited for the timer's interval and was painted once more, slowing the run).
-  if (CloseRequested && isVisible())
-    done(mrCancel);
 }
 
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {

@@ -265,7 +265,10 @@ bool PackClear(TPackUse &Use, bool Nova, const TWalkProgress &Progress) {
                        return true;
                      }
                      --total;
-                     return Base.Delete();
+                     const bool deleted = Base.Delete();
+                     if (Progress)
+                       Progress(kept, total);
+                     return deleted;
                    },
                    {});
 }

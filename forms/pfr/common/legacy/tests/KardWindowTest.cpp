@@ -566,8 +566,25 @@ TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
   });
   Window->PackWork(Window->View->ItemCode.EntryFind(0, full), false, true);
   EXPECT_NE(question.find("по пачке 00011: \"исходные\"-\"НР\"."), std::string::npos) << question;
-  User().In("FormNova").Wait();
+  // The silent run shows the list and its close timer closes it at its next tick, not at once:
+  // with the timer held, the list stays on the screen after its close was requested.
+  bool requested = false, openWhenRequested = false;
+  User().In("FormNova").Then([&](QDialog *d) {
+    auto *list = static_cast<TPackListWindow *>(d);
+    QTimer *timer = d->findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    timer->stop();
+    QTimer::singleShot(50, d, [&, list, timer] {
+      requested = list->CloseRequested;
+      openWhenRequested = list->isVisible() && !list->testAttribute(Qt::WA_DontShowOnScreen) &&
+                          list->updatesEnabled();
+      timer->start();
+    });
+  });
   Window->PackWork(Window->View->ItemCode.EntryFind(0, nova), true, false);
+  EXPECT_TRUE(requested);
+  EXPECT_TRUE(openWhenRequested) << "the list closed before its timer's tick, or was not drawn";
   EXPECT_EQ(Value(nova, "КОЛ"), "<none>") << "an empty list counts no persons";
   EXPECT_EQ(Value(nova, "ЧК"), "0.00");
 }
@@ -1008,29 +1025,56 @@ TEST_F(KardWindowTest, ThePersonListsCheckTakesTheCardsInTheirReadOrder) {
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0031SZV6.rtf"));
 }
 
-// A short walk over the cards does not let the main loop in: a call posted before it runs
-// once the walk is over and its label cleared, not in the middle with "Ожидайте..." shown.
-TEST_F(KardWindowTest, AShortWalkOfACommandLetsNoPostedCallRunWithinIt) {
-  const std::string code = CorrectivePackOfTwo();
-  std::string seen = "not run";
-  QLabel *label = nullptr;
-  User().In("FormSpis").Then([&](QDialog *d) {
-    label = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
-    ClickButton(d, "BitBtnRecalc");
-    ClickButton(d, "BitBtnCancel");
-  });
-  User().In("Внимание").Then([&](QDialog *d) {
-    QTimer::singleShot(0, [&] { seen = label ? QtToCp(label->text()) : "no label"; });
-    ClickButton(d, "OK2Button");
-  });
-  User().In("Сообщение").Press("OKButton");
-  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
-  EXPECT_EQ(seen, "") << "the posted call ran within the walk";
+// A walk over the cards lets the main loop in after each card: a call that posts itself again
+// each time it runs sees "Ожидайте..." and then every count of the walk in the label ("Очистить"
+// counts the cards kept, its total falling by one for each card deleted).
+TEST_F(KardWindowTest, AWalkOfACommandShowsEachCardsCount) {
+  const std::string corrective = CorrectivePackOfTwo();
+  const std::string initial = Pack("00022", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00022", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"ССЧ", "100.00"}},
+                            {{"ТБН", "7"}, {"ФАМ", "ПУСТОВ"}},
+                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"С1", "20120101"}}});
+  ASSERT_TRUE(Window->ListReload());
+  struct TCase {
+    const char *Button, *Answer;
+    std::string Code;
+    std::vector<std::string> Counts;
+  } cases[] = {
+      {"BitBtnRecalc", "Сообщение", corrective, {"Ожидайте...", "1 / 2", "2 / 2"}},
+      {"BitBtnZap", "", initial, {"Ожидайте...", "1 / 3", "1 / 2", "2 / 2"}},
+  };
+  for (const TCase &c : cases) {
+    std::vector<std::string> seen;
+    QLabel *label = nullptr;
+    bool stop = false;
+    std::function<void()> look = [&] {
+      seen.push_back(label ? QtToCp(label->text()) : "no label");
+      if (!stop)
+        QMetaObject::invokeMethod(qApp, look, Qt::QueuedConnection);
+    };
+    User().In("FormSpis").Then([&](QDialog *d) {
+      label = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+      ClickButton(d, c.Button);
+      stop = true;
+      ClickButton(d, "BitBtnCancel");
+    });
+    User().In("Внимание").Then([&](QDialog *d) {
+      QMetaObject::invokeMethod(qApp, look, Qt::QueuedConnection);
+      ClickButton(d, "OK2Button");
+    });
+    if (*c.Answer)
+      User().In(c.Answer).Press("OKButton");
+    Window->PackWork(Window->View->ItemCode.EntryFind(0, c.Code), false, false);
+    QCoreApplication::processEvents();
+    std::vector<std::string> counts;
+    for (const std::string &text : seen)
+      if (!text.empty() && (counts.empty() || counts.back() != text))
+        counts.push_back(text);
+    EXPECT_EQ(counts, c.Counts) << c.Button;
+  }
   TSpisUse use;
-  use.FileNameSet(Edition.PathJob() + "00021Spis.LXB");
-  TLxBase card;
-  ASSERT_TRUE(use.CardGet(0, "1", card));
-  EXPECT_EQ(card.FieldGet("уСЧ", ""), "50.00");
+  use.FileNameSet(Edition.PathJob() + "00022Spis.LXB");
+  EXPECT_EQ(use.CardCountGet(), 2) << "the empty card is deleted";
 }
 
 // "Документ" in the person list of an SZV-6-2 and of an SZV-6-4 corrective pack: the cards are
