@@ -1,10 +1,10 @@
 // The refresh of the packs register, 50 packs of 200 persons: the register window's refresh
-// opens each pack's person list silently, which reads the pack's person file and writes the
-// list's totals back into the pack record. Each person file is read once, so the refresh should
-// cost a small multiple of reading the 50 files once. Prints the refresh's time over that, the
-// same for 5 packs, and 50 packs over 5, both sizes timed by turns (a first argument sets the
-// packs). No message box is installed: a box that came would answer its giving-up result
-// unshown.
+// opens each pack's person list silently, which reads the pack's person file, writes the list's
+// totals back into the pack record and closes at its 100 ms timer's next tick. Each person file
+// is read once, so the refresh should cost a small multiple of its floor: reading the 50 files
+// once and one such tick a pack. Prints the refresh's time over that, the same for 5 packs, and
+// 50 packs over 5, both sizes timed by turns (a first argument sets the packs). No message box
+// is installed: a box that came would answer its giving-up result unshown.
 #include "forms/common/ForeignBase.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -13,6 +13,8 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 
 namespace pfrlegacy::bench {
@@ -48,8 +50,12 @@ TSide Make(int Packs) {
   }
   side.Work = {[f] { f->Kard->PacksRefresh(); }};
   side.Base = {[f] {
-    for (const auto &[number, code] : f->Packs)
+    for (const auto &[number, code] : f->Packs) {
       TForeignBase(PackFileName(f->Ed, number)).ForEach([](TLxBase &) { return true; });
+      QEventLoop tick;
+      QTimer::singleShot(100, &tick, &QEventLoop::quit);
+      tick.exec();
+    }
   }};
   // A refresh whose lists never read their files would be quick and wrong.
   side.Right = [f] {
@@ -73,5 +79,6 @@ TSide Make(int Packs) {
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   BenchWindowsStart(argc, argv);
-  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Make, 20);
+  return BenchMain(argc, argv, 50, "refresh", "reading the files and a tick a pack", "packs of 200",
+                   Make, 2);
 }
