@@ -1231,6 +1231,7 @@ void TCalcForm::ButtonARusClick() {
   dir->Retreat();
   if (!ok)
     return;
+  // A user's change marks the calculation, as typing does (lost edits, a fault mended).
   MarkModified();
   AddressShow();
   if (QWidget *w = Control("EditZ_Face"); w && w->isEnabled())
@@ -1254,11 +1255,13 @@ void TCalcForm::CodeChoose(const TCalcEdition::TCodeEdit &Code) {
   if (!chosen)
     return;
   TextSet(e, code);
+  // As typing the code would (lost edits, a fault mended).
   MarkModified();
 }
 
 void TCalcForm::BitBtnARusClearClick() {
   AddressClear();
+  // As typing would (lost edits, a fault mended).
   MarkModified();
   AddressShow();
 }
