@@ -14,6 +14,7 @@
 #include "framework/ui/LxInfo.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
 #include <QPushButton>
 
@@ -274,7 +275,8 @@ bool BitBtnImportClick(TFormMain &F) {
   const std::string year = TextTrimmedOf(F.EditYear);
   const int yearNumber = IntOfStr(year);
   const long double limit = Num.FloatOfStr(pfr::PensionBaseLimitCalc2010(year));
-  const std::string period = F.PeriodCode();
+  // The period as the list shows it: none chosen reads no month.
+  const std::string period = QtToCp(F.ComboBoxPeriod->currentText());
   const int months = IntOfStr(period);
   const int before = period == "06" ? 3 : period == "09" ? 6 : period == "12" ? 9 : 0;
   const THeadVarFss &head = F.Host.GlobalsAs<THeadVarFss>();
@@ -368,6 +370,8 @@ bool BitBtnImportClick(TFormMain &F) {
     list.Append(rows41);
     Section1AccrualsFill(F);
     RowButtonRun(F, "Button1_130_2");
+    // Unmarked, the imported figures would be dropped on Отменить without the closing question
+    // (lost edits, a fault mended).
     F.MarkModified();
     if (complete) {
       MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");

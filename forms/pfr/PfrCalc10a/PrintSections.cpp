@@ -248,15 +248,17 @@ std::string Cell5(int Align, int Size, const std::string &Text, bool Value = fal
 }
 
 void Rows5Write(pfr::TCalcPrint &p) {
-  const int edges[] = {3553, 4115, 6732, 9695};
+  // Each cell's right edge and its preferred width in fiftieths of a per cent (37.02, 5.76,
+  // 26.84 and 30.38).
+  const std::pair<int, int> cells[] = {{3553, 1851}, {4115, 288}, {6732, 1342}, {9695, 1519}};
   std::string def =
       "\\trowd\\trgaph57\\trleft-57\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 "
       "\\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 "
       "\\trbrdrv\\brdrs\\brdrw10 ";
-  for (int e : edges)
+  for (const auto &[edge, share] : cells)
     def += "\\clvertalc\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs"
-           "\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cellx" +
-           StrOfInt(e);
+           "\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\clftsWidth2\\clwWidth" +
+           StrOfInt(share) + "\\cellx" + StrOfInt(edge);
   const auto row = [&](const std::vector<std::string> &Cells) {
     p.P.Put(def);
     for (const std::string &c : Cells)

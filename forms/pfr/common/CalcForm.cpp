@@ -91,6 +91,8 @@ std::string Section1Key(const std::string &Row, const std::string &Column) {
   return "1_" + Row + "_" + Column;
 }
 
+// Read trimmed: a number loaded with a blank before it, read as it stands, would become all
+// zeros on leaving its field, the year or count lost.
 std::string PaddedNumber(const std::string &Text, size_t Width) {
   std::string s = StrOfInt(IntOfStr(StrTrim(Text)));
   if (s.size() > Width)
@@ -481,13 +483,13 @@ QWidget *TCalcForm::TitlePageMake() {
   QLineEdit *fio = edit("EditFIO1", "Фамилия, имя, отчество");
   TextSet(fio, " ");
   ++line;
-  // A date takes date keys and shows its weekday beside it.
+  // A date takes date keys and shows its weekday beside it, read as it stands: a blank beside
+  // it, which the file writes too, is no date.
   const auto dated = [this, &info](QLineEdit *Date, const std::string &InfoName) {
     QLabel *note = info(InfoName.c_str());
     EditKeyPressSet(Date, DateKeyFilter);
-    connect(Date, &QLineEdit::textChanged, this, [Date, note] {
-      note->setText(Q(WeekdayNameOfDate(TextTrimmedOf(Date), "ДД.ММ.ГГГГ")));
-    });
+    connect(Date, &QLineEdit::textChanged, this,
+            [Date, note] { note->setText(Q(WeekdayNameOfDate(TextOf(Date), "ДД.ММ.ГГГГ"))); });
     return note;
   };
   EditDate = edit("EditDate", "Дата");
@@ -1229,6 +1231,7 @@ void TCalcForm::ButtonARusClick() {
   dir->Retreat();
   if (!ok)
     return;
+  // A user's change marks the calculation, as typing does (lost edits, a fault mended).
   MarkModified();
   AddressShow();
   if (QWidget *w = Control("EditZ_Face"); w && w->isEnabled())
@@ -1252,11 +1255,13 @@ void TCalcForm::CodeChoose(const TCalcEdition::TCodeEdit &Code) {
   if (!chosen)
     return;
   TextSet(e, code);
+  // As typing the code would (lost edits, a fault mended).
   MarkModified();
 }
 
 void TCalcForm::BitBtnARusClearClick() {
   AddressClear();
+  // As typing would (lost edits, a fault mended).
   MarkModified();
   AddressShow();
 }

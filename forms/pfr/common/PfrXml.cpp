@@ -55,7 +55,8 @@ const TFrameLine HeaderLines[] = {
 
 std::string PfrCalcFileName(const std::string &Year, const std::string &RegNumber,
                             const std::string &Pack) {
-  return FileNameOf(Year, StrTrim(RegNumber), Pack);
+  return "PFR-700-Y-" + StrTrim(Year) + "-ORG-" + StrTrim(RegNumber) + "-DCK-" +
+         PackNumberTextFormat(Pack) + "-DPT-000000-DCK-00000.XML";
 }
 
 std::string PfrPackFileName(const std::string &Year, const std::string &RegNumber,

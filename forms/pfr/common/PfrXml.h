@@ -31,8 +31,9 @@ struct TPfrEnvelope {
 };
 
 // The prescribed name "PFR-700-Y-" + year + "-ORG-" + registration number + "-DCK-" + pack +
-// "-DPT-000000-DCK-00000.XML": the year trimmed and kept to four digits, the pack number as
-// five. A calculation's own name takes the registration number trimmed, a pack's as typed.
+// "-DPT-000000-DCK-00000.XML", the pack number as five digits. A calculation's own name takes
+// the year and the registration number trimmed (a year the window keeps in four digits is
+// handed in so), a pack's the year trimmed and kept to four digits, the number as typed.
 std::string PfrCalcFileName(const std::string &Year, const std::string &RegNumber,
                             const std::string &Pack);
 std::string PfrPackFileName(const std::string &Year, const std::string &RegNumber,

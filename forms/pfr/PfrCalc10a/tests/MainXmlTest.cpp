@@ -270,6 +270,10 @@ TEST_F(MainXml10Test, FileNames) {
     EXPECT_TRUE(Has(lines, "<ИмяФайла>" + name + "</ИмяФайла>"));
     EXPECT_TRUE(Has(lines, "<РегистрационныйНомерПФР>087-001-000123</РегистрационныйНомерПФР>"));
   }
+  // The year trimmed alone, neither filled nor cut to four digits.
+  Set({{"NumPFR", "087-001-000123"}, {"Year", " 02010 "}, {"Pach", "7"}});
+  EXPECT_TRUE(Has(Built(), "<ИмяФайла>PFR-700-Y-02010-ORG-087-001-000123-DCK-00007-DPT-000000-DCK-"
+                           "00000.XML</ИмяФайла>"));
 }
 
 // Section 4.1's totals are those its foot shows, each payment read by its digits as in its own

@@ -418,7 +418,8 @@ TEST_F(Print10Test, SectionPages) {
 
 // Every cell of the print is as wide as its right edge lies from the one before it, the first
 // from the row's left edge: the page head's label 4166, the signature line 3284, the title
-// page's rows from 57 left of the margin, the sections' tables from 28.
+// page's rows from 57 left of the margin, the sections' tables from 28; section 5's cells give
+// theirs in per cent.
 TEST_F(Print10Test, EachCellAsWideAsItsEdgesApart) {
   Print();
   const std::string rtf = FileBytes(File());
@@ -436,7 +437,9 @@ TEST_F(Print10Test, EachCellAsWideAsItsEdgesApart) {
          w = def.find("\\clwWidth", w + 1)) {
       const int width = std::atoi(def.c_str() + w + 9);
       const int right = std::atoi(def.c_str() + def.find("\\cellx", w) + 6);
-      EXPECT_EQ(width, right - edge) << "cell to " << right << " in row at " << at;
+      if (def.compare(w - 12, 12, "\\clftsWidth2") != 0) {
+        EXPECT_EQ(width, right - edge) << "cell to " << right << " in row at " << at;
+      }
       edge = right;
     }
   }
@@ -456,6 +459,18 @@ TEST_F(Print10Test, Section5CellsTakeTheirSizesAndAlignments) {
   const std::string rtf = FileBytes(File());
   const size_t page = rtf.find("\\cellx3553");
   ASSERT_NE(page, std::string::npos);
+  // Each of the five rows gives its cells' preferred widths: 37.02, 5.76, 26.84 and 30.38 per
+  // cent, in fiftieths.
+  const std::string widths = "\\clftsWidth2\\clwWidth1851\\cellx3553";
+  size_t rows = 0;
+  for (size_t at = rtf.find(widths); at != std::string::npos;
+       at = rtf.find(widths, at + 1), ++rows) {
+    const std::string def = rtf.substr(at, rtf.find("\\pard", at) - at);
+    EXPECT_NE(def.find("\\clftsWidth2\\clwWidth288\\cellx4115"), std::string::npos);
+    EXPECT_NE(def.find("\\clftsWidth2\\clwWidth1342\\cellx6732"), std::string::npos);
+    EXPECT_NE(def.find("\\clftsWidth2\\clwWidth1519\\cellx9695"), std::string::npos);
+  }
+  EXPECT_EQ(rows, 5u);
   const auto hex = [](const std::string &Text) { return pfr::RtfHexEscaped(Text); };
   const struct {
     std::string Text;

@@ -293,6 +293,9 @@ TEST_F(PfrCalc10aCommandTest, DateOfSubmissionShowsItsWeekday) {
   EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), weekday);
   TextSet(date, "31.13.2010");
   EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), "ДД.ММ.ГГГГ");
+  // A blank beside the date, which the file would write too: no date.
+  TextSet(f.EditDate, " 31.12.2010");
+  EXPECT_EQ(LabelText(&f, "LabelDateInfo"), "ДД.ММ.ГГГГ");
 }
 
 // The 2010 title page's key filters: the fund's numbers and the codes digits only, the TFOMS

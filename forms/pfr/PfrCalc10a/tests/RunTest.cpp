@@ -301,11 +301,11 @@ TEST_F(PfrCalc10aRunTest, TheTitleAndSection1OnLeavingOf2010) {
           const char *Name, *Typed, *Left;
         } cases[] = {{"EditYear", "10", "0010"},      {"EditYear", "20101", "0101"},
                      {"EditYear", "", "0000"},        {"EditYear", "2011", "2011"},
-                     {"EditList", "7", "007"},        {"EditList", "0", "000"},
-                     {"EditNumKorrect", "1", "1"},    {"EditNumKorrect", "", ""},
-                     {"EditPach", "12", "12"},        {"EditPage", "8", "8"},
-                     {"Edit1_100_3", "1500", "1500"}, {"Edit1_150_6", "12.5", "12.5"},
-                     {"Edit2_201_3", "1500", "1500"}};
+                     {"EditYear", " 2010", "2010"},   {"EditList", "7", "007"},
+                     {"EditList", "0", "000"},        {"EditNumKorrect", "1", "1"},
+                     {"EditNumKorrect", "", ""},      {"EditPach", "12", "12"},
+                     {"EditPage", "8", "8"},          {"Edit1_100_3", "1500", "1500"},
+                     {"Edit1_150_6", "12.5", "12.5"}, {"Edit2_201_3", "1500", "1500"}};
         for (const auto &c : cases) {
           auto *edit = qobject_cast<QLineEdit *>(ChildNamed(d, c.Name));
           ASSERT_NE(edit, nullptr) << c.Name;
