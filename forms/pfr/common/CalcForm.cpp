@@ -147,6 +147,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       PfrBottomButtonsAdd(panelDown, bottom, "BitBtnNextPeriod", "Сл. &период");
   BitBtnPrint = buttons.Print;
   BitBtnFile = buttons.File;
+  BitBtnFile->setText(Q(Edition.FileCaption));
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
