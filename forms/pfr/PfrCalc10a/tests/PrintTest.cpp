@@ -4,6 +4,7 @@
 // section 4 and the section 5 page with its texts held in hexadecimal escapes.
 #include "forms/pfr/PfrCalc10a/Print.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc10a/Check.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
@@ -11,6 +12,8 @@
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -646,6 +649,24 @@ TEST_F(Print10Test, Section4PagesLeaveTheirGapUnderTheTitle) {
         << Utf8(page.Start) << "\n"
         << gap;
   }
+}
+
+// The check runs before "Пе&чать" is disabled: its refusal leaves the button as it was and
+// writes nothing.
+TEST_F(Print10Test, TheCheckRunsBeforeThePrintButtonIsDisabled) {
+  LxMsgInstall();
+  Form->Check = CheckReport;
+  TextSet(Form->EditYear, "2012");
+  bool enabled = false;
+  User().In("Внимание!").Then([this, &enabled](QDialog *d) {
+    enabled = Form->BitBtnPrint->isEnabled();
+    d->done(mrOK);
+  });
+  Form->BitBtnPrint->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(enabled);
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+  EXPECT_FALSE(OsFileExists(File()));
 }
 
 } // namespace
