@@ -140,7 +140,8 @@ pfr::TCalcEdition EditionMake() {
                        .ZeroRounded = true,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
-                       .MinimumHeight = 480});
+                       .MinimumHeight = 480,
+                       .FileCaption = "Ф&айл"});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

@@ -359,7 +359,7 @@ void FundWrite(pfr::TCalcPrint &p, const std::vector<std::string> &Values) {
   NestWrite(
       p, Values, 397,
       {Lab(3346, "с приложением подтверждающих документов или их копий на", 0, RtfAlignCentre),
-       Box(3, vEmpty), Lab(794, "листах", L, RtfAlignCentre)});
+       Box(3, vEmpty), Lab(794, "листах", 0, RtfAlignCentre)});
   NestWrite(p, Values, 397,
             {Lab(2552, "Дата представления расчета <***>", 0, RtfAlignCentre), Box(10, vEmpty)});
   NestWrite(p, Values, 397, {Empty(2949, B), Empty(284), Empty(1600, B)});

@@ -223,7 +223,8 @@ pfr::TCalcEdition EditionMake() {
                        .ZeroRounded = true,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
-                       .MinimumHeight = 480});
+                       .MinimumHeight = 480,
+                       .FileCaption = "Ф&айл"});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},
@@ -255,9 +256,6 @@ const pfr::TCalcEdition &CalcEdition() {
 }
 
 TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
-    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
-  // The 2012 window marks another letter of its file command.
-  BitBtnFile->setText(CpToQt("Ф&айл"));
-}
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {}
 
 } // namespace pfrcalc12a

@@ -136,7 +136,8 @@ pfr::TCalcEdition EditionMake() {
                        .ZeroRounded = true,
                        // No smallest size: the window is shown maximised.
                        .MinimumWidth = 0,
-                       .MinimumHeight = 0});
+                       .MinimumHeight = 0,
+                       .FileCaption = "Ф&айл"});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},
@@ -184,9 +185,6 @@ const pfr::TCalcEdition &CalcEdition() {
 }
 
 TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
-    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
-  // The 2013 window marks another letter of its file command.
-  BitBtnFile->setText(CpToQt("Ф&айл"));
-}
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {}
 
 } // namespace pfrcalc13a

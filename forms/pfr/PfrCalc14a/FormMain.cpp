@@ -144,7 +144,8 @@ pfr::TCalcEdition EditionMake() {
                        .ZeroRounded = true,
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
-                       .MinimumHeight = 480});
+                       .MinimumHeight = 480,
+                       .FileCaption = "Фа&йл"});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

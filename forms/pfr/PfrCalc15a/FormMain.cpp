@@ -143,7 +143,8 @@ pfr::TCalcEdition EditionMake() {
                        .ZeroRounded = false,
                        // No smallest size: the window is shown maximised.
                        .MinimumWidth = 0,
-                       .MinimumHeight = 0});
+                       .MinimumHeight = 0,
+                       .FileCaption = "Фа&йл"});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(e.Pages.end(),
                  {

@@ -149,6 +149,7 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
       PfrBottomButtonsAdd(panelDown, bottom, "BitBtnNextPeriod", "Сл. &период");
   BitBtnPrint = buttons.Print;
   BitBtnFile = buttons.File;
+  BitBtnFile->setText(Q(Edition.FileCaption));
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
@@ -175,7 +176,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
     connect(B, &QPushButton::clicked, this, [this, B, Hook] {
       if (!HookSet(Hook))
         return;
-      B->setEnabled(false);
+      // The print disables its button itself, once its check has passed.
+      if (Hook != THook::Print)
+        B->setEnabled(false);
       // A check that stops leaves the focus on the field it names.
       QWidget *parked = focusWidget();
       HookRun(Hook);
@@ -1604,6 +1607,8 @@ bool TCalcForm::CalcRun() {
       TextSet(EditDate, YMDToDateText(Values[dvDate], DateTextToday("")));
     };
     dateShow();
+    // A stored card that cannot be read is told and the window not shown: opened on the
+    // defaults, "Сохранить" would write them over the stored values (lost data, a fault mended).
     if (!CardLoadTold(Ini)) {
       Firm.Release();
       return false;

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -1169,10 +1170,14 @@ void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &
   const THeadVar &g = F.Host.Globals();
   // The closing line follows the file's error box too.
   LogWrite(0, "Печать...");
+  F.BitBtnPrint->setFocus();
+  F.BitBtnPrint->setEnabled(false);
   RtfPrintRun({.FileName = g.PathJob +
                            (FileName.empty() ? CalcPrintFileName(TextOf(F.EditPach)) : FileName),
                .Viewer = g.Print},
               [&F, &Write](TRtfPage &Page) { Write(Page, F); });
+  F.BitBtnPrint->setEnabled(true);
+  F.BitBtnPrint->setFocus();
   LogWrite(0, "Печать завершена");
 }
 

@@ -4,6 +4,7 @@
 // section 4 and the section 5 page with its texts held in hexadecimal escapes.
 #include "forms/pfr/PfrCalc10a/Print.h"
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc10a/Check.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
@@ -11,6 +12,8 @@
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,9 +194,12 @@ TEST_F(Print10Test, TheTitlePagesBlockKNestsItsTablesInItsTwoCells) {
   EXPECT_EQ(RowGeometry(rtf.substr(body, end - body), "\\trowd"),
             std::make_pair(-57, std::vector<int>{4706, 9667}));
   std::vector<std::pair<int, std::vector<int>>> nested;
+  std::vector<std::string> rows;
   for (size_t at = rtf.find("\\nesttableprops", body); at < end;
-       at = rtf.find("\\nesttableprops", at + 1))
-    nested.push_back(RowGeometry(rtf.substr(at, rtf.find("\\nestrow", at) - at), "\\trowd"));
+       at = rtf.find("\\nesttableprops", at + 1)) {
+    rows.push_back(rtf.substr(at, rtf.find("\\nestrow", at) - at));
+    nested.push_back(RowGeometry(rows.back(), "\\trowd"));
+  }
   const std::vector<int> dates = {2580, 2807, 3034, 3261, 3488, 3715, 3942, 4169, 4396, 4623};
   std::vector<int> sign = {935, 1616, 2353};
   sign.insert(sign.end(), dates.begin(), dates.end());
@@ -210,6 +216,21 @@ TEST_F(Print10Test, TheTitlePagesBlockKNestsItsTablesInItsTwoCells) {
       {-57, {2892, 3176, 4776}},
       {-57, {2892, 3176, 4776}}};
   EXPECT_EQ(nested, form);
+  // The sides drawn of the cell of a nested row that ends at Edge, as "tlbr".
+  const auto sides = [&rows](size_t Row, int Edge) {
+    const std::string &r = rows.at(Row);
+    const size_t at = r.find("\\cellx" + std::to_string(Edge) + " ");
+    const std::string cell = r.substr(r.rfind("\\clvert", at), at - r.rfind("\\clvert", at));
+    std::string drawn;
+    for (const char *side : {"t", "l", "b", "r"})
+      if (cell.find(std::string("\\clbrdr") + side + "\\brdrs") != std::string::npos)
+        drawn += side;
+    return drawn;
+  };
+  // The fund's "страницах" has its left line only, "листах" none: the boxes draw their own.
+  EXPECT_EQ(sides(6, 4764), "l");
+  EXPECT_EQ(sides(7, 4764), "");
+  EXPECT_EQ(sides(7, 3289), "");
   // The signer's cell ends after the representative's document, before the fund's first row.
   const size_t doc = rtf.find("Доверенность 12\\nestcell", body);
   const size_t cellEnd = rtf.find("\\cell}", doc);
@@ -643,6 +664,24 @@ TEST_F(Print10Test, Section4PagesLeaveTheirGapUnderTheTitle) {
         << Utf8(page.Start) << "\n"
         << gap;
   }
+}
+
+// The check runs before "Пе&чать" is disabled: its refusal leaves the button as it was and
+// writes nothing.
+TEST_F(Print10Test, TheCheckRunsBeforeThePrintButtonIsDisabled) {
+  LxMsgInstall();
+  Form->Check = CheckReport;
+  TextSet(Form->EditYear, "2012");
+  bool enabled = false;
+  User().In("Внимание!").Then([this, &enabled](QDialog *d) {
+    enabled = Form->BitBtnPrint->isEnabled();
+    d->done(mrOK);
+  });
+  Form->BitBtnPrint->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(enabled);
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+  EXPECT_FALSE(OsFileExists(File()));
 }
 
 } // namespace

@@ -251,6 +251,8 @@ TEST_F(PfrCalc10aRunTest, TheBottomPanelAndAStoredCategoryOfNoItem) {
           left = b->mapTo(panel, QPoint()).x();
         }
         EXPECT_TRUE(panel->findChild<QPushButton *>(QStringLiteral("BitBtnOK"))->isDefault());
+        EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "BitBtnFile"))->text()),
+                  "Ф&айл");
         EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
         // The 4.1 list's bottom header is shown and enabled.
         auto *f = dynamic_cast<pfr::TCalcForm *>(d);
