@@ -1025,6 +1025,25 @@ TEST_F(KardWindowTest, ThePersonListsCheckTakesTheCardsInTheirReadOrder) {
   EXPECT_FALSE(OsFileExists(Edition.PathJob() + "0031SZV6.rtf"));
 }
 
+// What a label shows each time the main loop comes round, until Stop.
+struct TLabelLook {
+  std::vector<std::string> Seen;
+  QPointer<QLabel> Label;
+  bool Stop = false;
+};
+
+void LabelLookPost(const std::shared_ptr<TLabelLook> &Look) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [Look] {
+        if (Look->Label)
+          Look->Seen.push_back(QtToCp(Look->Label->text()));
+        if (!Look->Stop)
+          LabelLookPost(Look);
+      },
+      Qt::QueuedConnection);
+}
+
 // A walk over the cards lets the main loop in after each card: a call that posts itself again
 // each time it runs sees "Ожидайте..." and then every count of the walk in the label ("Очистить"
 // counts the cards kept, its total falling by one for each card deleted).
@@ -1044,22 +1063,17 @@ TEST_F(KardWindowTest, AWalkOfACommandShowsEachCardsCount) {
       {"BitBtnZap", "", initial, {"Ожидайте...", "1 / 3", "1 / 2", "2 / 2"}},
   };
   for (const TCase &c : cases) {
-    std::vector<std::string> seen;
-    QLabel *label = nullptr;
-    bool stop = false;
-    std::function<void()> look = [&] {
-      seen.push_back(label ? QtToCp(label->text()) : "no label");
-      if (!stop)
-        QMetaObject::invokeMethod(qApp, look, Qt::QueuedConnection);
-    };
+    // The looks share their state, and a look still queued when the list is gone sees no label:
+    // the list now lives until its timer's tick, past this case's scope.
+    const auto look = std::make_shared<TLabelLook>();
     User().In("FormSpis").Then([&](QDialog *d) {
-      label = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+      look->Label = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
       ClickButton(d, c.Button);
-      stop = true;
+      look->Stop = true;
       ClickButton(d, "BitBtnCancel");
     });
     User().In("Внимание").Then([&](QDialog *d) {
-      QMetaObject::invokeMethod(qApp, look, Qt::QueuedConnection);
+      LabelLookPost(look);
       ClickButton(d, "OK2Button");
     });
     if (*c.Answer)
@@ -1067,7 +1081,7 @@ TEST_F(KardWindowTest, AWalkOfACommandShowsEachCardsCount) {
     Window->PackWork(Window->View->ItemCode.EntryFind(0, c.Code), false, false);
     QCoreApplication::processEvents();
     std::vector<std::string> counts;
-    for (const std::string &text : seen)
+    for (const std::string &text : look->Seen)
       if (!text.empty() && (counts.empty() || counts.back() != text))
         counts.push_back(text);
     EXPECT_EQ(counts, c.Counts) << c.Button;
