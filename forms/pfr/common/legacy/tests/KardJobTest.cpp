@@ -11,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -210,6 +212,37 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
                        " Новые су&ммы | Стар&ые суммы (указанные в корректируемом отчете) \n"
                        " (Не требуются) | Стар&ые суммы (указанные в отменяемом отчете) \n");
   EXPECT_EQ(View.Use->ItemCount(0), 0);
+}
+
+// The dialog opens at its form's size; what does not fit scrolls, no caption cut, and the
+// buttons stay in the window.
+TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
+  QSize size, minimum;
+  std::vector<std::string> cut;
+  bool buttonsShown = false;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    QCoreApplication::processEvents();
+    size = d->size();
+    minimum = d->minimumSize();
+    for (int page = 0; page < 2; ++page) {
+      Job(d).PageControl->setCurrentIndex(page);
+      for (QLabel *label : d->findChildren<QLabel *>())
+        if (label->isVisibleTo(d) && label->width() < label->sizeHint().width())
+          cut.push_back(QtToCp(label->text()));
+    }
+    buttonsShown = true;
+    for (const char *name : {"BitBtnOK", "BitBtnCancel", "CheckBoxEn"}) {
+      QWidget *w = ChildNamed(d, name);
+      const QRect at(w->mapTo(d, QPoint(0, 0)), w->size());
+      buttonsShown = buttonsShown && w->isVisibleTo(d) && d->rect().contains(at);
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardAdd();
+  EXPECT_EQ(size, QSize(620, 520));
+  EXPECT_EQ(minimum, QSize(540, 512));
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  EXPECT_TRUE(buttonsShown);
 }
 
 TEST_F(KardJobTest, WithoutTheCategoryBookNoPackCanBeSavedAndTheDialogStaysOpen) {
