@@ -227,7 +227,8 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   grid->addWidget(CheckBoxDolg, 0, 2);
   grid->addWidget(LabelSv, 1, 0);
   grid->addWidget(ComboBoxSv, 1, 1);
-  grid->addWidget(ButtonKt, 1, 2);
+  // The category's button stands over its edit.
+  grid->addWidget(ButtonKt, 0, 3);
   grid->addWidget(EditKt, 1, 3);
   grid->addWidget(LabelMake(data, "Тип Формы"), 2, 0);
   grid->addWidget(ComboBoxFr, 2, 1);

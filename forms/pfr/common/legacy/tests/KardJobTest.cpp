@@ -214,22 +214,27 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
   EXPECT_EQ(View.Use->ItemCount(0), 0);
 }
 
-// The dialog opens at its form's size; what does not fit scrolls, no caption cut, and the
-// buttons stay in the window.
+// The dialog opens at its form's size; what does not fit scrolls, no caption cut, the buttons
+// stay in the window, and the category's button stands over its edit.
 TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
   QSize size, minimum;
   std::vector<std::string> cut;
-  bool buttonsShown = false;
+  bool buttonsShown = false, categoryOver = false;
   User().In("FormKardJob").Then([&](QDialog *d) {
+    TFormKardJob &f = Job(d);
     QCoreApplication::processEvents();
     size = d->size();
     minimum = d->minimumSize();
     for (int page = 0; page < 2; ++page) {
-      Job(d).PageControl->setCurrentIndex(page);
+      f.PageControl->setCurrentIndex(page);
       for (QLabel *label : d->findChildren<QLabel *>())
         if (label->isVisibleTo(d) && label->width() < label->sizeHint().width())
           cut.push_back(QtToCp(label->text()));
     }
+    const QRect button(f.ButtonKt->mapTo(d, QPoint(0, 0)), f.ButtonKt->size());
+    const QRect edit(f.EditKt->mapTo(d, QPoint(0, 0)), f.EditKt->size());
+    categoryOver = button.bottom() < edit.top() && button.left() < edit.right() &&
+                   edit.left() < button.right();
     buttonsShown = true;
     for (const char *name : {"BitBtnOK", "BitBtnCancel", "CheckBoxEn"}) {
       QWidget *w = ChildNamed(d, name);
@@ -243,6 +248,7 @@ TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
   EXPECT_EQ(minimum, QSize(540, 512));
   EXPECT_TRUE(cut.empty()) << cut.front();
   EXPECT_TRUE(buttonsShown);
+  EXPECT_TRUE(categoryOver) << "the category's button stands over its edit";
 }
 
 TEST_F(KardJobTest, WithoutTheCategoryBookNoPackCanBeSavedAndTheDialogStaysOpen) {
