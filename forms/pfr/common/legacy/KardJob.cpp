@@ -287,24 +287,27 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditPachNU = amounts[6];
   QLabel *incomes = LabelMake(data, "Суммы доходов");
   incomes->setObjectName(QStringLiteral("LabelChK"));
-  totals->addWidget(incomes, 0, 0);
-  totals->addWidget(EditPachSum, 0, 1);
-  totals->addWidget(EditPachStd, 0, 2);
-  totals->addWidget(EditPachUxx, 0, 3);
-  // Each part's accrued and paid sums under their heads.
-  for (const auto &[name, text, column] :
-       {std::tuple{"LabelAccrued", "Начислено", 1}, {"LabelPaid", "Уплачено", 2}}) {
+  totals->addWidget(incomes, 1, 0);
+  totals->addWidget(EditPachSum, 1, 1);
+  totals->addWidget(EditPachStd, 1, 2);
+  totals->addWidget(EditPachUxx, 1, 3);
+  // The incomes and each part's accrued and paid sums under their heads.
+  for (const auto &[name, text, row, column] : {std::tuple{"LabelChKAll", "всего", 0, 1},
+                                                {"LabelChKStd", "до предела", 0, 2},
+                                                {"LabelChKUxx", "сверх", 0, 3},
+                                                {"LabelAccrued", "Начислено", 2, 1},
+                                                {"LabelPaid", "Уплачено", 2, 2}}) {
     QLabel *head = LabelMake(data, text);
     head->setObjectName(QString::fromLatin1(name));
     head->setAlignment(Qt::AlignCenter);
-    totals->addWidget(head, 1, column);
+    totals->addWidget(head, row, column);
   }
-  totals->addWidget(LabelMake(data, "Страховая часть"), 2, 0);
-  totals->addWidget(EditPachSN, 2, 1);
-  totals->addWidget(EditPachSU, 2, 2);
-  totals->addWidget(LabelMake(data, "Накопительная часть"), 3, 0);
-  totals->addWidget(EditPachNN, 3, 1);
-  totals->addWidget(EditPachNU, 3, 2);
+  totals->addWidget(LabelMake(data, "Страховая часть"), 3, 0);
+  totals->addWidget(EditPachSN, 3, 1);
+  totals->addWidget(EditPachSU, 3, 2);
+  totals->addWidget(LabelMake(data, "Накопительная часть"), 4, 0);
+  totals->addWidget(EditPachNN, 4, 1);
+  totals->addWidget(EditPachNU, 4, 2);
   grid->addLayout(totals, 5, 0, 1, 5);
   main->addWidget(data);
 

@@ -215,11 +215,13 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
 }
 
 // The dialog opens at its form's size; what does not fit scrolls, no caption cut, the buttons
-// stay in the window, and the category's button stands over its edit.
+// stay in the window, the category's button stands over its edit and the incomes under their
+// heads.
 TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
   QSize size, minimum;
   std::vector<std::string> cut;
   bool buttonsShown = false, categoryOver = false;
+  std::string incomeHeads;
   User().In("FormKardJob").Then([&](QDialog *d) {
     TFormKardJob &f = Job(d);
     QCoreApplication::processEvents();
@@ -230,6 +232,21 @@ TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
       for (QLabel *label : d->findChildren<QLabel *>())
         if (label->isVisibleTo(d) && label->width() < label->sizeHint().width())
           cut.push_back(QtToCp(label->text()));
+    }
+    // The three incomes under their heads.
+    for (const auto &[head, edit] : {std::pair{"LabelChKAll", f.EditPachSum},
+                                     {"LabelChKStd", f.EditPachStd},
+                                     {"LabelChKUxx", f.EditPachUxx}}) {
+      QWidget *h = ChildNamed(d, head);
+      if (!h)
+        continue;
+      incomeHeads +=
+          QtToCp(static_cast<QLabel *>(h)->text()) +
+          (h->isVisibleTo(d) && h->mapTo(d, QPoint()).y() < edit->mapTo(d, QPoint()).y() &&
+                   std::abs(h->mapTo(d, h->rect().center()).x() -
+                            edit->mapTo(d, edit->rect().center()).x()) < 4
+               ? "|"
+               : "?|");
     }
     const QRect button(f.ButtonKt->mapTo(d, QPoint(0, 0)), f.ButtonKt->size());
     const QRect edit(f.EditKt->mapTo(d, QPoint(0, 0)), f.EditKt->size());
@@ -249,6 +266,7 @@ TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
   EXPECT_TRUE(cut.empty()) << cut.front();
   EXPECT_TRUE(buttonsShown);
   EXPECT_TRUE(categoryOver) << "the category's button stands over its edit";
+  EXPECT_EQ(incomeHeads, "всего|до предела|сверх|");
 }
 
 TEST_F(KardJobTest, WithoutTheCategoryBookNoPackCanBeSavedAndTheDialogStaysOpen) {
