@@ -130,6 +130,8 @@ TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
                      static_cast<QWidget *>(EditPachStd), static_cast<QWidget *>(EditPachUxx),
                      findChild<QWidget *>(QStringLiteral("LabelChK"))})
     w->hide();
+  for (const char *head : {"LabelChKAll", "LabelChKStd", "LabelChKUxx"})
+    findChild<QWidget *>(QString::fromLatin1(head))->hide();
   for (TPage &page : Pages) {
     for (const char *key : {"дСп", "дНп"})
       page.Edits[key]->hide();

@@ -293,6 +293,9 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
                      static_cast<QWidget *>(editor.Pages[0].Edits["дСп"]),
                      static_cast<QWidget *>(editor.Pages[1].Edits["дНп"])})
     EXPECT_TRUE(w->isHidden()) << QtToCp(w->objectName());
+  // Nor the incomes' heads.
+  for (const char *head : {"LabelChK", "LabelChKAll", "LabelChKStd", "LabelChKUxx"})
+    EXPECT_TRUE(ChildNamed(&editor, head)->isHidden()) << head;
   TLxBase record;
   record.ItemsClear();
   const char *const lacking[] = {"ДГВ", "РНРкп", "ЧК", "дСп", "ыдНп"};

@@ -7,6 +7,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
+#include "framework/ui/LxScroll.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -186,10 +188,19 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   setObjectName(QStringLiteral("FormKardJob"));
   resize(620, 520);
   setMinimumSize(540, 512);
-  auto *main = new QVBoxLayout(this);
+  // What the form's size does not hold scrolls; the button bar stays below.
+  auto *outer = new QVBoxLayout(this);
+  QScrollArea *scroll = LxFieldsScroll(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto *body = new QWidget;
+  body->setObjectName(QStringLiteral("PanelPack"));
+  auto *main = new QVBoxLayout(body);
+  main->setContentsMargins(0, 0, 0, 0);
 
   auto *data = new QGroupBox(CpToQt("Реквизиты пачки"), this);
   auto *grid = new QGridLayout(data);
+  // Rows close together, so the sums below keep their height in the form's size.
+  grid->setVerticalSpacing(2);
   LabelPach = LabelMake(data, "Номер пачки(файл)");
   LabelPach->setObjectName(QStringLiteral("LabelPach"));
   EditPach = EditMake(data, "EditPach");
@@ -216,7 +227,8 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   grid->addWidget(CheckBoxDolg, 0, 2);
   grid->addWidget(LabelSv, 1, 0);
   grid->addWidget(ComboBoxSv, 1, 1);
-  grid->addWidget(ButtonKt, 1, 2);
+  // The category's button stands over its edit.
+  grid->addWidget(ButtonKt, 0, 3);
   grid->addWidget(EditKt, 1, 3);
   grid->addWidget(LabelMake(data, "Тип Формы"), 2, 0);
   grid->addWidget(ComboBoxFr, 2, 1);
@@ -228,6 +240,7 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   GroupBoxPeriod = new QGroupBox(CpToQt(" Исходные сведения за период "), data);
   GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
   auto *period = new QHBoxLayout(GroupBoxPeriod);
+  period->setContentsMargins(6, 2, 6, 2);
   for (int i = 0; i < 4; ++i) {
     CheckBoxPeriod[size_t(i)] = new QCheckBox(CpToQt(PeriodCaptions[i]), GroupBoxPeriod);
     CheckBoxPeriod[size_t(i)]->setObjectName(CpToQt("CheckBox" + StrOfInt(PeriodMonthsOf[i])));
@@ -239,7 +252,7 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditYear = EditMake(GroupBoxPeriod, "EditYear");
   period->addWidget(LabelYear);
   period->addWidget(EditYear);
-  grid->addWidget(GroupBoxPeriod, 3, 0, 1, 4);
+  grid->addWidget(GroupBoxPeriod, 3, 0, 1, 5);
 
   EditKol = EditMake(data, "EditKol");
   LabelRNR = LabelMake(data, "РНР в корр.период");
@@ -251,13 +264,19 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
                        "\"999-999-999999\")");
   LabelRNRcorrInfo = LabelMake(data, "0");
   LabelRNRcorrInfo->setObjectName(QStringLiteral("LabelRNRcorrInfo"));
-  grid->addWidget(LabelMake(data, "Количество застрахованных лиц"), 4, 0);
-  grid->addWidget(EditKol, 4, 1);
-  grid->addWidget(LabelRNR, 4, 2);
-  grid->addWidget(EditRNRcorr, 4, 3);
-  grid->addWidget(LabelRNRcorrInfo, 4, 4);
+  // The count's long caption on a row of its own width, so the columns above stay narrow.
+  auto *counts = new QHBoxLayout;
+  counts->setSpacing(6);
+  counts->addWidget(LabelMake(data, "Количество застрахованных лиц"));
+  counts->addWidget(EditKol, 1);
+  counts->addWidget(LabelRNR);
+  counts->addWidget(EditRNRcorr, 1);
+  counts->addWidget(LabelRNRcorrInfo);
+  grid->addLayout(counts, 4, 0, 1, 5);
 
   auto *totals = new QGridLayout;
+  totals->setHorizontalSpacing(6);
+  totals->setVerticalSpacing(2);
   std::array<QLineEdit *, 7> amounts{};
   for (size_t i = 0; i < std::size(HeaderAmounts); ++i) {
     amounts[i] = EditMake(data, HeaderAmounts[i].Name);
@@ -268,24 +287,27 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditPachNU = amounts[6];
   QLabel *incomes = LabelMake(data, "Суммы доходов");
   incomes->setObjectName(QStringLiteral("LabelChK"));
-  totals->addWidget(incomes, 0, 0);
-  totals->addWidget(EditPachSum, 0, 1);
-  totals->addWidget(EditPachStd, 0, 2);
-  totals->addWidget(EditPachUxx, 0, 3);
-  // Each part's accrued and paid sums under their heads.
-  for (const auto &[name, text, column] :
-       {std::tuple{"LabelAccrued", "Начислено", 1}, {"LabelPaid", "Уплачено", 2}}) {
+  totals->addWidget(incomes, 1, 0);
+  totals->addWidget(EditPachSum, 1, 1);
+  totals->addWidget(EditPachStd, 1, 2);
+  totals->addWidget(EditPachUxx, 1, 3);
+  // The incomes and each part's accrued and paid sums under their heads.
+  for (const auto &[name, text, row, column] : {std::tuple{"LabelChKAll", "всего", 0, 1},
+                                                {"LabelChKStd", "до предела", 0, 2},
+                                                {"LabelChKUxx", "сверх", 0, 3},
+                                                {"LabelAccrued", "Начислено", 2, 1},
+                                                {"LabelPaid", "Уплачено", 2, 2}}) {
     QLabel *head = LabelMake(data, text);
     head->setObjectName(QString::fromLatin1(name));
     head->setAlignment(Qt::AlignCenter);
-    totals->addWidget(head, 1, column);
+    totals->addWidget(head, row, column);
   }
-  totals->addWidget(LabelMake(data, "Страховая часть"), 2, 0);
-  totals->addWidget(EditPachSN, 2, 1);
-  totals->addWidget(EditPachSU, 2, 2);
-  totals->addWidget(LabelMake(data, "Накопительная часть"), 3, 0);
-  totals->addWidget(EditPachNN, 3, 1);
-  totals->addWidget(EditPachNU, 3, 2);
+  totals->addWidget(LabelMake(data, "Страховая часть"), 3, 0);
+  totals->addWidget(EditPachSN, 3, 1);
+  totals->addWidget(EditPachSU, 3, 2);
+  totals->addWidget(LabelMake(data, "Накопительная часть"), 4, 0);
+  totals->addWidget(EditPachNN, 4, 1);
+  totals->addWidget(EditPachNU, 4, 2);
   grid->addLayout(totals, 5, 0, 1, 5);
   main->addWidget(data);
 
@@ -295,11 +317,17 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   for (int p = 0; p < 2; ++p) {
     auto *page = new QWidget(PageControl);
     auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
     TPage &pg = Pages[size_t(p)];
-    pg.Frame = new QWidget(page);
+    // The page's eleven columns scroll in the form's width rather than widen the window.
+    QScrollArea *sums = LxFieldsScroll(page);
+    sums->setFrameShape(QFrame::NoFrame);
+    pg.Frame = new QWidget;
     pg.Frame->setObjectName(CpToQt(std::string("PanelSums") + PageSuffix[p]));
-    pageLayout->addWidget(pg.Frame);
+    sums->setWidget(pg.Frame);
+    pageLayout->addWidget(sums);
     auto *g = new QGridLayout(pg.Frame);
+    g->setVerticalSpacing(2);
     // Each group's caption over its columns, then the heads of its columns; the insurance
     // part's row under them, the funded part's below: "Переплата" + "Уплачено", "=", the
     // payment total and the distribute button, then the debt and the period's sums.
@@ -372,17 +400,17 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     PageControl->addTab(page, CpToQt(tabs[p]));
   }
   main->addWidget(PageControl, 1);
-  // No caption is cut at the opening size: the columns give way to the labels.
+  // No caption is cut: the columns give way to the labels.
   for (QLabel *label : findChildren<QLabel *>())
     label->setMinimumWidth(label->sizeHint().width());
   // The count of the number's characters grows to two digits.
   LabelRNRcorrInfo->setMinimumWidth(
       LabelRNRcorrInfo->fontMetrics().horizontalAdvance(QStringLiteral("999")));
-  const int wide = std::max(620, main->totalMinimumSize().width());
-  setMinimumWidth(wide);
-  resize(wide, 520);
+  scroll->setWidget(body);
+  outer->addWidget(scroll, 1);
 
-  ButtonsRowMake(main, "Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
+  ButtonsRowMake(outer, "Завершить и сохранить все изменения",
+                 "Завершить с отменой всех изменений");
   connect(CheckBoxDolg, &QCheckBox::toggled, this, [this] { CheckBoxDolgClick(); });
   connect(EditRNRcorr, &QLineEdit::textChanged, this, [this] { EditRNRcorrChange(); });
 }

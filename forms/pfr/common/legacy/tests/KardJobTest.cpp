@@ -11,7 +11,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -210,6 +212,61 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
                        " Новые су&ммы | Стар&ые суммы (указанные в корректируемом отчете) \n"
                        " (Не требуются) | Стар&ые суммы (указанные в отменяемом отчете) \n");
   EXPECT_EQ(View.Use->ItemCount(0), 0);
+}
+
+// The dialog opens at its form's size; what does not fit scrolls, no caption cut, the buttons
+// stay in the window, the category's button stands over its edit and the incomes under their
+// heads.
+TEST_F(KardJobTest, OpensAtItsSizeWithEveryCaptionWholeAndTheButtonsShown) {
+  QSize size, minimum;
+  std::vector<std::string> cut;
+  bool buttonsShown = false, categoryOver = false;
+  std::string incomeHeads;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    TFormKardJob &f = Job(d);
+    QCoreApplication::processEvents();
+    size = d->size();
+    minimum = d->minimumSize();
+    for (int page = 0; page < 2; ++page) {
+      f.PageControl->setCurrentIndex(page);
+      for (QLabel *label : d->findChildren<QLabel *>())
+        if (label->isVisibleTo(d) && label->width() < label->sizeHint().width())
+          cut.push_back(QtToCp(label->text()));
+    }
+    // The three incomes under their heads.
+    for (const auto &[head, edit] : {std::pair{"LabelChKAll", f.EditPachSum},
+                                     {"LabelChKStd", f.EditPachStd},
+                                     {"LabelChKUxx", f.EditPachUxx}}) {
+      QWidget *h = ChildNamed(d, head);
+      if (!h)
+        continue;
+      incomeHeads +=
+          QtToCp(static_cast<QLabel *>(h)->text()) +
+          (h->isVisibleTo(d) && h->mapTo(d, QPoint()).y() < edit->mapTo(d, QPoint()).y() &&
+                   std::abs(h->mapTo(d, h->rect().center()).x() -
+                            edit->mapTo(d, edit->rect().center()).x()) < 4
+               ? "|"
+               : "?|");
+    }
+    const QRect button(f.ButtonKt->mapTo(d, QPoint(0, 0)), f.ButtonKt->size());
+    const QRect edit(f.EditKt->mapTo(d, QPoint(0, 0)), f.EditKt->size());
+    categoryOver = button.bottom() < edit.top() && button.left() < edit.right() &&
+                   edit.left() < button.right();
+    buttonsShown = true;
+    for (const char *name : {"BitBtnOK", "BitBtnCancel", "CheckBoxEn"}) {
+      QWidget *w = ChildNamed(d, name);
+      const QRect at(w->mapTo(d, QPoint(0, 0)), w->size());
+      buttonsShown = buttonsShown && w->isVisibleTo(d) && d->rect().contains(at);
+    }
+    ClickButton(d, "BitBtnCancel");
+  });
+  View.CardAdd();
+  EXPECT_EQ(size, QSize(620, 520));
+  EXPECT_EQ(minimum, QSize(540, 512));
+  EXPECT_TRUE(cut.empty()) << cut.front();
+  EXPECT_TRUE(buttonsShown);
+  EXPECT_TRUE(categoryOver) << "the category's button stands over its edit";
+  EXPECT_EQ(incomeHeads, "всего|до предела|сверх|");
 }
 
 TEST_F(KardJobTest, WithoutTheCategoryBookNoPackCanBeSavedAndTheDialogStaysOpen) {
