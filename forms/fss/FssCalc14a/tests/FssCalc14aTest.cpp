@@ -554,6 +554,8 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
            {"EditFirm", "Наименование организации"},
            {"BitBtnARusClear", "Стереть адрес по КЛАДР"}})
     EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
+  // The address's clear button is a picture with no caption.
+  EXPECT_EQ(static_cast<QPushButton *>(r.Control("BitBtnARusClear"))->text(), QString());
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
