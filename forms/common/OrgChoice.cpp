@@ -99,12 +99,17 @@ TOrgBar OrgBarMake(QWidget *Parent, QBoxLayout *Layout, const std::string &Capti
   bar.Edit->setObjectName(QStringLiteral("EditFirm"));
   bar.Edit->setReadOnly(true);
   line->addWidget(bar.Edit);
-  // The clear button is a small square with a picture and no caption.
-  bar.Clear = LxButtonAdd(Parent, line, "BitBtnFirmClear", "");
-  bar.Clear->setIcon(bar.Clear->style()->standardIcon(QStyle::SP_LineEditClearButton));
-  const int side = bar.Edit->sizeHint().height();
-  bar.Clear->setFixedSize(side, side);
+  bar.Clear = ClearButtonAdd(Parent, line, "BitBtnFirmClear", {}, bar.Edit);
   return bar;
+}
+
+QPushButton *ClearButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
+                            const std::string &Hint, const QWidget *Beside) {
+  QPushButton *clear = LxButtonAdd(Parent, Layout, Name, "", Hint);
+  clear->setIcon(clear->style()->standardIcon(QStyle::SP_LineEditClearButton));
+  const int side = Beside->sizeHint().height();
+  clear->setFixedSize(side, side);
+  return clear;
 }
 
 } // namespace kit

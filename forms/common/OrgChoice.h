@@ -8,6 +8,7 @@
 #include <string>
 
 class QBoxLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -86,5 +87,10 @@ struct TOrgBar {
   QPushButton *Clear;
 };
 TOrgBar OrgBarMake(QWidget *Parent, QBoxLayout *Layout, const std::string &Caption);
+
+// A clear button of a line, "Name" with Hint placed next in Layout: a small square as high as
+// Beside with a picture and no caption.
+QPushButton *ClearButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
+                            const std::string &Hint, const QWidget *Beside);
 
 } // namespace kit

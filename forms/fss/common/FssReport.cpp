@@ -702,7 +702,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     h->setContentsMargins(0, 0, 0, 0);
     EditARus->setParent(box);
     h->addWidget(EditARus, 1);
-    clear = LxButtonAdd(box, h, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
+    // The form's clear button carries its hint and a picture, no caption.
+    clear = kit::ClearButtonAdd(box, h, "BitBtnARusClear", Edition.ARusClearHint, EditARus);
     auto *cell = new QHBoxLayout;
     kladr = LxButtonAdd(Page, cell, "ButtonARus", "Адрес по КЛАДР");
     grid->addLayout(cell, line, 0);
@@ -712,7 +713,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     auto *addr = new QHBoxLayout;
     grid->addLayout(addr, line++, 1);
     kladr = LxButtonAdd(Page, addr, "ButtonARus", "Адрес по КЛАДР");
-    clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
+    clear = kit::ClearButtonAdd(Page, addr, "BitBtnARusClear", Edition.ARusClearHint, EditARus);
   }
   connect(kladr, &QPushButton::clicked, this, [this] { BitBtnARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });

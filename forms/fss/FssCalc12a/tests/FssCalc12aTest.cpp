@@ -323,11 +323,16 @@ TEST_F(FssCalc12aWindow, SignerFromTheSenderJoinedBySingleBlanks) {
 }
 
 // The title page of the 2012 form: the name only from the card; the organisation's name and the
-// address line grey; the hints of the organisation and the address's clear button.
+// address line grey; the hints of the organisation and the address's clear button, a picture
+// with no caption.
 TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
   fss::TFssReport &r = *Form;
   EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
   EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  const auto *clear = r.findChild<QPushButton *>(QStringLiteral("BitBtnARusClear"));
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(clear->text(), QString());
+  EXPECT_FALSE(clear->icon().isNull());
   fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
                                 {"EditFirm", true, true, "Наименование организации"},
                                 {"EditARus", true, true, ""},

@@ -520,7 +520,8 @@ TEST_F(FssCalc14aWindow, RunDerivesTheReferenceAndAddressFileNames) {
 
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
 // only as its 5th and 6th characters, a comma of an OKVED code typed as a point; table 6's
-// tariff takes one decimal; the fields only the card fills, and the title's hints.
+// tariff takes one decimal; the fields only the card fills, and the title's hints (the address's
+// clear button a picture with its hint alone).
 TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   fss::TFssReport &r = *Form;
   const auto typed = [&r](const char *Name, const char *Keys) {
@@ -554,6 +555,7 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
            {"EditFirm", "Наименование организации"},
            {"BitBtnARusClear", "Стереть адрес по КЛАДР"}})
     EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
+  EXPECT_EQ(static_cast<QPushButton *>(r.Control("BitBtnARusClear"))->text(), QString());
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
