@@ -2820,6 +2820,26 @@ TEST_F(FssCalc16bImport, WithoutTheTick) {
   Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
 }
 
+// With the tick the previous-period cells take the current texts as they stand: a total the
+// user typed without decimals keeps them, an empty one stays empty.
+TEST_F(FssCalc16bImport, PreviousPeriodTakesTheTextsAsTheyStand) {
+  fss::TFssReport &r = *Form;
+  Sources({Person("1", "01", {{7, "100"}})});
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellTextSet("T1s1c3", "5");
+  r.CellTextSet("T1s12c3", "");
+  r.CellTextSet("T7s1c3", "12.5");
+  r.CellTextSet("T7s13c3", "");
+  Import();
+  Expect({{"T1s1B", "5"},
+          {"T1s12B", ""},
+          {"T1s2B", r.Cell("T1s2c1d1")},
+          {"T7s1B", "12.5"},
+          {"T7s13B", ""}},
+         "tick on");
+  EXPECT_FALSE(r.Cell("T1s2B").empty());
+}
+
 // The persons file or the personnel cards of the year missing: the import is refused.
 TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
