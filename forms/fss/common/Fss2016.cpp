@@ -1522,8 +1522,7 @@ TRatioSection Table31Ratios() {
       c.Rel = ">";
       c.PreLabel = {"2 ¦       ¦" + PadR(at(n), 28) + "¦> ¦" +
                     PadR("0, если стр." + StrOfInt(int(n)) + " гр.2 > 0", 30) + "¦"};
-      if (StrTrim(cell(row, 0)).empty() && StrTrim(cell(row, 1)).empty() &&
-          StrTrim(cell(row, 2)).empty())
+      if (cell(row, 0).empty() && cell(row, 1).empty() && cell(row, 2).empty())
         RatioNoCheck(c, code);
       else
         RatioCompare(c, code, "0", NumStrCompare);

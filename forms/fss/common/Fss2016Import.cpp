@@ -50,8 +50,8 @@ std::vector<std::string> ImportCleared(const TCellTable &Cells, bool Previous, i
   return k;
 }
 
-// The previous-period cells that take the current texts when the tick is on: table 1 after a
-// person was read, table 7 at the end.
+// The previous-period cells that take the current texts as they stand (an empty one stays
+// empty) when the tick is on: table 1 after a person was read, table 7 at the end.
 const std::vector<std::pair<std::string, std::string>> Table1Previous = {
     {"T1s1B", "T1s1c3"},     {"T1s2B", "T1s2c1d1"},   {"T1s3B", "T1s3c1d1"}, {"T1s5B", "T1s5c1d1"},
     {"T1s6B", "T1s6c1d1"},   {"T1s12B", "T1s12c3"},   {"T1s13B", "T1s13c3"}, {"T1s14B", "T1s14c3"},
@@ -123,7 +123,7 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
       RowCalcRun(&R, Calcs, Cells, "ButtonR1T3s4c2");
       if (previous)
         for (const auto &[target, source] : Table1Previous)
-          R.CellPut(target, R.Cell(source));
+          R.CellTextSet(target, R.Cell(source));
     }
     if (E.RowButtons)
       RowCalcRun(&R, Calcs, Cells, "ButtonR2T6s3k2");
@@ -138,7 +138,7 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
     }
     if (previous)
       for (const auto &[target, source] : Table7Previous)
-        R.CellPut(target, R.Cell(source));
+        R.CellTextSet(target, R.Cell(source));
     // The program's own fill, repeatable from its sources: the change mark stays as it was.
     MsgOKTextLast("Сообщение", "OK", E.EndText);
   }

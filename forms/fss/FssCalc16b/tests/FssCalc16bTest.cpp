@@ -1976,6 +1976,24 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
   EXPECT_EQ(PageCount(r), 7);
 }
 
+namespace {
+
+// Пров&ерить pressed: the lines of the errors box.
+std::vector<std::string> CheckErrorLines(fss::TFssReport &R) {
+  std::vector<std::string> lines;
+  TScriptedUser::Get().In("Внимание").Answer(mrOK).In("Ошибки").Then([&lines](QDialog *D) {
+    const QString text = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText();
+    for (const QString &l : text.split(u'\n'))
+      lines.push_back(QtToCp(l));
+    D->done(mrCancel);
+  });
+  ClickButton(&R, "BitBtnCheck");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  return lines;
+}
+
+} // namespace
+
 // Пров&ерить shows the errors as the listing writes them: a value longer than its column wraps
 // onto further lines, each with the verdict; the value line under fixed label rows keeps its
 // last 28 characters.
@@ -1985,15 +2003,7 @@ TEST_F(FssCalc16bWindow, CheckListingWrapsOrCutsLongValues) {
   r.TitleSet("ПЕР", "09");
   r.TitleSet("Kod_Podch", "1234567890123456789012345678901234");
   r.CellTextSet("T1s1c3", "1234567890123456789012345678901.00");
-  std::vector<std::string> lines;
-  User().In("Внимание").Answer(mrOK).In("Ошибки").Then([&lines](QDialog *D) {
-    const QString text = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText();
-    for (const QString &l : text.split(u'\n'))
-      lines.push_back(QtToCp(l));
-    D->done(mrCancel);
-  });
-  ClickButton(&r, "BitBtnCheck");
-  EXPECT_EQ(User().Pending(), 0u);
+  const std::vector<std::string> lines = CheckErrorLines(r);
   const auto has = [&lines](const std::string &L) {
     return std::find(lines.begin(), lines.end(), L) != lines.end();
   };
@@ -2006,6 +2016,28 @@ TEST_F(FssCalc16bWindow, CheckListingWrapsOrCutsLongValues) {
   // No line runs wider than the separator.
   for (const std::string &l : lines)
     EXPECT_LE(l.size(), 83u) << l;
+}
+
+// Пров&ерить on table 3.1: a row whose surname is a blank still names somebody, so its
+// citizenship must be above 0; only a row with all three names empty is free of it.
+TEST_F(FssCalc16bWindow, CheckTableThreeOneNamesAsStored) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T31ok"))->setChecked(true);
+  r.RowList("R1T31")->Store.Add({" ", "", "", "", "", ""});
+  r.RowList("R1T31")->Store.Add({"", "", "", "", "", ""});
+  const std::vector<std::string> lines = CheckErrorLines(r);
+  const auto at = [&lines](const std::string &Start) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&Start](const std::string &L) { return L.starts_with(Start); });
+  };
+  const auto first = at("2 ¦       ¦Таб.3.1 стр.1 гр.5");
+  ASSERT_NE(first, lines.end());
+  ASSERT_NE(first + 1, lines.end());
+  EXPECT_EQ(*(first + 1),
+            "  ¦       ¦" + std::string(28, ' ') + "¦> ¦0" + std::string(29, ' ') + "¦ОШИБКА");
+  EXPECT_EQ(at("2 ¦       ¦Таб.3.1 стр.2 гр.5"), lines.end());
 }
 
 // Печать runs the check first: a refused check writes no FSS4.RTF and starts no viewer; past
@@ -2786,6 +2818,26 @@ TEST_F(FssCalc16bImport, WithoutTheTick) {
   r.CellPut("T7s2B", "1.00");
   Import();
   Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
+}
+
+// With the tick the previous-period cells take the current texts as they stand: a total the
+// user typed without decimals keeps them, an empty one stays empty.
+TEST_F(FssCalc16bImport, PreviousPeriodTakesTheTextsAsTheyStand) {
+  fss::TFssReport &r = *Form;
+  Sources({Person("1", "01", {{7, "100"}})});
+  r.CheckBoxBefOK->setChecked(true);
+  r.CellTextSet("T1s1c3", "5");
+  r.CellTextSet("T1s12c3", "");
+  r.CellTextSet("T7s1c3", "12.5");
+  r.CellTextSet("T7s13c3", "");
+  Import();
+  Expect({{"T1s1B", "5"},
+          {"T1s12B", ""},
+          {"T1s2B", r.Cell("T1s2c1d1")},
+          {"T7s1B", "12.5"},
+          {"T7s13B", ""}},
+         "tick on");
+  EXPECT_FALSE(r.Cell("T1s2B").empty());
 }
 
 // The persons file or the personnel cards of the year missing: the import is refused.
