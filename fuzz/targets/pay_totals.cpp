@@ -1,12 +1,11 @@
 // The payroll product's month totals PayTotals<MM>.LXB and its accrual kinds file, both record
-// files of another program: every total in file order and the kinds of one class, without
-// repeats. Nothing is written.
+// files of another program: every total in file order and the kinds of one class in file order,
+// a code of two kinds twice. Nothing is written.
 #include "forms/common/PayrollReaders.h"
 #include "framework/storage/LxStr.h"
 #include "fuzz/FuzzKit.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace fuzzkit;
 
@@ -21,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   Unchanged(name, bytes, "the month totals reader");
   std::vector<std::string> codes;
   AccrualCodesOfClass(name, AccrualClassFundBenefit, codes);
-  FUZZ_CHECK(std::set<std::string>(codes.begin(), codes.end()).size() == codes.size(),
-             "a kind's code came twice");
+  std::vector<std::string> again;
+  AccrualCodesOfClass(name, AccrualClassFundBenefit, again);
+  FUZZ_CHECK(again == codes, "the kinds read twice differ");
   for (const std::string &code : codes)
     FUZZ_CHECK(StrTrim(code) == code, "a kind's code was not trimmed");
   Unchanged(name, bytes, "the accrual kinds reader");
