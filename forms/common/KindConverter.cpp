@@ -83,6 +83,8 @@ bool CopyConvert(const std::string &name, const TKindPair &pair, bool &NoCard) {
       if (ok)
         ++converted;
     }
+    // A walk that a read error ended has not converted every record: the change fails, also
+    // where only the last update would count (house decision 7).
     ok = ok && copy.Error.Ok() && (converted > 0 || !pair.NeedsRecord);
   }
   return copy.BaseClose() && ok;
