@@ -68,6 +68,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .Signatory = false,
     .FixedWidth = 592,
     .FixedHeight = 353,
+    .DialogBorder = false,
     .MoreUpper = ndfl2::SenderBookUpper,
     .OpenFillsEmpty = false,
     .CardRules = false,

@@ -150,6 +150,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .Signatory = false,
     .FixedWidth = 592,
     .FixedHeight = 413,
+    .DialogBorder = false,
     .MoreUpper = ndfl2::SenderBookUpper,
     .OpenFillsEmpty = true,
     .CardRules = true,

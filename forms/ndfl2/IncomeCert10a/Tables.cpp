@@ -75,6 +75,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .Signatory = false,
     .FixedWidth = 592,
     .FixedHeight = 413,
+    .DialogBorder = true,
     .MoreUpper = ndfl2::SenderUpper,
     .OpenFillsEmpty = true,
     .CardRules = true,

@@ -135,6 +135,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .Signatory = false,
     .FixedWidth = 592,
     .FixedHeight = 413,
+    .DialogBorder = false,
     .MoreUpper = ndfl2::SenderUpper,
     .OpenFillsEmpty = true,
     .CardRules = true,

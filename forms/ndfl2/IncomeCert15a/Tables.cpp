@@ -76,6 +76,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .Signatory = true,
     .FixedWidth = 612,
     .FixedHeight = 0,
+    .DialogBorder = false,
     .MoreUpper = {},
     .OpenFillsEmpty = false,
     .CardRules = false,

@@ -153,6 +153,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     // 640 high, or maximised on a small screen.
     .FixedWidth = 0,
     .FixedHeight = 0,
+    .DialogBorder = true,
     .MoreUpper = {},
     .OpenFillsEmpty = false,
     .CardRules = false,

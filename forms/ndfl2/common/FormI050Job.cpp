@@ -550,6 +550,11 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   if (Edition.MinWidth != 0)
     setMinimumSize(std::max(minimumWidth(), Edition.MinWidth),
                    std::max(minimumHeight(), Edition.MinHeight));
+  if (Edition.DialogBorder) {
+    outer->activate();
+    setFixedSize(isMaximized() && screen ? screen->availableGeometry().size()
+                                         : size().expandedTo(minimumSize()));
+  }
 }
 
 TFormI050Job::~TFormI050Job() = default;

@@ -126,6 +126,9 @@ struct TI050JobEdition {
   // screen, this wide (0: as wide as the platform makes an unshown window, or as the agent's
   // page needs when that is wider).
   int FixedWidth, FixedHeight;
+  // A dialog border: the user cannot resize the window; it keeps the size it opens at (the
+  // screen's work area where it opens maximised).
+  bool DialogBorder;
   // The edition's edits that turn what is typed into upper case.
   std::span<const char *const> MoreUpper;
   // A document opened again takes the card's particulars into its empty fields.

@@ -953,6 +953,19 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     FSection.Notices.erase(FSection.Notices.begin() + row);
     Notices->Fill();
   };
+  // The notices page stands between the sums and the taxes in the tab order too: made after
+  // the window's buttons, its list came last of all, and Tab from its page's tab went to
+  // "Принять".
+  if (!Row.NoticeFields) {
+    QWidget *after = Row.NoteMemos ? static_cast<QWidget *>(MemoSum) : Entered("УО");
+    for (QWidget *w :
+         {static_cast<QWidget *>(Notices->ColLi->ListBox),
+          static_cast<QWidget *>(Notices->BitBtnAdd), static_cast<QWidget *>(Notices->BitBtnEdit),
+          static_cast<QWidget *>(Notices->BitBtnDel)}) {
+      setTabOrder(after, w);
+      after = w;
+    }
+  }
   SectionSet({});
   TaxInputModeSet(Sign);
   KeyPreviewEnable();

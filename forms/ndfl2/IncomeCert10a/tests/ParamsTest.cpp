@@ -148,6 +148,10 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
       {"BitBtnFirm", "-"}};
   for (const auto &[name, hint] : hints)
     EXPECT_EQ(QtToCp(ChildNamed(&Form, name)->toolTip()), hint) << name;
+  // A dialog border: the window keeps the size it opens at.
+  const QSize opened = Form.size();
+  EXPECT_EQ(Form.minimumSize(), opened);
+  EXPECT_EQ(Form.maximumSize(), opened);
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(0)), "Параметры отчета");
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(1)), "Реквизиты плательщика");
   for (const char *year : {"1999", "2010", "2030"}) {

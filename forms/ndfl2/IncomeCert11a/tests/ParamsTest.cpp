@@ -88,6 +88,10 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2011Form) {
   EXPECT_EQ(QtToCp(Form.BitBtnFirm->toolTip()), "-");
   EXPECT_EQ(QtToCp(Form.Edit("EditYear")->toolTip()), "Год, за который предоставляется отчет");
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(1)), "Реквизиты плательщика");
+  // A dialog border: the window keeps the size it opens at.
+  const QSize opened = Form.size();
+  EXPECT_EQ(Form.minimumSize(), opened);
+  EXPECT_EQ(Form.maximumSize(), opened);
 }
 
 TEST_F(ParamsWindowTest, TheYearGate) {

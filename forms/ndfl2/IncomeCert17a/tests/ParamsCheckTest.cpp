@@ -85,6 +85,18 @@ TEST_F(ParamsCheckTest, TheAgentsPageReadsWholeAcross) {
   }
 }
 
+// The 2017 form has a dialog border: the user cannot resize the window; it keeps the size it
+// opens at.
+TEST_F(ParamsCheckTest, TheWindowKeepsItsOpeningSize) {
+  Form.show();
+  QCoreApplication::processEvents();
+  const QSize opened = Form.size();
+  EXPECT_EQ(Form.minimumSize(), opened);
+  EXPECT_EQ(Form.maximumSize(), opened);
+  Form.resize(opened + QSize(100, 100));
+  EXPECT_EQ(Form.size(), opened);
+}
+
 // The 2017 form: "Отменить" 8 pixels from the bottom panel's right edge, "Далее" 4 pixels left
 // of it.
 TEST_F(ParamsCheckTest, TheBottomButtonsPlacedFromTheRight) {

@@ -419,6 +419,31 @@ TEST_F(FormStavkaTest, PageKeys) {
   EXPECT_EQ(form.Section().Value("УУ"), "1000.00");
 }
 
+// On the notices page Tab goes from the page's tab to the notices list and its buttons, then to
+// "Принять", as the page stands between the sums and the taxes.
+TEST_F(FormStavkaTest, TabOnTheNoticesPageGoesThroughItsList) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  ndfl2::TSection section = RateSection("П", {{"5", "2000", "1000.00", "", ""}});
+  section.Notices = {{"2", "7701", "S1", "20170301"}};
+  form.SectionSet(section);
+  std::vector<QWidget *> seen;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    form.PageControl1->setCurrentIndex(2);
+    form.Notices->ColLi->RowSelect(0);
+    form.PageControl1->setFocus();
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+      seen.push_back(w->focusWidget());
+    }
+    ClickButton(w, "BitBtnOK");
+  });
+  ASSERT_TRUE(form.Execute());
+  const std::vector<QWidget *> order = {form.Notices->ColLi->ListBox, form.Notices->BitBtnAdd,
+                                        form.Notices->BitBtnEdit, form.Notices->BitBtnDel,
+                                        form.BitBtnOK};
+  EXPECT_EQ(seen, order);
+}
+
 // As the agent that could not withhold (sign 2, its successor 4) the withheld, transferred
 // and over-withheld taxes start at zero, and the first two do not take the computed values.
 TEST_F(FormStavkaTest, TaxInputModeOfTheSign) {
