@@ -568,19 +568,53 @@ std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
          "{\\b " + RtfEscaped(r.ReportYear + "." + r.ReportPeriod) + "})\\par ";
 }
 
-// The rows of a list under its head row, which stands at the top of every sheet: the viewers
-// do not all repeat a table's head row, so a sheet takes as many one-line rows as it holds (the
-// first fewer, under the list's title) and the next starts with the head again.
-constexpr int ListRowsFirstSheet = 55, ListRowsPerSheet = 60;
-void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines,
-                    const std::function<void(int Line)> &Row) {
+// The text lines Text wraps to in a cell of Width characters (counted short): broken at blanks
+// and after hyphens, a word longer than the width on lines of its own.
+int ListWraps(const std::string &Text, size_t Width) {
+  int lines = 1;
+  size_t used = 0, word = 0;
+  const auto place = [&] {
+    if (used > 0 && used + word > Width) {
+      ++lines;
+      used = 0;
+    }
+    for (; word > Width; word -= Width)
+      ++lines;
+    used += word;
+    word = 0;
+  };
+  for (const char c : Text) {
+    ++word;
+    if (c == ' ' || c == '-')
+      place();
+  }
+  place();
+  return lines;
+}
+
+// The rows of a list under its head row, which stands at the top of every sheet as the form
+// has it. LibreOffice, the house's viewer, does not repeat a row marked \trhdr, so a sheet
+// takes as many rows as it holds (the first fewer, under the list's title) and the next starts
+// with the head again; a row whose names wrap in their cell of Width characters takes the room
+// of its lines, each further line a little less than a row (fault mended: counted as one row,
+// it pushed the last rows of its sheet onto a sheet of their own without the head).
+constexpr int ListRoomFirstSheet = 55 * 20, ListRoomPerSheet = 60 * 20, ListRowRoom = 20,
+              ListLineRoom = 17;
+void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines, size_t Width,
+                    const std::function<std::string(int Line)> &Names,
+                    const std::function<void(int Line, const std::string &Names)> &Row) {
   RtfBlocksWriteAt(Page, {Head}, {}, ListLeft);
+  int room = ListRoomFirstSheet;
   for (int line = 0; line < Lines; ++line) {
-    if (line >= ListRowsFirstSheet && (line - ListRowsFirstSheet) % ListRowsPerSheet == 0) {
+    const std::string names = Names(line);
+    const int takes = ListRowRoom + (ListWraps(names, Width) - 1) * ListLineRoom;
+    if (takes > room && room < ListRoomPerSheet) {
       Page.PageWrite(1, true);
       RtfBlocksWriteAt(Page, {Head}, {}, ListLeft);
+      room = ListRoomPerSheet;
     }
-    Row(line);
+    room -= takes;
+    Row(line, names);
   }
 }
 
@@ -603,8 +637,8 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
       .Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
                 CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
       .Extra = "\\trhdr"};
-  ListTableWrite(Page, head, List.Lines, [&](int line) {
-    const std::string names = ListNames(List, line);
+  const auto names = [&List](int Line) { return ListNames(List, Line); };
+  ListTableWrite(Page, head, List.Lines, 85, names, [&](int line, const std::string &names) {
     RtfBlocksWriteAt(Page,
                      {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
                                 {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
@@ -822,8 +856,8 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       {7813, sides, "", 2, RtfAlignLeft, false, 20}, {8947, sides, "", 3, RtfAlignRight, false, 20},
       {10081, sides, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
-  ListTableWrite(Page, head, List.Lines, [&](int line) {
-    const std::string names = ListNames(List, line);
+  const auto names = [&List](int Line) { return ListNames(List, Line); };
+  ListTableWrite(Page, head, List.Lines, 50, names, [&](int line, const std::string &names) {
     RtfBlocksWriteAt(Page, {BlockRow(row)},
                      {StrOfInt(line + 1), StrTrim(List.Cell(line, 5)), names,
                       StrTrim(List.Cell(line, 9)), StrTrim(List.Cell(line, 13))},
@@ -1208,7 +1242,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
   std::array<std::string, std::size(summed)> totals;
   totals.fill("0.00");
   // A person's row: each line of a cell aligned and weighted on its own, the periods' codes at
-  // a tab stop, the lines kept on one sheet.
+  // a tab stop.
   const auto rowWrite = [&Page](const std::vector<std::vector<TStatementLine>> &Cells, bool Bold) {
     std::vector<TRtfCell> defs;
     int edge = -28;
@@ -1216,7 +1250,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
       defs.push_back({e - edge, RtfSides});
       edge = e;
     }
-    Page.RowDefWrite(0, defs, -28, "\\trkeep");
+    Page.RowDefWrite(0, defs, -28);
     for (size_t i = 0; i < Cells.size(); ++i) {
       std::vector<TStatementLine> lines = Cells[i];
       if (lines.empty())

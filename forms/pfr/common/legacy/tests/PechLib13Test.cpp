@@ -789,19 +789,22 @@ TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
   EXPECT_EQ(TOffice::Sheets(file), 1);
 }
 
-// Long packs run over their sheets: the debt statement of 150 persons (its head at the top of
-// every sheet, each sheet as many rows as it holds) and the pack statement of 100
-// persons with two periods each (its head once); each person's row whole on one sheet in the
-// order shown, every sheet but the last filled, the total row after the last person.
-TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
+// Long packs run over their sheets: the debt statement of 150 persons, every third with a name
+// that takes two lines (its head at the top of every sheet, each sheet as many rows as it holds)
+// and the pack statement of 100 persons with two periods each (its head once, its rows free to
+// run on to the next sheet); the persons in the order shown, every sheet but the last filled,
+// the total row after the last person.
+TEST_F(PechLib13Test, LongStatementsFillTheirSheets) {
   std::vector<TLine> debts;
   std::vector<TRow> persons;
-  std::vector<std::vector<std::string>> debtRows, personRows;
+  std::vector<std::string> debtNames, personNames, periods;
   for (int n = 1; n <= 150; ++n) {
     const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
     const std::string snils = "100-200-" + three + " 00";
-    debts.push_back({"Фамилия" + three, "Имя", "Отчество", snils, "10.00", "1.00", {}});
-    debtRows.push_back({snils, "Фамилия" + three + " Имя Отчество"});
+    const std::string first = n % 3 ? "Имя" : "Имя-Длинноеимякотороенепомещаетсявстрокуодной";
+    const std::string last = n % 3 ? "Отчество" : "Отчество-Длинноеотчествоещеоднострочное";
+    debts.push_back({"Фамилия" + three, first, last, snils, "10.00", "1.00", {}});
+    debtNames.push_back("Фамилия" + three);
     if (n > 100)
       continue;
     const std::string day = YMDPlusDays("20130101", n - 1, "");
@@ -819,34 +822,49 @@ TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
                         {"С1", day},
                         {"С2", "20131231"},
                         {"СТ", "МКС"}}});
-    personRows.push_back({"Фамилия" + three + " Имя Отчество", snils, "(01.01.2013-" + shown + ")",
-                          "(" + shown + "-31.12.2013)"});
+    personNames.push_back("Фамилия" + three + " Имя Отчество");
+    periods.insert(periods.end(), {"(01.01.2013-" + shown + ")", "(" + shown + "-31.12.2013)"});
   }
+  // The persons in order over the sheets, every sheet but the last filled to within a row of
+  // its bottom margin, Head on each sheet or on the first only.
+  const auto flowFault = [](const std::vector<TOfficeSheet> &Sheets,
+                            const std::vector<std::string> &Names, const std::string &Head,
+                            bool HeadOnEach, int Margin, int Row) {
+    std::string all, fault;
+    for (size_t s = 0; s < Sheets.size(); ++s) {
+      all += Sheets[s].Text;
+      if (TextCount(Sheets[s].Text, Head) != (HeadOnEach || s == 0 ? 1u : 0u))
+        fault += " head on sheet " + StrOfInt(int32_t(s + 1));
+      if (s + 1 < Sheets.size() && Sheets[s].Room > Margin + Row)
+        fault += " sheet " + StrOfInt(int32_t(s + 1)) + " room " + StrOfInt(Sheets[s].Room);
+    }
+    return fault + TextsMissingInOrder(all, Names);
+  };
   const std::string debt =
       Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(debts)); });
   std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(debt);
   ASSERT_GE(sheets.size(), 3u);
-  for (const TOfficeSheet &sheet : sheets)
-    EXPECT_NE(sheet.Text.find("Фамилия имя отчество"), std::string::npos) << sheet.Text;
   EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Задолженности на конец отчетного периода",
                                                  "Фамилия имя отчество", "Фамилия001"}),
             "");
-  // Filled to within two rows: a sheet's count of rows is fixed.
-  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, debtRows), 1134, 700), "");
-  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия150", "ИТОГО", "1500.00", "Директор"}),
-            "");
+  EXPECT_EQ(flowFault(sheets, debtNames, "Фамилия имя отчество", true, 1134, 700), "");
+  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"ИТОГО", "1500.00", "Директор"}), "");
 
   const std::string statement = Written([&](TRtfPage &Page) {
     PackStatementRtfWrite(Page, Edition, Use, PrintListOfRows(persons), "00042", {});
   });
+  EXPECT_EQ(statement.find("\\trkeep"), std::string::npos);
   sheets = TOffice::SheetsRead(statement);
   ASSERT_GE(sheets.size(), 3u);
   EXPECT_EQ(TextsMissingInOrder(sheets[0].Text,
                                 {"Ведомость отчетного периода", "Накопительная", "Фамилия001"}),
             "");
-  for (size_t s = 1; s < sheets.size(); ++s)
-    EXPECT_EQ(TextCount(sheets[s].Text, "Накопительная"), 0u) << s;
-  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, personRows), 567, 600), "");
+  EXPECT_EQ(flowFault(sheets, personNames, "Накопительная", false, 567, 600), "");
+  std::string all;
+  for (const TOfficeSheet &sheet : sheets)
+    all += sheet.Text;
+  for (const std::string &period : periods)
+    EXPECT_EQ(TextCount(all, period), 1u) << period;
   EXPECT_EQ(
       TextsMissingInOrder(sheets.back().Text, {"Фамилия100", "90000.00", "10000.00", "ИТОГО"}), "");
 }
