@@ -118,10 +118,12 @@ TP050Columns FamilyColumnsMake() {
        [](TLxBase &Record, int32_t Rate) {
          return Record.FieldGet(SectionKey(Rate, "НС%"), "") + "%";
        }},
-      {C::Income, P050Weighted(15, "Сумма", vtDecimal, TLxAlign::Right, TLxTotalMode::DecimalSum),
+      // The income and the taxable base are floating numbers, summed as such: the totals read
+      // with two decimals whatever the cards hold.
+      {C::Income, P050Weighted(15, "Сумма", vtAmount, TLxAlign::Right, TLxTotalMode::AmountSum),
        P050RateCell("УУ")},
       {C::Taxable,
-       P050Weighted(15, "Облагаемая", vtDecimal, TLxAlign::Right, TLxTotalMode::DecimalSum),
+       P050Weighted(15, "Облагаемая", vtAmount, TLxAlign::Right, TLxTotalMode::AmountSum),
        P050RateCell("УО")},
       {C::Computed,
        P050Weighted(10, "Исчисленный", vtInteger, TLxAlign::Right, TLxTotalMode::IntegerSum),

@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertWalk.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -190,6 +191,33 @@ TEST_F(ListWindowTest, RenumberedFromTheStartNumberInTheOrderShown) {
                 c.Numbers[card])
           << c.Start << " card " << 3 - card;
   }
+}
+
+// The list's income and taxable columns are floating numbers: their totals under the list read
+// with two decimals, an empty column's too.
+TEST_F(ListWindowTest, TheIncomeTotalsReadWithTwoDecimals) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "Аксенов"},
+                                      {"СтавКол", "2"},
+                                      {"0_НС%", "13"},
+                                      {"0_УУ", "1000"},
+                                      {"1_НС%", "30"},
+                                      {"1_УУ", "500.5"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
+  std::string income, taxable;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *w) {
+    TLxColLi &list = *static_cast<ndfl2::TFormP050 *>(w)->View;
+    income = list.HeaderDown->Texts[size_t(list.ColumnGet(9)->SectionDown)];
+    taxable = list.HeaderDown->Texts[size_t(list.ColumnGet(10)->SectionDown)];
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(income, "1500.50");
+  EXPECT_EQ(taxable, "0.00");
 }
 
 // The import from the payroll product: a last month other than December only warns, and the
