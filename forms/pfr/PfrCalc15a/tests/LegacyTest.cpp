@@ -15,6 +15,7 @@
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
@@ -209,7 +210,7 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 // SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
 // The SZV-6-4 forms of a corrective pack of the first quarter of 2013 with one person, as this
 // edition prints them in Folder for a report of the first quarter of 2015; the file's name.
-std::string Szv64FormsWrite(const std::string &Folder) {
+std::string Szv64FormsWrite(const std::string &Folder, const char *CorrectedPeriod = "3") {
   Report2015("3");
   const std::string file = Folder + "0012_S64.rtf";
   THeadVar head;
@@ -217,7 +218,7 @@ std::string Szv64FormsWrite(const std::string &Folder) {
   TLegacy15a edition(head);
   TNovaUse use;
   use.PackYear = "2013";
-  use.PackPeriod = "3";
+  use.PackPeriod = CorrectedPeriod;
   use.PeriodCode = "1";
   use.PeriodBegin = "20130101";
   use.PeriodEnd = "20130331";
@@ -295,6 +296,23 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
   EXPECT_EQ(rtf.substr(signature - gap8.size(), gap8.size()), gap8);
   const std::string under = rtf.substr(captions, rtf.find("Дата _", captions) - captions);
   EXPECT_NE(under.find("{\r\n\\fs18 \\par }"), std::string::npos) << under;
+  pfr::PfrReport().Clear();
+}
+
+// The correction's marks of the SZV-6-4 form bold as the SZV-6-1 form's, the year's too, as
+// LibreOffice reads the form of a corrective pack of a whole year.
+TEST(Legacy15a, TheSzv64FormsCorrectedYearsMarkIsBold) {
+  TTempFolder folder;
+  const std::string flat = TOffice::Flat(Szv64FormsWrite(folder.Path(), "12"));
+  // The corrected year's "X" the only one after the corrected period's caption.
+  const size_t from = flat.find(Utf8OfCp1251("За отчетный период:"));
+  ASSERT_NE(from, std::string::npos);
+  std::string marks = flat;
+  for (size_t at = marks.find(">X<"); at != std::string::npos && at < from;
+       at = marks.find(">X<", at + 1))
+    marks[at + 1] = 'Y';
+  ASSERT_NE(marks.find(">X<", from), std::string::npos);
+  EXPECT_TRUE(OfficeRunBold(marks, "X"));
   pfr::PfrReport().Clear();
 }
 

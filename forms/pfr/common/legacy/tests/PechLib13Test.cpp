@@ -602,11 +602,11 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
         {"РК", "12"}},
        1,
        "РОССИЯ, 301000, , , ТУЛА Г, , , ДОМ 5, , КВ. 12"},
-      {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , ,"},
+      {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , , "},
       {"a place without its abbreviation keeps its blank",
        {{"РГН", "ТУЛА"}},
        0,
-       ", , , , ТУЛА , , , , ,"},
+       ", , , , ТУЛА , , , , , "},
       {"a cancelling pack prints none", {{"РСН", "РОССИЯ"}}, 2, ""},
       {"no address", {{"ФАМ", "Иванов"}}, 0, ""},
   };
