@@ -13,6 +13,7 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/Cp1251.h"
@@ -210,7 +211,8 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 // SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
 // The SZV-6-4 forms of a corrective pack of the first quarter of 2013 with one person, as this
 // edition prints them in Folder for a report of the first quarter of 2015; the file's name.
-std::string Szv64FormsWrite(const std::string &Folder, const char *CorrectedPeriod = "3") {
+std::string Szv64FormsWrite(const std::string &Folder, const char *CorrectedPeriod = "3",
+                            const std::vector<test::TPrintRow> &Rows = {}) {
   Report2015("3");
   const std::string file = Folder + "0012_S64.rtf";
   THeadVar head;
@@ -227,7 +229,7 @@ std::string Szv64FormsWrite(const std::string &Folder, const char *CorrectedPeri
        {{"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
   std::vector<int> unread;
   PrintWrite(file, [&](TRtfPage &Page) {
-    SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(rows), "НР",
+    SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(Rows.empty() ? rows : Rows), "НР",
                        ReportMarksOf(edition, "корректирующие", use), unread);
   });
   return file;
@@ -313,6 +315,30 @@ TEST(Legacy15a, TheSzv64FormsCorrectedYearsMarkIsBold) {
     marks[at + 1] = 'Y';
   ASSERT_NE(marks.find(">X<", from), std::string::npos);
   EXPECT_TRUE(OfficeRunBold(marks, "X"));
+  pfr::PfrReport().Clear();
+}
+
+// Each SZV-6-4 form logs its person with the personnel and insurance numbers as the card holds
+// them and the name by its joins trimmed.
+TEST(Legacy15a, TheSzv64FormsLogTheirPersonAsTheCardHoldsIt) {
+  TTempFolder folder;
+  const std::string log = folder.Path() + "log" + OsPathSep;
+  OsFolderCreate(log);
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  Szv64FormsWrite(folder.Path(), "3",
+                  {{{{2, "Иванов"}},
+                    {{"ТБН", " 15 "},
+                     {"ФАМ", " Иванов "},
+                     {"ИМЯ", "Иван"},
+                     {"ОТЧ", " Иванович "},
+                     {"СРН", " 112-233-445 95 "}}}});
+  LogFileDisable();
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_NE(text.find(" ( 15 ) \" 112-233-445 95 \" Иванов  Иван  Иванович\r\n"), std::string::npos)
+      << text;
   pfr::PfrReport().Clear();
 }
 

@@ -822,7 +822,14 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     if (Edition.Rules.Szv64NamesWhole)
       name = StrTrim(Card.FieldGet("ФАМ", "") + " " + Card.FieldGet("ИМЯ", "") + " " +
                      StrTrim(Card.FieldGet("ОТЧ", "")));
-    LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " + name);
+    std::string number = StrTrim(Card.FieldGet("ТБН", "")), snils = values[fSnils];
+    if (Edition.Rules.Szv64FormLogAsStored) {
+      number = Card.FieldGet("ТБН", "");
+      snils = Card.FieldGet("СРН", "");
+      name = StrTrim(Card.FieldGet("ФАМ", "") + " " +
+                     StrTrim(Card.FieldGet("ИМЯ", "") + " " + Card.FieldGet("ОТЧ", "")));
+    }
+    LogWrite(0, " (" + number + ") \"" + snils + "\" " + name);
     RtfBlocksWriteAt(Page,
                      Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
                                 Edition.Rules.Szv64HeadingsAsSzv61,
