@@ -326,17 +326,8 @@ TEST(Legacy15a, TheSzv64FormsLogTheirPersonAsTheCardHoldsIt) {
   OsFolderCreate(log);
   LogFileDefine(log, "", 0, 0);
   LogFileEnable();
-  Szv64FormsWrite(folder.Path(), "3",
-                  {{{{2, "Иванов"}},
-                    {{"ТБН", " 15 "},
-                     {"ФАМ", " Иванов "},
-                     {"ИМЯ", "Иван"},
-                     {"ОТЧ", " Иванович "},
-                     {"СРН", " 112-233-445 95 "}}}});
-  LogFileDisable();
-  std::string text;
-  for (const std::string &f : OsFolderList(log, false, true))
-    text += FileBytes(log + f);
+  Szv64FormsWrite(folder.Path(), "3", {{{{2, "Иванов"}}, test::PaddedPerson}});
+  const std::string text = test::LogTextRead(log);
   EXPECT_NE(text.find(" ( 15 ) \" 112-233-445 95 \" Иванов  Иван  Иванович\r\n"), std::string::npos)
       << text;
   pfr::PfrReport().Clear();
