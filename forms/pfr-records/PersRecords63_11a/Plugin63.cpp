@@ -136,6 +136,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .FormOpenIn2013FirstQuarter = true,
               .PeriodSaveByBound = false,
               .Szv64LogNamesAsStored = false,
+              .Szv64FormLogAsStored = false,
               .Szv64EmptyEndLoggedFirst = false,
           },
       .ReportPeriodOwn = false,

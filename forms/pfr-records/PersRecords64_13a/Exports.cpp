@@ -131,6 +131,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .FormOpenIn2013FirstQuarter = true,
               .PeriodSaveByBound = true,
               .Szv64LogNamesAsStored = true,
+              .Szv64FormLogAsStored = false,
               .Szv64EmptyEndLoggedFirst = true,
           },
       .ReportPeriodOwn = true,

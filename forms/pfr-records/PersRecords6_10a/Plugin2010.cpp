@@ -145,6 +145,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .FormOpenIn2013FirstQuarter = false,
               .PeriodSaveByBound = true,
               .Szv64LogNamesAsStored = false,
+              .Szv64FormLogAsStored = false,
               .Szv64EmptyEndLoggedFirst = false,
           },
       .ReportPeriodOwn = false,

@@ -84,6 +84,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .FormOpenIn2013FirstQuarter = true,
     .PeriodSaveByBound = false,
     .Szv64LogNamesAsStored = false,
+    .Szv64FormLogAsStored = false,
     .Szv64EmptyEndLoggedFirst = false,
 };
 

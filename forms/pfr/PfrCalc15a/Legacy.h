@@ -79,6 +79,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .FormOpenIn2013FirstQuarter = true,
     .PeriodSaveByBound = false,
     .Szv64LogNamesAsStored = false,
+    .Szv64FormLogAsStored = true,
     .Szv64EmptyEndLoggedFirst = false,
 };
 

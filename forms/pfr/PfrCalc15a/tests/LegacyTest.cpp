@@ -13,8 +13,10 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
@@ -209,7 +211,8 @@ std::string RowOf(const std::string &Rtf, const std::string &Text) {
 // SZV-6-1 form's, right-aligned in 6 points; its period table's first five heads merged down.
 // The SZV-6-4 forms of a corrective pack of the first quarter of 2013 with one person, as this
 // edition prints them in Folder for a report of the first quarter of 2015; the file's name.
-std::string Szv64FormsWrite(const std::string &Folder) {
+std::string Szv64FormsWrite(const std::string &Folder, const char *CorrectedPeriod = "3",
+                            const std::vector<test::TPrintRow> &Rows = {}) {
   Report2015("3");
   const std::string file = Folder + "0012_S64.rtf";
   THeadVar head;
@@ -217,7 +220,7 @@ std::string Szv64FormsWrite(const std::string &Folder) {
   TLegacy15a edition(head);
   TNovaUse use;
   use.PackYear = "2013";
-  use.PackPeriod = "3";
+  use.PackPeriod = CorrectedPeriod;
   use.PeriodCode = "1";
   use.PeriodBegin = "20130101";
   use.PeriodEnd = "20130331";
@@ -226,7 +229,7 @@ std::string Szv64FormsWrite(const std::string &Folder) {
        {{"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
   std::vector<int> unread;
   PrintWrite(file, [&](TRtfPage &Page) {
-    SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(rows), "НР",
+    SZV64CardsRtfWrite(Page, edition, use, test::PrintListOfRows(Rows.empty() ? rows : Rows), "НР",
                        ReportMarksOf(edition, "корректирующие", use), unread);
   });
   return file;
@@ -295,6 +298,38 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
   EXPECT_EQ(rtf.substr(signature - gap8.size(), gap8.size()), gap8);
   const std::string under = rtf.substr(captions, rtf.find("Дата _", captions) - captions);
   EXPECT_NE(under.find("{\r\n\\fs18 \\par }"), std::string::npos) << under;
+  pfr::PfrReport().Clear();
+}
+
+// The correction's marks of the SZV-6-4 form bold as the SZV-6-1 form's, the year's too, as
+// LibreOffice reads the form of a corrective pack of a whole year.
+TEST(Legacy15a, TheSzv64FormsCorrectedYearsMarkIsBold) {
+  TTempFolder folder;
+  const std::string flat = TOffice::Flat(Szv64FormsWrite(folder.Path(), "12"));
+  // The corrected year's "X" the only one after the corrected period's caption.
+  const size_t from = flat.find(Utf8OfCp1251("За отчетный период:"));
+  ASSERT_NE(from, std::string::npos);
+  std::string marks = flat;
+  for (size_t at = marks.find(">X<"); at != std::string::npos && at < from;
+       at = marks.find(">X<", at + 1))
+    marks[at + 1] = 'Y';
+  ASSERT_NE(marks.find(">X<", from), std::string::npos);
+  EXPECT_TRUE(OfficeRunBold(marks, "X"));
+  pfr::PfrReport().Clear();
+}
+
+// Each SZV-6-4 form logs its person with the personnel and insurance numbers as the card holds
+// them and the name by its joins trimmed.
+TEST(Legacy15a, TheSzv64FormsLogTheirPersonAsTheCardHoldsIt) {
+  TTempFolder folder;
+  const std::string log = folder.Path() + "log" + OsPathSep;
+  OsFolderCreate(log);
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  Szv64FormsWrite(folder.Path(), "3", {{{{2, "Иванов"}}, test::PaddedPerson}});
+  const std::string text = test::LogTextRead(log);
+  EXPECT_NE(text.find(" ( 15 ) \" 112-233-445 95 \" Иванов  Иван  Иванович\r\n"), std::string::npos)
+      << text;
   pfr::PfrReport().Clear();
 }
 

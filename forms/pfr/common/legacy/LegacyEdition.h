@@ -174,6 +174,9 @@ struct TLegacyRules {
   // The SZV-6-4 file's log names a person as the card holds the names, in capitals; off, each
   // name trimmed.
   bool Szv64LogNamesAsStored;
+  // Each SZV-6-4 form logs its person's personnel and insurance numbers as the card holds them
+  // and the name by its joins trimmed; off, each value trimmed.
+  bool Szv64FormLogAsStored;
   // The SZV-6-4 file logs a period's empty end as it takes the pack's end, before the period is
   // tested (so before the start's line, and for a period passed over too); off, only for a
   // period written, after the start's line.

@@ -403,8 +403,9 @@ const char *const Approval64 =
 
 // The SZV-6-4 form down to its period-of-work table; Blank: its information types open with
 // a blank; ApprovalRight: its approval note set as the SZV-6-1 form's; Plain: its headings as
-// the SZV-6-1 form's; Frame2: its correction's frame opens with the SZV-6-1 form's row of 2
-// points.
+// the SZV-6-1 form's; Frame2: its correction's frame as the SZV-6-1 form's, opening with a row
+// of 2 points and its last period's mark bold (the personal records' own form sets that mark
+// plain).
 const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Plain, bool Frame2) {
   const auto t = [](int Edge, const char *Text, int Align = RtfAlignLeft, int Sides = RtfNoSides) {
     return CellText(Edge, Text, Align, Sides, 9);
@@ -488,7 +489,7 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
       BlockRow({none(77), box(361, fCorrective), t(2346, corrective, RtfAlignLeft, RtfLeft),
                 tabbed(5465, "За отчетный период:\tI квартал"), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
-                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), none(9663, RtfSideLines)}),
+                t(9169, "год", RtfAlignRight), box(9453, fCQ4, FrameTop2), none(9663, RtfSideLines)}),
       BlockRow({none(2346, RtfLeft), none(9663, RtfRight)}),
       BlockRow({none(77), box(361, fCancelling), t(2346, cancelling, RtfAlignLeft, RtfLeft),
                 none(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
@@ -821,7 +822,14 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     if (Edition.Rules.Szv64NamesWhole)
       name = StrTrim(Card.FieldGet("ФАМ", "") + " " + Card.FieldGet("ИМЯ", "") + " " +
                      StrTrim(Card.FieldGet("ОТЧ", "")));
-    LogWrite(0, " (" + StrTrim(Card.FieldGet("ТБН", "")) + ") \"" + values[fSnils] + "\" " + name);
+    std::string number = StrTrim(Card.FieldGet("ТБН", "")), snils = values[fSnils];
+    if (Edition.Rules.Szv64FormLogAsStored) {
+      number = Card.FieldGet("ТБН", "");
+      snils = Card.FieldGet("СРН", "");
+      name = StrTrim(Card.FieldGet("ФАМ", "") + " " +
+                     StrTrim(Card.FieldGet("ИМЯ", "") + " " + Card.FieldGet("ОТЧ", "")));
+    }
+    LogWrite(0, " (" + number + ") \"" + snils + "\" " + name);
     RtfBlocksWriteAt(Page,
                      Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
                                 Edition.Rules.Szv64HeadingsAsSzv61,
@@ -906,7 +914,7 @@ std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind, bool AbbrevBla
     if (p.Short && (AbbrevBlank || !f(p.Short).empty()))
       line += " " + f(p.Short);
   }
-  return StrTrim(line);
+  return line;
 }
 
 namespace {

@@ -96,6 +96,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.Legacy.NovaAutoCalc = true;
   p.Legacy.PeriodSaveByBound = true;
   p.Legacy.Szv64LogNamesAsStored = false;
+  p.Legacy.Szv64FormLogAsStored = false;
   p.Legacy.Szv64EmptyEndLoggedFirst = false;
   p.Legacy.FormsNumRules = NumRulesDigits;
   p.Legacy.Adv65NumRules = NumRulesDigitsSigned;

@@ -82,6 +82,7 @@ inline TLegacyRules LegacyTestRules() {
       .FormOpenIn2013FirstQuarter = true,
       .PeriodSaveByBound = false,
       .Szv64LogNamesAsStored = false,
+      .Szv64FormLogAsStored = false,
       .Szv64EmptyEndLoggedFirst = false,
   };
 }

@@ -420,21 +420,13 @@ TEST_F(PechLib13Test, Szv64FormsLogTheirPersonsTrimmed) {
   const std::string log = Edition.PathLog();
   LogFileDefine(log, "", 0, 0);
   LogFileEnable();
-  const std::vector<TRow> rows = {{{{2, "Иванов"}},
-                                   {{"ТБН", " 15 "},
-                                    {"ФАМ", " Иванов "},
-                                    {"ИМЯ", "Иван"},
-                                    {"ОТЧ", " Иванович "},
-                                    {"СРН", " 112-233-445 95 "}}}};
+  const std::vector<TRow> rows = {{{{2, "Иванов"}}, PaddedPerson}};
   std::vector<int> unread;
   Written([&](TRtfPage &Page) {
     SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
                        ReportMarksOf(Edition, "исходные", Use, true), unread);
   });
-  LogFileDisable();
-  std::string text;
-  for (const std::string &f : OsFolderList(log, false, true))
-    text += FileBytes(log + f);
+  const std::string text = LogTextRead(log);
   EXPECT_NE(text.find(" (15) \"112-233-445 95\" Иванов Иван Иванович\r\n"), std::string::npos)
       << text;
 }
@@ -602,11 +594,11 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
         {"РК", "12"}},
        1,
        "РОССИЯ, 301000, , , ТУЛА Г, , , ДОМ 5, , КВ. 12"},
-      {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , ,"},
+      {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , , "},
       {"a place without its abbreviation keeps its blank",
        {{"РГН", "ТУЛА"}},
        0,
-       ", , , , ТУЛА , , , , ,"},
+       ", , , , ТУЛА , , , , , "},
       {"a cancelling pack prints none", {{"РСН", "РОССИЯ"}}, 2, ""},
       {"no address", {{"ФАМ", "Иванов"}}, 0, ""},
   };

@@ -3,6 +3,9 @@
 // the card cannot be read), with the totals under the columns.
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
+#include "testkit/TestKit.h"
 
 #include <map>
 #include <string>
@@ -14,6 +17,22 @@ struct TPrintRow {
   std::map<int, std::string> Cells;
   TCardItems Card;
 };
+
+// A person whose numbers and names the card holds padded with blanks.
+inline const TCardItems PaddedPerson = {{"ТБН", " 15 "},
+                                        {"ФАМ", " Иванов "},
+                                        {"ИМЯ", "Иван"},
+                                        {"ОТЧ", " Иванович "},
+                                        {"СРН", " 112-233-445 95 "}};
+
+// What the log of Folder holds once its logging is stopped.
+inline std::string LogTextRead(const std::string &Folder) {
+  LogFileDisable();
+  std::string text;
+  for (const std::string &f : OsFolderList(Folder, false, true))
+    text += FileBytes(Folder + f);
+  return text;
+}
 
 // The list reads Rows, which must outlive it.
 inline TPrintList PrintListOfRows(const std::vector<TPrintRow> &Rows,
