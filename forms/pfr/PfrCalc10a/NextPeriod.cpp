@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcNextPeriod.h"
 #include "forms/pfr/common/SectionList.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 
@@ -48,6 +49,10 @@ bool NextPeriodRun(TFormMain &F) {
     Point.YearText = TextOf(F.EditYear);
     Point.Year = IntOfStr(Point.YearText);
     return true;
+  };
+  // The periods run within one year: the year field keeps its text as it stands.
+  host.Apply = [&F](const TPeriodMove &Move) {
+    F.ComboBoxPeriod->setCurrentIndex(ComboCodeFind(F.ComboBoxPeriod, Move.To.Code));
   };
   host.Values = CarryValuesOfEdits(&F, "Edit");
   host.After = [&F](const TPeriodMove &) { pfr::PersonsCarry(F.List31->Store(), "П4_У", "П4_у"); };

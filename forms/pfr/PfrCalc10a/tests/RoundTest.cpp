@@ -108,6 +108,8 @@ TEST_F(PfrCalc10aCommandTest, NextPeriodWithinTheYear) {
   TFormMain f(CommandHost(), Ini, Values);
   f.CalcDefaultsSet();
   f.ComboBoxPeriod->setCurrentIndex(2);
+  // A year as the card held it stays as it stands.
+  TextSet(f.EditYear, "10");
   Cells(f, {{"1_110_6", "5.00"},
             {"1_140_3", "4.00"},
             {"2_200_3", "900.00"},
@@ -126,6 +128,7 @@ TEST_F(PfrCalc10aCommandTest, NextPeriodWithinTheYear) {
   });
   EXPECT_TRUE(NextPeriodRun(f));
   EXPECT_EQ(QtToCp(f.ComboBoxPeriod->currentText()), "12");
+  EXPECT_EQ(TextOf(f.EditYear), "10");
   const std::vector<std::pair<const char *, const char *>> after = {
       {"1_11B_6", "5.00"}, {"1_14B_3", "4.00"}, {"2_200_B", "900.00"},  {"2_200_4", "300.00"},
       {"3_394_B", "7.00"}, {"4_421_B", "3"},    {"4_427_B", "1000.00"}, {"4_3_430_3", "50"},
@@ -149,6 +152,7 @@ TEST_F(PfrCalc10aCommandTest, NextPeriodWithinTheYear) {
   User().In("Внимание!").Answer(mrOK);
   EXPECT_TRUE(NextPeriodRun(f));
   EXPECT_EQ(QtToCp(f.ComboBoxPeriod->currentText()), "03");
+  EXPECT_EQ(TextOf(f.EditYear), "10");
 }
 
 TEST_F(PfrCalc10aCommandTest, List41StoredByNamesWithBlanks) {
