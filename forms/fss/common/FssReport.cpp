@@ -16,6 +16,7 @@
 #include "framework/ui/LxCardTold.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxScroll.h"
+#include "framework/ui/LxStep.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -320,7 +321,10 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         B->setFocus();
       const QPointer<QWidget> had = B->window()->focusWidget();
       B->setEnabled(!Greyed);
-      Run();
+      // An error inside the work is logged and told, and the button and the window come back
+      // all the same (escaping, it left the button greyed and closed the window on the user's
+      // values: lost edits).
+      LxStepRun(QtToCp(B->text().remove(u'&')), Run);
       B->setEnabled(true);
       if (had && had->isEnabled() && had->isVisible())
         had->setFocus();

@@ -15,10 +15,12 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/ScrollFocus.h"
+#include "testkit/WindowDump.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace fss {
 namespace {
@@ -159,6 +161,29 @@ TEST_F(FssReportWindow, NoteBesideThePreviousPeriodTick) {
   auto *note = Form->findChild<QLabel *>(QStringLiteral("LabelBefOK"));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(QtToCp(note->text()), Edition.BefOKNote);
+}
+
+// An error inside a button's work is told, and the button comes back for the next try; the
+// window's values stay.
+TEST_F(FssReportWindow, ButtonBackAfterAnErrorInItsWork) {
+  TFssEdition edition = Edition;
+  edition.Check = [](TFssReport &, bool) -> bool { throw std::runtime_error("нет памяти"); };
+  edition.Import = [](TFssReport &) { throw std::runtime_error("нет памяти"); };
+  TFssReport window(TestHost(), edition, static_cast<TLxIni &>(*Record), Values);
+  for (const char *button : {"BitBtnCheck", "BitBtnImport"}) {
+    TScriptedUser &user = TScriptedUser::Get();
+    user.Reset();
+    std::string text;
+    user.In("Внимание!").Then([&text](QDialog *d) {
+      text = BoxFacts(d).Text;
+      d->done(mrOK);
+    });
+    EXPECT_NO_THROW(ClickButton(&window, button)) << button;
+    EXPECT_EQ(user.Pending(), 0u) << button;
+    EXPECT_NE(text.find("выполнение прервано ошибкой!"), std::string::npos) << text;
+    EXPECT_NE(text.find("нет памяти"), std::string::npos) << text;
+    EXPECT_TRUE(window.findChild<QWidget *>(CpToQt(button))->isEnabled()) << button;
+  }
 }
 
 } // namespace
