@@ -119,6 +119,8 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
       R.CellPut(key, StrOfFloat(2, FloatOfStr(R.Cell(key)) + add));
     // The rate as the card gives it ("Заполни" without its item, empty without the card).
     R.CellTextSet(E.RateKey, got.Rate);
+    // Row 4 of table 3 and table 1's previous-period copies read only cells that the persons
+    // add to: run once after the last person, they give what a run after each person leaves.
     if (got.Persons > 0 && E.RowButtons) {
       RowCalcRun(&R, Calcs, Cells, "ButtonR1T3s4c2");
       if (previous)

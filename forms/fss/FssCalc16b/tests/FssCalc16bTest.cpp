@@ -2840,6 +2840,22 @@ TEST_F(FssCalc16bImport, PreviousPeriodTakesTheTextsAsTheyStand) {
   EXPECT_FALSE(r.Cell("T1s2B").empty());
 }
 
+// Table 3's row 4 and table 1's previous-period copies come out of every person's figures, as
+// if worked out after each person.
+TEST_F(FssCalc16bImport, RowFourAndCopiesAfterTheLastPerson) {
+  Sources({Person("1", "01", {{5, "1000"}, {7, "1000"}}),
+           Person("2", "01", {{5, "2000"}, {7, "2000"}})});
+  Form->CheckBoxBefOK->setChecked(true);
+  Import();
+  Expect({{"T3s4c3", "6000.00"},
+          {"T3s4c4", "3000.00"},
+          {"T3s4B", "3000.00"},
+          {"T1s2c1d1", "87.00"},
+          {"T1s2B", "87.00"},
+          {"T1s15B", "0.00"}},
+         "two persons");
+}
+
 // The persons file or the personnel cards of the year missing: the import is refused.
 TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
