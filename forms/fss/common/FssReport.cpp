@@ -975,12 +975,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
           edit->setReadOnly(true);
         shown[key] = edit;
       }
-      // Until the import names the months, each box reads as the form's line ("1 месяц").
-      if (edit->isReadOnly() && key.size() > 2 && key[key.size() - 2] == 'm') {
-        edit->setPlaceholderText(Q(key.substr(key.size() - 1) + " месяц"));
-        if (Edition.MonthNamesShaded)
-          CellShade(edit, GreyCell);
-      }
+      // The months' boxes stay empty until the import names the months.
+      if (Edition.MonthNamesShaded && edit->isReadOnly() && key.size() > 2 &&
+          key[key.size() - 2] == 'm')
+        CellShade(edit, GreyCell);
       EditWidthFit(edit, "00.00.0000__");
       captionLay->addWidget(edit);
     }

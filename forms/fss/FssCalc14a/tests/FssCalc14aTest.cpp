@@ -1859,8 +1859,8 @@ TEST_F(FssCalc14aWindow, CheckLeavesCellsAsTypedAndTheTariffAsItsDecimals) {
 }
 
 // The month lines of tables 1 and 7 on a new report: read-only boxes, empty until the import
-// names the months, each reading meanwhile as the form's line ("1 месяц"); a name put in shows.
-TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
+// names the months, with no text of their own meanwhile; a name put in shows.
+TEST_F(FssCalc14aWindow, MonthBoxesEmptyUntilNamed) {
   const QRegularExpression month(QStringLiteral("^EditR[12]T[17](s[0-9]+c1)?m([123])$"));
   int boxes = 0;
   for (QLineEdit *e : Form->findChildren<QLineEdit *>()) {
@@ -1870,7 +1870,7 @@ TEST_F(FssCalc14aWindow, MonthBoxesReadAsTheFormsLinesUntilNamed) {
     ++boxes;
     EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
     EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_EQ(QtToCp(e->placeholderText()), QtToCp(m.captured(2)) + " месяц");
+    EXPECT_TRUE(e->placeholderText().isEmpty()) << e->objectName().toStdString();
   }
   // Rows 2, 3, 5, 6, 15 and 16 of table 1, rows 2, 11 and 12 of table 7.
   EXPECT_EQ(boxes, 27);
