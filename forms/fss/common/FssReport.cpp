@@ -155,7 +155,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
         Edition.Razdel61Normalised, Edition.Razdel61Look, Edition.Razdel61SelectAdded,
-        Edition.Razdel61PictureColumn, Edition.Razdel61FillerColumn);
+        Edition.Razdel61Lead, Edition.Razdel61FillerColumn);
     Razdel61->OnModified = [this] { MarkModified(); };
     Razdel61->KeysIdleWithMouseButton = Edition.ListKeysIdleWithMouseButton;
   }
