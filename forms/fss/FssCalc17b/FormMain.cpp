@@ -86,6 +86,8 @@ fss::TFssEdition EditionMake() {
       .SignerDocLabel = "LabelDocUpoln",
   });
   e.Caption = "Форма-4 ФСС";
+  // Of the bottom row only the import carries a hint.
+  e.NextHint = {};
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};

@@ -367,8 +367,9 @@ struct TFssEdition : TFssSwitches, TFssCaptions {
   std::function<bool(TFssReport &)> PeriodGate;
   // The print button's name and hint.
   std::string PrintButton = "BitBtnPrint", PrintHint = {};
-  // The hints of the check, the file and the two closing buttons.
-  std::string CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
+  // The hints of the check, the file, the next period and the two closing buttons.
+  std::string CheckHint = {}, XmlHint = {}, NextHint = "Установить следующий период", OKHint = {},
+              CancelHint = {};
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;

@@ -904,6 +904,27 @@ TEST_F(FssCalc17bWindowTest, RowsCaptionedAndButtonsHinted) {
   }
 }
 
+// Сл. период carries no hint and stays as it stands while its question is open; of the bottom
+// row only the import has a hint.
+TEST_F(FssCalc17bWindowTest, NextPeriodButtonUnhintedAndOpenWhileItAsks) {
+  fss::TFssReport &r = *Form;
+  for (QPushButton *b :
+       {r.BitBtnCheck, r.BitBtnPrint, r.BitBtnXml, r.BitBtnNext, r.BitBtnOK, r.BitBtnCancel})
+    EXPECT_TRUE(b->toolTip().isEmpty()) << QtToCp(b->objectName());
+  EXPECT_EQ(QtToCp(r.BitBtnImport->toolTip()), "Импорт данных из программы \"Страхвес\"");
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "09");
+  bool enabled = false;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    enabled = r.BitBtnNext->isEnabled();
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(r.PeriodCode(), "09");
+}
+
 TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2017");
