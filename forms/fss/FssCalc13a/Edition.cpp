@@ -68,7 +68,7 @@ const fss::TFssEdition &ReportEdition() {
         .Razdel61 = false,
         .Razdel61Normalised = true,
         .Razdel61SelectAdded = true,
-        .Razdel61PictureColumn = false,
+        .Razdel61Lead = fss::TListLead::SideHead,
         .Razdel61FillerColumn = false,
         .ListKeysIdleWithMouseButton = false,
         .BottomOrder = fss::TBottomOrder::SaveFirst, // Сохранить and Отменить lead the row

@@ -30,7 +30,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61 = false,
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
-      .Razdel61PictureColumn = false,
+      .Razdel61Lead = fss::TListLead::SideHead,
       .Razdel61FillerColumn = false,
       .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::NextFirst,

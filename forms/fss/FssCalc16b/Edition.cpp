@@ -32,7 +32,7 @@ fss::TFssEdition EditionMake() {
       .Razdel61Normalised = false,
       .Razdel61SelectAdded = false,
       // The rows marked in a 16-pixel column 0 of the list, a 10-pixel empty column after the last.
-      .Razdel61PictureColumn = true,
+      .Razdel61Lead = fss::TListLead::PictureColumn,
       .Razdel61FillerColumn = true,
       .ListKeysIdleWithMouseButton = true,
       .BottomOrder = fss::TBottomOrder::NextFirst,

@@ -40,8 +40,8 @@ fss::TFssEdition EditionMake() {
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
-      .Razdel61SelectAdded = false,  // the selection stays where it was
-      .Razdel61PictureColumn = true, // the rows marked in a 16-pixel column 0 of the list
+      .Razdel61SelectAdded = false,                  // the selection stays where it was
+      .Razdel61Lead = fss::TListLead::PictureColumn, // the rows marked in a column 0 of the list
       .Razdel61FillerColumn = false,
       .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::NextFirst,

@@ -41,8 +41,8 @@ fss::TFssEdition EditionMake() {
       .CorrectionIsStatus = true,
       .Razdel61 = true,
       .Razdel61Normalised = true,
-      .Razdel61SelectAdded = false, // the selection stays where it was
-      .Razdel61PictureColumn = false,
+      .Razdel61SelectAdded = false,                // the selection stays where it was
+      .Razdel61Lead = fss::TListLead::EmptyColumn, // an empty column 0 leads the list
       .Razdel61FillerColumn = false,
       .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::CheckFirst,
@@ -67,7 +67,7 @@ fss::TFssEdition EditionMake() {
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},
-      .AddressButtonLeads = false,
+      .AddressButtonLeads = true, // "Адрес по КЛАДР", the address line, its clear button
       .PayerBesideRegNum = false,
       .CardOrder = {},
       .ImportFocused = false, // the focus goes back where it was
@@ -86,6 +86,8 @@ fss::TFssEdition EditionMake() {
       .SignerDocLabel = "LabelDocUpoln",
   });
   e.Caption = "Форма-4 ФСС";
+  // Of the bottom row only the import carries a hint.
+  e.NextHint = {};
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};

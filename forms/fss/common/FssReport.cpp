@@ -156,7 +156,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
         Edition.Razdel61Normalised, Edition.Razdel61Look, Edition.Razdel61SelectAdded,
-        Edition.Razdel61PictureColumn, Edition.Razdel61FillerColumn);
+        Edition.Razdel61Lead, Edition.Razdel61FillerColumn);
     Razdel61->OnModified = [this] { MarkModified(); };
     Razdel61->KeysIdleWithMouseButton = Edition.ListKeysIdleWithMouseButton;
   }
@@ -286,7 +286,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       LxButtonMake(this, Edition.PrintButton.c_str(), Edition.PrintCaption, Edition.PrintHint);
   BitBtnXml = LxButtonMake(this, "BitBtnXml", Edition.XmlCaption, Edition.XmlHint);
   BitBtnImport = LxButtonMake(this, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
-  BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", "Установить следующий период");
+  BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", Edition.NextHint);
   BitBtnOK = LxButtonMake(this, "BitBtnOK", "Сохранить", Edition.OKHint);
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonMake(this, "BitBtnCancel", "Отменить", Edition.CancelHint);
@@ -338,7 +338,10 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   hook(
       BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); },
       Edition.ImportFocused);
-  hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
+  // The next period's button stays as it stands while its question is open.
+  hook(
+      BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); },
+      false, false);
   if (!Edition.NextShown)
     BitBtnNext->hide();
   for (const auto &[name, hint] : Edition.Hints)

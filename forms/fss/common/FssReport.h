@@ -209,10 +209,10 @@ struct TFssSwitches {
   bool Razdel61Normalised;
   // Whether a row added to table 1.1 becomes the selected one.
   bool Razdel61SelectAdded;
-  // Whether the table 1.1 list marks its rows in a 16-pixel column 0 of its own (otherwise in
-  // its side head), and whether a 10-pixel empty column follows its last one (otherwise a
-  // margin).
-  bool Razdel61PictureColumn;
+  // Where the table 1.1 list marks its rows: in its side head, in a 16-pixel column 0 of its own,
+  // or nowhere, that column 0 left empty; and whether a 10-pixel empty column follows its last
+  // one (otherwise a margin).
+  TListLead Razdel61Lead;
   bool Razdel61FillerColumn;
   // Whether the row lists' keys also do nothing while a mouse button is held.
   bool ListKeysIdleWithMouseButton;
@@ -367,8 +367,9 @@ struct TFssEdition : TFssSwitches, TFssCaptions {
   std::function<bool(TFssReport &)> PeriodGate;
   // The print button's name and hint.
   std::string PrintButton = "BitBtnPrint", PrintHint = {};
-  // The hints of the check, the file and the two closing buttons.
-  std::string CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
+  // The hints of the check, the file, the next period and the two closing buttons.
+  std::string CheckHint = {}, XmlHint = {}, NextHint = "Установить следующий период", OKHint = {},
+              CancelHint = {};
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;

@@ -376,7 +376,7 @@ void TFssRowList::Show() {
   List->setRowCount(Store.Count());
   for (int r = 0; r < Store.Count(); ++r) {
     if (Columns.PictureColumn)
-      List->setItem(r, 0, RowMarkOf(List));
+      List->setItem(r, 0, Columns.LeadEmpty ? new QTableWidgetItem : RowMarkOf(List));
     else
       List->setVerticalHeaderItem(r, RowMarkOf(List));
     // A date cell shows what is stored with its characters moved, a date or not; only the

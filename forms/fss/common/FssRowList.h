@@ -55,7 +55,13 @@ struct TFssRowColumns {
   // data, and a 10-pixel empty column follows the last one, as the form's lists have them;
   // otherwise the picture stands in the rows' side head and a 10-pixel margin follows.
   bool PictureColumn = false, FillerColumn = false;
+  // Whether that column 0 stands empty, without the rows' pictures.
+  bool LeadEmpty = false;
 };
+
+// The narrow lead of a list before its first column: the rows' pictures in its side head, in a
+// 16-pixel column 0 of its own, or that column 0 left empty.
+enum class TListLead { SideHead, PictureColumn, EmptyColumn };
 
 // The values of a row with the numbers formatted as their kinds (dates kept as they are).
 std::vector<std::string> RowNormalized(const TCellTable &Keys, const std::vector<std::string> &Row);

@@ -197,7 +197,7 @@ void TFormRazdel61::ButtonInvClick() {
 }
 
 TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst, std::vector<TFssListColumn> Look,
-                     bool SelectAdded, bool PictureColumn, bool FillerColumn)
+                     bool SelectAdded, TListLead Lead, bool FillerColumn)
     : TFssRowList(Panel, {.Name = "R2T61",
                           .Keys = Razdel61Keys(),
                           .Captions = Razdel61Captions(),
@@ -212,7 +212,8 @@ TRazdel61::TRazdel61(QWidget *Panel, bool NormaliseFirst, std::vector<TFssListCo
                               },
                           .Look = std::move(Look),
                           .SelectAdded = SelectAdded,
-                          .PictureColumn = PictureColumn,
-                          .FillerColumn = FillerColumn}) {}
+                          .PictureColumn = Lead != TListLead::SideHead,
+                          .FillerColumn = FillerColumn,
+                          .LeadEmpty = Lead == TListLead::EmptyColumn}) {}
 
 } // namespace fss

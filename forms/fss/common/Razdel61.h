@@ -44,11 +44,11 @@ private:
 // Table 6.1 (17's table 1.1) as a row list over its dialog.
 class TRazdel61 : public TFssRowList {
 public:
-  // Look, SelectAdded and the picture and filler columns as the edition's list has them (none:
-  // the order of adding, no totals, an added row selected, the marks in the side head).
+  // Look, SelectAdded, the lead and the filler column as the edition's list has them (none: the
+  // order of adding, no totals, an added row selected, the marks in the side head).
   explicit TRazdel61(QWidget *Panel, bool NormaliseFirst = true,
                      std::vector<TFssListColumn> Look = {}, bool SelectAdded = true,
-                     bool PictureColumn = false, bool FillerColumn = false);
+                     TListLead Lead = TListLead::SideHead, bool FillerColumn = false);
 };
 
 } // namespace fss

@@ -693,10 +693,16 @@ TEST_F(FssCalc17bWindowTest, TableHeadsWordedAsThePrint) {
       {"стр. 1  Специальная оценка условий труда", "стр. 2  Медицинские осмотры"});
 }
 
-// The 2017.07 list of table 1.1 opens with its column of row marks.
-TEST_F(FssCalc17bWindowTest, Table11ListMarksItsRowsInANarrowFirstColumn) {
+// The 2017.07 list of table 1.1 opens with an empty column 0 of its own: 16 pixels, no head, no
+// text and no picture in its rows, and no side head beside it.
+TEST_F(FssCalc17bWindowTest, Table11ListLedByAnEmptyNarrowColumn) {
   fss::FormListRowMarksExpect(*Form, *Form->Razdel61,
-                              {"0201234567", "7701234567", "01.11", "3", "1000.00"});
+                              {"0201234567", "7701234567", "01.11", "3", "1000.00"}, false);
+  const QTableWidget *list = Form->Razdel61->List;
+  EXPECT_TRUE(list->verticalHeader()->isHidden());
+  ASSERT_EQ(list->columnCount(), 17);
+  EXPECT_EQ(QtToCp(list->horizontalHeaderItem(1)->text()), "Рег.№ ФСС организации");
+  EXPECT_EQ(QtToCp(list->item(0, 1)->text()), "0201234567");
 }
 
 // Table 5's places neither of its rows fills are a read-only "X", not stored; every column
@@ -823,10 +829,10 @@ TEST_F(FssCalc17bWindowTest, TitlePageRowsInTheFormsOrder) {
   fss::FormLinesTopDownExpect(
       r, {"EditStrNum",    "EditStrNumObos", "EditKod_Podch", "EditINN",        "EditKPP",
           "EditOGRN",      "EditName",       "EditNomKorr",   "ComboBoxPeriod", "EditYear",
-          "RadioButtonUL", "ComboBoxLikvid", "EditARus",      "ButtonARus",     "EditKolRab",
-          "EditInval",     "EditRabVred",    "EditR2OKVED",   "ComboBoxBudv",   "EditStr",
-          "EditKopDoc",    "ComboBoxUpoln",  "EditDocUpoln",  "EditNameRuk",    "EditTelIsp",
-          "EditEmail",     "CheckBoxBefOK"});
+          "RadioButtonUL", "ComboBoxLikvid", "EditARus",      "EditKolRab",     "EditInval",
+          "EditRabVred",   "EditR2OKVED",    "ComboBoxBudv",  "EditStr",        "EditKopDoc",
+          "ComboBoxUpoln", "EditDocUpoln",   "EditNameRuk",   "EditTelIsp",     "EditEmail",
+          "CheckBoxBefOK"});
   QWidget *period = r.Control("ComboBoxPeriod"), *number = r.Control("EditPromRas");
   EXPECT_TRUE(fss::SameLineBefore(period, number));
   QLabel *slash = nullptr;
@@ -839,6 +845,12 @@ TEST_F(FssCalc17bWindowTest, TitlePageRowsInTheFormsOrder) {
   EXPECT_EQ(r.Control("EditKod_Podch")->nextInFocusChain(), r.Control("EditINN"));
   EXPECT_EQ(r.Control("EditKPP")->nextInFocusChain(), r.Control("EditOGRN"));
   r.hide();
+}
+
+// The address line is led by its directory button, "Адрес по КЛАДР", in the caption's place, its
+// clear button beside it; no caption "Адрес".
+TEST_F(FssCalc17bWindowTest, AddressLineLedByItsDirectoryButton) {
+  fss::FormAddressLedByItsButtonExpect(*Form);
 }
 
 // The window fits a screen of 1366 by 768: its pages scroll, the bottom row stays on it.
@@ -890,6 +902,27 @@ TEST_F(FssCalc17bWindowTest, RowsCaptionedAndButtonsHinted) {
     ASSERT_NE(b, nullptr) << button;
     EXPECT_EQ(QtToCp(b->toolTip()), hint) << button;
   }
+}
+
+// Сл. период carries no hint and stays as it stands while its question is open; of the bottom
+// row only the import has a hint.
+TEST_F(FssCalc17bWindowTest, NextPeriodButtonUnhintedAndOpenWhileItAsks) {
+  fss::TFssReport &r = *Form;
+  for (QPushButton *b :
+       {r.BitBtnCheck, r.BitBtnPrint, r.BitBtnXml, r.BitBtnNext, r.BitBtnOK, r.BitBtnCancel})
+    EXPECT_TRUE(b->toolTip().isEmpty()) << QtToCp(b->objectName());
+  EXPECT_EQ(QtToCp(r.BitBtnImport->toolTip()), "Импорт данных из программы \"Страхвес\"");
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "09");
+  bool enabled = false;
+  User().In("Внимание!").Then([&](QDialog *b) {
+    enabled = r.BitBtnNext->isEnabled();
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(r.PeriodCode(), "09");
 }
 
 TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {

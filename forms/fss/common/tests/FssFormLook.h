@@ -463,11 +463,11 @@ inline std::function<void(QDialog *)> AddressDirectoryRemoved(const std::string 
 }
 
 // A list with two rows as the window shows it: before its first data column a column of 16
-// pixels without head (the list's column 0, or its side head) holds each row's mark and no
-// text, and each total (where the list has them) stands whole under its own column, also when
-// the list is scrolled sideways.
+// pixels without head (the list's column 0, or its side head) holds each row's mark (or, not
+// Pictured, nothing) and no text, and each total (where the list has them) stands whole under
+// its own column, also when the list is scrolled sideways.
 inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
-                                   const std::vector<std::string> &Row) {
+                                   const std::vector<std::string> &Row, bool Pictured = true) {
   L.Store.Add(Row);
   L.Store.Add(Row);
   L.Show();
@@ -486,7 +486,7 @@ inline void FormListRowMarksExpect(TFssReport &R, TFssRowList &L,
     const QTableWidgetItem *mark = own ? L.List->item(r, 0) : L.List->verticalHeaderItem(r);
     ASSERT_NE(mark, nullptr) << r;
     EXPECT_TRUE(mark->text().isEmpty()) << r;
-    EXPECT_FALSE(mark->icon().isNull()) << r;
+    EXPECT_EQ(mark->icon().isNull(), !Pictured) << r;
   }
   if (!L.Totals)
     return; // a list without a totals line

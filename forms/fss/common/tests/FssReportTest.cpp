@@ -52,7 +52,7 @@ TFssEdition EditionOf2016() {
       .Razdel61 = false,
       .Razdel61Normalised = true,
       .Razdel61SelectAdded = true,
-      .Razdel61PictureColumn = false,
+      .Razdel61Lead = fss::TListLead::SideHead,
       .Razdel61FillerColumn = false,
       .ListKeysIdleWithMouseButton = false,
       .BottomOrder = fss::TBottomOrder::CheckFirst,
