@@ -129,6 +129,9 @@ std::vector<TRatioCheck> Razdel61Parts(const TCheckForm &Form, const TRatioValue
       {"6", "7"}, {"8", "9"}, {"10", "11"}, {"12", "13"}};
   const std::pair<const char *, const char *> keys[] = {
       {"П61_У", "П61_И"}, {"П61_у1", "П61_и1"}, {"П61_у2", "П61_и2"}, {"П61_у3", "П61_и3"}};
+  // The rows are numbered as the list shows them, sorted or not (fault mended: numbered in the
+  // order of adding, a row sorted elsewhere by a header click was named by a number that the
+  // list and the print give another organisation).
   for (size_t n = 0; n < V.Rows.size(); ++n)
     for (size_t i = 0; i < 4; ++i) {
       const std::string row = "Табл." + Form.List + " стр." + StrOfInt(int(n + 1));

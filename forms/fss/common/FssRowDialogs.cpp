@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -72,6 +73,12 @@ void ButtonsMake(TLxForm *Form, QVBoxLayout *Layout, std::function<bool()> Check
   QObject::connect(cancel, &QPushButton::clicked, Form, [Form] { Form->done(mrCancel); });
 }
 
+// On the screen's middle, not over the report window that owns it.
+void ScreenCentred(QWidget *Form, QShowEvent *Event) {
+  if (!Event->spontaneous())
+    UiScreenCentre(Form);
+}
+
 } // namespace
 
 TFormSmallForeigner::TFormSmallForeigner(QWidget *Owner) : TLxFormMain(Owner) {
@@ -115,6 +122,11 @@ std::vector<std::string> TFormSmallForeigner::Values() const {
   for (QLineEdit *e : Edits)
     v.push_back(TextOf(e));
   return v;
+}
+
+void TFormSmallForeigner::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  ScreenCentred(this, Event);
 }
 
 bool TFormSmallForeigner::Execute() {
@@ -236,6 +248,11 @@ std::vector<std::string> TFormPatent::Values() const {
   for (QLineEdit *e : Edits)
     v.push_back(TextOf(e));
   return v;
+}
+
+void TFormPatent::showEvent(QShowEvent *Event) {
+  TLxFormMain::showEvent(Event);
+  ScreenCentred(this, Event);
 }
 
 bool TFormPatent::Execute() { return UiModalShow(this) == mrOK; }

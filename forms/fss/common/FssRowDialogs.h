@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QShowEvent;
 class QLineEdit;
 
 namespace fss {
@@ -24,6 +25,9 @@ public:
   bool FieldsCheck();
   void EditINNChange();
   void EditSNILSChange();
+
+protected:
+  void showEvent(QShowEvent *Event) override;
 
 private:
   std::vector<QLineEdit *> Edits;
@@ -42,6 +46,9 @@ public:
   bool FieldsCheck();
   // The total: the previous period and the three months.
   void ButtonCalcClick();
+
+protected:
+  void showEvent(QShowEvent *Event) override;
 
 private:
   std::vector<QLineEdit *> Edits;

@@ -2040,6 +2040,52 @@ TEST_F(FssCalc16bWindow, CheckTableThreeOneNamesAsStored) {
   EXPECT_EQ(at("2 ¦       ¦Таб.3.1 стр.2 гр.5"), lines.end());
 }
 
+// After a header click has sorted table 6.1, the check names each row by the line the list
+// shows it on, the number the print gives it, not by the order of adding.
+TEST_F(FssCalc16bWindow, CheckNumbersTableSixOneAsTheListShowsIt) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
+  fss::TRazdel61 &t61 = *r.Razdel61;
+  std::vector<std::string> bad(16), good(16);
+  bad[0] = "0301234567";
+  bad[4] = "10.00";
+  bad[5] = "20.00";
+  good[0] = "0201234567";
+  good[4] = "100.00";
+  good[5] = "50.00";
+  t61.Store.Add(bad);
+  t61.Store.Add(good);
+  t61.Show();
+  // The rows whose check 2 failed, by the number the listing gives them; the page count is
+  // set (and told) at the first run only.
+  const auto failed = [&r](bool First) {
+    std::vector<std::string> lines;
+    if (First)
+      TScriptedUser::Get().In("Внимание").Answer(mrOK);
+    TScriptedUser::Get().In("Ошибки").Then([&lines](QDialog *D) {
+      for (const QString &l :
+           D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText().split(u'\n'))
+        lines.push_back(QtToCp(l));
+      D->done(mrCancel);
+    });
+    ClickButton(&r, "BitBtnCheck");
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+    std::string rows;
+    for (const std::string &l : lines)
+      for (const char *n : {"1", "2"})
+        if (l.starts_with("2 ¦       ¦Табл.6.1 стр." + std::string(n) + " гр.6"))
+          rows += n;
+    return rows;
+  };
+  EXPECT_EQ(failed(true), "1");
+  t61.SortToggle(0);
+  ASSERT_EQ(QtToCp(t61.List->item(1, 1)->text()), "0301234567");
+  EXPECT_EQ(failed(false), "2");
+  EXPECT_EQ(t61.Rows().at(1).at(0), "0301234567");
+}
+
 // Печать runs the check first: a refused check writes no FSS4.RTF and starts no viewer; past
 // the check the pages of the window's ticks, with the patents and their totals line, go to
 // the viewer.

@@ -16,11 +16,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace fss {
 namespace {
@@ -131,6 +135,28 @@ TEST_F(FssRowDialogs, PatentDatesTotalAndAmounts) {
   const auto y = [&d](QWidget *W) { return W->mapTo(&d, QPoint(0, 0)).y(); };
   EXPECT_LT(y(d.findChild<QWidget *>(QStringLiteral("EditBefore"))), y(months));
   EXPECT_LT(y(months), y(d.findChild<QWidget *>(QStringLiteral("EditMonth1"))));
+}
+
+// Both dialogs open at their design sizes in the middle of the screen, not over the window
+// that owns them.
+TEST_F(FssRowDialogs, DialogsOpenCentredOnTheScreen) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 120, 90);
+  owner.show();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const auto centred = [&screen](QDialog *W) {
+    EXPECT_LE(std::abs(W->frameGeometry().center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(W->frameGeometry().center().y() - screen.center().y()), 2);
+    ClickButton(W, "BitBtnCancel");
+  };
+  TFormSmallForeigner small(&owner);
+  EXPECT_EQ(small.size(), QSize(440, 260));
+  User().In("FormSmall").Then(centred);
+  EXPECT_FALSE(small.Execute());
+  TFormPatent patent("Раздел 4.3", &owner);
+  EXPECT_EQ(patent.size(), QSize(440, 340));
+  User().In("FormPatent").Then(centred);
+  EXPECT_FALSE(patent.Execute());
 }
 
 // "Таблица 6.1" opens 440 wide and as tall as its wrapped captions need to show every line.
