@@ -5,6 +5,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -1493,6 +1494,13 @@ std::map<std::string, std::string> TFssReport::PrintValues() const {
     return v;
   for (auto &[key, text] : TypedTexts())
     v[key] = std::move(text);
+  return v;
+}
+
+std::map<std::string, std::string> TFssReport::ValuesWithTyped() const {
+  std::map<std::string, std::string> v = ValuesByKey();
+  for (auto &[key, text] : TypedTexts())
+    v[F4TypedKey(key)] = std::move(text);
   return v;
 }
 
