@@ -1352,6 +1352,8 @@ void TFssReport::TitleNormalize(bool AtCheck, bool RunOnly) {
 
 void TFssReport::TitleKeyNormalize(const TTitleKey &Key) {
   QWidget *w = Control(Key.Control);
+  // Read trimmed (fault mended: read as it stands, a blank that the organisation's card or the
+  // register put before the number made it no number, and the cipher " 51" became "000").
   const std::string v = TextTrimmedOf(w);
   std::string now = v;
   switch (Key.Kind) {
