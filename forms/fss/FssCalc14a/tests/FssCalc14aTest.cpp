@@ -1494,6 +1494,23 @@ TEST_F(FssCalc14aWindow, CheckWithoutErrorsListsEveryCheckOrNothing) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The subordination code's value row shows the field as typed, a blank the card left after it
+// included; its digits alone are counted.
+TEST_F(FssCalc14aWindow, CheckShowsTheSubordinationCodeAsTyped) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2014");
+  r.TitleSet("Kod_Podch", "1234 ");
+  std::string errors;
+  User().In("Ошибки").Then([&errors](QDialog *w) {
+    errors = QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+    w->done(mrCancel);
+  });
+  r.BitBtnCheck->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string bar(1, '\xA6');
+  EXPECT_NE(errors.find(" 1234 " + bar + "= " + bar + "НЕ 5 ЦИФР"), std::string::npos) << errors;
+}
+
 // "Пров&ерить" numbers its ratios as the 2014 form prints them: the title page's flush left,
 // tables 1 to 3 and table 7 right-aligned, every other table from 3.1 on flush left (table 4.4's
 // year ratio too).
