@@ -112,7 +112,7 @@ void Rule(const TStep &S, const TRatioValues &V, TRatioCheck &C) {
     return RatioDigits(C, StrCharsRemove(V.Get("StrNum"), "- "), 10, "ЗАПОЛНЕН (10 цифр)",
                        "НЕ 10 ЦИФР");
   case 2:
-    return SubordinationLength(C, V.Get("Kod_Podch"));
+    return SubordinationLength(C, V);
   case 3:
     return compare(left, "2011");
   case 4: {

@@ -1248,7 +1248,7 @@ bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Secti
 
 bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections,
                const TCheckLook &Look) {
-  std::map<std::string, std::string> values = R.ValuesByKey();
+  std::map<std::string, std::string> values = R.ValuesWithTyped();
   values["ПЕР"] = R.PeriodCode();
   TFssCheck check(Look);
   TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },

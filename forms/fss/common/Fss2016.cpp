@@ -2157,7 +2157,7 @@ std::vector<TRatioSection> TitleRatios(const std::string &Year) {
            {.Rule =
                 [](const TRatioValues &v, TRatioCheck &c) {
                   // The value row shows the field as typed.
-                  ratio::SubordinationLength(c, v.Get("Kod_Podch"));
+                  ratio::SubordinationLength(c, v);
                 },
   .PreLabel = {"  ¦       ¦Показатель поля \"Код        ¦= ¦5 цифр                        ¦",
                "  ¦       ¦подчиненности\"              ¦  ¦                              ¦"}},

@@ -21,9 +21,7 @@ TRatio SubordinationCode() {
           .Indicator = Lines({"Показатель поля \"Код", "подчиненности\""}),
           .Rel = "=",
           .Label = "5 цифр",
-          .Rule = [](const TRatioValues &V, TRatioCheck &C) {
-            SubordinationLength(C, V.Get("Kod_Podch"));
-          }};
+          .Rule = [](const TRatioValues &V, TRatioCheck &C) { SubordinationLength(C, V); }};
 }
 
 TRatio CipherAmong(const std::string &Label, std::vector<int> Codes) {

@@ -2,6 +2,7 @@
 // Builders of the older forms' ratio tables (the 2012 to 2014 checks): label cells, values read
 // by key, sums by the edition's number rules, the comparison row with its condition, the
 // section headings, the pseudographic label rows and the readers of the row lists.
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -74,12 +75,15 @@ inline void Length(TRatioCheck &C, const std::string &Shown, const std::string &
   C.Passed = !Empty && Counted.size() == Count;
 }
 
-// The subordination code's length by its digits as typed (fault mended: read as a number, a code
-// of the regions 01 to 09 lost its leading 0 and was refused as four digits).
-inline void SubordinationLength(TRatioCheck &C, const std::string &Typed) {
-  const std::string t = StrTrim(Typed);
-  Length(C, Typed, t.find_first_not_of("0123456789") == std::string::npos ? t : std::string(), 5,
-         t.empty());
+// The subordination code's length by its digits (fault mended: read as a number, a code of the
+// regions 01 to 09 lost its leading 0 and was refused as four digits); the value row shows the
+// field as typed, a blank the card gave it included.
+inline void SubordinationLength(TRatioCheck &C, const TRatioValues &V) {
+  const std::string stored = V.Get("Kod_Podch");
+  const std::string typed = V.Get(F4TypedKey("Kod_Podch"));
+  const std::string t = StrTrim(stored);
+  Length(C, typed.empty() ? stored : typed,
+         t.find_first_not_of("0123456789") == std::string::npos ? t : std::string(), 5, t.empty());
 }
 
 inline const std::string Section1 =

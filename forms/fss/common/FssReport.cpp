@@ -5,6 +5,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/ReportClose.h"
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Razdel61.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
@@ -1356,6 +1357,8 @@ void TFssReport::TitleNormalize(bool AtCheck, bool RunOnly) {
 
 void TFssReport::TitleKeyNormalize(const TTitleKey &Key) {
   QWidget *w = Control(Key.Control);
+  // Read trimmed (fault mended: read as it stands, a blank that the organisation's card or the
+  // register put before the number made it no number, and the cipher " 51" became "000").
   const std::string v = TextTrimmedOf(w);
   std::string now = v;
   switch (Key.Kind) {
@@ -1498,6 +1501,13 @@ std::map<std::string, std::string> TFssReport::PrintValues() const {
     return v;
   for (auto &[key, text] : TypedTexts())
     v[key] = std::move(text);
+  return v;
+}
+
+std::map<std::string, std::string> TFssReport::ValuesWithTyped() const {
+  std::map<std::string, std::string> v = ValuesByKey();
+  for (auto &[key, text] : TypedTexts())
+    v[F4TypedKey(key)] = std::move(text);
   return v;
 }
 

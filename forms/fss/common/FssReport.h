@@ -425,6 +425,8 @@ public:
   std::map<std::string, std::string> PrintValues() const;
   // The title fields' and cells' texts as the fields show them, blanks kept.
   std::map<std::string, std::string> TypedTexts() const;
+  // What the check and the file read: ValuesByKey and, under F4TypedKey, TypedTexts beside them.
+  std::map<std::string, std::string> ValuesWithTyped() const;
 
   kit::THost &Host;
   const TFssEdition &Edition;

@@ -101,7 +101,7 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
                       " и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
                       "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r");
   TFssCheck check(E.CheckLook);
-  std::map<std::string, std::string> values = R.ValuesByKey();
+  std::map<std::string, std::string> values = R.ValuesWithTyped();
   // The checks see how many rows each list holds.
   for (const auto &l : R.RowLists)
     values["Rows" + l->Columns.Name] = StrOfInt(l->Store.Count());
@@ -114,11 +114,8 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
 
 TXmlData FssXmlDataOf(const TFssReport &Report) {
   TXmlData d;
-  for (const auto &[key, value] : Report.ValuesByKey())
-    d.Values[key] = value;
-  // Beside them the texts as typed, for the forms that count a blank as a value.
-  for (const auto &[key, text] : Report.TypedTexts())
-    d.Values[F4TypedKey(key)] = text;
+  // Beside the values the texts as typed, for the forms that count a blank as a value.
+  d.Values = Report.ValuesWithTyped();
   for (const std::vector<std::string> &row : RowsOf(Report)) {
     TXmlData item;
     for (size_t i = 0; i < row.size(); ++i)

@@ -113,6 +113,17 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
+  // The errors window's text as "Пров&ерить" shows it, closed with Отменить.
+  std::string CheckButtonErrors() {
+    std::string errors;
+    User().In("Ошибки").Then([&errors](QDialog *w) {
+      errors = QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+      w->done(mrCancel);
+    });
+    Form->BitBtnCheck->click();
+    EXPECT_EQ(User().Pending(), 0u);
+    return errors;
+  }
 };
 
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
@@ -1494,6 +1505,17 @@ TEST_F(FssCalc14aWindow, CheckWithoutErrorsListsEveryCheckOrNothing) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The subordination code's value row shows the field as typed, a blank the card left after it
+// included; its digits alone are counted.
+TEST_F(FssCalc14aWindow, CheckShowsTheSubordinationCodeAsTyped) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2014");
+  r.TitleSet("Kod_Podch", "1234 ");
+  const std::string errors = CheckButtonErrors();
+  const std::string bar(1, '\xA6');
+  EXPECT_NE(errors.find(" 1234 " + bar + "= " + bar + "НЕ 5 ЦИФР"), std::string::npos) << errors;
+}
+
 // "Пров&ерить" numbers its ratios as the 2014 form prints them: the title page's flush left,
 // tables 1 to 3 and table 7 right-aligned, every other table from 3.1 on flush left (table 4.4's
 // year ratio too).
@@ -1512,13 +1534,7 @@ TEST_F(FssCalc14aWindow, CheckNumbersTheRatiosAsTheForm) {
                                                           {"T7s1c3", "1.00"},
                                                           {"T8s10c4", "1.00"}})
     r.CellPut(key, value);
-  std::string errors;
-  User().In("Ошибки").Then([&errors](QDialog *w) {
-    errors = QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
-    w->done(mrCancel);
-  });
-  r.BitBtnCheck->click();
-  EXPECT_EQ(User().Pending(), 0u);
+  const std::string errors = CheckButtonErrors();
   const std::string bar(1, '\xA6'), no = bar + "       " + bar;
   for (const std::string &line : {"1 " + no + "Показатель поля \"из них:    " + bar + "<=" + bar,
                                   " 1" + no + "Таблица 1 строка 1 графа 3  " + bar + "= " + bar,

@@ -1111,7 +1111,8 @@ TEST_F(FssCalc16aWindow, TitlePageRatiosAsTheSaveButtonChecksThem) {
                                                    {"ПЕР", "03"},
                                                    {"StrNum", "123456789"},
                                                    {"ОБСП", "77"},
-                                                   {"Kod_Podch", "0101"},
+                                                   // the card's blank shows as typed
+                                                   {"Kod_Podch", "0101 "},
                                                    {"Шифр1", "151"},
                                                    {"Шифр2", "2"},
                                                    {"ЧСЛ", "9"},
@@ -1121,7 +1122,7 @@ TEST_F(FssCalc16aWindow, TitlePageRatiosAsTheSaveButtonChecksThem) {
   EXPECT_EQ(r.Title("Шифр2"), "02");
   for (const std::string &row :
        {valueRow("123456789", "=", "НЕ 10 ЦИФР", false), valueRow("77", "=", "УКАЗАН", false),
-        valueRow("0101", "=", "НЕ 5 ЦИФР", false), valueRow("11", "<=", "9", false),
+        valueRow("0101 ", "=", "НЕ 5 ЦИФР", false), valueRow("11", "<=", "9", false),
         valueRow("", ":", "ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ", false)}) {
     const auto at = std::find(lines.begin(), lines.end(), row);
     ASSERT_NE(at, lines.end()) << row;
