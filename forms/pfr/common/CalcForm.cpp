@@ -1307,7 +1307,9 @@ void TCalcForm::FirmFieldsFill(bool Full) {
     n0 = get(&TDllOrgs08a::FindBossNameOfCard);
     n1 = get(&TDllOrgs08a::FindBossName1OfCard);
     n2 = get(&TDllOrgs08a::FindBossName2OfCard);
-    // A missing part leaves no blank behind.
+    // A missing part leaves no blank behind, and each part is trimmed before its capital: a
+    // part stored with blanks of its own would otherwise put two blanks into the signer's name
+    // and leave its first letter small (a plainly wrong result mended).
     std::string fio;
     for (const std::string *part : {&n0, &n1, &n2})
       fio = StrTrim(fio + " " + NameCase(*part));

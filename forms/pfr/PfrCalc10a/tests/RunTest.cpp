@@ -207,6 +207,21 @@ TEST_F(PfrCalc10aRunTest, ARegisterDateThatIsNoDateShowsToday) {
   EXPECT_EQ(v[dvDate], "20111315");
 }
 
+// A legal entity's head signs: each part of the card's name trimmed, lower-cased with a capital,
+// a missing part left out with its blank.
+TEST_F(PfrCalc10aRunTest, TheHeadSignsWithItsPartsTrimmedAndCapitalised) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardFieldsSet(firm, {{"ДФ", "  ИВАНОВ"}, {"ДИ", ""}, {"ДО", "ПЕТРОВИЧ  "}});
+  TreeFormLoad("PfrCalc10a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(TextOf(ChildNamed(d, "EditFIO1")), "Иванов Петрович");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The register's period goes into the list as it is passed: "6" is none of its items, so none
 // is chosen; a stored period wins over the register's.
 TEST_F(PfrCalc10aRunTest, TheRegistersPeriodAsPassedAndTheStoredOneWins) {
