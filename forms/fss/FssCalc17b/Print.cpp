@@ -57,7 +57,10 @@ const fss::TFss2017Pages &PrintPages() {
                                         .PostcodeRowEnd = 7086,
                                         // The section break on the line of the
                                         // 1-pt paragraph's size.
-                                        .LandscapeBreakJoined = true};
+                                        .LandscapeBreakJoined = true,
+                                        // Each page after a break opens with an empty 1-pt
+                                        // paragraph; every page still keeps to its sheet.
+                                        .ParAfterBreak = true};
   return pages;
 }
 

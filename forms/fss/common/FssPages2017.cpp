@@ -637,6 +637,7 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
       Page, {V(Values, "StrNum"), V(Values, "ОБСП"), V(Values, "Kod_Podch"), V(Values, "DocDate")});
   // The empty paragraphs of the 2017 forms are of 5 points.
   Page.ParSize = 10;
+  p.ParAfterBreak = E.ParAfterBreak;
   Page.HeadWrite(FssRtfHead);
   TitlePageWrite(p, E, Values);
   p.BreakWrite();

@@ -71,6 +71,8 @@ struct TFss2017Pages {
   // Whether table 1.1's landscape section begins with the 1-pt paragraph's size and the section
   // break on one line.
   bool LandscapeBreakJoined;
+  // Whether each page after a page break starts with an empty 1-pt paragraph.
+  bool ParAfterBreak;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

@@ -172,6 +172,10 @@ TEST(FssCalc17bSheets, SmallDocumentOneSheetAPage) {
   ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
     Fss4Write(Page, {{"StrNum", "0101234500"}, {"DocDate", "20171015"}}, {});
   }));
+  // Both breaks open the next page with an empty 1-pt paragraph, and each page keeps to its
+  // sheet all the same.
+  EXPECT_EQ(TextCount(FileBytes(rtf), "\\fs2 \r\n\\par \\page \\par}\r\n"), 2u);
+  EXPECT_EQ(TextCount(FileBytes(rtf), "\\page"), 2u);
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
 }
 
