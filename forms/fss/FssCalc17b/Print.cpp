@@ -58,6 +58,8 @@ const fss::TFss2017Pages &PrintPages() {
                                         // The section break on the line of the
                                         // 1-pt paragraph's size.
                                         .LandscapeBreakJoined = true,
+                                        // Its end with the 1-pt size on lines of its own.
+                                        .LandscapeEndSplit = true,
                                         // Each page after a break opens with an empty 1-pt
                                         // paragraph; every page still keeps to its sheet.
                                         .ParAfterBreak = true};

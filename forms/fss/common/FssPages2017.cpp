@@ -644,6 +644,7 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
   Table1Write(p, E, Values);
   if (!V(Values, "R2T61ok").empty()) {
     Page.LandscapeBreakJoined = E.LandscapeBreakJoined;
+    Page.LandscapeEndSplit = E.LandscapeEndSplit;
     Page.LandscapeBeginWrite();
     Table11Write(p, E, Rows11);
     Page.LandscapeEndWrite();

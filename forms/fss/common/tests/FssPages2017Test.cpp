@@ -48,6 +48,7 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .HeadcountGaps = true,
           .PostcodeRowEnd = 7086,
           .LandscapeBreakJoined = false,
+          .LandscapeEndSplit = false,
           .ParAfterBreak = true};
 }
 
