@@ -986,6 +986,18 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   EXPECT_EQ(FileBytes(Job + name), Golden(name));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
+
+  // "&Закрыть" while the file is built: the file is completed, and the box says its text as the
+  // form words it.
+  std::string text;
+  User().In("Внимание").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  QTimer::singleShot(0, &file, [&file] { file.BitBtnCancelClick(); });
+  file.FileBuild();
+  EXPECT_EQ(text, "Формирование сведений ОТМЕНЕНО!");
+  EXPECT_EQ(file.Lines.back(), "</F4REPORT>");
 }
 
 // The signer's name pasted with control characters: the edit drops them, so the file goes out
