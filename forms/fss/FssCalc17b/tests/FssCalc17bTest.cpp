@@ -15,6 +15,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -989,14 +990,7 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
 
   // "&Закрыть" while the file is built: the file is completed, and the box says its text as the
   // form words it.
-  std::string text;
-  User().In("Внимание").Then([&text](QDialog *b) {
-    text = BoxText(b);
-    b->done(mrCancel);
-  });
-  QTimer::singleShot(0, &file, [&file] { file.BitBtnCancelClick(); });
-  file.FileBuild();
-  EXPECT_EQ(text, "Формирование сведений ОТМЕНЕНО!");
+  EXPECT_EQ(fss::CancelledBuildBox(file), "Формирование сведений ОТМЕНЕНО!");
   EXPECT_EQ(file.Lines.back(), "</F4REPORT>");
 }
 
