@@ -303,11 +303,22 @@ void TRtfPage::LandscapeBeginWrite(const TRtfPageSize &Page) {
 void TRtfPage::LandscapeEndWrite() {
   Put(ParBegin(RtfAlignLeft, false));
   // A section without a page of its own takes the head's page again.
-  Put("\\fs2 \\sect }\\sectd \\linex0\\headery" + StrOfInt(FHeaderY) + "\\footery" +
-      StrOfInt(FFooterY) + "\\colsx708");
+  const std::string section = "\\sect }\\sectd \\linex0\\headery" + StrOfInt(FHeaderY) +
+                              "\\footery" + StrOfInt(FFooterY) + "\\colsx708";
+  if (LandscapeEndSplit) {
+    Put("\\fs2 ");
+    Put(section);
+  } else {
+    Put("\\fs2 " + section);
+  }
   Put("\\endnhere\\sectlinegrid360\\sectdefaultcl\\sectrsid991324\\sftnbj ");
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs2 \\par }");
+  if (LandscapeEndSplit) {
+    Put("\\fs2 ");
+    Put("\\par }");
+  } else {
+    Put("\\fs2 \\par }");
+  }
 }
 
 void TRtfPage::SpacerRowWrite(int Split, int Right) {

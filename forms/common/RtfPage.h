@@ -302,6 +302,9 @@ public:
   // Whether LandscapeBeginWrite ends its 1-pt paragraph's size and the section break on one line
   // ("\fs2 \par \sect }"), or each on its own.
   bool LandscapeBreakJoined = false;
+  // Whether LandscapeEndWrite puts the 1-pt size of its two paragraphs on a line of its own,
+  // before the section break and before the paragraph's end, or on the line of what follows.
+  bool LandscapeEndSplit = false;
   // An empty row whose two cells show only the line between them at Split.
   void SpacerRowWrite(int Split = 5103, int Right = 9639);
 

@@ -259,7 +259,11 @@ const fss::TFss2017Pages &PrintPages() {
                                         .HeadcountGaps = false,
                                         // The postcode row's empty cells run to the margin.
                                         .PostcodeRowEnd = 9639,
-                                        .LandscapeBreakJoined = false};
+                                        .LandscapeBreakJoined = false,
+                                        .LandscapeEndSplit = false,
+                                        // Each page after a break opens with an empty 1-pt
+                                        // paragraph; every page still keeps to its sheet.
+                                        .ParAfterBreak = true};
   return pages;
 }
 

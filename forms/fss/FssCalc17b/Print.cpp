@@ -57,7 +57,12 @@ const fss::TFss2017Pages &PrintPages() {
                                         .PostcodeRowEnd = 7086,
                                         // The section break on the line of the
                                         // 1-pt paragraph's size.
-                                        .LandscapeBreakJoined = true};
+                                        .LandscapeBreakJoined = true,
+                                        // Its end with the 1-pt size on lines of its own.
+                                        .LandscapeEndSplit = true,
+                                        // Each page after a break opens with an empty 1-pt
+                                        // paragraph; every page still keeps to its sheet.
+                                        .ParAfterBreak = true};
   return pages;
 }
 

@@ -78,9 +78,9 @@ const fss::TRowCalcTable &RowCalcs() {
 std::string RowCalcCaption(const std::string &Button) { return fss::f2017::RowCalcCaption(Button); }
 
 const TKindTable &KindChanges() {
-  static const TKindTable table = fss::FssChangeTable(
+  static const TKindTable table = fss::FssBoxesUnframed(fss::FssChangeTable(
       {{"FssCalc17a", {"FssCalc17b", "FssCalc16b"}}, {"FssCalc17b", {"FssCalc17a"}}},
-      fss::FssKindPairs(), fss::FssNothingConverted);
+      fss::FssKindPairs(), fss::FssNothingConverted));
   return table;
 }
 
@@ -92,7 +92,8 @@ const TNextPeriodEdition &NextPeriod() {
                 {"09", 0, 0, "12", 0},
                 {"12", 0, 2018, "03", 1}},
       .Carry = fss::f2017::Carries(Form),
-      .Wording = TPeriodWording::Items,
+      // The form's boxes say their texts without an empty line above and below.
+      .Wording = TPeriodWording::ItemsUnframed,
       .NoPeriodText = "Не указан текущий отчетный период!",
       .MessageCaption = "Сообщение",
       .MessageButton = "Вернуться",
@@ -103,7 +104,12 @@ const TNextPeriodEdition &NextPeriod() {
 
 const fss::TF4Edition &F4Edition() {
   // The file window's gauge counts five steps; the window repaints after each label and step.
-  static const fss::TF4Edition e = fss::f2017::F4Edition("0.93", Form, 5, true);
+  static const fss::TF4Edition e = [] {
+    fss::TF4Edition own = fss::f2017::F4Edition("0.93", Form, 5, true);
+    // The box of a build given up says its text without an empty line above and below.
+    own.CancelUnframed = true;
+    return own;
+  }();
   return e;
 }
 

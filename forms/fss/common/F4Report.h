@@ -87,12 +87,15 @@ std::string F4FileName(const std::string &RegNum, const std::string &Year,
 struct TF4Edition {
   std::string Version;                             // of the F4FORM instruction: "0.93"
   TXmlTable Table;                                 // from F4Root on
-  int Steps; // the gauge's maximum
+  int Steps;                                       // the gauge's maximum
   const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
   // Own: every attribute, "<" + name and the tag's end on a line of their own (the 0.4 file).
   TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;
   // Whether the window repaints once the gauge has taken its first step (after the head lines).
   bool FirstStepShown;
+  // Whether the box of a build given up says its text without an empty line above and below
+  // (the 2017.07 form's words).
+  bool CancelUnframed = false;
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

@@ -943,6 +943,9 @@ const TFss2017Pages &Section2Pages() {
       .HeadcountGaps = false,
       .PostcodeRowEnd = 7086,
       .LandscapeBreakJoined = false,
+      .LandscapeEndSplit = false,
+      // No empty line after a break: a blank sheet behind a full page otherwise.
+      .ParAfterBreak = false,
   };
   return pages;
 }

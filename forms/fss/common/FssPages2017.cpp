@@ -637,12 +637,14 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
       Page, {V(Values, "StrNum"), V(Values, "ОБСП"), V(Values, "Kod_Podch"), V(Values, "DocDate")});
   // The empty paragraphs of the 2017 forms are of 5 points.
   Page.ParSize = 10;
+  p.ParAfterBreak = E.ParAfterBreak;
   Page.HeadWrite(FssRtfHead);
   TitlePageWrite(p, E, Values);
   p.BreakWrite();
   Table1Write(p, E, Values);
   if (!V(Values, "R2T61ok").empty()) {
     Page.LandscapeBreakJoined = E.LandscapeBreakJoined;
+    Page.LandscapeEndSplit = E.LandscapeEndSplit;
     Page.LandscapeBeginWrite();
     Table11Write(p, E, Rows11);
     Page.LandscapeEndWrite();

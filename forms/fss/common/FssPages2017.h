@@ -71,6 +71,11 @@ struct TFss2017Pages {
   // Whether table 1.1's landscape section begins with the 1-pt paragraph's size and the section
   // break on one line.
   bool LandscapeBreakJoined;
+  // Whether the landscape section ends with the 1-pt size on a line of its own, before the
+  // section break and before the empty paragraph's end (RtfPage's LandscapeEndSplit).
+  bool LandscapeEndSplit;
+  // Whether each page after a page break starts with an empty 1-pt paragraph.
+  bool ParAfterBreak;
 };
 
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;

@@ -98,9 +98,9 @@ void TFssPrint::BreakWrite() {
   RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
   Page.Put(par);
   Page.Put("\\fs2 ");
-  // No empty line after the break: behind a page that fills its sheet (the 2015 and 2016
-  // table 1 pages) the viewer would turn it into a blank sheet.
-  Page.Put("\\par \\page }");
+  // The 2015 and 2016 pages take no empty line after the break: behind their table 1 pages,
+  // which fill their sheets, the viewer would turn it into a blank sheet.
+  Page.Put(ParAfterBreak ? "\\par \\page \\par}" : "\\par \\page }");
 }
 
 void TFssPrint::CaptionWrite(const std::string &Number, const std::string &Title, bool Units) {

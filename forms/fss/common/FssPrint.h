@@ -68,6 +68,8 @@ public:
   // that moves the break onto the next table leaves no empty paragraph of the default size
   // behind on a full sheet, which would bring a blank sheet of its own.
   void BreakWrite();
+  // Whether the next page starts with an empty 1-pt paragraph after the break.
+  bool ParAfterBreak = false;
   // A table caption: its number right-aligned in 8 pt, its title centred in bold 10 pt.
   void CaptionWrite(const std::string &Number, const std::string &Title, bool Units = true);
   void RowsWrite(const std::vector<TPrintRow> &Rows);

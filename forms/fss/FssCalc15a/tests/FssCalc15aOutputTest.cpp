@@ -1086,13 +1086,7 @@ TEST_F(FssCalc15aOutput, XmlFileSavedUnderItsPrescribedNameOnly) {
 // shown.
 TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
   fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "f.xml", Job);
-  std::string text;
-  User().In("Внимание").Then([&text](QDialog *b) {
-    text = BoxText(b);
-    b->done(mrCancel);
-  });
-  QTimer::singleShot(0, &file, [&file] { file.BitBtnCancelClick(); });
-  file.FileBuild();
+  const std::string text = fss::CancelledBuildBox(file);
   std::vector<std::string> lines;
   file.LinesGet(lines);
   ASSERT_FALSE(lines.empty());

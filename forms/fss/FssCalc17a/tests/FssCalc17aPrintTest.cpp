@@ -120,6 +120,8 @@ TEST(FssCalc17aPrint, SmallDocumentOneSheetAPage) {
   ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
     fss::Fss2017Write(Page, PrintPages(), {{"StrNum", "1234567890"}, {"DocDate", "20170714"}}, {});
   }));
+  // Both breaks open the next page with an empty 1-pt paragraph; each page keeps to its sheet.
+  EXPECT_EQ(TextCount(FileBytes(rtf), "\\fs2 \r\n\\par \\page \\par}\r\n"), 2u);
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
 }
 

@@ -172,6 +172,10 @@ TEST(FssCalc17bSheets, SmallDocumentOneSheetAPage) {
   ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
     Fss4Write(Page, {{"StrNum", "0101234500"}, {"DocDate", "20171015"}}, {});
   }));
+  // Both breaks open the next page with an empty 1-pt paragraph, and each page keeps to its
+  // sheet all the same.
+  EXPECT_EQ(TextCount(FileBytes(rtf), "\\fs2 \r\n\\par \\page \\par}\r\n"), 2u);
+  EXPECT_EQ(TextCount(FileBytes(rtf), "\\page"), 2u);
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
 }
 
@@ -230,6 +234,15 @@ TEST_F(FssCalc17bPrint, TableOneOneHeadSpansItsColumns) {
   EXPECT_EQ(LinesOf(t, "в т.ч. инвалиды"), 4u);
   // Its landscape section begins after a 1-pt paragraph whose size and break share a line.
   EXPECT_NE(FileBytes(Rtf).find("{\r\n\\fs2 \\par \\sect }\\sectd \\lndscpsxn"), std::string::npos);
+  // It ends with the 1-pt size on its own line before the section break, and so the empty
+  // paragraph after it.
+  EXPECT_NE(
+      FileBytes(Rtf).find("{\r\n\\fs2 \r\n\\sect }\\sectd \\linex0\\headery709\\footery709"
+                          "\\colsx708\r\n\\endnhere\\sectlinegrid360\\sectdefaultcl"
+                          "\\sectrsid991324\\sftnbj \r\n\\pard \\plain \\ql \\li0\\ri0"
+                          "\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0{\r\n"
+                          "\\fs2 \r\n\\par }\r\n"),
+      std::string::npos);
 }
 
 TEST_F(FssCalc17bPrint, TableTwoSubLinesBesideTheirMergedRows) {

@@ -15,6 +15,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/output/HeadVar.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -944,8 +945,16 @@ TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
 
   r.TitleSet("ГОД", "2018");
-  User().In("Внимание!").Answer(mrOK);
+  // Each box says its lines without an empty line above and below them.
+  std::string text;
+  const auto said = [&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrOK);
+  };
+  User().In("Внимание!").Then(said);
   NextPeriodRun(r, true); // the turn of the year is asked even so
+  EXPECT_EQ(text, "Установленный период: \"12 - 2018\"\rСледующий возможный: \"03 - 2019\"\r"
+                  "Установить следущий период?");
   EXPECT_EQ(r.PeriodCode(), "03");
   EXPECT_EQ(r.Title("ГОД"), "2019");
   EXPECT_EQ(r.Cell("T6s1kB"), "0.00");
@@ -955,8 +964,9 @@ TEST_F(FssCalc17bWindowTest, NextPeriodCarriesWithinAndAcrossTheYear) {
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "");
 
   r.TitleSet("ПЕР", "12");
-  User().In("Сообщение").Answer(mrOK); // "Нет следующего отчетного периода!"
+  User().In("Сообщение").Then(said);
   NextPeriodRun(r, false);
+  EXPECT_EQ(text, "Нет следующего отчетного периода!");
   EXPECT_EQ(r.PeriodCode(), "12");
   EXPECT_EQ(r.Title("ГОД"), "2019");
 }
@@ -1010,6 +1020,11 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   EXPECT_EQ(FileBytes(Job + name), Golden(name));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
+
+  // "&Закрыть" while the file is built: the file is completed, and the box says its text as the
+  // form words it.
+  EXPECT_EQ(fss::CancelledBuildBox(file), "Формирование сведений ОТМЕНЕНО!");
+  EXPECT_EQ(file.Lines.back(), "</F4REPORT>");
 }
 
 // The signer's name pasted with control characters: the edit drops them, so the file goes out
@@ -1205,8 +1220,8 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  EXPECT_EQ(notice, "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
-                    "Проверьте правильность заполнения документа!\r");
+  EXPECT_EQ(notice, "Данные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!");
 
   MainWrite(Job + "Main.LXB", {{"Budv", "1"},
                                {"T7s1_1c3", "1.00"},
@@ -1231,9 +1246,9 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может недоставать\r"
+  EXPECT_EQ(notice, "Данные преобразованы успешно,\rно некоторых сведений может недоставать\r"
                     "или они могут быть некорректными\r(см. \"Таблица 2\", поля \"На "
-                    "начало...\").\r\rПроверьте правильность заполнения документа!\r");
+                    "начало...\").\r\rПроверьте правильность заполнения документа!");
   const auto card = MainCard();
   for (const char *gone : {"Budv", "T7s1_1c3", "T7s1_1B", "T7s14_1c3", "T7s14_1B"})
     EXPECT_EQ(card.count(gone), 0u) << gone;

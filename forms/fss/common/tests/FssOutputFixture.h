@@ -59,6 +59,18 @@ inline void CloseWhileTheFileIsBuilt(std::string &Last, std::string &Text, bool 
       });
 }
 
+// The text of the box of File's build given up by "&Закрыть" while it runs; File is built whole.
+inline std::string CancelledBuildBox(TSpisXml &File) {
+  std::string text;
+  TScriptedUser::Get().In("Внимание").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  QTimer::singleShot(0, &File, [&File] { File.BitBtnCancelClick(); });
+  File.FileBuild();
+  return text;
+}
+
 class TFssOutputFixture : public TFssWindowFixture {
 protected:
   using TPairs = std::vector<std::pair<const char *, const char *>>;

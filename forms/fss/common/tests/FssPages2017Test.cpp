@@ -47,7 +47,9 @@ TFss2017Pages PagesOf(bool Budget, bool Rows11, std::vector<THeading> Headings) 
           .SignSheetsAlign = RtfAlignLeft,
           .HeadcountGaps = true,
           .PostcodeRowEnd = 7086,
-          .LandscapeBreakJoined = false};
+          .LandscapeBreakJoined = false,
+          .LandscapeEndSplit = false,
+          .ParAfterBreak = true};
 }
 
 const TFss2017Pages &Family2017() {
