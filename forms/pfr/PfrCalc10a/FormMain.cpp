@@ -138,9 +138,11 @@ pfr::TCalcEdition EditionMake() {
                        .Numbers = NumRulesDigits,
                        // A zero is what its own decimals write as zero.
                        .ZeroRounded = true,
-                       // At least 600 x 480 when not maximised.
+                       // At least 600 x 480 when not maximised, 760 x 600 restored.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480,
+                       .DesignedWidth = 760,
+                       .DesignedHeight = 600,
                        .FileCaption = "Ф&айл"});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();

@@ -137,6 +137,8 @@ pfr::TCalcEdition EditionMake() {
                        // No smallest size: the window is shown maximised.
                        .MinimumWidth = 0,
                        .MinimumHeight = 0,
+                       .DesignedWidth = 0,
+                       .DesignedHeight = 0,
                        .FileCaption = "Ф&айл"});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},

@@ -145,6 +145,8 @@ pfr::TCalcEdition EditionMake() {
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480,
+                       .DesignedWidth = 0,
+                       .DesignedHeight = 0,
                        .FileCaption = "Фа&йл"});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(

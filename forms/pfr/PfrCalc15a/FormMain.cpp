@@ -144,6 +144,8 @@ pfr::TCalcEdition EditionMake() {
                        // No smallest size: the window is shown maximised.
                        .MinimumWidth = 0,
                        .MinimumHeight = 0,
+                       .DesignedWidth = 0,
+                       .DesignedHeight = 0,
                        .FileCaption = "Фа&йл"});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(e.Pages.end(),

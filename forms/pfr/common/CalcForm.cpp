@@ -107,6 +107,8 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   setWindowTitle(Q("РСВ-1"));
   if (Edition.MinimumWidth > 0)
     setMinimumSize(Edition.MinimumWidth, Edition.MinimumHeight);
+  if (Edition.DesignedWidth > 0)
+    resize(Edition.DesignedWidth, Edition.DesignedHeight);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

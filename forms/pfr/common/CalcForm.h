@@ -279,6 +279,8 @@ struct TCalcSwitches {
   bool ZeroRounded;
   // The window's smallest size when it is not maximised; 0: as its layout needs.
   int MinimumWidth, MinimumHeight;
+  // The size the window takes back when the user restores it from maximised; 0: its own.
+  int DesignedWidth, DesignedHeight;
   // The file button's caption, its marked letter as the edition's form has it.
   const char *FileCaption;
 };

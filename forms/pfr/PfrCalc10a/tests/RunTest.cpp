@@ -17,10 +17,13 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <map>
@@ -205,6 +208,25 @@ TEST_F(PfrCalc10aRunTest, ARegisterDateThatIsNoDateShowsToday) {
   EXPECT_FALSE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(v[dvDate], "20111315");
+}
+
+// The window opens maximised over the screen; restored by the user, it takes its designed
+// 760 by 600.
+TEST_F(PfrCalc10aRunTest, TheWindowRestoredTakesItsDesignedSize) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_TRUE(d->isMaximized());
+    EXPECT_EQ(d->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    d->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(d->size(), QSize(760, 600));
+    EXPECT_EQ(d->minimumSize(), QSize(600, 480));
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // A legal entity's head signs: each part of the card's name trimmed, lower-cased with a capital,
