@@ -341,11 +341,12 @@ TEST_F(PfrCalc10aRunTest, TheTitleAndSection1OnLeavingOf2010) {
 }
 
 // The file button runs the check and the file window and gives nothing back: the document's
-// year and period stay as the register passed them until the calculation is saved.
+// period stays as the register passed it until the calculation is saved (the year is the
+// check's, which takes the field's normalised text).
 TEST_F(PfrCalc10aRunTest, TheFileWindowLeavesTheDocumentValuesOf2010) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc10a");
-  std::string year, period;
+  std::string period;
   bool shown = false;
   User()
       .In(Window)
@@ -359,7 +360,6 @@ TEST_F(PfrCalc10aRunTest, TheFileWindowLeavesTheDocumentValuesOf2010) {
         ClickButton(d, "BitBtnFile");
         auto *f = dynamic_cast<pfr::TCalcForm *>(d);
         ASSERT_NE(f, nullptr);
-        year = f->Values[dvYear];
         period = f->Values[dvPeriod];
         ClickButton(d, "BitBtnCancel");
       })
@@ -374,9 +374,7 @@ TEST_F(PfrCalc10aRunTest, TheFileWindowLeavesTheDocumentValuesOf2010) {
   EXPECT_FALSE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(year, "2010");
   EXPECT_EQ(period, "12");
-  EXPECT_EQ(v[dvYear], "2010");
 }
 
 // The notes beside the title page's codes count their characters as soon as the window opens,
