@@ -706,8 +706,16 @@ void TCalcXml::BodyBuild() {
   LabelProgress->setText(QString());
 }
 
+void CalcReportKeep(TCalcForm &Main) {
+  Main.Report.ReportYearSet(TextOf(Main.EditYear));
+  Main.Report.ReportPeriodSet(Main.PeriodCode());
+  Main.Values[dvYear] = Main.Report.ReportYear;
+  Main.Values[dvPeriod] = Main.Report.ReportPeriod;
+}
+
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition) {
   CalcFileClick(Main, [&Main, &Edition](const std::string &Folder) {
+    CalcReportKeep(Main);
     return std::make_unique<TCalcXml>(Main, Edition, Folder);
   });
 }
@@ -716,10 +724,6 @@ void CalcFileClick(TCalcForm &Main,
                    const std::function<std::unique_ptr<TFormPfrXml>(const std::string &)> &Make) {
   if (!Main.CheckAll())
     return;
-  Main.Report.ReportYearSet(TextOf(Main.EditYear));
-  Main.Report.ReportPeriodSet(Main.PeriodCode());
-  Main.Values[dvYear] = Main.Report.ReportYear;
-  Main.Values[dvPeriod] = Main.Report.ReportPeriod;
   LogWrite(0, "Формирование файла...");
   Make(Main.Host.Globals().PathJob)->ModalShow();
   LogWrite(0, "Формирование файла завершено");

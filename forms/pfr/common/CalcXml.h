@@ -152,9 +152,12 @@ private:
   const TCalcXmlEdition &Edition;
 };
 
+// The report's year and period kept for the family's writers, and as the document values.
+void CalcReportKeep(TCalcForm &Main);
 // The file command: the full check, the year and period kept for the writers, the window.
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition);
-// The same with an edition's own writer window, made for the document folder.
+// The file command with an edition's own writer window, made for the document folder: the full
+// check, then the window between its two log lines; the window reads the form, nothing is kept.
 void CalcFileClick(TCalcForm &Main,
                    const std::function<std::unique_ptr<TFormPfrXml>(const std::string &)> &Make);
 

@@ -377,6 +377,43 @@ TEST_F(PfrCalc10aRunTest, TheTitleAndSection1OnLeavingOf2010) {
     EXPECT_EQ(Items(key), std::vector<std::string>{value}) << key;
 }
 
+// The file button runs the check and the file window and gives nothing back: the document's
+// period stays as the register passed it until the calculation is saved (the year is the
+// check's, which takes the field's normalised text).
+TEST_F(PfrCalc10aRunTest, TheFileWindowLeavesTheDocumentValuesOf2010) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc10a");
+  std::string period;
+  bool shown = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *d) {
+        Requisites(d);
+        TypeInto(d, "EditOKOPF", "65");
+        TypeInto(d, "EditOKFS", "16");
+        ClickButton(d, "CheckBox2");
+        TypeInto(d, "EditYear", "2011");
+        qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->setCurrentIndex(2);
+        ClickButton(d, "BitBtnFile");
+        auto *f = dynamic_cast<pfr::TCalcForm *>(d);
+        ASSERT_NE(f, nullptr);
+        period = f->Values[dvPeriod];
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("SpisXml")
+      .Then([&shown](QDialog *x) {
+        shown = true;
+        ClickButton(x, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(2);
+  TDocValues v = {"РСВ-1", firm, "2010", "12", "0", "20110115", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(period, "12");
+}
+
 // The notes beside the title page's codes count their characters as soon as the window opens,
 // an empty code's "0" included; the telephone's and OKVED's too.
 TEST_F(PfrCalc10aRunTest, TheCodeNotesOf2010CountedWhenTheWindowOpens) {
