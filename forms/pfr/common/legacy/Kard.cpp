@@ -154,47 +154,10 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
               "Наименование, которое требуется найти");
 }
 
-TFormKard::~TFormKard() { ListsKeep(false); }
+TFormKard::~TFormKard() = default;
 
 TLegacyView &TFormKard::RegisterView() { return *View; }
 
-void TFormKard::ListsKeep(bool On) {
-  while (!On && !FLists.empty())
-    ListForget(FLists.back().get());
-  FListsKept = On;
-}
-
-void TFormKard::ListForget(TPackListWindow *List) {
-  const auto kept = std::find_if(FLists.begin(), FLists.end(),
-                                 [List](const auto &Kept) { return Kept.get() == List; });
-  if (kept == FLists.end())
-    return;
-  const bool nova = List->View->Nova;
-  FLists.erase(kept);
-  PackUseRetreat(nova);
-}
-
-TPackListWindow &TFormKard::ListFor(bool Nova, TPackUse &Use,
-                                    std::unique_ptr<TPackListWindow> &Owned) {
-  for (std::unique_ptr<TPackListWindow> &list : FLists)
-    if (list->View->Nova == Nova && list->FitsPack()) {
-      list->PackReset();
-      return *list;
-    }
-  std::unique_ptr<TPackListWindow> list;
-  if (Nova)
-    list = std::make_unique<TFormNova>(Edition, Use);
-  else
-    list = std::make_unique<TFormSpis>(Edition, Use);
-  if (!FListsKept) {
-    Owned = std::move(list);
-    return *Owned;
-  }
-  // The kept list's use must outlive the pack that set it up.
-  PackUseAlarm(Nova);
-  FLists.push_back(std::move(list));
-  return *FLists.back();
-}
 TKardUse &TFormKard::RegisterUse() { return *View->Use; }
 void TFormKard::PackNumbersScan() { View->PackNumberMaxSet(); }
 void TFormKard::SpecModeSet(bool On) { View->SpecMode = On; }
@@ -229,8 +192,12 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     PackContextSet(*use, Edition, row, *View->Use, code);
     std::string info;
     View->Use->CardValueDefGet(0, code, "СВД", "исходные", info);
-    std::unique_ptr<TPackListWindow> owned;
-    TPackListWindow *list = &ListFor(nova, *use, owned);
+    // Each pack gets a person list of its own, freed once its totals are read.
+    std::unique_ptr<TPackListWindow> list;
+    if (nova)
+      list = std::make_unique<TFormNova>(Edition, *use);
+    else
+      list = std::make_unique<TFormSpis>(Edition, *use);
     list->IsDebtPack = !StrTrim(View->CellOf(cols.ColDebt, Row)).empty();
     list->IsIndividualForm = form == (nova ? "СЗВ-6-4" : "СЗВ-6-1");
     list->CategoryCode = row.Category;
@@ -247,13 +214,10 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     // A pack still in the register whose totals could not be written is named in the log
     // (house decision 7).
     if (!PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
-                         [list](int Col) { return list->Total(Col); }) &&
+                         [&list](int Col) { return list->Total(Col); }) &&
         list->Loaded && !code.empty() && View->Use->CardExists(0, code))
       LogWrite(0, " Итоги пачки \"" + row.PackNumber + "\" НЕ записаны");
     prepared = list->NextPeriodDone;
-    // A list the user worked in (its question cancelled) is not handed on to the next pack.
-    if (!list->CloseRequested)
-      ListForget(list);
   }
   PackUseRetreat(nova);
   View->Use->StampSeen.Clear();
@@ -276,7 +240,6 @@ bool TFormKard::NextPeriodClick() {
     Debts.Clear();
     // Every pack's list loads and frees the same outside modules: their files open once.
     TOsModulesKept modules;
-    ListsKeep(true);
     std::vector<std::string> left;
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : View->CodesShown()) {
@@ -289,7 +252,6 @@ bool TFormKard::NextPeriodClick() {
       if (!(prepares && PackWork(row, false, false, true)))
         left.push_back(number);
     }
-    ListsKeep(false);
     all = left.empty();
     if (all) {
       MsgOK("Сообщение",

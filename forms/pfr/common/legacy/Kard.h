@@ -85,18 +85,6 @@ protected:
   bool Source(TPackSource &Source);
   // The end of a pack command inside its frame: the list read again where the table says so.
   void CommandEnd();
-  // Building a person list costs more than reading its pack: a run over the packs keeps one
-  // list for each form and column set, each holding its pack use until freed.
-  void ListsKeep(bool On) override;
-
-private:
-  bool FListsKept = false;
-  std::vector<std::unique_ptr<TPackListWindow>> FLists;
-  // The person list for the pack set up in Use: a kept one that fits it, else a new one (kept
-  // when lists are kept, else owned by Owned).
-  TPackListWindow &ListFor(bool Nova, TPackUse &Use, std::unique_ptr<TPackListWindow> &Owned);
-  // A kept list freed before the run ends; nothing for one not kept.
-  void ListForget(TPackListWindow *List);
 };
 
 // A pack command's button: on the edit panel at Top, or on the result panel (Top 0).

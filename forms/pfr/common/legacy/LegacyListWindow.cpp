@@ -368,11 +368,9 @@ bool TLegacyRegisterWindow::ListReload() {
 void TLegacyRegisterWindow::PacksRefresh() {
   CommandRun([this] {
     TLegacyView &view = RegisterView();
-    ListsKeep(true);
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : view.CodesShown())
       PackOpenSilent(view.ItemCode.EntryFind(0, code));
-    ListsKeep(false);
   });
 }
 

@@ -173,9 +173,6 @@ protected:
   virtual void SpecModeSet(bool On) = 0;
   // The person list of the row's pack, closing by itself once shown.
   virtual void PackOpenSilent(int Row) = 0;
-  // While on, the person lists a run over many packs opens stay built from one pack to the
-  // next; off frees them.
-  virtual void ListsKeep(bool /*On*/) {}
 
 private:
   // The pack lists opened from the register load and free the same outside modules, a refresh

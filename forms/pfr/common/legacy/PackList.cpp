@@ -341,7 +341,7 @@ void TPackPersonsWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
 }
 
 TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
-    : TPackPersonsWindow(Edition, Use), FCorrectiveColumns(Corrective(Use)) {
+    : TPackPersonsWindow(Edition, Use) {
   BitBtnAdv =
       LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "Работать с выбранной пачкой");
   if (Nova) {
@@ -801,15 +801,6 @@ void TPackListWindow::DebtsAccumulate(TDebtLists &Lists) {
     View->CellGet(10, row, "", funded);
     Lists.Add(number, insurance, funded);
   }
-}
-
-bool TPackListWindow::FitsPack() const { return Corrective(Use) == FCorrectiveColumns; }
-
-void TPackListWindow::PackReset() {
-  Loaded = NextPeriodDone = CloseRequested = false;
-  Kind = -1;
-  Code.clear();
-  LabelProgress->clear();
 }
 
 void TPackListWindow::showEvent(QShowEvent *event) {

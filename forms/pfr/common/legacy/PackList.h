@@ -150,11 +150,6 @@ class TPackListWindow : public TPackPersonsWindow {
 public:
   TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova);
 
-  // Whether the list's columns suit the pack Use is set up for now; a list that does is ready
-  // for that pack again after PackReset, as if built for it.
-  bool FitsPack() const;
-  void PackReset();
-
   TPackListView *View;
   bool DebtQuestion = false, SilentRun = false;
   bool IsIndividualForm = false, IsDebtPack = false;
@@ -218,8 +213,6 @@ private:
   void PrintRun(const char *Ending, bool Wait, const std::function<void(TRtfPage &)> &Write);
   // The debt question and the silent run, once the window is shown.
   void ShownQuestion();
-  // Whether the columns were made for a corrective or cancelling pack.
-  bool FCorrectiveColumns;
 };
 
 // The text of the 200-card limit.

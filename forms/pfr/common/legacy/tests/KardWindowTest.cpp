@@ -13,6 +13,7 @@
 #include "testkit/Office.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -294,11 +295,21 @@ TEST_F(KardWindowTest, TheRefreshRecountsEveryPackSilently) {
     shown = TextOf(static_cast<TFormKard *>(d)->EditYear);
     ClickButton(d, "BitBtnCancel");
   });
+  // Each pack's list is built for it and freed once its totals are read: no list of an earlier
+  // pack is alive when the next one shows.
   std::vector<std::string> titles;
-  const auto seen = [&titles](QDialog *d) { titles.push_back(QtToCp(d->objectName())); };
+  std::vector<int> alive;
+  const auto seen = [&](QDialog *d) {
+    titles.push_back(QtToCp(d->objectName()));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    alive.push_back(int(std::count_if(windows.begin(), windows.end(), [](QWidget *w) {
+      return qobject_cast<TPackListWindow *>(w) != nullptr;
+    })));
+  };
   User().Then(seen).Then(seen).Then(seen).Then(seen);
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   EXPECT_EQ(titles, (std::vector<std::string>{"FormSpis", "FormNova", "FormSpis", "FormSpis"}));
+  EXPECT_EQ(alive, (std::vector<int>{1, 1, 1, 1}));
   EXPECT_EQ(Value(a, "КОЛ"), "2");
   EXPECT_EQ(Value(a, "СНЧ"), "300.00");
   EXPECT_EQ(Value(b, "КОЛ"), "1");
