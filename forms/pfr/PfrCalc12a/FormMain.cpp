@@ -224,8 +224,8 @@ pfr::TCalcEdition EditionMake() {
                        // At least 600 x 480 when not maximised.
                        .MinimumWidth = 600,
                        .MinimumHeight = 480,
-                       .DesignedWidth = 0,
-                       .DesignedHeight = 0,
+                       .DesignedWidth = 800,
+                       .DesignedHeight = 600,
                        .FileCaption = "Ф&айл"});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},

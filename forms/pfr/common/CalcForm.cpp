@@ -178,15 +178,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
     connect(B, &QPushButton::clicked, this, [this, B, Hook] {
       if (!HookSet(Hook))
         return;
-      // The print disables its button itself, once its check has passed.
-      if (Hook != THook::Print)
-        B->setEnabled(false);
-      // A check that stops leaves the focus on the field it names.
-      QWidget *parked = focusWidget();
+      // The print greys its button itself, once its check has passed; the file and the next
+      // period leave theirs as they stand.
       HookRun(Hook);
-      B->setEnabled(true);
-      if (focusWidget() == parked)
-        B->setFocus();
     });
   };
   hook(BitBtnPrint, THook::Print);

@@ -17,13 +17,10 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 #include <map>
@@ -216,12 +213,7 @@ TEST_F(PfrCalc10aRunTest, TheWindowRestoredTakesItsDesignedSize) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc10a");
   User().In(Window).Then([](QDialog *d) {
-    EXPECT_TRUE(d->isMaximized());
-    EXPECT_EQ(d->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
-    d->setWindowState(Qt::WindowNoState);
-    QApplication::processEvents();
-    EXPECT_EQ(d->size(), QSize(760, 600));
-    EXPECT_EQ(d->minimumSize(), QSize(600, 480));
+    pfr::test::ExpectRestoredAt(d, QSize(760, 600), QSize(600, 480));
     ClickButton(d, "BitBtnCancel");
   });
   TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};

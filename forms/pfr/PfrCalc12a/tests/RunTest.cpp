@@ -178,6 +178,19 @@ TEST_F(PfrCalc12aRunTest, TheRegistersPeriodAsPassed) {
   }
 }
 
+// Designed at 800 by 600, at least 600 by 480, shown maximised.
+TEST_F(PfrCalc12aRunTest, TheWindowRestoredTakesItsDesignedSize) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  User().In(Window).Then([](QDialog *d) {
+    pfr::test::ExpectRestoredAt(d, QSize(800, 600), QSize(600, 480));
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "06", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The 2012 year field: the year the run puts in after the load and its own padding mark
 // nothing, so Отменить closes at once; a year typed by the user marks the window, and Отменить
 // asks first.

@@ -6,8 +6,11 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -47,5 +50,16 @@ protected:
     return seen;
   }
 };
+
+// A calculation window opens maximised over the screen; restored by the user, it takes the
+// size its form was designed at, its least size kept.
+inline void ExpectRestoredAt(QDialog *D, QSize Designed, QSize Least) {
+  EXPECT_TRUE(D->isMaximized());
+  EXPECT_EQ(D->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+  D->setWindowState(Qt::WindowNoState);
+  QApplication::processEvents();
+  EXPECT_EQ(D->size(), Designed);
+  EXPECT_EQ(D->minimumSize(), Least);
+}
 
 } // namespace pfr::test
