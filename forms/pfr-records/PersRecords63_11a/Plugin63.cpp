@@ -138,6 +138,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .Szv64LogNamesAsStored = false,
               .Szv64FormLogAsStored = false,
               .Szv64EmptyEndLoggedFirst = false,
+              .Szv64MarksBlank = false,
           },
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,

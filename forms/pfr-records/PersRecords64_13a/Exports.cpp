@@ -133,6 +133,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
               .Szv64LogNamesAsStored = true,
               .Szv64FormLogAsStored = false,
               .Szv64EmptyEndLoggedFirst = true,
+              // The SZV-6-4 form's unset information-type and contract marks are empty.
+              .Szv64MarksBlank = false,
           },
       .ReportPeriodOwn = true,
       .RegisterOwnOrder = true,

@@ -147,6 +147,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .Szv64LogNamesAsStored = false,
               .Szv64FormLogAsStored = false,
               .Szv64EmptyEndLoggedFirst = false,
+              .Szv64MarksBlank = false,
           },
       .ReportPeriodOwn = false,
       // "Копировать", "Неоплаченные долги", "СЗВ-6-2", "по 200", then the inventory's file and

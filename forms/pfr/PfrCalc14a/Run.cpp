@@ -86,6 +86,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .Szv64LogNamesAsStored = false,
     .Szv64FormLogAsStored = false,
     .Szv64EmptyEndLoggedFirst = false,
+    // The SZV-6-4 form's unset marks are blanks, as all its marks.
+    .Szv64MarksBlank = true,
 };
 
 } // namespace

@@ -81,6 +81,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .Szv64LogNamesAsStored = false,
     .Szv64FormLogAsStored = true,
     .Szv64EmptyEndLoggedFirst = false,
+    // The SZV-6-4 form's unset marks are blanks, as all its marks.
+    .Szv64MarksBlank = true,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

@@ -318,6 +318,22 @@ TEST(Legacy15a, TheSzv64FormsCorrectedYearsMarkIsBold) {
   pfr::PfrReport().Clear();
 }
 
+// The SZV-6-4 forms get their unset marks of the information type and of the contract as
+// blanks, as every other mark of the form: those of a corrective pack of labour contracts.
+TEST(Legacy15a, TheSzv64FormsUnsetMarksAreBlanks) {
+  Report2015("3");
+  THeadVar head;
+  TLegacy15a edition(head);
+  TNovaUse use;
+  use.PackYear = "2013";
+  use.PackPeriod = "3";
+  use.PackContract = "трудовой";
+  const TReportMarks m = ReportMarksOf(edition, "корректирующие", use, true);
+  EXPECT_EQ(m.Initial + "|" + m.Corrective + "|" + m.Cancelling, " |X| ");
+  EXPECT_EQ(m.Labour + "|" + m.CivilLaw, "X| ");
+  pfr::PfrReport().Clear();
+}
+
 // Each SZV-6-4 form logs its person with the personnel and insurance numbers as the card holds
 // them and the name by its joins trimmed.
 TEST(Legacy15a, TheSzv64FormsLogTheirPersonAsTheCardHoldsIt) {

@@ -181,6 +181,9 @@ struct TLegacyRules {
   // tested (so before the start's line, and for a period passed over too); off, only for a
   // period written, after the start's line.
   bool Szv64EmptyEndLoggedFirst;
+  // The SZV-6-4 form's unset information-type and contract marks are a blank, as its other
+  // marks are; off, empty.
+  bool Szv64MarksBlank;
 };
 
 class TLegacyEdition {

@@ -100,9 +100,6 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
                       const std::function<bool(const std::string &, TLxBInfo &)> &CardGet) {
   TSpisJob &job = Import.Job;
   TPackUse &use = job.PackUse();
-  // The card file is looked into for every person: it must be there to be held.
-  if (!use.BaseControl(false, false, false))
-    return false;
   TDedUzavIndex tariffs;
   tariffs.Read(Import.DedUzavFile);
   auto fits = [&](const std::string &Tariff) {
@@ -110,7 +107,10 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
     return edition ? edition->TariffFits(use.PackYear, Tariff, Import.CategoryCode)
                    : pfr::TariffOfCategoryCheck(use.PackYear, Tariff, Import.CategoryCode);
   };
-  TPersonCodes codes = PersonCodesRead(use.FileName());
+  // The pack's cards are first looked into for the first person read, where that person is
+  // looked up; a pack without its person file has none, and the first card written makes it.
+  TPersonCodes codes;
+  bool codesRead = false;
   // One editor fills every person's card (each fill starts from empty controls): the view's
   // own, or the pack's where the view makes no card editor.
   TLxForm *form = nullptr;
@@ -141,6 +141,10 @@ bool PersonsImportRun(const TPersonsImport &Import, const std::vector<std::strin
     job.Payroll = &payroll;
     job.CategoryCode = Import.CategoryCode;
     job.InfoKind = Import.InfoKind;
+    if (!codesRead) {
+      codesRead = true;
+      codes = PersonCodesRead(use.FileName());
+    }
     const bool written = PersonWrite(Import, codes, editor, person);
     job.Person = nullptr;
     job.Payroll = nullptr;

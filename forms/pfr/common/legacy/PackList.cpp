@@ -323,7 +323,11 @@ void TPackPersonsWindow::BitBtnRenumClick() {
       ListView->ItemCode.CodeGet(row, "", code);
       codes.push_back(code);
     }
-    const bool ok = CardsRenumber(codes, start, pfrrecords::WalkProgressOf(LabelProgress));
+    // The lines done and the lines of the list, with no waiting text before the first: the
+    // numbering walks the list, not the card file.
+    const bool ok = CardsRenumber(codes, start, [this](int32_t Done, int32_t Lines) {
+      pfrrecords::ProgressPositionShow(LabelProgress, size_t(Done - 1), size_t(Lines));
+    });
     const bool last = Edition.Rules.RenumClearedLast;
     if (!last)
       LabelProgress->clear();

@@ -675,8 +675,9 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   m.CorrYear = Use.PackYear;
   if (!Nova)
     return m;
-  // The SZV-6-4 form's unset information-type marks are empty.
-  const auto mark = [](bool On) { return std::string(On ? "X" : ""); };
+  // The SZV-6-4 form's unset information-type and contract marks: a blank or empty, by edition.
+  const std::string unset = Edition.Rules.Szv64MarksBlank ? " " : "";
+  const auto mark = [&unset](bool On) { return On ? std::string("X") : unset; };
   m.Initial = mark(InfoKind == "исходные");
   m.Corrective = mark(InfoKind == "корректирующие");
   m.Cancelling = mark(InfoKind == "отменяющие");
@@ -686,8 +687,8 @@ TReportMarks ReportMarksOf(TLegacyEdition &Edition, const std::string &InfoKind,
   } else {
     m.CorrRegNumber = Use.CorrRegNumber;
   }
-  m.Labour = Use.PackContract == "трудовой" ? "X" : "";
-  m.CivilLaw = Use.PackContract == "гражданско-правовой" ? "X" : "";
+  m.Labour = mark(Use.PackContract == "трудовой");
+  m.CivilLaw = mark(Use.PackContract == "гражданско-правовой");
   return m;
 }
 

@@ -1057,7 +1057,8 @@ void LabelLookPost(const std::shared_ptr<TLabelLook> &Look) {
 
 // A walk over the cards lets the main loop in after each card: a call that posts itself again
 // each time it runs sees "Ожидайте..." and then every count of the walk in the label ("Очистить"
-// counts the cards kept, its total falling by one for each card deleted).
+// counts the cards kept, its total falling by one for each card deleted); the numbering counts
+// the list's lines alone.
 TEST_F(KardWindowTest, AWalkOfACommandShowsEachCardsCount) {
   const std::string corrective = CorrectivePackOfTwo();
   const std::string initial = Pack("00022", "СЗВ-6-1", "исходные");
@@ -1072,6 +1073,8 @@ TEST_F(KardWindowTest, AWalkOfACommandShowsEachCardsCount) {
   } cases[] = {
       {"BitBtnRecalc", "Сообщение", corrective, {"Ожидайте...", "1 / 2", "2 / 2"}},
       {"BitBtnZap", "", initial, {"Ожидайте...", "1 / 3", "1 / 2", "2 / 2"}},
+      // The numbering walks the list's lines: no waiting text before them.
+      {"BitBtnRenum", "Сообщение", corrective, {"1 / 2", "2 / 2"}},
   };
   for (const TCase &c : cases) {
     // The looks share their state, and a look still queued when the list is gone sees no label:

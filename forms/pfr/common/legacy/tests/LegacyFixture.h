@@ -84,6 +84,7 @@ inline TLegacyRules LegacyTestRules() {
       .Szv64LogNamesAsStored = false,
       .Szv64FormLogAsStored = false,
       .Szv64EmptyEndLoggedFirst = false,
+      .Szv64MarksBlank = false,
   };
 }
 

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackImport.h"
 #include "forms/pfr/common/legacy/tests/EditorFixture.h"
 #include "framework/output/Peop.h"
+#include "platform/os/OsPath.h"
 
 #include <QLabel>
 
@@ -211,6 +212,23 @@ TEST_F(PackImport, ACardHeldElsewhereStopsTheRunAndAnUnreadableOneIsPassedOver) 
   EXPECT_EQ(Card(first)["ЧдК"], "90000.00");
   EXPECT_TRUE(CodeOf("ВАСИЛЬЕВ").empty());
   EXPECT_EQ(Job.PackUse().CardCountGet(), 2);
+}
+
+// A pack whose person file is not there yet: the import no longer makes it before it starts;
+// a run that reads no person writes no card, and the first card written makes the file.
+TEST_F(PackImport, APackWithoutItsPersonFileGetsItWithItsFirstCard) {
+  Pack(false, 0);
+  const std::string file = Job.Use->FileName();
+  ViewMake();
+  const auto get = [this](const std::string &Code, TLxBInfo &Card) { return CardGet(Code, Card); };
+  ASSERT_TRUE(OsFileDelete(file));
+  EXPECT_TRUE(PersonsImportRun(Import(), {"99"}, get)); // no longer in the personnel file
+  EXPECT_EQ(Job.PackUse().CardCountGet(), 0);
+  ASSERT_TRUE(OsFileDelete(file)); // the list's reload made it
+  ASSERT_TRUE(PersonsImportRun(Import(), {"99", "11"}, get));
+  EXPECT_EQ(Job.PackUse().CardCountGet(), 1);
+  EXPECT_FALSE(CodeOf("БОРИСОВ").empty());
+  EXPECT_TRUE(Progress.text().isEmpty());
 }
 
 // An SZV-6-4 card of the fourth quarter whose income runs the whole year: where the edition
