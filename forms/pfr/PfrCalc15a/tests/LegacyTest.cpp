@@ -318,6 +318,54 @@ TEST(Legacy15a, TheSzv64FormsCorrectedYearsMarkIsBold) {
   pfr::PfrReport().Clear();
 }
 
+// Under both forms of this edition's packs the head's position stands centred in its cell and
+// the head's name from its cell's left, as LibreOffice reads them.
+TEST(Legacy15a, TheFormsSignatureCentresThePositionAndSetsTheNameFromTheLeft) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = Report2015("3");
+  report.ReportBossJob = "Директор";
+  report.ReportBossName0 = "Петров";
+  report.ReportBossName1 = "Пётр";
+  report.ReportBossName2 = "Петрович";
+  TSpisUse spis;
+  TNovaUse nova;
+  for (TPackUse *use : std::initializer_list<TPackUse *>{&spis, &nova}) {
+    use->PackYear = "2013";
+    use->PackPeriod = "3";
+    use->PeriodBegin = "20130101";
+    use->PeriodEnd = "20130331";
+  }
+  const std::vector<test::TPrintRow> rows = {
+      {{{2, "Иванов"}}, {{"ФАМ", "Иванов"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
+  std::vector<int> unread;
+  const std::string szv61 = folder.Path() + "0012SZV6.rtf", szv64 = folder.Path() + "0012_S64.rtf";
+  PrintWrite(szv61, [&](TRtfPage &Page) {
+    SZV6CardsRtfWrite(Page, edition, spis, test::PrintListOfRows(rows), "НР",
+                      ReportMarksOf(edition, "корректирующие", spis), unread);
+  });
+  PrintWrite(szv64, [&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, edition, nova, test::PrintListOfRows(rows), "НР",
+                       ReportMarksOf(edition, "корректирующие", nova, true), unread);
+  });
+  for (const std::string &file : {szv61, szv64}) {
+    SCOPED_TRACE(file);
+    // The forms' position is the last one: the list's signature before them sets it apart.
+    std::string flat = TOffice::Flat(file);
+    const std::string job = ">" + Utf8OfCp1251("Директор") + "<";
+    ASSERT_NE(flat.find(job), std::string::npos);
+    while (flat.find(job) != flat.rfind(job))
+      flat.replace(flat.find(job), job.size(), ">-<");
+    EXPECT_TRUE(OfficeRunBold(flat, "Петров Пётр Петрович"));
+    EXPECT_FALSE(OfficeRunStyled(flat, "Петров Пётр Петрович", "fo:text-align=\"center\""));
+    EXPECT_FALSE(OfficeRunStyled(flat, "Петров Пётр Петрович", "fo:text-align=\"end\""));
+    EXPECT_TRUE(OfficeRunStyled(flat, "Директор", "fo:text-align=\"center\""));
+  }
+  report.Clear();
+}
+
 // Each SZV-6-4 form logs its person with the personnel and insurance numbers as the card holds
 // them and the name by its joins trimmed.
 TEST(Legacy15a, TheSzv64FormsLogTheirPersonAsTheCardHoldsIt) {

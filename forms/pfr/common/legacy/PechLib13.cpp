@@ -200,8 +200,9 @@ const std::vector<TRtfBlock> &FormHead(bool Gaps8) {
 // The head's signature under a form, and the justified date line; the SZV-6-4 form sets it
 // smaller.
 // DateGap: the SZV-6-1 form's gap before the date line, with one of 8 points before the
-// signature; 0: neither. After: the empty paragraph after the date line, 0 none.
-std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
+// signature; 0: neither. After: the empty paragraph after the date line, 0 none. NameAlign:
+// the head's name in its cell (the position stands centred).
+std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After, int NameAlign) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
@@ -214,7 +215,7 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
     b.push_back(BlockGap(8));
   // clang-format off
   b.insert(b.end(), {
-      BlockRow({value(3114, fBossJob, RtfAlignCentre), none(3248), value(8408, fBossName, RtfAlignCentre),
+      BlockRow({value(3114, fBossJob, RtfAlignCentre), none(3248), value(8408, fBossName, NameAlign),
                 none(8542), none(9676, RtfBottom)}),
       BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), none(3248),
                 CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), none(8542),
@@ -230,9 +231,10 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
   return b;
 }
 const std::vector<TRtfBlock> &FormFoot(bool Gaps8) {
-  // The personal records' form ends at its date line; the calculations' packs give an empty
-  // paragraph after it.
-  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 0), twelve = FormFootOf(10, 12, 12);
+  // The personal records' form ends at its date line and centres the head's name; the
+  // calculations' packs give an empty paragraph after it and set the name from its cell's left.
+  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 0, RtfAlignCentre),
+                                      twelve = FormFootOf(10, 12, 12, RtfAlignLeft);
   return Gaps8 ? eight : twelve;
 }
 
@@ -814,7 +816,9 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0), foot61 = FormFootOf(9, 9, 0);
+  // Both SZV-6-4 forms set the head's name from its cell's left.
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0, RtfAlignLeft),
+                                      foot61 = FormFootOf(9, 9, 0, RtfAlignLeft);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     std::string name = values[fName];
