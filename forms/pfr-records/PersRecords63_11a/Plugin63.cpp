@@ -103,6 +103,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
               .Adv65DocumentsRow = "",
               .AdvOwnRows = false,
               .AdvTypeLined = true,
+              .AdvInitialLined = false,
+              .SignatureNameCentred = true,
               .RegisterTitleBold = true,
               .RegisterAbbrevBlank = true,
               .PackForms = {"СЗВ-6-3"},

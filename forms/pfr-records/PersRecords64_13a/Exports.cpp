@@ -93,6 +93,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
                                    "застрахованного лица СЗВ-6-4",
               .AdvOwnRows = true,
               .AdvTypeLined = false,
+              .AdvInitialLined = false,
+              .SignatureNameCentred = true,
               .RegisterTitleBold = false,
               .RegisterAbbrevBlank = false,
               .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},

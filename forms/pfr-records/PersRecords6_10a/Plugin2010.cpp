@@ -102,6 +102,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
               .Adv65DocumentsRow = "",
               .AdvOwnRows = false,
               .AdvTypeLined = true,
+              .AdvInitialLined = false,
+              .SignatureNameCentred = true,
               .RegisterTitleBold = false,
               .RegisterAbbrevBlank = false,
               // The pack editor's list of forms in its order: СЗВ-6-1 first.

@@ -49,6 +49,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .Adv65DocumentsRow = "",
     .AdvOwnRows = false,
     .AdvTypeLined = true,
+    .AdvInitialLined = false,
+    .SignatureNameCentred = false,
     .RegisterTitleBold = true,
     .RegisterAbbrevBlank = true,
     .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},

@@ -21,7 +21,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .Szv64ApprovalAsSzv61 = true,
     // Its headings too: no line under the first, the period's and the type's not bold.
     .Szv64HeadingsAsSzv61 = true,
-    // Its correction frame and signature block as the SZV-6-1 form's.
+    // Its correction frame, signature block and the rows it takes from it as the SZV-6-1 form's.
     .Szv64BlocksAsSzv61 = true,
     .Szv64NamesWhole = false,
     .HeadNameWhole = false,
@@ -38,9 +38,12 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .CancelInventoryNoSums = false,
     .Adv65DocumentsRow = "",
     // The inventories' own period rows: ADV-6-3's year on a row of its own, ADV-6-5's boxed
-    // beside the period with its heads in bold; both keep the line under "Тип сведений:".
+    // beside the period with its heads in bold; both keep the line under "Тип сведений:" and
+    // under the initial information's row.
     .AdvOwnRows = true,
     .AdvTypeLined = true,
+    .AdvInitialLined = true,
+    .SignatureNameCentred = false,
     .RegisterTitleBold = true,
     .RegisterAbbrevBlank = true,
     .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},

@@ -257,8 +257,8 @@ TEST(Legacy15a, TheSzv64FormsApprovalNoteStandsAsTheSzv61FormsAndThePeriodHeadsM
 // The SZV-6-4 form's headings, frame and signature block as this edition's form sets them,
 // those of the SZV-6-1 form: "Реквизиты страхователя:" bold without a line under it,
 // "Отчетный период:" and "Тип сведений:" plain; the form's own rows (the insurer's number and name,
-// the period, the contract and the person's four) at least 142 twips tall, the rows it takes from
-// the SZV-6-1 form not.
+// the period, the contract and the person's four) at least 142 twips tall and 56 twips left of
+// the margin, the rows it takes from the SZV-6-1 form and its tables neither, at that form's 57.
 TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142TwipsTall) {
   TTempFolder folder;
   const std::string file = Szv64FormsWrite(folder.Path());
@@ -279,11 +279,18 @@ TEST(Legacy15a, TheSzv64FormsHeadingsStandAsTheSzv61FormsAndItsOwnRowsAre142Twip
     EXPECT_NE(format(heading).find("\\f1\\fs18"), std::string::npos) << heading;
     EXPECT_EQ(format(heading).find("\\b\\"), std::string::npos) << heading;
   }
+  // Its own rows stand 56 twips left of the margin, the taken ones and its tables at 57.
   for (const char *own : {"Регистрационный номер в ПФР", "Наименование (сокращенное)", "I квартал",
-                          "- трудовой;", "Фамилия", "Имя", "Отчество", "Страховой номер"})
+                          "- трудовой;", "Фамилия", "Имя", "Отчество", "Страховой номер"}) {
     EXPECT_NE(row(own).find("\\trrh142\\"), std::string::npos) << own;
-  for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР"})
+    EXPECT_NE(row(own).find("\\trleft-56\\"), std::string::npos) << own;
+  }
+  for (const char *taken : {"ИНН", "Код категории", "Дата представления в ПФР", "- исходная",
+                            "Регистрационный номер ПФР в корректируемый период",
+                            "Страховые взносы на страховую часть"}) {
     EXPECT_NE(row(taken).find("\\trrh0\\"), std::string::npos) << taken;
+    EXPECT_NE(row(taken).find("\\trleft-57\\"), std::string::npos) << taken;
+  }
   // The correction's frame opens with a row of 2 points, as the SZV-6-1 form's.
   const size_t top = rtf.find("\\trowd", rtf.find("- исходная", start));
   const std::string frameTop = rtf.substr(top, rtf.find("\\row", top) - top);
@@ -332,6 +339,71 @@ TEST(Legacy15a, TheSzv64FormsUnsetMarksAreBlanks) {
   EXPECT_EQ(m.Initial + "|" + m.Corrective + "|" + m.Cancelling, " |X| ");
   EXPECT_EQ(m.Labour + "|" + m.CivilLaw, "X| ");
   pfr::PfrReport().Clear();
+}
+
+// Flat with every run of Text but the last one renamed, so that a look at the run of Text
+// finds the last.
+std::string LastRunOnly(std::string Flat, const std::string &Text) {
+  const std::string run = ">" + Utf8OfCp1251(Text) + "<";
+  while (Flat.find(run) != Flat.rfind(run))
+    Flat.replace(Flat.find(run), run.size(), ">-<");
+  return Flat;
+}
+
+// Under both forms of this edition's packs and its SZV-6-2 register the head's position stands
+// centred in its cell and the head's name from its cell's left, as LibreOffice reads them.
+TEST(Legacy15a, TheSignatureCentresThePositionAndSetsTheNameFromTheLeft) {
+  TTempFolder folder;
+  THeadVar head;
+  head.PathJobSet(folder.Path());
+  TLegacy15a edition(head);
+  pfr::TPfrReport &report = Report2015("3");
+  report.ReportBossJob = "Директор";
+  report.ReportBossName0 = "Петров";
+  report.ReportBossName1 = "Пётр";
+  report.ReportBossName2 = "Петрович";
+  TSpisUse spis;
+  TNovaUse nova;
+  for (TPackUse *use : std::initializer_list<TPackUse *>{&spis, &nova}) {
+    use->PackYear = "2013";
+    use->PackPeriod = "3";
+    use->PeriodBegin = "20130101";
+    use->PeriodEnd = "20130331";
+  }
+  const std::vector<test::TPrintRow> rows = {
+      {{{2, "Иванов"}}, {{"ФАМ", "Иванов"}, {"С1", "20130101"}, {"С2", "20130331"}}}};
+  std::vector<int> unread;
+  const std::string szv61 = folder.Path() + "0012SZV6.rtf", szv64 = folder.Path() + "0012_S64.rtf",
+                    szv62 = folder.Path() + "0013SZV6.rtf";
+  PrintWrite(szv61, [&](TRtfPage &Page) {
+    SZV6CardsRtfWrite(Page, edition, spis, test::PrintListOfRows(rows), "НР",
+                      ReportMarksOf(edition, "корректирующие", spis), unread);
+  });
+  PrintWrite(szv64, [&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, edition, nova, test::PrintListOfRows(rows), "НР",
+                       ReportMarksOf(edition, "корректирующие", nova, true), unread);
+  });
+  PrintWrite(szv62, [&](TRtfPage &Page) {
+    SZV6ListRtfWrite(Page, edition, spis, test::PrintListOfRows(rows), "НР",
+                     ReportMarksOf(edition, "корректирующие", spis), unread);
+  });
+  for (const std::string &file : {szv61, szv64, szv62}) {
+    SCOPED_TRACE(file);
+    // The forms' position is the last one: the list's signature before them sets it apart.
+    const std::string flat = LastRunOnly(TOffice::Flat(file), "Директор");
+    EXPECT_TRUE(OfficeRunBold(flat, "Петров Пётр Петрович"));
+    EXPECT_FALSE(OfficeRunStyled(flat, "Петров Пётр Петрович", "fo:text-align=\"center\""));
+    EXPECT_FALSE(OfficeRunStyled(flat, "Петров Пётр Петрович", "fo:text-align=\"end\""));
+    EXPECT_TRUE(OfficeRunStyled(flat, "Директор", "fo:text-align=\"center\""));
+  }
+  // The SZV-6-1 form's period captions stand from their cells' left, "год:" centred.
+  const std::string flat61 = TOffice::Flat(szv61);
+  for (const char *caption : {"I полугодие", "9 месяцев"}) {
+    EXPECT_FALSE(OfficeRunStyled(flat61, caption, "fo:text-align=\"center\"")) << caption;
+    EXPECT_FALSE(OfficeRunStyled(flat61, caption, "fo:text-align=\"end\"")) << caption;
+  }
+  EXPECT_TRUE(OfficeRunStyled(flat61, "год:", "fo:text-align=\"center\""));
+  report.Clear();
 }
 
 // Each SZV-6-4 form logs its person with the personnel and insurance numbers as the card holds
@@ -676,6 +748,24 @@ TEST(Legacy15a, TheInventoriesPrintTheirOwnPeriodRowsHeadsAndLines) {
     const size_t date = rtf->find("Дата _________________\\tab");
     ASSERT_NE(date, std::string::npos);
     EXPECT_EQ(rtf->rfind("\\pard\\plain \\s15\\qj ", date), rtf->rfind("\\pard", date));
+  }
+  // Both: a line under the initial information's row too; in the correction's frame the
+  // period's caption and the corrected year's stand from their cells' left, the period's
+  // others right-aligned.
+  for (const std::string &file : {folder.Path() + "ADV63.rtf", folder.Path() + "0012_A65.rtf"}) {
+    SCOPED_TRACE(file);
+    const std::string rtf = FileBytes(file);
+    const std::string initial = RowOf(rtf, " - исходная");
+    EXPECT_NE(initial.find("\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth9300"
+                           "\\cellx9661"),
+              std::string::npos)
+        << initial;
+    const std::string flat = LastRunOnly(TOffice::Flat(file), "Календарного года");
+    for (const char *caption : {"За отчетный период:", "Календарного года"}) {
+      EXPECT_FALSE(OfficeRunStyled(flat, caption, "fo:text-align=\"end\"")) << caption;
+      EXPECT_FALSE(OfficeRunStyled(flat, caption, "fo:text-align=\"center\"")) << caption;
+    }
+    EXPECT_TRUE(OfficeRunStyled(flat, "полугодие", "fo:text-align=\"end\""));
   }
   // ADV-6-3's title in the heading 1 style.
   const size_t title = rtf63.find("ОПИСЬ ДОКУМЕНТОВ");

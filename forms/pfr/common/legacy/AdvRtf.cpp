@@ -82,6 +82,7 @@ TRtfBlock Built(bool Nova, TRtfBlock Row, int Height = 0) {
 // share after their titles.
 std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
   const bool Own = Rules.AdvOwnRows, Lined = Rules.AdvTypeLined;
+  const int initialSides = Rules.AdvInitialLined ? RtfBottom : RtfNoSides;
   // ADV-6-5's own form sets its block heads in bold.
   const auto head = [Bold = Nova && Own](int Edge, const char *Text, int Sides = RtfNoSides) {
     TRtfCellOf c = CellText(Edge, Text, RtfAlignLeft, Sides);
@@ -142,17 +143,18 @@ std::vector<TRtfBlock> Requisites(bool Nova, const TLegacyRules &Rules) {
     });
   b.insert(b.end(), {
       BlockGap(2), BlockRow({head(9743, "Тип сведений:", Lined ? RtfBottom : RtfNoSides)}),
-      BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
+      BlockGap(2), BlockRow({CellEmpty(77, initialSides), CellBox(361, vInitial),
+                   CellText(9661, " - исходная", RtfAlignLeft, initialSides)}),
       BlockGap(2), BlockRow({spacer(2346, RtfTop | RtfLeft), spacer(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
-           CellText(5465, "За отчетный период:\tI квартал", RtfAlignRight), CellBox(5749, vCQ1),
+           CellText(5465, "За отчетный период:\tI квартал"), CellBox(5749, vCQ1),
            CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, vCQ2),
            CellText(8431, "9 месяцев", RtfAlignRight), CellBox(8715, vCQ3),
            CellText(9169, "год", RtfAlignRight), {9453, RtfSides, "", vCQ4, RtfAlignCentre},
            CellEmpty(9663, RtfRight)}),
       BlockRow({spacer(2346, RtfLeft), spacer(9663, RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCancelling), CellText(2346, " - отменяющая"), CellEmpty(6315),
-           CellText(8583, "Календарного года", RtfAlignRight), CellValue(9434, vCorrYear, RtfSides, RtfAlignCentre),
+           CellText(8583, "Календарного года"), CellValue(9434, vCorrYear, RtfSides, RtfAlignCentre),
            CellEmpty(9663, RtfRight)}),
       BlockRow({spacer(2346, RtfLeft | RtfBottom), spacer(9663, RtfBottom | RtfRight)}),
   });

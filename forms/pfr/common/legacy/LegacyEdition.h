@@ -55,8 +55,10 @@ struct TLegacyRules {
   bool Szv64HeadingsAsSzv61;
   // The SZV-6-4 form's correction frame and signature block as the SZV-6-1 form's: the frame
   // opens with a row of 2 points, an empty paragraph of 8 points stands before the signature
-  // and one of the form's size before its date line; off, the frame's first row in the form's
-  // size and the date line straight under the captions.
+  // and one of the form's size before its date line, and the rows it takes from the SZV-6-1
+  // form and its tables stand at that form's 57 twips left of the margin; off, the frame's first
+  // row in the form's size, the date line straight under the captions and every row of the form
+  // at its own rows' 56.
   bool Szv64BlocksAsSzv61;
   // The SZV-6-4 form's head's name and its person's log line join their names with single
   // blanks and trim the whole (an empty first name leaves two blanks), the log line trimming
@@ -98,6 +100,11 @@ struct TLegacyRules {
   bool AdvOwnRows;
   // Both inventories draw a line under "Тип сведений:" (the 2013 records' own ADV-6-5 does not).
   bool AdvTypeLined;
+  // The inventories draw a line under the initial information's row too.
+  bool AdvInitialLined;
+  // The head's name under the SZV-6-1 forms and the SZV-6-2 register stands centred in its
+  // cell; off, from the cell's left (the SZV-6-4 forms always set it from the left).
+  bool SignatureNameCentred;
   // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
   bool RegisterTitleBold;
   // The SZV-6-2 register's address gives a named part its blank before the abbreviation even

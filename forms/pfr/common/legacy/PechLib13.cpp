@@ -148,8 +148,8 @@ std::vector<TRtfBlock> FormHeadOf(bool Gaps8) {
       BlockGap(2), BlockRow({CellText(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
       BlockGap(2), BlockRow({CellText(9537, "Отчетный период:")}),
       BlockGap(2), BlockRow({CellText(925, "I квартал", RtfAlignLeft, RtfRight), CellBox(1208, fQ1),
-                CellText(2420, "I полугодие", RtfAlignCentre, RtfSideLines), CellBox(2696, fHalf),
-                CellText(4120, "9 месяцев", RtfAlignCentre), CellBox(4414, fNine),
+                CellText(2420, "I полугодие", RtfAlignLeft, RtfSideLines), CellBox(2696, fHalf),
+                CellText(4120, "9 месяцев"), CellBox(4414, fNine),
                 CellText(5002, "год:", RtfAlignCentre), CellBox(5297, fYearMark), CellEmpty(9537, RtfLeft)}),
       BlockGap(2), BlockRow({CellText(1859, "Календарного года"), CellValue(3302, fYear), CellEmpty(9537)}),
       BlockGap(2), BlockRow({CellText(4120, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
@@ -200,8 +200,9 @@ const std::vector<TRtfBlock> &FormHead(bool Gaps8) {
 // The head's signature under a form, and the justified date line; the SZV-6-4 form sets it
 // smaller.
 // DateGap: the SZV-6-1 form's gap before the date line, with one of 8 points before the
-// signature; 0: neither. After: the empty paragraph after the date line, 0 none.
-std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
+// signature; 0: neither. After: the empty paragraph after the date line, 0 none. NameAlign:
+// the head's name in its cell (the position stands centred).
+std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After, int NameAlign) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
@@ -214,7 +215,7 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
     b.push_back(BlockGap(8));
   // clang-format off
   b.insert(b.end(), {
-      BlockRow({value(3114, fBossJob, RtfAlignCentre), none(3248), value(8408, fBossName, RtfAlignCentre),
+      BlockRow({value(3114, fBossJob, RtfAlignCentre), none(3248), value(8408, fBossName, NameAlign),
                 none(8542), none(9676, RtfBottom)}),
       BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), none(3248),
                 CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), none(8542),
@@ -229,11 +230,17 @@ std::vector<TRtfBlock> FormFootOf(int Points, int DateGap, int After) {
     b.push_back(BlockGap(After));
   return b;
 }
-const std::vector<TRtfBlock> &FormFoot(bool Gaps8) {
+const std::vector<TRtfBlock> &FormFoot(bool Gaps8, bool NameCentred) {
   // The personal records' form ends at its date line; the calculations' packs give an empty
   // paragraph after it.
-  static const std::vector<TRtfBlock> eight = FormFootOf(10, 8, 0), twelve = FormFootOf(10, 12, 12);
-  return Gaps8 ? eight : twelve;
+  static const auto feet = [] {
+    std::array<std::vector<TRtfBlock>, 4> all;
+    for (int i = 0; i < 4; ++i)
+      all[size_t(i)] = (i & 2) ? FormFootOf(10, 8, 0, (i & 1) ? RtfAlignCentre : RtfAlignLeft)
+                               : FormFootOf(10, 12, 12, (i & 1) ? RtfAlignCentre : RtfAlignLeft);
+    return all;
+  }();
+  return feet[size_t(Gaps8 * 2 + NameCentred)];
 }
 
 // The period-of-work table: its heads, then the periods within the pack's period, numbered.
@@ -447,8 +454,12 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
   };
   // Its spacers are empty lines of the form's font.
   const auto spacer = [](int Points) { return BlockPar("", RtfAlignLeft, false, Points); };
-  // The form's own rows are at least 142 twips tall.
-  const auto built = [](std::vector<TRtfCellOf> Cells) { return BlockRow(std::move(Cells), 142); };
+  // The form's own rows are at least 142 twips tall and stand 56 twips left of the margin.
+  const auto built = [](std::vector<TRtfCellOf> Cells) {
+    TRtfBlock b = BlockRow(std::move(Cells), 142);
+    b.Left = Form64Left;
+    return b;
+  };
   static const char *const months[] = {"Всего за последние три месяца отчетного периода, в т.ч.",
                                        "1 месяц", "2 месяц", "3 месяц"};
   // clang-format off
@@ -542,6 +553,11 @@ const std::vector<TRtfBlock> &Form64Head(bool Blank, bool ApprovalRight, bool Pl
     b.push_back(BlockRow({sum(2410, 20), sum(4820, 21), sum(7229, 22), sum(9639, 23)}));
     b.push_back(spacer(4));
     b.push_back(title("Период работы за последние три месяца отчетного периода"));
+    // Its other rows (those it takes from the SZV-6-1 form, and its tables) stand at that
+    // form's 57 twips with its frame, else with its own rows.
+    for (TRtfBlock &row : b)
+      if (!row.Cells.empty() && !row.Left)
+        row.Left = FrameTop2 ? FormLeft : Form64Left;
     return b;
   };
   // clang-format on
@@ -808,14 +824,17 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     RtfBlocksWriteAt(Page, FormHead(Edition.Rules.Szv61Gaps8), values, FormLeft);
     PeriodTableWrite(Page, Card, Use, false);
-    RtfBlocksWriteAt(Page, FormFoot(Edition.Rules.Szv61Gaps8), values, FormLeft);
+    RtfBlocksWriteAt(Page, FormFoot(Edition.Rules.Szv61Gaps8, Edition.Rules.SignatureNameCentred),
+                     values, FormLeft);
   });
 }
 
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0), foot61 = FormFootOf(9, 9, 0);
+  // Both SZV-6-4 forms set the head's name from its cell's left.
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, 0, 0, RtfAlignLeft),
+                                      foot61 = FormFootOf(9, 9, 0, RtfAlignLeft);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     std::string name = values[fName];
@@ -835,7 +854,7 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
                      Form64Head(Edition.Rules.Szv64TypeBlank, Edition.Rules.Szv64ApprovalAsSzv61,
                                 Edition.Rules.Szv64HeadingsAsSzv61,
                                 Edition.Rules.Szv64BlocksAsSzv61),
-                     values, Form64Left);
+                     values, FormLeft);
     PeriodTableWrite(Page, Card, Use, true);
     Page.TextParWrite("", {.Size = 8});
     RtfBlocksWriteAt(Page, Edition.Rules.Szv64BlocksAsSzv61 ? foot61 : foot, values, FormLeft);
@@ -1087,12 +1106,14 @@ void RegisterTotalWrite(TRtfPage &Page, const TPrintList &List) {
                    {List.Total(7), List.Total(8), List.Total(11), List.Total(12)}, FormLeft);
 }
 
-void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R, bool NameWhole) {
+void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R, bool NameWhole,
+                            bool NameCentred) {
   const std::string name = HeadFullName(R, NameWhole);
+  const int nameAlign = NameCentred ? RtfAlignCentre : RtfAlignLeft;
   // clang-format off
   RtfBlocksWriteAt(Page, {
       BlockGap(8),
-      BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom, RtfAlignCentre),
+      BlockRow({CellValue(3062, 0, RtfBottom, RtfAlignCentre), CellEmpty(3196), CellValue(8356, 1, RtfBottom, nameAlign),
                 CellEmpty(8490), CellEmpty(9624, RtfBottom), CellEmpty(14727)}),
       BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
@@ -1164,7 +1185,8 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
     }
     if (line > last)
       RegisterTotalWrite(Page, List);
-    RegisterSignatureWrite(Page, Edition.Report(), Edition.Rules.HeadNameWhole);
+    RegisterSignatureWrite(Page, Edition.Report(), Edition.Rules.HeadNameWhole,
+                           Edition.Rules.SignatureNameCentred);
     if (line <= last)
       Page.PageWrite(2, true);
   } while (line <= last);

@@ -54,6 +54,8 @@ inline TLegacyRules LegacyTestRules() {
       .Adv65DocumentsRow = "",
       .AdvOwnRows = false,
       .AdvTypeLined = true,
+      .AdvInitialLined = false,
+      .SignatureNameCentred = false,
       .RegisterTitleBold = true,
       .RegisterAbbrevBlank = true,
       .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
