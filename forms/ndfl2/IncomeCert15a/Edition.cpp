@@ -32,7 +32,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.ServiceSave = ndfl2::P050ServiceSaveRun;
   c.ServiceLoad = ndfl2::P050ServiceLoadRun;
   c.Print = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PrintAll(List, Params, PrintLayout); };
-  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params); };
+  c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   c.Import = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050ImportRun(List, Params, ImportCommand);
   };

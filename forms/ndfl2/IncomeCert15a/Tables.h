@@ -6,10 +6,13 @@
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/Reestr.h"
 
 namespace incomecert15a {
 
 extern const ndfl2::TI050Table ParamsTable;
+// The register print's two forms.
+extern const ndfl2::TReestrRow Reestr;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TCertRtfLayout PrintLayout;

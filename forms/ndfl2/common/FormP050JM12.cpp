@@ -23,6 +23,7 @@
 #include <QShowEvent>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace ndfl2 {
 
@@ -114,13 +115,18 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
     months->addWidget(EditProSum[size_t(m)], m, 1);
     months->addWidget(EditDedSum[size_t(m)], m, 2);
   }
-  // Tab goes down the income months, then down the deduction months.
-  for (size_t m = 1; m < 12; ++m) {
-    setTabOrder(EditProSum[m - 1], EditProSum[m]);
-    setTabOrder(EditDedSum[m - 1], EditDedSum[m]);
-  }
   EditProSumResult = EditOf(this, "EditProSumResult");
   EditDedSumResult = EditOf(this, "EditDedSumResult");
+  // Tab goes along the codes' rows, each button to its code and the code's name, then down the
+  // income months to their total and down the deduction months to theirs. In the order made,
+  // Tab went from "Доход" to "Вычет", past the income code still to be typed.
+  std::vector<QWidget *> order = {ButtonPro, EditPro, EditProInfo, ButtonDed, EditDed, EditDedInfo};
+  order.insert(order.end(), EditProSum.begin(), EditProSum.end());
+  order.push_back(EditProSumResult);
+  order.insert(order.end(), EditDedSum.begin(), EditDedSum.end());
+  order.push_back(EditDedSumResult);
+  for (size_t k = 1; k < order.size(); ++k)
+    setTabOrder(order[k - 1], order[k]);
   HintSet(EditProSumResult, "Сумма дохода всего");
   HintSet(EditDedSumResult, "Сумма вычета всего");
   months->addWidget(new QLabel(CpToQt("ИТОГО"), this), 12, 0);

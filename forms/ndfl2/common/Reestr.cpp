@@ -148,15 +148,19 @@ void RowDef(TRtfPage &Page, const std::vector<TRtfCell> &Cells, bool Header = fa
   Page.Put(row);
 }
 
-const char *const NewAnnex[] = {"Приложение № 1",
-                                "к Порядку предоставления в налоговые органы",
-                                "сведений о доходах физических лиц и",
-                                "сообщений о невозможности удержания",
-                                "налога и сумме налога на доходы физических лиц,",
-                                "утвержденному Приказом ФНС России от 16.09.2011 №ММВ-7-3/576@",
-                                "(в редакции Приказа ФНС России от 08.12.2014 №ММВ-7-11/617@)"};
-
 } // namespace
+
+const char *const ReestrMenuAmended = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
+                                      "№ММВ-7-3/576@ [изменения: Приказ ФНС России от "
+                                      "08.12.2014 №ММВ-7-11/617@])";
+const char *const ReestrAnnexAmended[7] = {
+    "Приложение № 1",
+    "к Порядку предоставления в налоговые органы",
+    "сведений о доходах физических лиц и",
+    "сообщений о невозможности удержания",
+    "налога и сумме налога на доходы физических лиц,",
+    "утвержденному Приказом ФНС России от 16.09.2011 №ММВ-7-3/576@",
+    "(в редакции Приказа ФНС России от 08.12.2014 №ММВ-7-11/617@)"};
 
 TReestrCard ReestrCardOf(TLxBInfo &Card) {
   const auto value = [&Card](const std::string &Key) { return Card.FieldGet(Key, ""); };
@@ -193,32 +197,12 @@ TReestrHead ReestrHeadOf(const TI050Use &Params, const std::string &Date,
 }
 
 namespace {
-const char *const HeadMenu = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
-                             "№ММВ-7-3/576@ [изменения: Приказ ФНС России от 08.12.2014 "
-                             "№ММВ-7-11/617@])";
-
 // A file name without its ".xml".
 std::string XmlStem(const std::string &Name) {
   return Name.size() > 4 && Name.substr(Name.size() - 4) == ".xml" ? Name.substr(0, Name.size() - 4)
                                                                    : Name;
 }
 } // namespace
-
-const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
-                                  .MenuHint = HeadMenu,
-                                  .SumsHint = "Для проверки сумм",
-                                  .Annex = {std::begin(NewAnnex), std::end(NewAnnex)},
-                                  .Sender = false,
-                                  .SumsSignatures = false,
-                                  .Okato = false,
-                                  .TotalEmpty = false,
-                                  .AgentSignature = "Подпись налогового агента",
-                                  .SumsTaken = "Дата принятия в налоговый орган ",
-                                  .SumsOfficial = "Подпись работника налогового органа ",
-                                  .SealGap = 3,
-                                  .YearBold = true,
-                                  .SumsFileStem = false,
-                                  .TemplateMarks = false};
 
 namespace {
 

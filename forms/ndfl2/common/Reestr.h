@@ -65,13 +65,15 @@ struct TReestrRow {
   // style ts18.
   bool TemplateMarks;
 };
-// The head edition's row.
-extern const TReestrRow ReestrHeadRow;
+// The menu item of the tax service's form under the order of 2011 with its amendment of 2014,
+// and the appendix note of that order's text as amended; an edition's row names them.
+extern const char *const ReestrMenuAmended;
+extern const char *const ReestrAnnexAmended[7];
 
 void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
-                    const TReestrRow &Row = ReestrHeadRow);
+                    const TReestrRow &Row);
 void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
-                    const TReestrRow &Row = ReestrHeadRow);
+                    const TReestrRow &Row);
 
 // The register of an electronic file from the lists its build fills, one entry a certificate
 // of the file: number, name, rate, income, tax computed and withheld.
@@ -106,9 +108,8 @@ void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std
 // cannot be read stands with its number and name empty and Read false.
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List);
 // Writes the register of the list window's document and shows it.
-bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old,
-                     const TReestrRow &Row = ReestrHeadRow);
+bool P050ReestrPrint(TFormP050 &List, TI050Use &Params, bool Old, const TReestrRow &Row);
 // The register button's menu of the two forms, under the button.
-void P050ReestrMenu(TFormP050 &List, TI050Use &Params, const TReestrRow &Row = ReestrHeadRow);
+void P050ReestrMenu(TFormP050 &List, TI050Use &Params, const TReestrRow &Row);
 
 } // namespace ndfl2

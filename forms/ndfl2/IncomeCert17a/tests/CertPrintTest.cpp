@@ -3,6 +3,7 @@
 // the person, the monthly sums and the totals; from the editor the certificate as it is typed.
 // The barcode is glyph text of a barcode font the document declares.
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -267,7 +268,7 @@ TEST(CertPrint, AYearOfThreeRatesOnTheSheetsOfItsPages) {
 // The registers of 150 certificates run over their sheets, each row whole.
 TEST(CertPrint, LongRegistersFillTheirSheets) {
   TTempFolder tmp;
-  ndfl2::RegistersFlowCheck(tmp.Path(), ndfl2::ReestrHeadRow, "2017");
+  ndfl2::RegistersFlowCheck(tmp.Path(), Reestr, "2017");
 }
 
 // A resident of three rates, shown apart by the sort, and a cancelling certificate.
@@ -363,8 +364,8 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
                                           {183, 177}, {184, 178}, {185, 186}, {186, 163}};
   for (const auto &[number, charset] : variants)
     for (const auto &[step, family] : {std::pair{0, "froman"}, std::pair{10, "fswiss"}})
-      EXPECT_EQ(Count(fonts, "{\\f" + std::to_string(number + step) + "\\" + family +
-                                 "\\fcharset" + std::to_string(charset) + "\\fprq2 "),
+      EXPECT_EQ(Count(fonts, "{\\f" + std::to_string(number + step) + "\\" + family + "\\fcharset" +
+                                 std::to_string(charset) + "\\fprq2 "),
                 1u)
           << number + step;
   for (const char *beyond : {"{\\f179\\", "{\\f187\\", "{\\f189\\", "{\\f197\\", "{\\f198\\"})
@@ -385,9 +386,14 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
 // card stored them in: the 2017 list print and the editor's print of the card alike.
 TEST_F(CertPrintTest, NoticesOfAKindInTheOrderOfTheirDates) {
   TItems card = Cards[1];
-  card.insert(card.begin() + 24, {{"0_УВЕт", "2"}, {"0_УВЕф", "7704"}, {"0_УВЕн", "S4"},
-                                  {"0_УВЕд", "20170304"}, {"0_УВЕт", "2"}, {"0_УВЕф", "7702"},
-                                  {"0_УВЕн", "S2"}, {"0_УВЕд", "20170302"}});
+  card.insert(card.begin() + 24, {{"0_УВЕт", "2"},
+                                  {"0_УВЕф", "7704"},
+                                  {"0_УВЕн", "S4"},
+                                  {"0_УВЕд", "20170304"},
+                                  {"0_УВЕт", "2"},
+                                  {"0_УВЕф", "7702"},
+                                  {"0_УВЕн", "S2"},
+                                  {"0_УВЕд", "20170302"}});
   RecordsAppend(Job + "People.LXB", {Cards[0], card});
   TOpenerStandIn opener;
   TDocValues values = NewValues();

@@ -3,6 +3,7 @@
 // rate and their totals.
 #include "forms/ndfl2/common/Reestr.h"
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/P050View.h"
@@ -44,8 +45,9 @@ TEST(Reestr, BothFormsOfTwoCertificates) {
        "19800115",
        {{"13", "100.5", "13", "13"}, {"35", "200.25", "70", "0"}}},
       {"2", "Сидоров Петр", "19750231", {}}};
-  const std::string fns = Printed(
-      tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrNewWrite(Page, Legal, cards); });
+  const std::string fns = Printed(tmp / "Reestr.rtf", [&](TRtfPage &Page) {
+    ndfl2::ReestrNewWrite(Page, Legal, cards, Reestr);
+  });
   for (const char *part :
        {"РЕЕСТР", "СВЕДЕНИЙ О ДОХОДАХ ФИЗИЧЕСКИХ ЛИЦ ЗА 2017 ГОД",
         "Реестр № 12 от 15.02.2018 в 7701", "к файлу NO_NDFL2_7701.xml",
@@ -56,8 +58,9 @@ TEST(Reestr, BothFormsOfTwoCertificates) {
         "31.02.1975", "Итого справок:", "Дата принятия в налоговом органе"})
     EXPECT_TRUE(Has(fns, part)) << part << "\n" << fns;
   EXPECT_EQ(TOffice::Sheets(tmp / "Reestr.rtf"), 1);
-  const std::string sums = Printed(
-      tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, Legal, cards); });
+  const std::string sums = Printed(tmp / "Reestr.rtf", [&](TRtfPage &Page) {
+    ndfl2::ReestrOldWrite(Page, Legal, cards, Reestr);
+  });
   for (const char *part :
        {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "Сведения за 2017 год в ИФНС 7701",
         "Файл: NO_NDFL2_7701.xml", "Налоговый агент: ООО Ромашка",
@@ -85,13 +88,13 @@ TEST(Reestr, TablesOfBothFormsAtTheFormsEdges) {
   };
   const TCase cases[] = {
       {"for the tax office",
-       [&](TRtfPage &Page) { ndfl2::ReestrNewWrite(Page, Legal, cards); },
+       [&](TRtfPage &Page) { ndfl2::ReestrNewWrite(Page, Legal, cards, Reestr); },
        {"-57 57: 850 8788 10206", "-57 57: 850 8788 10206", "-57 57: 8788 10206"},
        1,
        "\\fs12 № справки\\cell }",
        "\\fs18 Петров Иван Ильич\\cell }"},
       {"for the sums",
-       [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, Legal, cards); },
+       [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, Legal, cards, Reestr); },
        {"-57 57: 850 4819 5386 6804 9640", "-57 57: 850 4819 5386 6804 8222 9640",
         "-57 57: 850 4819 5386 6804 8222 9640", "-57 57: 5386 6804 8222 9640"},
        2,
@@ -117,13 +120,13 @@ TEST(Reestr, EmptyListAndAnIndividualAgent) {
   ndfl2::TReestrHead head = Legal;
   head.AgentName = "Иванов Иван Иванович";
   head.AgentInn = "500100732259";
-  const std::string fns =
-      Printed(tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrNewWrite(Page, head, {}); });
+  const std::string fns = Printed(
+      tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrNewWrite(Page, head, {}, Reestr); });
   EXPECT_TRUE(Has(fns, "Наименование налогового агента: Иванов Иван Иванович")) << fns;
   EXPECT_TRUE(Has(fns, "ИНН налогового агента: 500100732259\n")) << fns;
   EXPECT_TRUE(Has(fns, "форме 2НДФЛ): 0")) << fns;
-  const std::string sums =
-      Printed(tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, head, {}); });
+  const std::string sums = Printed(
+      tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, head, {}, Reestr); });
   EXPECT_TRUE(Has(sums, "Итого")) << sums;
 }
 
@@ -165,6 +168,15 @@ TEST_F(ReestrWindowTest, EachCertificateOnceInTheOrderShown) {
   EXPECT_LT(fns.find("Аксенов"), fns.find("Борисов")) << fns;
   EXPECT_EQ(fns.find("Аксенов", fns.find("Аксенов") + 1), std::string::npos) << fns;
   EXPECT_TRUE(Has(sums, "307.75")) << sums;
+  // The edition's menu: the order of 2011 with its amendment of 2014, the note of its text as
+  // amended; the sums sheet unsigned.
+  const std::string order = "Реестр к файлу для ФНС (Приказ ФНС России от 16.09.2011 "
+                            "№ММВ-7-3/576@ [изменения: Приказ ФНС России от 08.12.2014 "
+                            "№ММВ-7-11/617@])";
+  EXPECT_EQ(read.Caption, order);
+  EXPECT_EQ(read.Hints, order + "|Для проверки сумм");
+  EXPECT_TRUE(Has(fns, "(в редакции Приказа ФНС России от 08.12.2014 №ММВ-7-11/617@)")) << fns;
+  EXPECT_FALSE(Has(sums, "М.П.")) << sums;
   // The register's values stand bold, the year of its file's line among them.
   EXPECT_TRUE(Has(read.FnsRtf, "физических лиц за {\\b 2017} год)")) << read.FnsRtf;
   // Its style sheet: the page head's and foot's, the page number's and the table's styles.

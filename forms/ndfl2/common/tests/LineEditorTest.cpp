@@ -7,6 +7,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowDump.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -307,6 +308,32 @@ TEST_F(LineEditorTest, GridCopyKeys) {
   EXPECT_EQ(seen["focus"], "ButtonPro");
   EXPECT_NE(seen["plus"], "2000 EditPro");
   EXPECT_EQ(seen["plus"].rfind("2000 ", 0), 0u);
+}
+
+// Tab walks the grid's rows: each code's button, code and name, then down the income months to
+// their total and down the deduction months to theirs, then the functions and the buttons.
+TEST_F(LineEditorTest, GridTabWalksItsRows) {
+  TFormP050JM12 grid(Books, Params);
+  std::vector<std::string> order;
+  User().In("FormP050JM12").Then([&](QDialog *g) {
+    Type(g, "EditPro", "2000");
+    Type(g, "EditDed", "126");
+    Type(g, "EditFun", "1");
+    order = WindowDump(g).TabOrder;
+    ClickButton(g, "BitBtnCancel");
+  });
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  std::vector<std::string> expected = {"ButtonPro", "EditPro", "EditProInfo",
+                                       "ButtonDed", "EditDed", "EditDedInfo"};
+  for (const char *kind : {"Pro", "Ded"}) {
+    for (int m = 1; m <= 12; ++m)
+      expected.push_back(std::string("Edit") + kind + "Sum" + std::to_string(m));
+    expected.push_back(std::string("Edit") + kind + "SumResult");
+  }
+  for (const char *rest : {"EditFun", "BitBtnFunSet", "BitBtnFunAdd", "BitBtnFunMul", "BitBtnLoad",
+                           "BitBtnSave", "BitBtnOK", "BitBtnCancel"})
+    expected.push_back(rest);
+  EXPECT_EQ(order, expected);
 }
 
 TEST_F(LineEditorTest, GridRememberedOncePerRate) {
