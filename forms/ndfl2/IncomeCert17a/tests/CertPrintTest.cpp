@@ -47,6 +47,18 @@ size_t Count(const std::string &Text, const std::string &Part) {
   return n;
 }
 
+// Selects the list's line of the card with Code.
+void CardSelect(QDialog *List, const std::string &Code) {
+  auto &list = *static_cast<ndfl2::TFormP050 *>(List);
+  for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
+    int32_t kind;
+    std::string code;
+    list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
+    if (code == Code)
+      list.View->LineSelect(line);
+  }
+}
+
 // Every group the document opens it closes, and none before it is opened.
 bool Balanced(const std::string &Rtf) {
   int depth = 0;
@@ -423,15 +435,8 @@ TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
       .Press("BitBtnOK")
       .In("FormP050")
       .Then([](QDialog *w) {
-        auto &list = *static_cast<ndfl2::TFormP050 *>(w);
         // The cancelling certificate, card 2.
-        for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
-          int32_t kind;
-          std::string code;
-          list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
-          if (code == "2")
-            list.View->LineSelect(line);
-        }
+        CardSelect(w, "2");
         ClickButton(w, "BitBtnEdit");
         ClickButton(w, "BitBtnCancel");
       })
@@ -469,14 +474,7 @@ TEST_F(CertPrintTest, EditorPrintsTheSectionTotalsAsEnteredUnsaved) {
       .Press("BitBtnOK")
       .In("FormP050")
       .Then([](QDialog *w) {
-        auto &list = *static_cast<ndfl2::TFormP050 *>(w);
-        for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
-          int32_t kind;
-          std::string code;
-          list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
-          if (code == "1")
-            list.View->LineSelect(line);
-        }
+        CardSelect(w, "1");
         ClickButton(w, "BitBtnEdit");
         ClickButton(w, "BitBtnCancel");
       })
