@@ -11,6 +11,7 @@
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMaster.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
@@ -45,6 +46,18 @@ size_t Count(const std::string &Text, const std::string &Part) {
   for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
     ++n;
   return n;
+}
+
+// Selects the list's line of the card with Code.
+void CardSelect(QDialog *List, const std::string &Code) {
+  auto &list = *static_cast<ndfl2::TFormP050 *>(List);
+  for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
+    int32_t kind;
+    std::string code;
+    list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
+    if (code == Code)
+      list.View->LineSelect(line);
+  }
 }
 
 // Every group the document opens it closes, and none before it is opened.
@@ -423,15 +436,8 @@ TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
       .Press("BitBtnOK")
       .In("FormP050")
       .Then([](QDialog *w) {
-        auto &list = *static_cast<ndfl2::TFormP050 *>(w);
         // The cancelling certificate, card 2.
-        for (int line = 0; line < list.View->ListBox->Lines.Count(); ++line) {
-          int32_t kind;
-          std::string code;
-          list.View->ItemCode.EntryGet(list.View->RowOfLine(line), kind, code);
-          if (code == "2")
-            list.View->LineSelect(line);
-        }
+        CardSelect(w, "2");
         ClickButton(w, "BitBtnEdit");
         ClickButton(w, "BitBtnCancel");
       })
@@ -455,6 +461,61 @@ TEST_F(CertPrintTest, EditorPrintsTheCertificateAsTyped) {
     EXPECT_FALSE(OwnRunBold(flat, label)) << label;
   for (const char *bold : {"год № ", "1 ", "99 ", "7701 "})
     EXPECT_TRUE(OwnRunBold(flat, bold)) << bold;
+}
+
+// The editor's print carries a rate section's totals as the user left them in its window,
+// unsaved, and as entered: a total typed over the one its lines give is printed as typed.
+TEST_F(CertPrintTest, EditorPrintsTheSectionTotalsAsEnteredUnsaved) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  std::string computed;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        CardSelect(w, "1");
+        ClickButton(w, "BitBtnEdit");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([](QDialog *w) {
+        auto &editor = *static_cast<ndfl2::TFormP050Job *>(w);
+        TLxColLi &sections = *editor.SectionList->ColLi;
+        for (int line = 0; line < sections.ListBox->Lines.Count(); ++line)
+          if (sections.RowOfLine(line) == 0)
+            sections.LineSelect(line);
+        QTest::keyClick(sections.ListBox, Qt::Key_Space);
+        ClickButton(w, "BitBtnPrint");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormStavka")
+      .Then([&computed](QDialog *d) {
+        computed = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditSumFullCalc"))->text());
+        TypeInto(d, "EditSumFull", "12345.67");
+        TypeInto(d, "EditTaxPerech", "649");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Результаты проверки")
+      .Answer(mrCancel);
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  EXPECT_EQ(computed, "10000.00");
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  // The first rate's totals, each value in the cell after its label.
+  const auto after = [&text](const std::string &Label) {
+    const size_t at = text.find(Label + "\n");
+    return at == std::string::npos
+               ? std::string()
+               : text.substr(at + Label.size() + 1,
+                             text.find('\n', at + Label.size() + 1) - (at + Label.size() + 1));
+  };
+  EXPECT_EQ(after("Общая сумма дохода"), "12345.67") << text;
+  EXPECT_EQ(after("Сумма налога перечисленная"), "649") << text;
+  EXPECT_EQ(after("Налоговая база"), "5000.00") << "as stored";
+  // Nothing was saved: the card keeps its stored totals.
+  EXPECT_EQ(FileBytes(Job + "People.LXB").find("12345.67"), std::string::npos);
 }
 
 // A certificate opened in the 2017 editor shows each rate by the rates book's name and remark of
