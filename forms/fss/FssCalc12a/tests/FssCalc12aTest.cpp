@@ -1367,7 +1367,7 @@ TEST_F(FssCalc12aImport, SumsRoundedToKopecksAtEveryAddition) {
 }
 
 // Table 1 row 2 by the scale's first band that holds the base: a band whose upper bound is a
-// blank is bounded (at zero) and passed over, not taken as unbounded.
+// blank is bounded (at zero) and passed over, not taken as unbounded; without the scale, zeros.
 TEST_F(FssCalc12aImport, ContributionsByTheFirstBandHoldingTheBase) {
   fss::TFssReport &r = *Form;
   ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
@@ -1384,6 +1384,16 @@ TEST_F(FssCalc12aImport, ContributionsByTheFirstBandHoldingTheBase) {
   EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
   EXPECT_EQ(r.Cell("T1s2c1Sym1"), "29.00");
   EXPECT_EQ(r.Cell("T1s2c3"), "29.00");
+  // Without the scale the contributions are zeros with two decimals; the missing book is named
+  // (house decision 7) and the rest imported.
+  std::filesystem::remove(OsNativePath(System + "FssTax.LXB"));
+  const std::vector<std::string> without = Import();
+  ASSERT_FALSE(without.empty());
+  EXPECT_EQ(without.front(), ": " + OsNativePath(System + "FssTax.LXB"));
+  EXPECT_EQ(without.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(r.Cell("T3s1c3"), "1000.00");
+  for (const char *k : {"T1s2c1d1", "T1s2c1Sym1", "T1s2c1Sym3", "T1s2c3"})
+    EXPECT_EQ(r.Cell(k), "0.00") << k;
 }
 
 // A benefit total that no row takes is told with its error box before its month's box: once
