@@ -273,7 +273,7 @@ THeadVarFss::TTariffScale::Find(const std::string &Base, const std::string &Date
   const std::string b = amount(Base);
   for (const TStep &s : Steps)
     if (StrPadRight(s.Start, '0', 8) <= Date && StrPadRight(s.End, '9', 8) >= Date &&
-        amount(s.Min) <= b && (StrTrim(s.Max).empty() || amount(s.Max) > b) && s.Kind == Kind)
+        amount(s.Min) <= b && (s.Max.empty() || amount(s.Max) > b) && s.Kind == Kind)
       return &s;
   return nullptr;
 }

@@ -21,7 +21,7 @@ const fss::f2014::TImportEdition &Import() {
          .PersonLog = fss::TImportSections::TPersonLog::PlainAfter,
          .Rates = false, // the rate is the scale's, not the rates card's
          .RatesRequired = false,
-         .ScaleOptional = true, // a missing scale is named, its contributions left empty
+         .ScaleOptional = true, // a missing scale is named, its contributions zero
          .PersonnelRequired = true,
          .SignedBase = false, // the scale's key, the base's absolute value, is charged
          .MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r",

@@ -342,10 +342,12 @@ TEST_F(HeadVarFilesTest, TariffScaleStepHoldingTheBase) {
                      {"ПРД", "03"},
                      {"ФСС", "1.8"},
                      {"СФСС", "5"}},
+                    // A blank upper bound is a bound, not none: zero, above no base.
+                    {{"МИНС", "0"}, {"МАКС", " "}, {"ПРД", "05"}, {"ФСС", "1"}, {"СФСС", "0"}},
                 });
   THeadVarFss::TTariffScale scale;
   ASSERT_TRUE(Globals.TariffScaleRead("Tarif15", scale));
-  ASSERT_EQ(scale.Steps.size(), 3u);
+  ASSERT_EQ(scale.Steps.size(), 4u);
   struct TCase {
     const char *Base, *Date, *Kind, *Rate;
   } cases[] = {
@@ -359,6 +361,7 @@ TEST_F(HeadVarFilesTest, TariffScaleStepHoldingTheBase) {
       {"100", "20161231", "03", "1.8"},
       {"1000000.00", "20160101", "03", nullptr},
       {"100", "20150101", " 01", nullptr},
+      {"100", "20150101", "05", nullptr},
   };
   for (const TCase &c : cases) {
     const THeadVarFss::TTariffScale::TStep *s = scale.Find(c.Base, c.Date, c.Kind);

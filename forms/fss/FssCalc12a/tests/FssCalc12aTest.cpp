@@ -1285,8 +1285,8 @@ protected:
 // The nine months of 2012: one person's base crosses 512000 in August, the quarter's second
 // month; a disabled person of tariff "03" goes into table 3's row 5 and list 3.1 with the
 // disability dates of the group that holds 30 September; table 2 from AccrualsDed.LXB and the
-// month totals: row 3 counts its cases, rows 8 and 9 each recipient once, row 7 their sum; the
-// "X" of rows 5 and 6 stays; the month captions are the third quarter's.
+// month totals: row 3 leaves its count of cases empty, rows 8 and 9 count each recipient once,
+// row 7 their sum; the "X" of rows 5 and 6 is emptied; the month captions are the third quarter's.
 TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
   fss::TFssReport &r = *Form;
   std::map<int, std::string> above, small;
@@ -1364,6 +1364,36 @@ TEST_F(FssCalc12aImport, SumsRoundedToKopecksAtEveryAddition) {
   for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
            {"T3s1c3", "0.04"}, {"T3s1c4", "0.02"}, {"T3s1c5", "0.01"}, {"T2s1c4", "0.02"}})
     EXPECT_EQ(r.Cell(key), value) << key;
+}
+
+// Table 1 row 2 by the scale's first band that holds the base: a band whose upper bound is a
+// blank is bounded (at zero) and passed over, not taken as unbounded; without the scale, zeros.
+TEST_F(FssCalc12aImport, ContributionsByTheFirstBandHoldingTheBase) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"1", "01", {{"ИТ", MonthValues({{7, "1000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {}));
+  const auto band = [](const char *Max, const char *Rate) {
+    return TFixtureItems{{"СТР", "2012"}, {"КОН", "2012"}, {"МИНС", "0"}, {"МАКС", Max},
+                         {"ПРД", "01"},   {"ФСС", Rate},   {"СФСС", "0"}};
+  };
+  ASSERT_TRUE(ForeignFileMake(System + "FssTax.LXB", {band(" ", "10"), band("512000", "2.9")}));
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(r.Cell("T1s2c1Sym1"), "29.00");
+  EXPECT_EQ(r.Cell("T1s2c3"), "29.00");
+  // Without the scale the contributions are zeros with two decimals; the missing book is named
+  // (house decision 7) and the rest imported.
+  std::filesystem::remove(OsNativePath(System + "FssTax.LXB"));
+  const std::vector<std::string> without = Import();
+  ASSERT_FALSE(without.empty());
+  EXPECT_EQ(without.front(), ": " + OsNativePath(System + "FssTax.LXB"));
+  EXPECT_EQ(without.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(r.Cell("T3s1c3"), "1000.00");
+  for (const char *k : {"T1s2c1d1", "T1s2c1Sym1", "T1s2c1Sym3", "T1s2c3"})
+    EXPECT_EQ(r.Cell(k), "0.00") << k;
 }
 
 // A benefit total that no row takes is told with its error box before its month's box: once
