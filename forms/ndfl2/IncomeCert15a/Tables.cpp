@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert15a/Tables.h"
 
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/LineRules.h"
 
 namespace incomecert15a {
 
@@ -153,7 +154,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = false,
     .Correction = true,
     .ForeignINN = true,
-    .LineRules = nullptr,
+    // The sections' lines follow the 2017 form's rules, as its units do.
+    .LineRules = &ndfl2::LineRulesHead,
     .Recount = nullptr,
     .Stavka = nullptr,
     .Check = {.ErrorLead = "  Ошибка! ",

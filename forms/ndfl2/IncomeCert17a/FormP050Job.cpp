@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert17a/FormP050Job.h"
 
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
+#include "forms/ndfl2/common/LineRules.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 
@@ -60,7 +61,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = false,
     .Correction = true,
     .ForeignINN = true,
-    .LineRules = nullptr,
+    // The income and deduction lines of the sections follow the head edition's twelve rules.
+    .LineRules = &ndfl2::LineRulesHead,
     .Recount = nullptr,
     .Stavka = nullptr,
     .Check = {.ErrorLead = "  Ошибка! ",
