@@ -656,8 +656,7 @@ void TFormP050Job::SectionRun(int Row) {
     Row = 0;
   TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
                       this, Edition.Stavka ? *Edition.Stavka : StavkaHead);
-  if (Edition.LineRules)
-    section.LineRulesSet(*Edition.LineRules);
+  section.LineRulesSet(*Edition.LineRules);
   if (Edition.Recount)
     section.Chain = Edition.Recount;
   // The editor is made anew from the section each time: one kept between showings would
@@ -1557,8 +1556,7 @@ void TFormP050Job::BitBtnOKClick() {
 bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
   if (OneRate && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     const bool star = KeyTyped(Event, '*');
-    if (!star &&
-        !LineMoveKey(Edition.LineRules ? *Edition.LineRules : LineRulesHead, Event->text()))
+    if (!star && !LineMoveKey(*Edition.LineRules, Event->text()))
       return false;
     const TOneRateKey done = OneRate->Key(Control, star);
     if (done == TOneRateKey::Ignored)

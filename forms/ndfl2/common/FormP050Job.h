@@ -191,7 +191,7 @@ struct TP050JobEdition {
   bool StatusByNumber;
   // The correction number (Nk) and the INN in the country of citizenship (ЖИНН) kept and shown.
   bool Correction, ForeignINN;
-  // The rules of the sections' lines; none: the head edition's.
+  // The rules of the sections' lines.
   const TLineRules *LineRules;
   // The chain of the sections' computed values; none: the head edition's.
   const TRecountChain *Recount;
