@@ -1002,6 +1002,8 @@ bool ZeroCode(int Code) { return Code == 81 || Code == 121 || Code == 151 || Cod
 std::pair<std::string, bool> RegisterAfter(const TRatioValues &V, int Month) {
   const std::string last =
       MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + Month, "");
+  // Read trimmed, as the date cell takes it when it is left: a date the cell accepted with
+  // blanks around it (loaded so) would read as none and give the plainly wrong rate.
   const std::string entered = DateTextToYMD(StrTrim(V.Get("T42s5c3")), "");
   return {last, !entered.empty() && entered > last};
 }

@@ -1606,6 +1606,52 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
 // Every table tab reads as the form: its rows' names and codes beside their cells, the row
 // buttons in their rows, the months' names beside each row of tables 1 and 7 that has months;
 // the window fits 1366x768 with its buttons on the screen.
+// The tabs' word-wrapped headings and notes take each new width of the window: narrower, they
+// wrap onto more lines and still show whole inside their page (a page wider than the window
+// scrolls and keeps its headings' width); wider again, they come back.
+TEST_F(FssCalc16bWindow, HeadingsWrapAgainAtEveryWidth) {
+  fss::FormTablesTicked(*Form);
+  fss::FormLookShow(*Form);
+  const char *names[] = {"LabelR1T1_Top0",   "LabelR1T2_Top0",  "LabelR1T42_Top2",
+                         "LabelR1T42_Down1", "LabelR1T44_Top2", "LabelR2T61_Top1"};
+  const auto sizes = [&](int Width) {
+    Form->resize(Width, 768);
+    QApplication::processEvents();
+    std::vector<QSize> s;
+    for (const char *name : names) {
+      auto *l = qobject_cast<QLabel *>(fss::FormControl(*Form, name));
+      EXPECT_TRUE(l && l->wordWrap()) << name;
+      if (!l)
+        return s;
+      fss::FormTabOf(*Form, l);
+      const QWidget *page = Form->PageControl1->currentWidget();
+      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name << " at " << Width;
+      if (l->width() < page->width()) {
+        EXPECT_LE(l->mapTo(page, QPoint(l->width(), 0)).x(), page->width())
+            << name << " at " << Width;
+      }
+      s.push_back(l->size());
+    }
+    return s;
+  };
+  const std::vector<QSize> wide = sizes(1366), narrow = sizes(800);
+  ASSERT_EQ(wide.size(), std::size(names));
+  ASSERT_EQ(narrow.size(), std::size(names));
+  // Each took more lines where its narrower width needs them (a heading that still takes two
+  // lines keeps its height).
+  int taller = 0;
+  for (size_t i = 0; i < wide.size(); ++i) {
+    EXPECT_LE(narrow[i].width(), wide[i].width()) << names[i];
+    EXPECT_GE(narrow[i].height(), wide[i].height()) << names[i];
+    taller += narrow[i].height() > wide[i].height() ? 1 : 0;
+  }
+  EXPECT_GE(taller, 4);
+  EXPECT_EQ(sizes(1366), wide);
+  auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(*Form, "MemoR1T43"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
 TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
