@@ -210,6 +210,18 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         h.Name.starts_with("Memo")) {
       // A memo fills what its page leaves below the table.
       const bool memo = h.Name.starts_with("Memo");
+      // Below a table whose area scrolls apart, that area keeps its table's height.
+      if (memo && lay == parent->layout())
+        if (auto *area = parent->findChild<QScrollArea *>(); area && area->widget()) {
+          QWidget *inner = area->widget();
+          auto *table = inner->findChild<QWidget *>(Q("ScrollBox" + h.Name.substr(4)),
+                                                    Qt::FindDirectChildrenOnly);
+          const QMargins m = inner->layout()->contentsMargins();
+          const int height = table ? table->sizeHint().height() + m.top() + m.bottom()
+                                   : inner->sizeHint().height();
+          area->setFixedHeight(height + 2 * area->frameWidth());
+          lay->setStretchFactor(area, 0);
+        }
       lay->addWidget(label, memo ? 1 : 0);
       if (memo)
         memoPages.insert(h.Page);
@@ -882,6 +894,14 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     if (c > 0)
       head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
     Grid->addWidget(head, headLine, int(c));
+    if (P.Layout.ColumnNumbers) {
+      QLabel *number = label(StrOfInt(int(c) + 1), Qt::AlignCenter);
+      // Table 5 names its columns' sub-heads so; its numbers are "s00c".
+      const char *numbers = Heads.ends_with("R1T5") ? "s00c" : "s0c";
+      number->setObjectName(Q(Heads + numbers + StrOfInt(int(c) + 1) + Twin));
+      number->setFrameShape(QFrame::StyledPanel);
+      Grid->addWidget(number, headLine + 1, int(c));
+    }
   }
   // The captions' column takes what the cells leave of the page's width.
   Grid->setColumnStretch(0, 1);
@@ -922,7 +942,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     l->setObjectName(Q("Label" + CellName(Key).substr(4)));
     return l;
   };
-  int line = headLine + 1;
+  int line = headLine + (P.Layout.ColumnNumbers ? 2 : 1);
   for (const TCellRow &row : P.Rows) {
     const std::string part = [&row] {
       for (const std::string &k : row.Keys)
@@ -1098,7 +1118,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   if (host != inner && P.Layout.HeadingsBehindTick) {
     HeadingPlaces[P.Name] = {hostLay, 0, false};
     innerLay->addStretch(1);
-  }
+  } else if (P.Layout.HeadingsFixed && !P.Layout.HeadingsBehindTick)
+    HeadingPlaces[P.Name] = {lay, lay->count(), false};
   std::vector<std::string> keys, buttons;
   TGridShared shared;
   // A column the form keeps in a panel of its own leaves the grid: its keys and its head.
@@ -1198,6 +1219,9 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
         under->addWidget(button);
     under->addStretch(1);
   }
+  // What the table does not fill stays below it.
+  if (HeadingPlaces[P.Name].Layout == lay)
+    innerLay->addStretch(1);
   scroll->setWidget(inner);
   lay->addWidget(scroll, 1);
   return page;
