@@ -39,6 +39,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -894,7 +895,16 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     if (c > 0)
       head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
     Grid->addWidget(head, headLine, int(c));
-    if (P.Layout.ColumnNumbers) {
+    // The previous period's column is the window's own, not a column of the form: no number.
+    const bool previous =
+        c > 0 &&
+        std::ranges::any_of(
+            P.Rows,
+            [c](const TCellRow &R) { return c <= R.Keys.size() && !R.Keys[c - 1].empty(); }) &&
+        std::ranges::all_of(P.Rows, [c](const TCellRow &R) {
+          return c > R.Keys.size() || R.Keys[c - 1].empty() || R.Keys[c - 1].ends_with("B");
+        });
+    if (P.Layout.ColumnNumbers && !previous) {
       QLabel *number = label(StrOfInt(int(c) + 1), Qt::AlignCenter);
       // Table 5 names its columns' sub-heads so; its numbers are "s00c".
       const char *numbers = Heads.ends_with("R1T5") ? "s00c" : "s0c";
@@ -1201,6 +1211,13 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
         CellShade(edit, GreyCell);
       keys.push_back(key);
       codes->addWidget(edit, int(i), 1);
+      // The forms' small clear button carries a picture and no caption.
+      if (auto *clear = box->findChild<QPushButton *>(Q("BitBtn" + x + "Clear"));
+          clear && clear->text().isEmpty()) {
+        clear->setIcon(clear->style()->standardIcon(QStyle::SP_LineEditClearButton));
+        const int side = edit->sizeHint().height();
+        clear->setFixedSize(side, side);
+      }
     }
     boxLay->addStretch(1);
     tableLay->addWidget(box, panel->Beside ? 0 : 1);

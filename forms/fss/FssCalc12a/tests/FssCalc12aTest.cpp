@@ -650,6 +650,29 @@ TEST_F(FssCalc12aWindow, HeadingsFixedAboveTheScrolledTableUnderNumberedColumns)
     ASSERT_NE(h, nullptr) << head;
     EXPECT_GE(l->mapTo(&r, QPoint(0, 0)).y(), h->mapTo(&r, QPoint(0, h->height())).y());
   }
+  // The previous period's column beside tables 1 and 3 is no column of the form.
+  for (const char *name : {"LabelR1T1s0c4", "LabelR1T1s0c4_Right", "LabelR1T3s0c7"})
+    EXPECT_EQ(fss::FormControl(r, name), nullptr) << name;
+}
+
+// The small clear button beside an accrual code's field, a picture without a caption, empties
+// that field alone; the codes are not kept in the record, so it leaves the report unchanged.
+TEST_F(FssCalc12aWindow, AccrualCodeClearButtonsEmptyTheirFieldOnly) {
+  fss::TFssReport &r = *Form;
+  NewReportTickedShown();
+  r.Modified = false;
+  auto *clear = qobject_cast<QPushButton *>(fss::FormControl(r, "BitBtnNS1Clear"));
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->text().isEmpty());
+  EXPECT_FALSE(clear->icon().isNull());
+  for (const char *n : {"11", "1"}) {
+    SCOPED_TRACE(n);
+    r.CellPut(std::string("T2NS") + n, "5,7");
+    ClickButton(&r, (std::string("BitBtnNS") + n + "Clear").c_str());
+    EXPECT_EQ(r.Cell(std::string("T2NS") + n), "");
+  }
+  EXPECT_EQ(r.Cell("T2NS3"), "42");
+  EXPECT_FALSE(r.Modified);
 }
 
 // The month names of tables 1 and 7 are row 2's edits (EditR1T1s2c1m1 ..., EditR2T7s2c1m1 ...):
