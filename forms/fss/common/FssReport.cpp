@@ -369,9 +369,14 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
 
   // Every user change marks the report, typing too: unmarked, a typed value would be lost on
   // Отменить without the closing question (lost edits, a fault mended). What the program fills
-  // does not mark it.
+  // does not mark it, nor typing into a cell the record does not keep (nothing to lose).
+  std::set<QString> unkept;
+  for (const TCellKey &c : Edition.Cells)
+    if (!c.Stored)
+      unkept.insert(Q(CellName(c.Key)));
   for (QLineEdit *e : findChildren<QLineEdit *>())
-    connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+    if (!unkept.contains(e->objectName()))
+      connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
     connect(c, &QComboBox::activated, this, [this] { MarkModified(); });
   for (QCheckBox *c : findChildren<QCheckBox *>())

@@ -656,7 +656,8 @@ TEST_F(FssCalc12aWindow, HeadingsFixedAboveTheScrolledTableUnderNumberedColumns)
 }
 
 // The small clear button beside an accrual code's field, a picture without a caption, empties
-// that field alone; the codes are not kept in the record, so it leaves the report unchanged.
+// that field alone; the codes are not kept in the record, so neither it nor typing a code marks
+// the report changed.
 TEST_F(FssCalc12aWindow, AccrualCodeClearButtonsEmptyTheirFieldOnly) {
   fss::TFssReport &r = *Form;
   NewReportTickedShown();
@@ -672,7 +673,12 @@ TEST_F(FssCalc12aWindow, AccrualCodeClearButtonsEmptyTheirFieldOnly) {
     EXPECT_EQ(r.Cell(std::string("T2NS") + n), "");
   }
   EXPECT_EQ(r.Cell("T2NS3"), "42");
+  // Nor does typing into one; typing into a kept cell does.
+  QTest::keyClicks(static_cast<QLineEdit *>(r.Control("EditNS2")), QStringLiteral("7"));
+  EXPECT_EQ(r.Cell("T2NS2"), "7");
   EXPECT_FALSE(r.Modified);
+  QTest::keyClicks(static_cast<QLineEdit *>(r.Control("EditR1T2s1c3")), QStringLiteral("7"));
+  EXPECT_TRUE(r.Modified);
 }
 
 // The month names of tables 1 and 7 are row 2's edits (EditR1T1s2c1m1 ..., EditR2T7s2c1m1 ...):
