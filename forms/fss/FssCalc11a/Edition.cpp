@@ -103,6 +103,8 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = false, // the registration number takes the focus on opening
         // the row buttons stand next to their rows; the headings above the area a switch hides
         .PageLayout = {.HeadingsBehindTick = false,
+                       .HeadingsFixed = false,
+                       .ColumnNumbers = false,
                        .ButtonsBesideCells = true,
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "Label86", false}}},

@@ -107,6 +107,8 @@ const fss::TFssEdition &ReportEdition() {
         // the row buttons beside their rows; tables 5, 8 and 9 put their headings behind their
         // switches below
         .PageLayout = {.HeadingsBehindTick = false,
+                       .HeadingsFixed = true, // the headings at the top, the notes at the bottom
+                       .ColumnNumbers = true,
                        .ButtonsBesideCells = true,
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "", "", true}}},

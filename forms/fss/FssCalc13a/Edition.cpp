@@ -91,6 +91,8 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = true, // the tabs take the focus on opening
         // the row buttons in the grid beside their cells; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false,
+                       .HeadingsFixed = false,
+                       .ColumnNumbers = true,
                        .ButtonsBesideCells = true,
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},

@@ -84,6 +84,8 @@ const fss::TFssEdition &ReportEdition() {
         .OpenOnTabs = true, // the tabs take the focus on opening
         // the row buttons beside their rows; the headings above the scroll boxes
         .PageLayout = {.HeadingsBehindTick = false,
+                       .HeadingsFixed = false,
+                       .ColumnNumbers = false,
                        .ButtonsBesideCells = true,
                        .SideBySide = {{"TabSheetR1T1", "12"}, {"TabSheetR2T7", "10"}},
                        .CodesPanels = {{"TabSheetR1T2", "T2NS", "Panel1", "", false}}},

@@ -46,6 +46,8 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = true, // the tabs take the focus on opening
       // the row buttons beside their rows; every heading stays when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false,
+                     .HeadingsFixed = false,
+                     .ColumnNumbers = false,
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},

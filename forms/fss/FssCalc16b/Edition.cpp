@@ -55,6 +55,8 @@ fss::TFssEdition EditionMake() {
       // the row buttons next to the row codes, "<" beside its cell; every heading stays
       // when a table is unticked
       .PageLayout = {.HeadingsBehindTick = false,
+                     .HeadingsFixed = false,
+                     .ColumnNumbers = false,
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},

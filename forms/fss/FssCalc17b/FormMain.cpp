@@ -64,6 +64,8 @@ fss::TFssEdition EditionMake() {
       .OpenOnTabs = false, // the registration number takes the focus on opening
       // the row buttons beside their rows; the headings above the area a presence mark hides
       .PageLayout = {.HeadingsBehindTick = false,
+                     .HeadingsFixed = false,
+                     .ColumnNumbers = false,
                      .ButtonsBesideCells = true,
                      .SideBySide = {},
                      .CodesPanels = {}},

@@ -939,11 +939,13 @@ std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::s
   std::vector<TFssEdition::TOwnButton> b;
   for (const std::string &n : Numbers) {
     b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
-    b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
+    b.push_back({"BitBtnNS" + n + "Clear", "", "TabSheetR1T2", [n](TFssReport &R) {
                    R.CellPut("T2NS" + n, "");
-                   // The user's edit marks the report, as typing the codes does, lest it be
-                   // lost on Отменить without the closing question (lost edits).
-                   R.MarkModified();
+                   // Where the record keeps the codes, the user's edit marks the report, as
+                   // typing them does, lest it be lost on Отменить without the closing question
+                   // (lost edits); codes the record does not keep lose nothing.
+                   if (CellKeyOf(R.Edition.Cells, "T2NS" + n).Stored)
+                     R.MarkModified();
                  }});
   }
   return b;

@@ -39,6 +39,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -210,6 +211,18 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         h.Name.starts_with("Memo")) {
       // A memo fills what its page leaves below the table.
       const bool memo = h.Name.starts_with("Memo");
+      // Below a table whose area scrolls apart, that area keeps its table's height.
+      if (memo && lay == parent->layout())
+        if (auto *area = parent->findChild<QScrollArea *>(); area && area->widget()) {
+          QWidget *inner = area->widget();
+          auto *table = inner->findChild<QWidget *>(Q("ScrollBox" + h.Name.substr(4)),
+                                                    Qt::FindDirectChildrenOnly);
+          const QMargins m = inner->layout()->contentsMargins();
+          const int height = table ? table->sizeHint().height() + m.top() + m.bottom()
+                                   : inner->sizeHint().height();
+          area->setFixedHeight(height + 2 * area->frameWidth());
+          lay->setStretchFactor(area, 0);
+        }
       lay->addWidget(label, memo ? 1 : 0);
       if (memo)
         memoPages.insert(h.Page);
@@ -356,9 +369,14 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
 
   // Every user change marks the report, typing too: unmarked, a typed value would be lost on
   // Отменить without the closing question (lost edits, a fault mended). What the program fills
-  // does not mark it.
+  // does not mark it, nor typing into a cell the record does not keep (nothing to lose).
+  std::set<QString> unkept;
+  for (const TCellKey &c : Edition.Cells)
+    if (!c.Stored)
+      unkept.insert(Q(CellName(c.Key)));
   for (QLineEdit *e : findChildren<QLineEdit *>())
-    connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+    if (!unkept.contains(e->objectName()))
+      connect(e, &QLineEdit::textEdited, this, [this] { MarkModified(); });
   for (QComboBox *c : findChildren<QComboBox *>())
     connect(c, &QComboBox::activated, this, [this] { MarkModified(); });
   for (QCheckBox *c : findChildren<QCheckBox *>())
@@ -882,6 +900,23 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     if (c > 0)
       head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
     Grid->addWidget(head, headLine, int(c));
+    // The previous period's column is the window's own, not a column of the form: no number.
+    const bool previous =
+        c > 0 &&
+        std::ranges::any_of(
+            P.Rows,
+            [c](const TCellRow &R) { return c <= R.Keys.size() && !R.Keys[c - 1].empty(); }) &&
+        std::ranges::all_of(P.Rows, [c](const TCellRow &R) {
+          return c > R.Keys.size() || R.Keys[c - 1].empty() || R.Keys[c - 1].ends_with("B");
+        });
+    if (P.Layout.ColumnNumbers && !previous) {
+      QLabel *number = label(StrOfInt(int(c) + 1), Qt::AlignCenter);
+      // Table 5 names its columns' sub-heads so; its numbers are "s00c".
+      const char *numbers = Heads.ends_with("R1T5") ? "s00c" : "s0c";
+      number->setObjectName(Q(Heads + numbers + StrOfInt(int(c) + 1) + Twin));
+      number->setFrameShape(QFrame::StyledPanel);
+      Grid->addWidget(number, headLine + 1, int(c));
+    }
   }
   // The captions' column takes what the cells leave of the page's width.
   Grid->setColumnStretch(0, 1);
@@ -922,7 +957,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     l->setObjectName(Q("Label" + CellName(Key).substr(4)));
     return l;
   };
-  int line = headLine + 1;
+  int line = headLine + (P.Layout.ColumnNumbers ? 2 : 1);
   for (const TCellRow &row : P.Rows) {
     const std::string part = [&row] {
       for (const std::string &k : row.Keys)
@@ -1098,7 +1133,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   if (host != inner && P.Layout.HeadingsBehindTick) {
     HeadingPlaces[P.Name] = {hostLay, 0, false};
     innerLay->addStretch(1);
-  }
+  } else if (P.Layout.HeadingsFixed && !P.Layout.HeadingsBehindTick)
+    HeadingPlaces[P.Name] = {lay, lay->count(), false};
   std::vector<std::string> keys, buttons;
   TGridShared shared;
   // A column the form keeps in a panel of its own leaves the grid: its keys and its head.
@@ -1180,6 +1216,13 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
         CellShade(edit, GreyCell);
       keys.push_back(key);
       codes->addWidget(edit, int(i), 1);
+      // The forms' small clear button carries a picture and no caption.
+      if (auto *clear = box->findChild<QPushButton *>(Q("BitBtn" + x + "Clear"));
+          clear && clear->text().isEmpty()) {
+        clear->setIcon(clear->style()->standardIcon(QStyle::SP_LineEditClearButton));
+        const int side = edit->sizeHint().height();
+        clear->setFixedSize(side, side);
+      }
     }
     boxLay->addStretch(1);
     tableLay->addWidget(box, panel->Beside ? 0 : 1);
@@ -1198,6 +1241,9 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
         under->addWidget(button);
     under->addStretch(1);
   }
+  // What the table does not fill stays below it.
+  if (HeadingPlaces[P.Name].Layout == lay)
+    innerLay->addStretch(1);
   scroll->setWidget(inner);
   lay->addWidget(scroll, 1);
   return page;

@@ -123,6 +123,11 @@ struct TPageLayout {
   // hides, where it has one), at the table's width; otherwise they wrap at the page's visible
   // width.
   bool HeadingsBehindTick;
+  // The page's headings and notes stand fixed above and below its table's area, only the table
+  // scrolling; otherwise they scroll with the table.
+  bool HeadingsFixed;
+  // A line of the columns' numbers ("Label...s0c3": "3") under the columns' heads.
+  bool ColumnNumbers;
   // Whether a row's buttons named after the row ("ButtonR2T6s1") or after a cell they fill
   // stand beside its cells; otherwise those stand in a row under the table.
   bool ButtonsBesideCells;

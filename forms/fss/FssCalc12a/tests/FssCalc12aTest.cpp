@@ -105,6 +105,14 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"}) {}
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
+  // A new report with every table switched in, shown at 1366x768.
+  void NewReportTickedShown() {
+    TLxBase empty;
+    Form->LoadFields(empty);
+    for (QCheckBox *c : Form->findChildren<QCheckBox *>())
+      c->setChecked(true);
+    fss::FormLookShow(*Form);
+  }
 };
 
 // Each row list of the window writes "Ожидайте..." over itself while its columns are built.
@@ -516,11 +524,7 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
 // at the tables' width.
 TEST_F(FssCalc12aWindow, HeadingsFitTheWindowsWidth) {
   fss::TFssReport &r = *Form;
-  TLxBase empty;
-  r.LoadFields(empty);
-  for (QCheckBox *c : r.findChildren<QCheckBox *>())
-    c->setChecked(true);
-  fss::FormLookShow(r);
+  NewReportTickedShown();
   const auto look = [&r](const char *Name) {
     QWidget *l = fss::FormControl(r, Name);
     fss::FormTabOf(r, l);
@@ -545,8 +549,8 @@ TEST_F(FssCalc12aWindow, HeadingsFitTheWindowsWidth) {
   EXPECT_FALSE(look("LabelR1T5_Top0").first);
 }
 
-// Table 4.3's memo of activities: read-only and grey, below the table, filling what the page
-// leaves, ticked or not.
+// Table 4.3's memo of activities: read-only and grey, below the table's area, filling what the
+// page leaves, ticked or not.
 TEST_F(FssCalc12aWindow, Table43MemoGreyBelowTheTableFillingThePage) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -558,16 +562,123 @@ TEST_F(FssCalc12aWindow, Table43MemoGreyBelowTheTableFillingThePage) {
   EXPECT_TRUE(fss::FormFieldGrey(r, "MemoR1T43"));
   auto *area = r.findChild<QScrollArea *>(QStringLiteral("ScrollBoxPageR1T43"));
   ASSERT_NE(area, nullptr);
+  EXPECT_FALSE(area->isAncestorOf(memo));
   for (bool ticked : {false, true}) {
     SCOPED_TRACE(ticked);
     static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T43ok"))->setChecked(ticked);
     fss::FormTabOf(r, memo);
     QApplication::processEvents();
-    const int bottom = memo->mapTo(area->viewport(), QPoint(0, memo->height())).y();
-    EXPECT_GE(bottom, area->viewport()->height() - 20);
-    EXPECT_GT(memo->mapTo(area->viewport(), QPoint(0, 0)).y(),
-              fss::FormControl(r, "LabelR1T43_Top1")->mapTo(area->viewport(), QPoint(0, 0)).y());
+    QWidget *page = r.PageControl1->currentWidget();
+    EXPECT_GE(memo->mapTo(page, QPoint(0, memo->height())).y(), page->height() - 20);
+    EXPECT_GE(memo->mapTo(page, QPoint(0, 0)).y(),
+              area->mapTo(page, QPoint(0, area->height())).y());
   }
+}
+
+// The headings of tables 1 to 4.4 stand at the top of their page under its switch and the notes
+// at its bottom, only the table between them scrolling; tables 5 to 9 carry theirs inside the
+// area that scrolls. Every table's column heads have a line of the columns' numbers under them.
+TEST_F(FssCalc12aWindow, HeadingsFixedAboveTheScrolledTableUnderNumberedColumns) {
+  fss::TFssReport &r = *Form;
+  NewReportTickedShown();
+  const auto areaOf = [&r](QWidget *W) {
+    QScrollArea *area = nullptr;
+    for (QWidget *p = W->parentWidget(); p && !area; p = p->parentWidget())
+      area = qobject_cast<QScrollArea *>(p);
+    return area;
+  };
+  struct TCase {
+    const char *Label;
+    bool Fixed, Below;
+  };
+  for (const TCase &c : std::vector<TCase>{{"LabelR1T1_Top0", true, false},
+                                           {"LabelR1T1_Top2", true, false},
+                                           {"LabelR1T2_Top1", true, false},
+                                           {"LabelR1T3_Top1", true, false},
+                                           {"LabelR1T31_Top0", true, false},
+                                           {"LabelR1T31_Down0", true, true},
+                                           {"LabelR1T4_Top0", true, false},
+                                           {"LabelR1T4_Down0", true, true},
+                                           {"LabelR1T41_Top3", true, false},
+                                           {"LabelR1T42_Down0", true, true},
+                                           {"LabelR1T43_Top1", true, false},
+                                           {"LabelR1T44_Down0", true, true},
+                                           {"LabelR1T5_Top0", false, false},
+                                           {"LabelR2T6_Top0", false, false},
+                                           {"LabelR2T9_Top1", false, false}}) {
+    SCOPED_TRACE(c.Label);
+    QWidget *l = fss::FormControl(r, c.Label);
+    ASSERT_NE(l, nullptr);
+    fss::FormTabOf(r, l);
+    QApplication::processEvents();
+    QWidget *page = r.PageControl1->currentWidget();
+    QScrollArea *area = page->findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(areaOf(l) == nullptr, c.Fixed);
+    if (!c.Fixed)
+      continue;
+    EXPECT_TRUE(l->isVisible());
+    const int top = l->mapTo(page, QPoint(0, 0)).y();
+    if (c.Below) {
+      EXPECT_GE(top, area->mapTo(page, QPoint(0, area->height())).y());
+    } else {
+      EXPECT_LE(top + l->height(), area->mapTo(page, QPoint(0, 0)).y());
+      if (QWidget *tick = page->findChild<QCheckBox *>()) {
+        EXPECT_GE(top, tick->mapTo(page, QPoint(0, tick->height())).y());
+      }
+    }
+  }
+  // The numbers under the heads, table 5's named apart from its sub-heads.
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"LabelR1T1s0c1", "1"},
+                                                          {"LabelR1T1s0c3", "3"},
+                                                          {"LabelR1T1s0c3_Right", "3"},
+                                                          {"LabelR1T3s0c6", "6"},
+                                                          {"LabelR1T42s0c4", "4"},
+                                                          {"LabelR1T5s00c1", "1"},
+                                                          {"LabelR1T5s00c20", "20"},
+                                                          {"LabelR2T6s0c10", "10"},
+                                                          {"LabelR2T9s0c3", "3"}}) {
+    SCOPED_TRACE(name);
+    auto *l = qobject_cast<QLabel *>(fss::FormControl(r, name));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->text(), QString::fromLatin1(text));
+    std::string head = name;
+    const size_t at = head.find("s00c") != std::string::npos ? head.find("s00c") : head.find("s0c");
+    head.replace(at, head.find('c', at) - at, "s_");
+    QWidget *h = fss::FormControl(r, head);
+    ASSERT_NE(h, nullptr) << head;
+    EXPECT_GE(l->mapTo(&r, QPoint(0, 0)).y(), h->mapTo(&r, QPoint(0, h->height())).y());
+  }
+  // The previous period's column beside tables 1 and 3 is no column of the form.
+  for (const char *name : {"LabelR1T1s0c4", "LabelR1T1s0c4_Right", "LabelR1T3s0c7"})
+    EXPECT_EQ(fss::FormControl(r, name), nullptr) << name;
+}
+
+// The small clear button beside an accrual code's field, a picture without a caption, empties
+// that field alone; the codes are not kept in the record, so neither it nor typing a code marks
+// the report changed.
+TEST_F(FssCalc12aWindow, AccrualCodeClearButtonsEmptyTheirFieldOnly) {
+  fss::TFssReport &r = *Form;
+  NewReportTickedShown();
+  r.Modified = false;
+  auto *clear = qobject_cast<QPushButton *>(fss::FormControl(r, "BitBtnNS1Clear"));
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->text().isEmpty());
+  EXPECT_FALSE(clear->icon().isNull());
+  for (const char *n : {"11", "1"}) {
+    SCOPED_TRACE(n);
+    r.CellPut(std::string("T2NS") + n, "5,7");
+    ClickButton(&r, (std::string("BitBtnNS") + n + "Clear").c_str());
+    EXPECT_EQ(r.Cell(std::string("T2NS") + n), "");
+  }
+  EXPECT_EQ(r.Cell("T2NS3"), "42");
+  // Nor does typing into one; typing into a kept cell does.
+  QTest::keyClicks(static_cast<QLineEdit *>(r.Control("EditNS2")), QStringLiteral("7"));
+  EXPECT_EQ(r.Cell("T2NS2"), "7");
+  EXPECT_FALSE(r.Modified);
+  QTest::keyClicks(static_cast<QLineEdit *>(r.Control("EditR1T2s1c3")), QStringLiteral("7"));
+  EXPECT_TRUE(r.Modified);
 }
 
 // The month names of tables 1 and 7 are row 2's edits (EditR1T1s2c1m1 ..., EditR2T7s2c1m1 ...):

@@ -445,7 +445,8 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   TLxBase stored;
   r.SaveFields(stored);
   EXPECT_EQ(stored.FieldGet("T10s2k3", "(absent)") + stored.FieldGet("T10s1k3", ""), "(absent)0");
-  // The accrual codes of table 2's import start as the form gives them; "Очистить" empties one.
+  // The accrual codes of table 2's import start as the form gives them; the clear button beside one
+  // empties it.
   EXPECT_EQ(r.Cell("T2NS1") + "|" + r.Cell("T2NS3") + "|" + r.Cell("T2NS2"), "3,26|42|");
   EXPECT_EQ(r.Control("EditNS7"), nullptr);
   EXPECT_FALSE(r.Control("ButtonNS1")->isEnabled());

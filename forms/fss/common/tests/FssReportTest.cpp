@@ -72,6 +72,8 @@ TFssEdition EditionOf2016() {
       .DateNotesUntilChanged = false,
       .OpenOnTabs = false,
       .PageLayout = {.HeadingsBehindTick = false,
+                     .HeadingsFixed = false,
+                     .ColumnNumbers = false,
                      .ButtonsBesideCells = false,
                      .SideBySide = {},
                      .CodesPanels = {}},
