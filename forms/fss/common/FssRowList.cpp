@@ -356,7 +356,9 @@ std::vector<std::string> TFssRowList::Shown(const std::vector<std::string> &Row)
 }
 
 // A row takes the dialog's texts as it hands them back (the dialogs do their own trimming and
-// formatting); only the dates are kept as YYYYMMDD. The next load normalises the cells.
+// formatting); only the dates are kept as YYYYMMDD. The next load normalises the cells. A date
+// is read without the blanks around it: pasted with one, it was stored as no date and lost (a
+// fault mended).
 std::vector<std::string> TFssRowList::Stored(const std::vector<std::string> &Row) const {
   std::vector<std::string> r = Row;
   r.resize(Columns.Keys.size());

@@ -1679,19 +1679,21 @@ TEST_F(FssCalc16aWindow, PatentsAmountsHeldWithTwoDecimals) {
 }
 
 // A patent's texts come into the list as the dialog hands them back, blanks and all; the next
-// load trims them.
+// load trims them. A date pasted with blanks around it is kept as the date it is.
 TEST_F(FssCalc16aWindow, DialogTextsKeptAsTheyComeBackUntilTheNextLoad) {
   fss::TFssReport &r = *Form;
   fss::TFssRowList &patents = *r.RowList("R1T45");
   User().In("FormPatent").Then([](QDialog *d) {
     TypeInto(d, "EditNumber", " 7700123 ");
     TypeInto(d, "EditSumVsego", "250");
+    TypeInto(d, "EditSDate1", " 15.05.2016 ");
     ClickButton(d, "BitBtnOK");
   });
   patents.ButtonAdd->click();
   ASSERT_EQ(patents.Store.Count(), 1);
   EXPECT_EQ(patents.Store.Value(0, "П45_н"), " 7700123 ");
   EXPECT_EQ(patents.Store.Value(0, "П45_У"), "250.00");
+  EXPECT_EQ(patents.Store.Value(0, "П45_д1"), "20160515");
   TLxBase card;
   r.SaveFields(card);
   r.LoadFields(card);
