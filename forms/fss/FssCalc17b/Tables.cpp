@@ -104,12 +104,7 @@ const TNextPeriodEdition &NextPeriod() {
 
 const fss::TF4Edition &F4Edition() {
   // The file window's gauge counts five steps; the window repaints after each label and step.
-  static const fss::TF4Edition e = [] {
-    fss::TF4Edition own = fss::f2017::F4Edition("0.93", Form, 5, true);
-    // The box of a build given up says its text without an empty line above and below.
-    own.CancelUnframed = true;
-    return own;
-  }();
+  static const fss::TF4Edition e = fss::f2017::F4Edition("0.93", Form, 5, true);
   return e;
 }
 

@@ -279,8 +279,7 @@ void TSpisXml::FileBuild() {
   QCoreApplication::processEvents();
   if (FCancel) {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-    const std::string text = "Формирование сведений ОТМЕНЕНО!";
-    MsgCancelTextLast("Внимание", "Отмена", Edition.CancelUnframed ? text : "\r" + text + "\r");
+    MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
   LogWrite(0, "  Формирование сведений завершено");
   // A build given up closes its window once the build has ended; a close request has done so.

@@ -93,9 +93,6 @@ struct TF4Edition {
   TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;
   // Whether the window repaints once the gauge has taken its first step (after the head lines).
   bool FirstStepShown;
-  // Whether the box of a build given up says its text without an empty line above and below
-  // (the 2017.07 form's words).
-  bool CancelUnframed = false;
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

@@ -1021,9 +1021,9 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
 
-  // "&Закрыть" while the file is built: the file is completed, and the box says its text as the
-  // form words it.
-  EXPECT_EQ(fss::CancelledBuildBox(file), "Формирование сведений ОТМЕНЕНО!");
+  // "&Закрыть" while the file is built: the file is completed, and the box says its text between
+  // an empty line above and below, as every box of the form.
+  EXPECT_EQ(fss::CancelledBuildBox(file), "\rФормирование сведений ОТМЕНЕНО!\r");
   EXPECT_EQ(file.Lines.back(), "</F4REPORT>");
 }
 
