@@ -298,10 +298,8 @@ TEST(FssKindPairsTable, ADocumentWithoutItsFileChangesKindUnderItsFormsNotice) {
             : nullptr;
     SCOPED_TRACE(module + ": " + c.From + " -> " + c.To);
     ASSERT_NE(notice, nullptr);
-    // The box texts open and close with a line break, but the 2017.07 form's.
-    std::string expected = notice;
-    if (module == "FssCalc17b")
-      expected = expected.substr(1, expected.size() - 2);
+    // Every form's box texts open and close with a line break, the 2017.07 form's too.
+    const std::string expected = notice;
     TTempFolder doc;
     const std::string main = doc / "Main.LXB";
     TScriptedPrompt user;
