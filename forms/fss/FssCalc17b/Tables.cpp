@@ -78,9 +78,9 @@ const fss::TRowCalcTable &RowCalcs() {
 std::string RowCalcCaption(const std::string &Button) { return fss::f2017::RowCalcCaption(Button); }
 
 const TKindTable &KindChanges() {
-  static const TKindTable table = fss::FssBoxesUnframed(fss::FssChangeTable(
+  static const TKindTable table = fss::FssChangeTable(
       {{"FssCalc17a", {"FssCalc17b", "FssCalc16b"}}, {"FssCalc17b", {"FssCalc17a"}}},
-      fss::FssKindPairs(), fss::FssNothingConverted));
+      fss::FssKindPairs(), fss::FssNothingConverted);
   return table;
 }
 

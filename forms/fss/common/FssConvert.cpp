@@ -46,16 +46,4 @@ TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssCh
   return table;
 }
 
-TKindTable FssBoxesUnframed(TKindTable Table) {
-  for (TKindPair &p : Table.Pairs)
-    for (auto *boxes : {&p.Notices, &p.Failures, &p.NoCardNotices})
-      for (TKindBox &b : *boxes) {
-        if (b.Text.starts_with('\r'))
-          b.Text.erase(0, 1);
-        if (b.Text.ends_with('\r'))
-          b.Text.pop_back();
-      }
-  return Table;
-}
-
 } // namespace fss

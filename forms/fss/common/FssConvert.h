@@ -26,9 +26,6 @@ const std::vector<TFssChange> &FssKindPairs();
 // its card (the kind changes), in place of the success text.
 TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes,
                           const std::string &NothingNotice = {});
-// Table with the texts of its boxes said without the empty line above and below them (the
-// 2017.07 form's words).
-TKindTable FssBoxesUnframed(TKindTable Table);
 
 // The notices of a change whose values were not converted (the kind changes all the same): the
 // 2015 and 2016 forms' words, and the 2017 forms'.

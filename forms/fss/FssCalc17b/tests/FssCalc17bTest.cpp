@@ -1220,8 +1220,8 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  EXPECT_EQ(notice, "Данные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
-                    "Проверьте правильность заполнения документа!");
+  EXPECT_EQ(notice, "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r");
 
   MainWrite(Job + "Main.LXB", {{"Budv", "1"},
                                {"T7s1_1c3", "1.00"},
@@ -1246,9 +1246,9 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
     b->done(mrOK);
   });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
-  EXPECT_EQ(notice, "Данные преобразованы успешно,\rно некоторых сведений может недоставать\r"
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может недоставать\r"
                     "или они могут быть некорректными\r(см. \"Таблица 2\", поля \"На "
-                    "начало...\").\r\rПроверьте правильность заполнения документа!");
+                    "начало...\").\r\rПроверьте правильность заполнения документа!\r");
   const auto card = MainCard();
   for (const char *gone : {"Budv", "T7s1_1c3", "T7s1_1B", "T7s14_1c3", "T7s14_1B"})
     EXPECT_EQ(card.count(gone), 0u) << gone;
