@@ -97,27 +97,17 @@ TCarryValues CarryValuesOfEdits(QWidget *Window, const std::string &Prefix) {
           [edit](const std::string &Key, const std::string &Value) { TextSet(edit(Key), Value); }};
 }
 
-namespace {
-
-// A box's text with an empty line above and below it, unless the wording says it without.
-std::string Framed(TPeriodWording Wording, const std::string &Text) {
-  return Wording == TPeriodWording::ItemsUnframed ? Text : "\r" + Text + "\r";
-}
-
-} // namespace
-
 std::string NextPeriodAskText(TPeriodWording Wording, const TPeriodMove &Move) {
   const bool named = Wording == TPeriodWording::Named;
-  return Framed(Wording,
-                "Установленный период: " + PeriodText(Wording, Move.From, Move.NewYear) +
-                    "\rСледующий возможный: " + PeriodText(Wording, Move.To, Move.NewYear) +
-                    (named ? "\rУстановить следующий период?" : "\rУстановить следущий период?"));
+  return "\rУстановленный период: " + PeriodText(Wording, Move.From, Move.NewYear) +
+         "\rСледующий возможный: " + PeriodText(Wording, Move.To, Move.NewYear) +
+         (named ? "\rУстановить следующий период?\r" : "\rУстановить следущий период?\r");
 }
 
 std::string NextPeriodNoneText(TPeriodWording Wording, const TPeriodPoint &From) {
   if (Wording == TPeriodWording::Named)
     return "\rДля периода " + PeriodText(Wording, From, true) + " нет следующего!\r";
-  return Framed(Wording, "Нет следующего отчетного периода!");
+  return "\rНет следующего отчетного периода!\r";
 }
 
 bool NextPeriodRun(const TNextPeriodEdition &Edition, TNextPeriodHost &Host, bool Automatic) {
@@ -125,7 +115,7 @@ bool NextPeriodRun(const TNextPeriodEdition &Edition, TNextPeriodHost &Host, boo
   if (!Host.Current(move.From)) {
     if (!Edition.NoPeriodText.empty()) {
       MsgOKTextLast(Edition.MessageCaption, Edition.MessageButton,
-                    Framed(Edition.Wording, Edition.NoPeriodText));
+                    "\r" + Edition.NoPeriodText + "\r");
       return false;
     }
     if (Host.FirstChoose)

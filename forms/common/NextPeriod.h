@@ -79,8 +79,6 @@ TCarryValues CarryValuesOfEdits(QWidget *Window, const std::string &Prefix);
 enum class TPeriodWording {
   Items, // "03"; at the year's end "12 - 2015" and "03 - 2016"
   Named, // (21) "1 квартал-2018", and the no-successor message names the period
-  // As Items, each box's text without the empty line above and below it.
-  ItemsUnframed,
 };
 
 // An edition's next-period command; its wording and number rules have no defaults, so that

@@ -92,8 +92,7 @@ const TNextPeriodEdition &NextPeriod() {
                 {"09", 0, 0, "12", 0},
                 {"12", 0, 2018, "03", 1}},
       .Carry = fss::f2017::Carries(Form),
-      // The form's boxes say their texts without an empty line above and below.
-      .Wording = TPeriodWording::ItemsUnframed,
+      .Wording = TPeriodWording::Items,
       .NoPeriodText = "Не указан текущий отчетный период!",
       .MessageCaption = "Сообщение",
       .MessageButton = "Вернуться",
