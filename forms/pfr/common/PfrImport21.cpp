@@ -312,6 +312,8 @@ DisabledPersonsImport(const TImportSources &Sources, const std::string &Year,
     if (!d.Text.empty())
       LogWrite(0, " " + d.Text);
     d.Paid = PeriodColumns([&p](int M) { return p.Month("ИТ", M); }, months);
+    for (int m = 1; m <= months; ++m)
+      d.Months.push_back(p.Month("ИТ", m));
     found.push_back(std::move(d));
   }
   return found;
