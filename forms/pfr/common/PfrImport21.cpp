@@ -50,6 +50,7 @@ bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImport
         return true;
       });
   if (!read) {
+    // An unreadable source is named too, before anything changes (house decision 12).
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНе удалось открыть файлы:\r" + S.Funds + "\r" + S.Personnel + "\r");
     LogWrite(0, " Импорт не выполнен: файлы не открываются");
