@@ -44,6 +44,11 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().second);
   for (const std::string &v : P.Paid)
     row.push_back(Numbers.StrOfFloat(2, Numbers.FloatOfStr(v)));
+  // The total is rounded to kopecks at every month it takes.
+  std::string total = "0.00";
+  for (const std::string &v : P.Months)
+    total = Numbers.StrOfFloat(2, Numbers.FloatOfStr(total) + Numbers.FloatOfStr(v));
+  row[5] = total;
   return row;
 }
 

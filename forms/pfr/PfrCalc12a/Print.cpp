@@ -107,6 +107,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                                         {.SubmittedBoxes = 3,
                                                          .TelSize = 16,
                                                          .PointsApart = false,
+                                                         .NamesUnderlined = true,
                                                          .Head = &pfr::PfrRtfPortrait2012,
                                                          .Rows57 = false});
   r.Rows1 = Rows1();

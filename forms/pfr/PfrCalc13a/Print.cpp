@@ -167,6 +167,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                                         {.SubmittedBoxes = 2,
                                                          .TelSize = 12,
                                                          .PointsApart = true,
+                                                         .NamesUnderlined = false,
                                                          .Head = &pfr::PfrRtfPortrait2013,
                                                          .Rows57 = true});
   r.Rows1 = Rows1();

@@ -21,7 +21,7 @@ void Import31(TCalcForm &F, const TImport31Edition &Edition) {
   F.EditYearExit();
   const std::string year = TextTrimmedOf(F.EditYear), period = F.PeriodCode();
   // The fit test knows the form's year only: another year would empty the list and import
-  // nobody.
+  // nobody, losing the lines entered (lost data).
   if (IntOfStr(year) != Edition.Year) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rИмпорт данных за " + year +
@@ -46,6 +46,8 @@ void Import31(TCalcForm &F, const TImport31Edition &Edition) {
   // The old rows go at once: one by one, each would sort the list again.
   list.RowsClear();
   list.Append(rows);
+  // The window's list was replaced: unmarked, closing it would drop the import without the save
+  // question (lost data).
   F.MarkModified();
   MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
 }
@@ -76,6 +78,7 @@ void CalcImport31ButtonMake(TCalcForm &F, QWidget *Master, const TImport31Button
       LxButtonMake(holder, "BitBtnR31Import", "&Импорт", "Импорт данных из программы \"Страхвес\"");
   static_cast<QVBoxLayout *>(holder->layout())->insertWidget(0, import);
   QObject::connect(import, &QPushButton::clicked, &F, [import, Run] {
+    import->setFocus();
     import->setEnabled(false);
     Run();
     import->setEnabled(true);

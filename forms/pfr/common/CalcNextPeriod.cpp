@@ -38,6 +38,10 @@ void PersonsCarry(TRowStore &Store, const std::string &Total, const std::string 
   }
 }
 
+static void PeriodSelect(TCalcForm &F, const TPeriodMove &Move) {
+  F.ComboBoxPeriod->setCurrentIndex(ComboCodeFind(F.ComboBoxPeriod, Move.To.Code));
+}
+
 bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
                        const std::vector<std::string> &Rows21,
                        const std::vector<std::string> &Rows24) {
@@ -49,7 +53,7 @@ bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
       apply(Move);
       F.EditYearExit();
     } else
-      F.ComboBoxPeriod->setCurrentIndex(ComboCodeFind(F.ComboBoxPeriod, Move.To.Code));
+      PeriodSelect(F, Move);
     TextSet(F.EditNumKorrect, "");
     F.EditNumKorrectExit();
     F.ComboBoxKorrTip->setCurrentIndex(ComboCodeFind(F.ComboBoxKorrTip, ""));
@@ -104,6 +108,8 @@ TNextPeriodEdition CalcNextPeriodInYear(TNextPeriodEdition Wording,
 bool CalcNextPeriodInYearRun(const TNextPeriodEdition &Edition, TCalcForm &F,
                              const std::vector<std::string> &Rows2) {
   TNextPeriodHost host = NextPeriodHostOf(F.ComboBoxPeriod, F.EditYear);
+  // The move stays within the year: the year field keeps its text as typed.
+  host.Apply = [&F](const TPeriodMove &Move) { PeriodSelect(F, Move); };
   host.Values = CarryValuesOfEdits(&F, "Edit");
   host.After = [&F, Rows2](const TPeriodMove &) {
     StoreCarry(F.List21->Store(), "R2S", Rows2, false);

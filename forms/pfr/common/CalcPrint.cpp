@@ -1192,6 +1192,8 @@ void TCalcPrint::Gaps(int Count) {
     RtfParWrite(P);
 }
 
+// Each page after the title page opens with its break rather than the page before closing
+// with one: a break after the last page would print an empty sheet (a wrong result mended).
 void TCalcPrint::PageBegin() {
   RtfPageWrite(P);
   ++P.PageCounter;

@@ -42,6 +42,9 @@ struct TCalcTitleEarly {
   // The points of the dates and of the OKVED code between side lines, the fund's date a
   // template "  .  .    "; false: every character in a box, the fund's date empty.
   bool PointsApart;
+  // The head's, the representative's and the authority document's names on a line to sign
+  // on; false: in a box.
+  bool NamesUnderlined;
   // The document head.
   const TRtfHeadEdition *Head;
   // The legal head and the address rows 57 twips further left with cell gaps of 57; false: at

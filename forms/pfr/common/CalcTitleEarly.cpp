@@ -204,6 +204,12 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
              16, RtfAlignCentre, T | R, true),
        Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
              RtfAlignCentre, T | L, true)})));
+  const auto Name = [&E](int Width, int Value) {
+    TRtfRun r = Wide(Width, Value);
+    if (E.NamesUnderlined)
+      r.Sides = B;
+    return r;
+  };
   b.push_back(Divider);
   b.push_back(BlockRow(RowOf(
       0, {Space(595, R), Boxes(1, vPlat),
@@ -215,7 +221,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
           Space(1418 - PairsWidth(E.SubmittedBoxes, 284), L)})));
   b.push_back(Divider);
   b.push_back(
-      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
+      BlockRow(RowOf(0, {Space(312, R), Name(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
                          Pairs(3, vEmpty, 284), Side(1701, "страницах", L, RtfAlignLeft)})));
   b.push_back(
       BlockRow(RowOf(0, {Label(5131,
@@ -224,7 +230,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                12, RtfAlignCentre, R),
                          Space(4536, L)})));
   b.push_back(
-      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
+      BlockRow(RowOf(0, {Space(312, R), Name(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
   b.push_back(BlockRow(RowOf(
       0, {Label(5131, "(наименование организации, представителя плательщика страховых взносов)", 12,
                 RtfAlignCentre, R),
@@ -244,7 +250,7 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
                                    16, RtfAlignCentre),
                              Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
                              Date(vClerkDate, 284, E.PointsApart)))));
-  b.push_back(BlockRow(RowOf(0, {Space(170), Wide(4820, vDoc), Space(141, LR), Space(284, L),
+  b.push_back(BlockRow(RowOf(0, {Space(170), Name(4820, vDoc), Space(141, LR), Space(284, L),
                                  Space(1701, B), Space(567), Space(1701, B), Space(283)})));
   b.push_back(BlockRow(
       RowOf(0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),

@@ -50,6 +50,7 @@ bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImport
         return true;
       });
   if (!read) {
+    // An unreadable source is named too, before anything changes (house decision 12).
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНе удалось открыть файлы:\r" + S.Funds + "\r" + S.Personnel + "\r");
     LogWrite(0, " Импорт не выполнен: файлы не открываются");
@@ -312,6 +313,8 @@ DisabledPersonsImport(const TImportSources &Sources, const std::string &Year,
     if (!d.Text.empty())
       LogWrite(0, " " + d.Text);
     d.Paid = PeriodColumns([&p](int M) { return p.Month("ИТ", M); }, months);
+    for (int m = 1; m <= months; ++m)
+      d.Months.push_back(p.Month("ИТ", m));
     found.push_back(std::move(d));
   }
   return found;

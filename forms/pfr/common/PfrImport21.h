@@ -96,6 +96,8 @@ struct TDisabledPerson {
   std::string Surname, Name, Patronymic;
   std::vector<std::pair<std::string, std::string>> Certificates;
   TImport21Row Paid;
+  // The payments of months 1 to the period's last, as read.
+  std::vector<std::string> Months;
   std::string Text;
 };
 // The certificates of a personnel card that count at End: those whose иДН is not after and

@@ -635,11 +635,37 @@ TEST_F(PfrCalc12aTest, TheNextPeriodWithinTheYear) {
   EXPECT_EQ(r.Value(0, "R2S250K4"), "10.00");
   EXPECT_EQ(f.List31->Store().Value(0, "R31_у"), "90.00");
   EXPECT_FALSE(f.Modified);
+  // The year field keeps its text as typed, not yet brought to four digits.
+  TextSet(f.EditYear, "12");
+  User().In("Внимание!").Answer(mrOK);
+  EXPECT_TRUE(NextPeriodRun(f));
+  EXPECT_EQ(f.PeriodCode(), "09");
+  EXPECT_EQ(TextOf(f.EditYear), "12");
   // The year's last period has no successor.
   f.ComboBoxPeriod->setCurrentIndex(3);
   User().In("Сообщение").Answer(mrOK);
   EXPECT_FALSE(NextPeriodRun(f));
   EXPECT_EQ(f.PeriodCode(), "12");
+}
+
+TEST_F(PfrCalc12aTest, TheTitleNumbersTakeTheirWidthOnLeaving) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const struct {
+    QLineEdit *Edit;
+    void (TFormMain::*Exit)();
+    const char *Typed, *Left;
+  } cases[] = {{f.EditYear, &TFormMain::EditYearExit, "12", "0012"},
+               {f.EditYear, &TFormMain::EditYearExit, "20123", "0123"},
+               {f.EditYear, &TFormMain::EditYearExit, "abc", "0000"},
+               {f.EditList, &TFormMain::EditListExit, "1", "001"},
+               {f.EditNumKorrect, &TFormMain::EditNumKorrectExit, "", "000"},
+               {f.EditNumKorrect, &TFormMain::EditNumKorrectExit, "7x", "007"}};
+  for (const auto &c : cases) {
+    TextSet(c.Edit, c.Typed);
+    (f.*c.Exit)();
+    EXPECT_EQ(TextOf(c.Edit), c.Left) << c.Typed;
+  }
 }
 
 TEST_F(PfrCalc12aTest, TheSection4RowOf2012) {
@@ -853,6 +879,20 @@ TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
   EXPECT_EQ(text,
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_EQ(f.List31->Store().Count(), 2);
+}
+
+// The 3.1 total takes each month rounded to kopecks; the other cells round once.
+TEST_F(PfrCalc12aImportTest, Section31TotalRoundedAtEveryMonth) {
+  Sources({Person("1", "03", {"0.125", "0.125", "0.125"})}, {{{"К", "1"}, {"ФФ", "ИВАНОВ"}}});
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2012");
+  f.ComboBoxPeriod->setCurrentIndex(0);
+  User().In("Сообщение").Answer(mrOK);
+  ClickButton(&f, "BitBtnR31Import");
+  ASSERT_EQ(f.List31->Store().Count(), 1);
+  EXPECT_EQ(f.List31->Store().Row(0),
+            (TRowStore::TRow{"ИВАНОВ", "", "", "", "", "0.39", "0.00", "0.13", "0.13", "0.13"}));
 }
 
 // The 2012 3.1 import closes its log block however it ends: refilled, refused for another

@@ -163,11 +163,13 @@ TEST_F(Print12Test, TitlePageSubmittedCodeInThreeBoxes) {
       << rtf.substr(row, text - row);
 }
 
-// The cells of the print's row that holds Text: right edge, boxed on its four sides, text.
+// The cells of the print's row that holds Text: right edge, boxed on its four sides, text, and
+// the sides drawn ("t", "l", "b", "r" in this order).
 struct TCellOf {
   int Edge;
   bool Boxed;
   std::string Text;
+  std::string Sides;
   bool operator==(const TCellOf &) const = default;
 };
 std::vector<TCellOf> RowCellsAt(const std::string &Rtf, const std::string &Text) {
@@ -179,11 +181,11 @@ std::vector<TCellOf> RowCellsAt(const std::string &Rtf, const std::string &Text)
   size_t from = row, last = row;
   for (size_t at; (at = Rtf.find("\\cellx", from)) < end; from = at + 6) {
     const std::string borders = Rtf.substr(from, at - from);
-    bool boxed = true;
-    for (const char *side :
-         {"\\clbrdrt\\brdrs", "\\clbrdrl\\brdrs", "\\clbrdrb\\brdrs", "\\clbrdrr\\brdrs"})
-      boxed = boxed && borders.find(side) != std::string::npos;
-    cells.push_back({std::atoi(Rtf.c_str() + at + 6), boxed, ""});
+    std::string sides;
+    for (const char *side : {"t", "l", "b", "r"})
+      if (borders.find(std::string("\\clbrdr") + side + "\\brdrs") != std::string::npos)
+        sides += side;
+    cells.push_back({std::atoi(Rtf.c_str() + at + 6), sides == "tlbr", "", sides});
     last = Rtf.find(' ', at + 6);
   }
   // The texts: each "\cell" ends one; control words, groups and line breaks are no text.
@@ -228,6 +230,21 @@ TEST_F(Print12Test, TitlePageCodesAndDatesInBoxesAndTheTelephoneAsACaption) {
   const size_t tel = rtf.find("Номер контактного телефона");
   ASSERT_NE(tel, std::string::npos);
   EXPECT_EQ(rtf.substr(rtf.rfind("\\fs", tel), 6), "\\fs16 ");
+}
+
+// The 2012 title page puts the head's, the representative's and the authority document's names
+// on lines to sign on, not in boxes.
+TEST_F(Print12Test, TitlePageNamesOnUnderlinedCells) {
+  Set({{"UpolnUL", "ООО Представитель"}, {"Doc", "Доверенность 5"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  for (const char *name : {"Петров Петр", "ООО Представитель", "Доверенность 5"}) {
+    const std::vector<TCellOf> cells = RowCellsAt(rtf, name);
+    const auto at = std::find_if(cells.begin(), cells.end(),
+                                 [name](const TCellOf &C) { return C.Text == name; });
+    ASSERT_NE(at, cells.end()) << name;
+    EXPECT_EQ(at->Sides, "b") << name;
+  }
 }
 
 // The 2012 title page's legal head and address rows stand at the page's left edge of -56 with

@@ -60,6 +60,8 @@ TEST_F(NextPeriodTest, WithinTheYearThePreviousPeriodTakesTheTotals) {
   for (const auto &[from, to] : {std::pair{"03", "06"}, {"06", "09"}, {"09", "12"}}) {
     SCOPED_TRACE(from);
     std::unique_ptr<TFormMain> f = Window(from);
+    // A year typed short and not yet left keeps its text.
+    TextSet(f->EditYear, "13");
     std::string text;
     User().In("Внимание!").Then([&text](QDialog *d) {
       text = StrCharReplace(BoxText(d), '\n', '\r');
@@ -71,7 +73,7 @@ TEST_F(NextPeriodTest, WithinTheYearThePreviousPeriodTakesTheTotals) {
     EXPECT_NE(text.find(std::string("\"") + to + "\""), std::string::npos) << text;
     EXPECT_NE(text.find("Установить следущий период?"), std::string::npos) << text;
     EXPECT_EQ(f->PeriodCode(), to);
-    EXPECT_EQ(TextOf(f->EditYear), "2013");
+    EXPECT_EQ(TextOf(f->EditYear), "13");
     EXPECT_EQ(TextOf(f->EditNumKorrect), "002");
     for (const auto &[key, value] : std::map<std::string, std::string>{{"1_11B_3", "10.00"},
                                                                        {"1_14B_7", "7.00"},
