@@ -11,14 +11,16 @@ namespace fss {
 
 namespace {
 
-// The items of a comma-separated list as they are written (blanks count).
+// The items of a comma-separated list as they are written (blanks count): the texts before the
+// first comma, between the commas and after the last one, so "3,26," ends with an empty item.
 std::vector<std::string> ListItems(const std::string &List) {
   std::vector<std::string> items;
-  std::string rest = List;
-  while (!rest.empty()) {
-    const size_t comma = rest.find(',');
-    items.push_back(rest.substr(0, comma));
-    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+  for (size_t from = 0; !List.empty();) {
+    const size_t comma = List.find(',', from);
+    items.push_back(List.substr(from, comma == std::string::npos ? comma : comma - from));
+    if (comma == std::string::npos)
+      break;
+    from = comma + 1;
   }
   return items;
 }

@@ -1534,6 +1534,28 @@ TEST_F(FssCalc12aImport, UnlistedBenefitToldByTheKindsWhenEveryListIsEmpty) {
   }
 }
 
+// A list ends with the text after its last comma: "3,26," takes a benefit total whose accrual
+// code is blank into row 1, while "3,26" leaves it unlisted.
+TEST_F(FssCalc12aImport, ListEndingInACommaTakesTheBlankCode) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB", {}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2012", m),
+                              m == 1 ? std::vector<TPayTotal>{{"", "1", "2", "10"}}
+                                     : std::vector<TPayTotal>{}));
+  const std::string error = "Ошибка !!! :  Не указана строка куда записывать-";
+  for (const auto &[list, sum, told] : std::vector<std::tuple<const char *, const char *, long>>{
+           {"3,26,", "10.00", 0}, {"3,26", "0.00", 1}}) {
+    Renew();
+    Form->CellPut("T2NS1", list);
+    const std::vector<std::string> boxes = Import();
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), error), told) << list;
+    EXPECT_EQ(Form->Cell("T2s1c4"), sum) << list;
+    EXPECT_EQ(Form->Cell("T2s1c1"), told ? "0" : "1") << list;
+  }
+}
+
 // With the year field changed to 2013 the sources are still those of the document's 2012, but
 // the disability certificate is the one that holds 31 September of the year field; the report
 // stays unmarked, so Отменить after the import closes without the question.
