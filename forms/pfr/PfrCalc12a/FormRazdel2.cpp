@@ -145,6 +145,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = false,
       .ImportFocused = true,
       .ScrollBox = "ScrollBox2",
+      .CancelRight = 4,
   };
   return e;
 }

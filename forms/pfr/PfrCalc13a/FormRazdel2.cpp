@@ -164,6 +164,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = false,
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
+      .CancelRight = 4,
   };
   return e;
 }

@@ -173,6 +173,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = true,
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
+      .CancelRight = 8,
   };
   return e;
 }

@@ -137,6 +137,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = false,
       .ImportFocused = false,
       .ScrollBox = "ScrollBoxMain",
+      .CancelRight = 8,
   };
   return e;
 }

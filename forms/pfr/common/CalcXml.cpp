@@ -706,12 +706,17 @@ void TCalcXml::BodyBuild() {
   LabelProgress->setText(QString());
 }
 
+namespace {
+
+// The report's year and period kept for the writers of this file, and as the document values.
 void CalcReportKeep(TCalcForm &Main) {
   Main.Report.ReportYearSet(TextOf(Main.EditYear));
   Main.Report.ReportPeriodSet(Main.PeriodCode());
   Main.Values[dvYear] = Main.Report.ReportYear;
   Main.Values[dvPeriod] = Main.Report.ReportPeriod;
 }
+
+} // namespace
 
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition) {
   CalcFileClick(Main, [&Main, &Edition](const std::string &Folder) {

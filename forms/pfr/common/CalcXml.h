@@ -152,8 +152,6 @@ private:
   const TCalcXmlEdition &Edition;
 };
 
-// The report's year and period kept for the family's writers, and as the document values.
-void CalcReportKeep(TCalcForm &Main);
 // The file command: the full check, the year and period kept for the writers, the window.
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition);
 // The file command with an edition's own writer window, made for the document folder: the full

@@ -477,8 +477,8 @@ void TCalcXmlEarly::BodyBuild() {
 }
 
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEarlyEdition &Edition) {
+  // The window reads the form as it stands: nothing is kept for the document values.
   CalcFileClick(Main, [&Main, &Edition](const std::string &Folder) {
-    CalcReportKeep(Main);
     return std::make_unique<TCalcXmlEarly>(Main, Edition, Folder);
   });
 }

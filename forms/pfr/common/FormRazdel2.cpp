@@ -211,6 +211,7 @@ bool TFormRazdel2::Shown(const std::string &Row) const { return !Holds(Edition.H
 TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *Head)
     : TFormPfrRow("FormRazdel2", RowEdition(Edition)), Edition(Edition), Head(Head) {
   ComboBoxR2KodTarif = Fields.Combo("ComboBoxR2KodTarif");
+  ButtonsPlace(Edition.CancelRight);
   QGridLayout *grid = Fields.Grid(0);
   BitBtnImport =
       LxButtonMake(PanelMain, "BitBtnImport", "&Импорт", "Импорт данных из программы \"Страхвес\"");

@@ -110,6 +110,8 @@ struct TRazdel2Edition {
   bool ImportFocused;
   // The name of the scroll box that holds the worded rows.
   const char *ScrollBox;
+  // "Отменить" this many pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
+  int CancelRight;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

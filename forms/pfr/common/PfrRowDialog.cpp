@@ -77,6 +77,13 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
+void TFormPfrRow::ButtonsPlace(int Right) {
+  auto *buttons = static_cast<QHBoxLayout *>(BitBtnCancel->parentWidget()->layout());
+  const QMargins m = buttons->contentsMargins();
+  buttons->setContentsMargins(m.left(), m.top(), Right, m.bottom());
+  buttons->setSpacing(4);
+}
+
 void TFormPfrRow::RowsScroll(const char *Name, int WrapWidth) {
   auto *lay = static_cast<QVBoxLayout *>(layout());
   const int at = lay->indexOf(PanelMain);

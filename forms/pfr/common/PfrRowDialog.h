@@ -50,6 +50,8 @@ public:
   TLxFieldRows Fields;
   QWidget *PanelMain;
   QPushButton *BitBtnOK, *BitBtnCancel;
+  // "Отменить" Right pixels from the bottom panel's right edge, "Сохранить" 4 pixels left of it.
+  void ButtonsPlace(int Right);
 
   // Loads the entry, prepares the fields and shows the dialog modally; true, with the fields
   // saved into Row, when it was closed with "Сохранить".

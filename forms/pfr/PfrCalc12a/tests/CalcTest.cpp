@@ -12,6 +12,7 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/tests/ButtonsPlaced.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "forms/pfr/common/tests/ImportFocus.h"
 #include "framework/storage/LxBInfo.h"
@@ -110,6 +111,13 @@ protected:
   TLxIni Ini;
   TDocValues Values = {"РСВ-1", "", "2012", "03", "0", "20120415", "1"};
 };
+
+// The 2012 record's "Отменить" stands 4 pixels from the panel's right edge, "Сохранить" 4 left of
+// it.
+TEST_F(PfrCalc12aTest, TheRecordsButtonsOf2012) {
+  TFormRazdel2 f;
+  EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(4, 4));
+}
 
 TEST_F(PfrCalc12aTest, TheRecordOf2012) {
   TFormRazdel2 f;

@@ -178,6 +178,39 @@ TEST_F(PfrCalc12aRunTest, TheRegistersPeriodAsPassed) {
   }
 }
 
+// The file button runs the check and the file window and gives nothing back: the period chosen
+// in the window reaches the document values only when the calculation is saved.
+TEST_F(PfrCalc12aRunTest, TheFileWindowLeavesTheDocumentsPeriodOf2012) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  bool shown = false;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        Requisites(d);
+        qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->setCurrentIndex(2);
+        ClickButton(d, "BitBtnFile");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание") // the check's word on the page count it set
+      .Answer(mrOK)
+      .In("SpisXml")
+      .Then([&shown](QDialog *x) {
+        shown = true;
+        ClickButton(x, "BitBtnCancel");
+      });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(v[dvPeriod], "12");
+  // The run's closing lines name the document's period as the register passed it.
+  const std::string log = LogText();
+  const size_t closed = log.rfind("PfrCalc12a: (0) - Период: ");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_EQ(log.substr(closed, log.find("\r\n", closed) - closed), "PfrCalc12a: (0) - Период: 12");
+}
+
 // Designed at 800 by 600, at least 600 by 480, shown maximised.
 TEST_F(PfrCalc12aRunTest, TheWindowRestoredTakesItsDesignedSize) {
   const std::string firm = CardAdd("Рога и Копыта");

@@ -3,6 +3,7 @@
 // to 203 against row 260.
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/common/tests/ButtonsPlaced.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
@@ -63,6 +64,13 @@ protected:
       EXPECT_EQ(F.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
   }
 };
+
+// The 2013 block's "Отменить" stands 4 pixels from the panel's right edge, "Сохранить" 4 left of
+// it.
+TEST_F(FormRazdel2Test, TheButtonsOf2013) {
+  TFormRazdel2 f;
+  EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(4, 4));
+}
 
 // The 2013 block reads a cell by its digits alone on either side of the first point: its sums,
 // its contributions and a cell left.

@@ -4,6 +4,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
+#include "forms/pfr/common/tests/ButtonsPlaced.h"
 #include "forms/pfr/common/tests/ImportLog.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
@@ -59,6 +60,13 @@ protected:
   }
   THeadVar Head;
 };
+
+// The 2015 block's "Отменить" stands 8 pixels from the panel's right edge, "Сохранить" 4 left of
+// it.
+TEST_F(FormRazdel2Test, TheButtonsOf2015) {
+  TFormRazdel2 f;
+  EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(8, 4));
+}
 
 TEST_F(FormRazdel2Test, ContributionsFollowTheRoundedRunningTotals) {
   TFormRazdel2 f;
