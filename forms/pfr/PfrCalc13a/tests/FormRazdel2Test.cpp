@@ -204,6 +204,21 @@ TEST_F(FormRazdel2Test, AnotherYearTellsAndComputesWithTheFallbackRates) {
   }
 }
 
+// A new block's cells are empty: the sum rows write "0" with no decimals in every column, and
+// the contributions carry on from there with two.
+TEST_F(FormRazdel2Test, ANewBlocksEmptyCellsSumToBareZeros) {
+  TFormRazdel2 f;
+  f.Year = "2013";
+  Press(f, "52", {}, {"ButtonR2s240k2", "ButtonR2s241k2", "ButtonR2s275k2"});
+  for (const char *c : {"k3", "k3b", "k4", "k5", "k6"})
+    Expect(f, {{std::string("240") + c, "0"},
+               {std::string("241") + c, "0"},
+               {std::string("275") + c, "0"},
+               {std::string("201") + c, ""}});
+  Press(f, "53", {{"240k3", "1000.00"}}, {"ButtonR2s250k2"});
+  Expect(f, {{"250k3", "220.00"}, {"250k4", "0.00"}});
+}
+
 // Row 260 empty while 201 to 203 hold amounts: graphs 4, 5, 6 and 3 in turn; "Оставить так"
 // goes on, "Вернуться" stops with the focus on row 260 of that graph.
 TEST_F(FormRazdel2Test, TheCheckOfRow260) {
