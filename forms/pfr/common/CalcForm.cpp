@@ -563,7 +563,13 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
     grid->addWidget(name, 0, 0, std::max(line, 1), 1, Qt::AlignCenter);
   if (QLabel *code = CaptionLabel(body, "LabelR1sAk2"))
     grid->addWidget(code, 0, at, std::max(line, 1), 1, Qt::AlignCenter);
-  // The columns' numbers under the heads.
+  // The columns' numbers under the heads, those of the names and codes where the edition
+  // words them.
+  for (const auto &[number, place] : {std::pair{"LabelR1s_k1", 0}, std::pair{"LabelR1s_k2", at}})
+    if (QLabel *head = CaptionLabel(body, number)) {
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, line, place);
+    }
   for (size_t c = 0; c < columns.size(); ++c) {
     QLabel *head = CaptionLabel(body, "LabelR1s_k" + columns[c]);
     if (!head)

@@ -943,6 +943,31 @@ TEST_F(PfrCalc12aTest, Section1Of2012ReadsAsTheForm) {
        {"LabelR1s144k1b", "144", "итого (с.141+с.142+с.143)"}});
 }
 
+// The 2012 section 1 numbers all five columns, the names and the codes too, on the line just
+// above row 100.
+TEST_F(PfrCalc12aTest, Section1Of2012NumbersItsFiveColumns) {
+  TFormMain f(CalcHost(), Ini, Values);
+  QWidget *at100 = f.Edit("Edit1_100_3");
+  ASSERT_NE(at100, nullptr);
+  auto *grid = qobject_cast<QGridLayout *>(at100->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto place = [&f, grid](const char *Name) {
+    int row = -1, column = -1, rows = 0, columns = 0;
+    const int i = grid->indexOf(ChildNamed(&f, Name));
+    if (i >= 0)
+      grid->getItemPosition(i, &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  const int line = place("Edit1_100_3").first - 1;
+  for (const auto &[number, text, under] : {std::tuple{"LabelR1s_k1", "1", "LabelR1sAk1"},
+                                            std::tuple{"LabelR1s_k2", "2", "LabelR1sAk2"}}) {
+    SCOPED_TRACE(number);
+    ASSERT_NE(ChildNamed(&f, number), nullptr);
+    EXPECT_EQ(LabelText(&f, number), text);
+    EXPECT_EQ(place(number), std::pair(line, place(under).second));
+  }
+}
+
 // The 2012 "Взять начисления из Разделов 2" stands in section 1's grid on a line of its own under
 // row 100, before row 110.
 TEST_F(PfrCalc12aTest, TheAccrualsButtonOf2012StandsUnderRow100) {
