@@ -836,6 +836,10 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   for (const auto &[column, col] : placed)
     if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
       grid->addWidget(head, 0, col);
+  // The heads of the rows' names and codes stand over them, in the scroll box with the cells.
+  for (const auto &[column, col] : {std::pair{"1", 0}, std::pair{"2", at}})
+    if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
+      grid->addWidget(head, 0, col);
   // The edition's heads over the rows' names, their codes and each column.
   for (size_t i = 0; i < Page.Heads.size(); ++i) {
     int col = i == 0 ? 0 : at;

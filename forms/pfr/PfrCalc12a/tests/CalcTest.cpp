@@ -968,6 +968,26 @@ TEST_F(PfrCalc12aTest, Section1Of2012NumbersItsFiveColumns) {
   }
 }
 
+// The name and code heads of the 2012 section 3 grids stand in their scroll boxes over the rows,
+// so that they hide with the section.
+TEST_F(PfrCalc12aTest, Section3HeadsStandOverTheirRows) {
+  TFormMain f(CalcHost(), Ini, Values);
+  for (const char *section : {"R32", "R33", "R34", "R37"}) {
+    SCOPED_TRACE(section);
+    QWidget *box = ChildNamed(&f, std::string("ScrollBox") + section);
+    ASSERT_NE(box, nullptr);
+    const std::string mid = std::string(section) == "R37" ? "c" : "k";
+    for (const auto &[column, text] :
+         {std::pair{"1", "Наименование показателя"}, std::pair{"2", "Код строки"}}) {
+      const std::string name = "Label" + std::string(section) + "s_" + mid + column;
+      QWidget *head = ChildNamed(&f, name);
+      ASSERT_NE(head, nullptr) << name;
+      EXPECT_EQ(LabelText(&f, name), text);
+      EXPECT_TRUE(box->isAncestorOf(head)) << name;
+    }
+  }
+}
+
 // The 2012 "Взять начисления из Разделов 2" stands in section 1's grid on a line of its own under
 // row 100, before row 110.
 TEST_F(PfrCalc12aTest, TheAccrualsButtonOf2012StandsUnderRow100) {
