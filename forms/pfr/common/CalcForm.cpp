@@ -563,7 +563,13 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
     grid->addWidget(name, 0, 0, std::max(line, 1), 1, Qt::AlignCenter);
   if (QLabel *code = CaptionLabel(body, "LabelR1sAk2"))
     grid->addWidget(code, 0, at, std::max(line, 1), 1, Qt::AlignCenter);
-  // The columns' numbers under the heads.
+  // The columns' numbers under the heads, those of the names and codes where the edition
+  // words them.
+  for (const auto &[number, place] : {std::pair{"LabelR1s_k1", 0}, std::pair{"LabelR1s_k2", at}})
+    if (QLabel *head = CaptionLabel(body, number)) {
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, line, place);
+    }
   for (size_t c = 0; c < columns.size(); ++c) {
     QLabel *head = CaptionLabel(body, "LabelR1s_k" + columns[c]);
     if (!head)
@@ -578,19 +584,22 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
       grid->addWidget(name, line, 0);
     // A previous-period row shows those words in place of its code, from the edition's
     // caption of it ("Label31", "Label32" ...) when it words them.
+    // A calculated row's code is its button.
+    const auto it = buttons.find(row);
     QLabel *code = nullptr;
     if (row.back() == 'B')
       code = CaptionLabel(body, "Label3" + StrOfInt(++previous));
-    if (!code)
+    if (!code && it == buttons.end())
       code = new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body);
-    grid->addWidget(code, line, at);
-    if (auto it = buttons.find(row); it != buttons.end()) {
+    if (code)
+      grid->addWidget(code, line, at);
+    if (it != buttons.end()) {
       QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
       if (row == "120" || row == "121")
         b->setToolTip(Q("Из Раздела 4"));
       const std::string name = it->second.Name;
       connect(b, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
-      grid->addWidget(b, line, 1 + at);
+      grid->addWidget(b, line, at);
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       auto *e = new QLineEdit(body);
@@ -791,7 +800,14 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     }
     if (QWidget *name = RowNameLabel(body, Section, row, "Label" + prefix + row + Page.Mid + "1"))
       grid->addWidget(name, line, 0);
-    grid->addWidget(new QLabel(Q(row), body), line, at);
+    // A calculated row's code is its button.
+    const auto own = buttons.find(row);
+    const bool calculated =
+        own != buttons.end() &&
+        std::any_of(own->second.begin(), own->second.end(),
+                    [](const TRowButton &B) { return std::string(B.Caption) != "<"; });
+    if (!calculated)
+      grid->addWidget(new QLabel(Q(row), body), line, at);
     int col = 2 + at;
     for (const std::string &column : Page.Columns) {
       if (Page.Absent && Page.Absent(row, column)) {
@@ -816,7 +832,7 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     if (auto it = buttons.find(row); it != buttons.end())
       for (const TRowButton &b : it->second)
         if (std::string(b.Caption) != "<")
-          grid->addWidget(button(b), line, 1 + at);
+          grid->addWidget(button(b), line, at);
     ++line;
   }
   if (Edition.ColumnButtons) {
@@ -828,6 +844,10 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     ++line;
   }
   for (const auto &[column, col] : placed)
+    if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
+      grid->addWidget(head, 0, col);
+  // The heads of the rows' names and codes stand over them, in the scroll box with the cells.
+  for (const auto &[column, col] : {std::pair{"1", 0}, std::pair{"2", at}})
     if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
       grid->addWidget(head, 0, col);
   // The edition's heads over the rows' names, their codes and each column.

@@ -991,6 +991,80 @@ TEST_F(PfrCalc12aTest, Section1Of2012ReadsAsTheForm) {
        {"LabelR1s144k1b", "144", "итого (с.141+с.142+с.143)"}});
 }
 
+// The line and column of a widget in a grid, {-1, -1} when it is not there.
+std::pair<int, int> GridPlace(QGridLayout *Grid, QWidget *W) {
+  int row = -1, column = -1, rows = 0, columns = 0;
+  const int i = Grid->indexOf(W);
+  if (i >= 0)
+    Grid->getItemPosition(i, &row, &column, &rows, &columns);
+  return {row, column};
+}
+
+// The 2012 section 1 numbers all five columns, the names and the codes too, on the line just
+// above row 100.
+TEST_F(PfrCalc12aTest, Section1Of2012NumbersItsFiveColumns) {
+  TFormMain f(CalcHost(), Ini, Values);
+  QWidget *at100 = f.Edit("Edit1_100_3");
+  ASSERT_NE(at100, nullptr);
+  auto *grid = qobject_cast<QGridLayout *>(at100->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto place = [&f, grid](const char *Name) { return GridPlace(grid, ChildNamed(&f, Name)); };
+  const int line = place("Edit1_100_3").first - 1;
+  for (const auto &[number, text, under] : {std::tuple{"LabelR1s_k1", "1", "LabelR1sAk1"},
+                                            std::tuple{"LabelR1s_k2", "2", "LabelR1sAk2"}}) {
+    SCOPED_TRACE(number);
+    ASSERT_NE(ChildNamed(&f, number), nullptr);
+    EXPECT_EQ(LabelText(&f, number), text);
+    EXPECT_EQ(place(number), std::pair(line, place(under).second));
+  }
+}
+
+// The name and code heads of the 2012 section 3 grids stand in their scroll boxes over the rows,
+// so that they hide with the section.
+TEST_F(PfrCalc12aTest, Section3HeadsStandOverTheirRows) {
+  TFormMain f(CalcHost(), Ini, Values);
+  for (const char *section : {"R32", "R33", "R34", "R37"}) {
+    SCOPED_TRACE(section);
+    QWidget *box = ChildNamed(&f, std::string("ScrollBox") + section);
+    ASSERT_NE(box, nullptr);
+    const std::string mid = std::string(section) == "R37" ? "c" : "k";
+    for (const auto &[column, text] :
+         {std::pair{"1", "Наименование показателя"}, std::pair{"2", "Код строки"}}) {
+      const std::string name = "Label" + std::string(section) + "s_" + mid + column;
+      QWidget *head = ChildNamed(&f, name);
+      ASSERT_NE(head, nullptr) << name;
+      EXPECT_EQ(LabelText(&f, name), text);
+      EXPECT_TRUE(box->isAncestorOf(head)) << name;
+    }
+  }
+}
+
+// A calculated row's code is its button, standing where the entered rows show their codes, with
+// no label of the code beside it.
+TEST_F(PfrCalc12aTest, ACalculatedRowsCodeIsItsButton) {
+  TFormMain f(CalcHost(), Ini, Values);
+  for (const auto &[cell, entered, button, calculated] :
+       {std::tuple{"Edit1_100_3", "100", "ButtonR1s110k2", "110"},
+        std::tuple{"EditR33s331k3", "331", "ButtonR33s333k2", "333"},
+        std::tuple{"EditR37s371c3", "371", "ButtonR37s375c2", "375"}}) {
+    SCOPED_TRACE(button);
+    QWidget *b = ChildNamed(&f, button), *at = f.Edit(cell);
+    ASSERT_TRUE(b && at);
+    auto *grid = qobject_cast<QGridLayout *>(at->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto place = [grid](QWidget *W) { return GridPlace(grid, W); };
+    int codeColumn = -1, labels = 0;
+    for (QLabel *l : at->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+      if (QtToCp(l->text()) == entered)
+        codeColumn = place(l).second;
+      if (QtToCp(l->text()) == calculated)
+        ++labels;
+    }
+    EXPECT_EQ(place(b).second, codeColumn);
+    EXPECT_EQ(labels, 0);
+  }
+}
+
 // The 2012 "Взять начисления из Разделов 2" stands in section 1's grid on a line of its own under
 // row 100, before row 110.
 TEST_F(PfrCalc12aTest, TheAccrualsButtonOf2012StandsUnderRow100) {

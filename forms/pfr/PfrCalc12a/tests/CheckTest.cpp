@@ -81,11 +81,14 @@ TEST_F(PfrCalc12aCheckTest, TitlePageOf2012) {
                       "Министерства труда и социальной защиты России от 28.12.2012 №639 "
                       "утверждена новая форма расчета!\r"}},
        false},
-      {"12 becomes 0012, below 2012",
-       [](TFormMain &F) { TextSet(F.EditYear, "12"); },
+      {"12 becomes 0012, below 2012, and is the document's year",
+       [](TFormMain &F) { TextSet(F.EditYear, " 12 "); },
        {{"Внимание!", "\r\"Календарный год\" не может быть меньше \"2012\"!\r"}},
        false,
-       [](TFormMain &F) { EXPECT_EQ(TextOf(F.EditYear), "0012"); }},
+       [](TFormMain &F) {
+         EXPECT_EQ(TextOf(F.EditYear), "0012");
+         EXPECT_EQ(F.Host.Globals().Year, "0012");
+       }},
       {"two records with 3.1 and 4 are six pages",
        [](TFormMain &F) {
          F.List21->Store().Add({"03"});
