@@ -478,7 +478,6 @@ void TCalcXmlEarly::BodyBuild() {
 
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEarlyEdition &Edition) {
   CalcFileClick(Main, [&Main, &Edition](const std::string &Folder) {
-    CalcReportKeep(Main);
     return std::make_unique<TCalcXmlEarly>(Main, Edition, Folder);
   });
 }
