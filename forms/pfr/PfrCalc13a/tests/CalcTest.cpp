@@ -91,6 +91,45 @@ protected:
   }
 };
 
+// The file window writes from the window alone: the period chosen on the title page ("03"
+// over the document's "6") is not taken into the document's values before Сохранить.
+TEST_F(PfrCalc13aTest, TheFileWindowLeavesTheDocumentPeriod) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardFieldsSet(firm, {{"ОКАТО", "45286555000"}});
+  TreeFormLoad("PfrCalc13a");
+  std::string period, year;
+  bool shown = false;
+  User()
+      .In(Window)
+      .Then([&](QDialog *d) {
+        Requisites(d, "003");
+        ClickButton(d, "BitBtnFile");
+        auto *f = dynamic_cast<pfr::TCalcForm *>(d);
+        ASSERT_NE(f, nullptr);
+        period = f->Values[dvPeriod];
+        year = f->Values[dvYear];
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("SpisXml")
+      .Then([&shown](QDialog *x) {
+        shown = true;
+        ClickButton(x, "BitBtnCancel");
+      });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(period, "6");
+  EXPECT_EQ(year, "2013");
+  EXPECT_EQ(v[dvPeriod], "6");
+  const std::string log = LogText();
+  const size_t closed = log.rfind("PfrCalc13a: (0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6", closed), std::string::npos);
+}
+
 // Through the module the register loads: the window, the organisation's address and codes,
 // year and pack number from the document over the card's, the values back.
 TEST_F(PfrCalc13aTest, ExecuteRoads) {
