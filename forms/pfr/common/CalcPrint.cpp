@@ -1005,7 +1005,8 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
          {.Width = 5103, .Text = name, .Align = RtfAlignLeft, .Size = 20},
          {.Width = 1701, .Text = whole(s.Value(row, "R35_У")), .Align = RtfAlignRight, .Size = 20},
          {.Width = 2268,
-          .Text = IncomeShare(total, s.Value(row, "R35_У")),
+          // The share reads the income as the edition reads the list's amounts and total.
+          .Text = IncomeShare(F.Edition.Numbers, total, s.Value(row, "R35_У")),
           .Align = RtfAlignRight,
           .Size = 20}});
   }

@@ -540,7 +540,8 @@ void TCalcXmlBody::Activities() {
     Leaf(10, "НаименованиеВидаЭД", PfrUpper(s.Value(row, "R35_Н")));
     Leaf(10, "КодПоОКВЭД", s.Value(row, "R35_Э"));
     Leaf(10, "ДоходыПоВидуЭД", Money(s.Value(row, "R35_У")));
-    Leaf(10, E.ActivityShare, IncomeShare(total, s.Value(row, "R35_У")));
+    // The share reads the income as the edition reads the list's amounts and total.
+    Leaf(10, E.ActivityShare, IncomeShare(M.Edition.Numbers, total, s.Value(row, "R35_У")));
     Close(8, "СведенияПоВидуДеятельности");
   }
   Leaf(10, "ИтогоПоВсемВидамДеятельности", Money(total));

@@ -286,6 +286,22 @@ TEST_F(MainXml13Test, ZeroAmountsAreWrittenNotLeftOut) {
                 e8 + "</СуммаДоначисленныхСтраховыхВзносов>"}));
 }
 
+// The 2013 file reads an activity's income by its digits for its share as for its income and the
+// total: "1 000" beside "1000" is half of 2000.
+TEST_F(MainXml13Test, TheSharesOf35ReadTheIncomeByItsDigits) {
+  Set({{"FirmName", "Ромашка"}, {"Year", "2013"}});
+  Tick({"R35ok"});
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "1 000"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", "92.20"}, {"R35_У", "1000"}});
+  const std::vector<std::string> lines = Built();
+  const std::string e10(10, ' ');
+  EXPECT_EQ(
+      std::count(lines.begin(), lines.end(), e10 + "<ДоходыПоВидуЭД>1000.00</ДоходыПоВидуЭД>"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), e10 + "<ДоляДохода>50.00000</ДоляДохода>"), 2);
+  EXPECT_TRUE(
+      Has(lines, e10 + "<ИтогоПоВсемВидамДеятельности>2000.00</ИтогоПоВсемВидамДеятельности>"));
+}
+
 // The 2013 file reads a stored amount by its digits alone on either side of the first point:
 // blanks and commas are skipped, in section 1 and in the total of section 4.
 TEST_F(MainXml13Test, AmountsAreReadByTheirDigits) {

@@ -356,6 +356,20 @@ TEST_F(Print13Test, ListsOf31And35) {
   EXPECT_EQ(Count(lines, "Издание газет"), 0u);
 }
 
+// The 2013 print reads an activity's income by its digits for its share as for its income and
+// the total: "1 000" beside "1000" is half of 2000.
+TEST_F(Print13Test, TheSharesOf35ReadTheIncomeByItsDigits) {
+  Tick({"R35ok"});
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "1 000"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", "92.20"}, {"R35_У", "1000"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Издание газет (код ОКВЕД 22.12)", "1000", "50.00000"},
+                                      {"Радио (код ОКВЕД 92.20)", "1000", "50.00000"},
+                                      {"Итого по всем видам деятельности", "2000", "100%"}}),
+            "")
+      << Utf8(Text);
+}
+
 // The 2013 section 3.5 table: its activities in regular 10 pt, the totals row right-aligned in bold
 // 10 pt from its caption on, the register's captions in 8 pt.
 TEST_F(Print13Test, TheActivitiesTableOf35InItsSizes) {
@@ -643,7 +657,8 @@ TEST_F(Print13Test, HeldFileAndPrintingAgain) {
   EXPECT_NE(log.find("Печать завершена"), std::string::npos) << log;
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
-  EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + File() + "\rФайл занят другой программой.\r");
+  EXPECT_EQ(prompt.Calls[0].Text,
+            "\rОшибка создания файла:\r" + File() + "\rФайл занят другой программой.\r");
   EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
