@@ -216,25 +216,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionTotalsShown = false,
 };
 
-// The 2017 form's registers, which this edition's list window prints unchanged: they name the
-// order of 2011 with its amendment of 2014; the sums sheet is not signed and names the file with
-// its ".xml".
-const ndfl2::TReestrRow Reestr = {
-    .MenuCaption = ndfl2::ReestrMenuAmended,
-    .MenuHint = ndfl2::ReestrMenuAmended,
-    .SumsHint = "Для проверки сумм",
-    .Annex = {std::begin(ndfl2::ReestrAnnexAmended), std::end(ndfl2::ReestrAnnexAmended)},
-    .Sender = false,
-    .SumsSignatures = false,
-    .Okato = false,
-    .TotalEmpty = false,
-    .AgentSignature = "Подпись налогового агента",
-    .SumsTaken = "",
-    .SumsOfficial = "",
-    .SealGap = 3,
-    .YearBold = true,
-    .SumsFileStem = false,
-    .TemplateMarks = false};
+// The 2017 form's registers, which this edition's list window prints unchanged.
+const ndfl2::TReestrRow &Reestr = ndfl2::ReestrRowAmended;
 
 } // namespace incomecert15a
 

@@ -12,7 +12,7 @@ namespace incomecert15a {
 
 extern const ndfl2::TI050Table ParamsTable;
 // The register print's two forms.
-extern const ndfl2::TReestrRow Reestr;
+extern const ndfl2::TReestrRow &Reestr;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TCertRtfLayout PrintLayout;

@@ -11,6 +11,6 @@ using ndfl2::PeopleDictionary;
 using ndfl2::SectionTable;
 extern const ndfl2::TI050Table ParamsTable;
 // The register print's two forms.
-extern const ndfl2::TReestrRow Reestr;
+extern const ndfl2::TReestrRow &Reestr;
 
 } // namespace incomecert17a

@@ -162,6 +162,25 @@ const char *const ReestrAnnexAmended[7] = {
     "утвержденному Приказом ФНС России от 16.09.2011 №ММВ-7-3/576@",
     "(в редакции Приказа ФНС России от 08.12.2014 №ММВ-7-11/617@)"};
 
+// The registers of the 2017 form, which the 2015 one prints unchanged: the order of 2011 with
+// its amendment of 2014; the sums sheet not signed, naming the file with its ".xml".
+const TReestrRow ReestrRowAmended = {
+    .MenuCaption = ReestrMenuAmended,
+    .MenuHint = ReestrMenuAmended,
+    .SumsHint = "Для проверки сумм",
+    .Annex = {std::begin(ReestrAnnexAmended), std::end(ReestrAnnexAmended)},
+    .Sender = false,
+    .SumsSignatures = false,
+    .Okato = false,
+    .TotalEmpty = false,
+    .AgentSignature = "Подпись налогового агента",
+    .SumsTaken = "",
+    .SumsOfficial = "",
+    .SealGap = 3,
+    .YearBold = true,
+    .SumsFileStem = false,
+    .TemplateMarks = false};
+
 TReestrCard ReestrCardOf(TLxBInfo &Card) {
   const auto value = [&Card](const std::string &Key) { return Card.FieldGet(Key, ""); };
   TReestrCard c;

@@ -69,6 +69,7 @@ struct TReestrRow {
 // and the appendix note of that order's text as amended; an edition's row names them.
 extern const char *const ReestrMenuAmended;
 extern const char *const ReestrAnnexAmended[7];
+extern const TReestrRow ReestrRowAmended;
 
 void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
                     const TReestrRow &Row);
