@@ -85,12 +85,12 @@ std::string F4FileName(const std::string &RegNum, const std::string &Year,
 
 // What an edition gives the file window.
 struct TF4Edition {
-  std::string Version;                             // of the F4FORM instruction: "0.93"
-  TXmlTable Table;                                 // from F4Root on
-  int Steps;                                       // the gauge's maximum
-  const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
+  std::string Version;         // of the F4FORM instruction: "0.93"
+  TXmlTable Table;             // from F4Root on
+  int Steps;                   // the gauge's maximum
+  const TLxNumRules *NumRules; // how its amounts are written
   // Own: every attribute, "<" + name and the tag's end on a line of their own (the 0.4 file).
-  TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;
+  TFormEFFile::TLineMode LineMode;
   // Whether the window repaints once the gauge has taken its first step (after the head lines).
   bool FirstStepShown;
 };

@@ -150,6 +150,7 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
           .Table = std::move(t),
           .Steps = C.Steps,
           .NumRules = C.NumRules,
+          .LineMode = TFormEFFile::TLineMode::Current,
           .FirstStepShown = true};
 }
 
