@@ -4,7 +4,10 @@
 // matching records, which writes only their deletion marks.
 #include "forms/common/DbfUse.h"
 #include "fuzz/FuzzKit.h"
+#include "platform/os/OsFile.h"
 
+#include <cstring>
+#include <dirent.h>
 #include <vector>
 
 namespace {
@@ -46,12 +49,29 @@ std::vector<std::string> FirstValues(TRERuve &Table) {
   return values;
 }
 
-// What a lookup gave against what the table holds, and the boxes shown meanwhile: a finding
-// that does not repeat from its input alone tells so what was met.
-std::string Given(const std::string &Got, const std::string &Held) {
+// The descriptors the process holds: a leak of them fails an open only after many inputs.
+int DescriptorsHeld() {
+  int count = 0;
+  if (DIR *dir = opendir("/proc/self/fd")) {
+    while (const dirent *entry = readdir(dir))
+      count += entry->d_name[0] != '.';
+    closedir(dir);
+  }
+  return count;
+}
+
+// What a lookup gave against what the table holds, the boxes shown meanwhile and how the table
+// opens now, exclusively as the reader opens it: a finding that does not repeat from its input
+// alone tells so what was met.
+std::string Given(const std::string &Got, const std::string &Held, const std::string &Name) {
   std::string text = "gave \"" + Got + "\" for \"" + Held + "\"";
   for (const TPromptCall &box : Boxes())
     text += "; box \"" + box.Caption + "\": " + box.Text;
+  TOsFile file;
+  const bool opens = file.OpenReadWrite(Name, TOsFile::TShare::Exclusive);
+  text += std::string("; the table opens again: ") +
+          (opens ? "yes" : std::string("no, ") + std::strerror(file.LastError())) +
+          "; descriptors held: " + std::to_string(DescriptorsHeld());
   return text;
 }
 
@@ -95,10 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
     std::string text, key;
     use.FindFieldOfKey(keys[i], field, text, "-");
     FUZZ_CHECK(text == keys[i],
-               "the lookup of a key gave another record's value: " + Given(text, keys[i]));
+               "the lookup of a key gave another record's value: " + Given(text, keys[i], name));
     use.FindKeyOfField(field, keys[i], key, "-");
     FUZZ_CHECK(key == keys[i],
-               "the reverse lookup gave another record's key: " + Given(key, keys[i]));
+               "the reverse lookup gave another record's key: " + Given(key, keys[i], name));
     TRERuve caller;
     FUZZ_CHECK(use.KeyExists(caller, keys[i]), "a key that the table holds was not found");
     use.KeyOfYearExists(caller, keys[i], "2013");
