@@ -1000,13 +1000,14 @@ const std::vector<TRateCase> &RateCases() {
 
 bool ZeroCode(int Code) { return Code == 81 || Code == 121 || Code == 151 || Code == 161; }
 
+// The register date as its cell holds it: YYYYMMDD, empty when it is not a valid "DD.MM.YYYY".
+std::string RegisterYMD(const TRatioValues &V) { return DateTextToYMD(V.Get("T42s5c3"), ""); }
+
 // The last day of the month (YYYYMMDD) and whether the register date lies after it.
 std::pair<std::string, bool> RegisterAfter(const TRatioValues &V, int Month) {
   const std::string last =
       MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + Month, "");
-  // Read trimmed, as the date cell takes it when it is left: a date the cell accepted with
-  // blanks around it (loaded so) would read as none and give the plainly wrong rate.
-  const std::string entered = DateTextToYMD(StrTrim(V.Get("T42s5c3")), "");
+  const std::string entered = RegisterYMD(V);
   return {last, !entered.empty() && entered > last};
 }
 
@@ -1484,8 +1485,7 @@ struct TRegister {
   bool Early;
 };
 TRegister RegisterOf(const TRatioValues &V) {
-  TRegister r{DateTextToYMD(StrTrim(V.Get("T42s5c3")), ""),
-              MonthStartYMD(IntOfStr(V.Get("ГОД")) - 1, 10, ""), false};
+  TRegister r{RegisterYMD(V), MonthStartYMD(IntOfStr(V.Get("ГОД")) - 1, 10, ""), false};
   r.Early = r.Date < r.Oct1;
   return r;
 }

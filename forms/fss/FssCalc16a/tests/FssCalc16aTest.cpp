@@ -150,6 +150,19 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
   EXPECT_EQ(LinesWith(own, "часть\" <> 151"), 8u);
 }
 
+// Table 4's register date is read as its cell holds it: a text that is not ten characters
+// "DD.MM.YYYY" is no date, so the date line stays empty.
+TEST(FssCalc16aCheck, RegisterDateNotTenCharactersIsNone) {
+  const std::string shown = "  ¦       ¦" + std::string(24, ' ') + "Дата¦= ¦";
+  for (const auto &[date, line] : std::vector<std::pair<std::string, std::string>>{
+           {"01.10.2015", "01.10.2015"}, {" 01.10.2015", ""}}) {
+    const std::vector<std::string> lines = CheckLines(
+        Ratios(),
+        {{"ГОД", "2016"}, {"ПЕР", "06"}, {"Шифр1", "091"}, {"R1T42ok", "1"}, {"T42s5c3", date}});
+    EXPECT_TRUE(HasLine(lines, shown + StrPadRight(line, ' ', 30) + "¦")) << date;
+  }
+}
+
 // The 2016 form's table 5: row 8 against row 1 alone shows row 1's text as required.
 TEST(FssCalc16aCheck, TableFiveTotalOfRowOneShowsItsText) {
   fss::Table5RowOneTotalsExpect(CheckLines(Ratios(), {{"ГОД", "2016"},

@@ -238,6 +238,8 @@ TEST(FssCalc16bCheck, TableOneContributionsByTheCipher) {
       {"091 entered in July", with({{"Шифр1", "091"}, {"T42s5c3", "15.07.2016"}}), "19.80"},
       {"091 entered after July", with({{"Шифр1", "091"}, {"T42s5c3", "01.08.2016"}}), "27.90"},
       {"091 no date", with({{"Шифр1", "091"}, {"T42s5c3", "31.02.2016"}}), "19.80"},
+      // Not ten characters "DD.MM.YYYY": no date.
+      {"091 date with a blank", with({{"Шифр1", "091"}, {"T42s5c3", " 01.08.2016"}}), "19.80"},
   };
   for (const TCase &c : cases)
     EXPECT_EQ(fss::f2016::Table1Expected({.Get = GetOf(c.Values)}, 1), c.Expected) << c.Name;
@@ -491,10 +493,19 @@ TEST(FssCalc16bCheck, TableFourByTheRegisterDate) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_NE(lines[4].find("01.10.2015"), std::string::npos);
   EXPECT_NE(lines[5].find("01.10.2015"), std::string::npos);
-  // An empty register date is early.
+  // An empty register date is early, and so is one that is not ten characters "DD.MM.YYYY"; the
+  // date line then shows an empty cell.
   TValues empty = early;
   empty.erase("T42s5c3");
-  EXPECT_EQ(checksOf("2 ", empty)[0].Values[0].Expected, std::string("7"));
+  TValues blank = late;
+  blank["T42s5c3"] = " 01.10.2015";
+  for (const TValues *v : {&empty, &blank}) {
+    const fss::TRatioCheck c = checksOf("2 ", *v)[0];
+    EXPECT_EQ(c.Values[0].Expected, std::string("7"));
+    ASSERT_EQ(c.PreLabel.size(), 6u);
+    EXPECT_EQ(c.PreLabel[4],
+              "  ¦       ¦" + std::string(24, ' ') + "Дата¦= ¦" + std::string(30, ' ') + "¦");
+  }
 
   // Rows 1 to 3 are 0 unless the cipher is 091.
   for (const fss::TRatioCheck &c : checksOf("1 ", {{"Шифр1", "071"}, {"T42s2c4", "3"}}))
