@@ -88,8 +88,8 @@ fss::TFssEdition EditionMake() {
       .SignerDocLabel = "LabelDocUpoln",
   });
   e.Caption = "Форма-4 ФСС";
-  // Of the bottom row only the import carries a hint.
-  e.NextHint = {};
+  // Of the bottom row only the import and the next period carry a hint.
+  e.NextHint = "Установить следующий период";
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};

@@ -905,14 +905,14 @@ TEST_F(FssCalc17bWindowTest, RowsCaptionedAndButtonsHinted) {
   }
 }
 
-// Сл. период carries no hint and stays as it stands while its question is open; of the bottom
-// row only the import has a hint.
-TEST_F(FssCalc17bWindowTest, NextPeriodButtonUnhintedAndOpenWhileItAsks) {
+// Сл. период carries its hint and stays as it stands while its question is open; of the bottom
+// row only it and the import have a hint.
+TEST_F(FssCalc17bWindowTest, NextPeriodButtonHintedAndOpenWhileItAsks) {
   fss::TFssReport &r = *Form;
-  for (QPushButton *b :
-       {r.BitBtnCheck, r.BitBtnPrint, r.BitBtnXml, r.BitBtnNext, r.BitBtnOK, r.BitBtnCancel})
+  for (QPushButton *b : {r.BitBtnCheck, r.BitBtnPrint, r.BitBtnXml, r.BitBtnOK, r.BitBtnCancel})
     EXPECT_TRUE(b->toolTip().isEmpty()) << QtToCp(b->objectName());
   EXPECT_EQ(QtToCp(r.BitBtnImport->toolTip()), "Импорт данных из программы \"Страхвес\"");
+  EXPECT_EQ(QtToCp(r.BitBtnNext->toolTip()), "Установить следующий период");
   r.TitleSet("ГОД", "2017");
   r.TitleSet("ПЕР", "09");
   bool enabled = false;
