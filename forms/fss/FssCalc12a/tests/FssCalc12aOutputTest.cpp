@@ -358,6 +358,36 @@ TEST_F(FssCalc12aOutput, PaymentOrdersPrintedAsTyped) {
   EXPECT_NE(rtf.find(" 01.02.2012 \\cell"), std::string::npos);
 }
 
+// Table 8's days of rows 9 and 10 open as the Latin "X" the new card gives them, read-only; the
+// print carries that letter, the 0.4 file neither cell. A stored text stands as stored.
+TEST_F(FssCalc12aOutput, Table8FixedDaysLatinXInTheWindowAndThePrint) {
+  const auto row = [this](const char *Caption) {
+    return fss::RowCellsOf(FileBytes(Job + "FSS4.RTF"), "Таблица 8", Caption);
+  };
+  const std::string financing =
+      "Финансирование предупредительных мер по сокращению производственного травматизма и "
+      "профзаболеваний";
+  TLxBase card;
+  Form->LoadFields(card);
+  Tick("CheckBoxR2T8ok");
+  for (const char *key : {"T8s9c3", "T8s10c3"}) {
+    EXPECT_EQ(QtToCp(fss::CellEdit(Form.get(), key)->text()), "\x58") << key;
+    EXPECT_TRUE(fss::CellEdit(Form.get(), key)->isReadOnly()) << key;
+  }
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_EQ(row(financing.c_str()), financing + "|9|\x58||");
+  EXPECT_EQ(row("Всего расходов (сумма стр. 1, 4, 7, 9)"),
+            "Всего расходов (сумма стр. 1, 4, 7, 9)|10|\x58||");
+  for (const std::string &line : Built())
+    EXPECT_EQ(line.find("\"\x58\""), std::string::npos) << line;
+
+  card.FieldSet("T8s9c3", "Х");
+  card.FieldSet("R2T8ok", "1");
+  Form->LoadFields(card);
+  ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
+  EXPECT_EQ(row(financing.c_str()), financing + "|9|Х||");
+}
+
 // The title page leaves a blank in each of the fund's two code boxes.
 TEST_F(FssCalc12aOutput, TitleFundsCodeBoxesHoldABlankEach) {
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
