@@ -307,7 +307,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     }
     if (signer >= 0) {
       FHeadNamesOn = signer == 0 && kind == 0;
-      FSignerNamesOn = signer == 1 || (signer == 0 && kind == 0);
+      const bool organisation = kind == 0 || (kind < 0 && this->Definition.NoKindSignerNames);
+      FSignerNamesOn = signer == 1 || (signer == 0 && organisation);
       FAgentOn = signer == 1;
     }
     switch (Rule) {

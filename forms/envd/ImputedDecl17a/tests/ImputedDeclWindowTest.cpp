@@ -141,6 +141,11 @@ TEST_F(ImputedDeclWindowTest, StoredCodesSelectAsTheyStand) {
   EXPECT_EQ(StoredCodesOpened(NewValues(Person())), StoredCodesFoundNone);
 }
 
+// Only a person's signer names close: with no taxpayer's kind chosen they stay open.
+TEST_F(ImputedDeclWindowTest, SignerNamesOpenWithoutATaxpayerKind) {
+  EXPECT_EQ(SignerNamesWithoutKind(NewValues(Person())), "open");
+}
+
 TEST_F(ImputedDeclWindowTest, ListedAddressCapitalisesTheHouse) {
   EXPECT_EQ(ListedAddress(NewValues(Person())), "Московская обл, д. 5а, корп. Стр2, кв. 12б");
 }
