@@ -96,6 +96,7 @@ const envd::TD060Edition Declaration = {
     .K1First = true,
     .YearSteps13 = YearSteps,
     .AgentKindFirst = false,
+    .NoKindSignerNames = false,
     // The 2013 editor colours its own Section 3.
     .Section3Green = false,
     // The 2012 form's lists sort their numbers as decimals.

@@ -90,6 +90,7 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = YearSteps,
     .AgentKindFirst = false,
+    .NoKindSignerNames = false,
     // The 2013 editor colours its own Section 3.
     .Section3Green = false,
     // The lists sort their numbers as decimals.

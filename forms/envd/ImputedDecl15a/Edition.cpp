@@ -62,6 +62,7 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = nullptr,
     .AgentKindFirst = true,
+    .NoKindSignerNames = false,
     // Section 3's lines 010 and 040 green, as the form has them.
     .Section3Green = true,
     // A header click compares the lists' numbers as raw text.

@@ -64,6 +64,8 @@ const envd::TD060Edition Declaration = {
     .K1First = false,
     .YearSteps13 = nullptr,
     .AgentKindFirst = false,
+    // The signer's names close only for a person: with no kind chosen they stay open.
+    .NoKindSignerNames = true,
     // Section 3's colours are the style's.
     .Section3Green = false,
     // The lists sort their numbers as decimals.

@@ -86,6 +86,9 @@ struct TD060Edition {
   // The sender tab has the representative's kind above the representative organisation's name
   // (else below it; the 2012 and 2013 forms have no kind).
   bool AgentKindFirst;
+  // The taxpayer signing with no taxpayer's kind chosen leaves the signer's names open (only a
+  // person's are closed); else they open only for an organisation.
+  bool NoKindSignerNames;
   // Section 3's computed lines 010 and 040 are money green (the 2017 form leaves them to the
   // style; the 2018 form colours its own lines).
   bool Section3Green;

@@ -167,7 +167,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .NumbersCheckedOnEntering = false,
                           // The stored codes select as they stand; a blank finds no entry.
                           .CodesAsStored = true,
-                          .NoKindInnOfPerson = false},
+                          .NoKindInnOfPerson = false,
+                          .NoKindSignerNames = Edition.NoKindSignerNames},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // Section 3's lines that hang on the taxpayer's kind follow its change at once in every form:

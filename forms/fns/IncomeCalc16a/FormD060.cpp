@@ -192,7 +192,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .UntickedRemoved = false,
                                                                  .NumbersCheckedOnEntering = true,
                                                                  .CodesAsStored = false,
-                                                                 .NoKindInnOfPerson = false},
+                                                                 .NoKindInnOfPerson = false,
+                                                                 .NoKindSignerNames = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The place and period lists would widen the window past its 1000 pixels.

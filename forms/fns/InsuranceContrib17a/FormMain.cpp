@@ -362,7 +362,8 @@ void TFormMain::PagesBuild() {
                           .CodesAsStored = false,
                           // With no kind chosen the INN is a person's twelve digits: only an
                           // organisation's has ten.
-                          .NoKindInnOfPerson = true},
+                          .NoKindInnOfPerson = true,
+                          .NoKindSignerNames = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
   FirmPanelRaise(firm, firmRows, *Sender);

@@ -97,7 +97,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .UntickedRemoved = F.UntickedRemoved,
                                                          .NumbersCheckedOnEntering = false,
                                                          .CodesAsStored = false,
-                                                         .NoKindInnOfPerson = false},
+                                                         .NoKindInnOfPerson = false,
+                                                         .NoKindSignerNames = false},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   // The 2013 forms count the organisation's name among the sender's fields: choosing another

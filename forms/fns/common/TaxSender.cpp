@@ -307,7 +307,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     }
     if (signer >= 0) {
       FHeadNamesOn = signer == 0 && kind == 0;
-      FSignerNamesOn = signer == 1 || (signer == 0 && kind == 0);
+      const bool organisation = kind == 0 || (kind < 0 && this->Definition.NoKindSignerNames);
+      FSignerNamesOn = signer == 1 || (signer == 0 && organisation);
       FAgentOn = signer == 1;
     }
     switch (Rule) {
@@ -692,10 +693,11 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     }
   } else {
     Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(0);
-    const bool person = Fields.Combo("ComboBoxType")->currentIndex() >= 1;
-    set(agentNames[0], person || apart ? "" : get(&TDllOrgs08a::FindBossNameOfCard));
-    set(agentNames[1], person || apart ? "" : get(&TDllOrgs08a::FindBossName1OfCard));
-    set(agentNames[2], person || apart ? "" : get(&TDllOrgs08a::FindBossName2OfCard));
+    // The head signs for an organisation only: a person, or no kind chosen, gets no names.
+    const bool head = !apart && Fields.Combo("ComboBoxType")->currentIndex() == 0;
+    set(agentNames[0], head ? get(&TDllOrgs08a::FindBossNameOfCard) : "");
+    set(agentNames[1], head ? get(&TDllOrgs08a::FindBossName1OfCard) : "");
+    set(agentNames[2], head ? get(&TDllOrgs08a::FindBossName2OfCard) : "");
     set("EditAgentDoc", "");
     set("EditAgentUL", "");
   }

@@ -118,6 +118,9 @@ struct TTaxSenderForm {
   // With no taxpayer's kind chosen his INN is checked as a person's twelve digits (else as an
   // organisation's ten).
   bool NoKindInnOfPerson;
+  // With the taxpayer signing and no taxpayer's kind chosen the signer's names stay open (only
+  // a person's are closed); else only an organisation's are open.
+  bool NoKindSignerNames;
 };
 
 class TTaxSender;

@@ -178,7 +178,8 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .UntickedRemoved = false,
           .NumbersCheckedOnEntering = false,
           .CodesAsStored = false,
-          .NoKindInnOfPerson = false};
+          .NoKindInnOfPerson = false,
+          .NoKindSignerNames = false};
 }
 
 } // namespace

@@ -118,6 +118,11 @@ TEST_F(ImputedDecl16aWindowTest, ListedAddressKeepsHouseAsStored) {
 
 // As the 2015 form: a stored code selects its entry as it stands, the taxpayer's kind trimmed
 // first; only a bare "1" ticks the representative's box.
+// The signer's names open only for an organisation: with no taxpayer's kind chosen they close.
+TEST_F(ImputedDecl16aWindowTest, SignerNamesClosedWithoutATaxpayerKind) {
+  EXPECT_EQ(SignerNamesWithoutKind(ValuesOf(Person())), "closed");
+}
+
 TEST_F(ImputedDecl16aWindowTest, StoredCodesSelectAsTheyStand) {
   EXPECT_EQ(StoredCodesOpened(ValuesOf(Person())), StoredCodesFoundNone);
 }

@@ -141,6 +141,35 @@ TEST_F(ImputedDeclWindowTest, StoredCodesSelectAsTheyStand) {
   EXPECT_EQ(StoredCodesOpened(NewValues(Person())), StoredCodesFoundNone);
 }
 
+// Only a person's signer names close: with no taxpayer's kind chosen they stay open.
+TEST_F(ImputedDeclWindowTest, SignerNamesOpenWithoutATaxpayerKind) {
+  EXPECT_EQ(SignerNamesWithoutKind(NewValues(Person())), "open");
+}
+
+// A card of neither kind chosen over a stored kind no entry holds: the head's names are not the
+// signer's, since only an organisation's head signs for it.
+TEST_F(ImputedDeclWindowTest, CardOfNoKindLeavesTheSignerWithoutNames) {
+  const std::string ref = CardAdd("ООО Ромашка");
+  CardFieldsSet(ref, {{"Тип", "2"}, {"ДФ", "Сидоров"}, {"ДИ", "Петр"}, {"ДО", "Ильич"}});
+  MainWrite({{"Ф_Тип", "9"}, {"Ф_П", "1"}, {"Ф_ПФ", "Иванов"}});
+  std::string names = "?";
+  User()
+      .In(Window)
+      .Then([&](QDialog *D) {
+        ClickButton(D, "BitBtnFirm");
+        names.clear();
+        for (const char *name : {"EditPodpisantName0", "EditPodpisantName1", "EditPodpisantName2"})
+          names += "[" + TextOf(D->findChild<QLineEdit *>(QString::fromLatin1(name))) + "]";
+        Form(D).Modified = false;
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK");
+  TDocValues values = NewValues(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(names, "[][][]");
+}
+
 TEST_F(ImputedDeclWindowTest, ListedAddressCapitalisesTheHouse) {
   EXPECT_EQ(ListedAddress(NewValues(Person())), "Московская обл, д. 5а, корп. Стр2, кв. 12б");
 }

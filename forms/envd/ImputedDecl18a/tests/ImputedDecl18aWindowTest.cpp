@@ -41,6 +41,11 @@ protected:
 // Insert adds, Space edits and Delete deletes on each list, each through its window; with
 // Ctrl, Shift or Alt held the keys do nothing.
 // As the 2017 form: a stop leaves the fields the check had not reached as typed.
+// As in 2017, only a person's signer names close: with no taxpayer's kind chosen they stay open.
+TEST_F(ImputedDecl18aWindowTest, SignerNamesOpenWithoutATaxpayerKind) {
+  EXPECT_EQ(SignerNamesWithoutKind(NewValues(Person())), "open");
+}
+
 TEST_F(ImputedDecl18aWindowTest, StopLeavesTheFieldsAfterItUntrimmed) {
   EXPECT_EQ(FieldsAfterAStop(NewValues(Person())),
             (std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r", "",

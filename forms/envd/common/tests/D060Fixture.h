@@ -137,6 +137,24 @@ protected:
     EXPECT_FALSE(Execute(Values));
     return seen;
   }
+  // Whether the signer's three names open with the taxpayer signing and a stored taxpayer's
+  // kind that no entry holds ("open", "closed", or "mixed").
+  std::string SignerNamesWithoutKind(TDocValues Values) {
+    MainWrite({{"Ф_Тип", "9"}, {"Ф_П", "1"}, {"Ф_ПФ", "Иванов"}});
+    std::string seen = "?";
+    User().In("FormD060").Then([&](QDialog *D) {
+      if (D->findChild<QComboBox *>(QStringLiteral("ComboBoxType"))->currentIndex() >= 0)
+        return ClickButton(D, "BitBtnCancel");
+      int open = 0;
+      for (const char *name : {"EditPodpisantName0", "EditPodpisantName1", "EditPodpisantName2"})
+        open += D->findChild<QLineEdit *>(QString::fromLatin1(name))->isEnabled();
+      seen = open == 3 ? "open" : open == 0 ? "closed" : "mixed";
+      Form(D).Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return seen;
+  }
   // What that declaration opens with where a code is taken as it stands: only the taxpayer's
   // kind, trimmed first, finds its entry.
   inline static const std::map<std::string, std::string> StoredCodesFoundNone = {

@@ -98,7 +98,8 @@ kit::THost &TestHost() {
                 .UntickedRemoved = false,
                 .NumbersCheckedOnEntering = false,
                 .CodesAsStored = false,
-                .NoKindInnOfPerson = false},
+                .NoKindInnOfPerson = false,
+                .NoKindSignerNames = false},
             Values[dvFirm]);
       fns::TTaxSender &s = *made;
       s.Firm.Hold();
