@@ -150,7 +150,8 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
           .Table = std::move(t),
           .Steps = C.Steps,
           .NumRules = C.NumRules,
-          .FirstStepShown = true};
+          .FirstStepShown = true,
+          .MinWidth = 440}; // the framework window's
 }
 
 } // namespace fss::f2014

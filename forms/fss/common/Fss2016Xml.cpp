@@ -326,11 +326,19 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
   // Without table 6.1 this is the last step, which the window shows.
   t.push_back(F4Step(2, E.StepsShown || !E.Table61));
   if (!E.Table61)
-    return {.Version = E.Version, .Table = std::move(t), .Steps = E.Steps, .FirstStepShown = true};
+    return {.Version = E.Version,
+            .Table = std::move(t),
+            .Steps = E.Steps,
+            .FirstStepShown = true,
+            .MinWidth = E.FileWindowMinWidth};
   t.push_back(F4Label("Раздел 6.1", 2));
   t.push_back(f2017::DogovRow());
   t.push_back(F4Step(2, true));
-  return {.Version = E.Version, .Table = std::move(t), .Steps = E.Steps, .FirstStepShown = true};
+  return {.Version = E.Version,
+          .Table = std::move(t),
+          .Steps = E.Steps,
+          .FirstStepShown = true,
+          .MinWidth = E.FileWindowMinWidth};
 }
 
 } // namespace fss::f2016

@@ -575,7 +575,11 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps, bool
   t.push_back(F4Step(2, StepsShown));
   if (!F.Budget)
     std::erase_if(t[2].Attrs, [](const TXmlAttr &A) { return A.Name == "BO_IF"; });
-  return {.Version = Version, .Table = std::move(t), .Steps = Steps, .FirstStepShown = StepsShown};
+  return {.Version = Version,
+          .Table = std::move(t),
+          .Steps = Steps,
+          .FirstStepShown = StepsShown,
+          .MinWidth = 440}; // the framework window's
 }
 
 } // namespace fss::f2017

@@ -632,6 +632,11 @@ TEST_F(FssCalc11aOutput, NoButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
 }
 
+// The 2011 form's file window opens at 480x360 and goes no narrower than 400.
+TEST_F(FssCalc11aOutput, FileWindowAsItsBuildSizesIt) {
+  EXPECT_EQ(fss::FormXmlWindowSize(*Form), "480x360, at least 400x300");
+}
+
 TEST_F(FssCalc11aOutput, PageHeadsBoxTheNumberAsTheFieldShowsIt) {
   Titles({{"StrNum", " 12345"}, {"OKATO", " 45"}});
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());

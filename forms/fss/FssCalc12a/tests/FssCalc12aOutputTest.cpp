@@ -531,6 +531,11 @@ TEST_F(FssCalc12aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
 }
 
+// The 2012 form's file window opens at 480x360 and goes no narrower than 400.
+TEST_F(FssCalc12aOutput, FileWindowAsItsBuildSizesIt) {
+  EXPECT_EQ(fss::FormXmlWindowSize(*Form), "480x360, at least 400x300");
+}
+
 // The table pages of the 2012 form as the form lays them out, printed through "Доку&мент" with
 // every switch ticked: each piece's alignment, indent, size and bold, and each row's merges,
 // vertical alignments, right edges and drawn sides; all text Arial by the document's default;
