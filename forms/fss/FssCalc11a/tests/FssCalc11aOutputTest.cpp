@@ -818,5 +818,11 @@ TEST(FssCalc11aPrint, HeadRowsContinuedCellsInSixPoints) {
   }
 }
 
+// The 2011 form's pages after a break open with their empty 1-pt line, as its break writes it,
+// and each comes out on a sheet of its own.
+TEST_F(FssCalc11aOutput, PagesAfterABreakOpenWithTheirOnePointLine) {
+  EXPECT_EQ(BreaksPrinted({}), "pages 10, breaks 7, opened 7");
+}
+
 } // namespace
 } // namespace fsscalc11a
