@@ -5,8 +5,8 @@
 namespace fsscalc12a {
 
 const fss::TF4Edition &F4Edition() {
-  // The file window's gauge counts five steps.
-  static const fss::TF4Edition e = fss::f2012::F4EditionOf("0.4", 5);
+  // The file window's gauge counts five steps; the window is no narrower than 400.
+  static const fss::TF4Edition e = fss::f2012::F4EditionOf("0.4", 5, 400);
   return e;
 }
 

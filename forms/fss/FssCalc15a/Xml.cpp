@@ -35,7 +35,9 @@ const fss::TF4Edition &F4Edition() {
        .Table2Row14Federal = true,
        .Steps = 5,
        // The window repaints after its labels and its first and last steps.
-       .StepsShown = false});
+       .StepsShown = false,
+       // The file window is no narrower than 400.
+       .FileWindowMinWidth = 400});
   return e;
 }
 

@@ -21,7 +21,8 @@ const fss::TF4Edition &F4Edition() {
        .Table2Row14Federal = false,
        .Steps = 5,
        // The window repaints after its labels and its first and last steps.
-       .StepsShown = false});
+       .StepsShown = false,
+       .FileWindowMinWidth = 440});
   return e;
 }
 

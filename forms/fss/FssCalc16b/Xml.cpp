@@ -16,7 +16,8 @@ const fss::TF4Edition &F4Edition() {
        .Table2Row14Federal = false,
        .Steps = 6, // table 6.1 is a step of its own
        // The window repaints after every label and step.
-       .StepsShown = true});
+       .StepsShown = true,
+       .FileWindowMinWidth = 440});
   return e;
 }
 

@@ -226,6 +226,7 @@ TSpisXml::TSpisXml(QWidget *Owner, const TF4Edition &Edition, TXmlData Data, std
     : TFormEFFile(Owner, Edition.LineMode), Edition(Edition), Data(std::move(Data)),
       FileName(std::move(FileName)), Folder(std::move(Folder)) {
   setObjectName(QStringLiteral("SpisXml"));
+  setMinimumWidth(Edition.MinWidth);
   MemoFile->setReadOnly(true);
 }
 

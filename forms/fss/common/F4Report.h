@@ -93,6 +93,8 @@ struct TF4Edition {
   TFormEFFile::TLineMode LineMode;
   // Whether the window repaints once the gauge has taken its first step (after the head lines).
   bool FirstStepShown;
+  // The file window's least width: 440 the framework's window, 400 where a form's build has it so.
+  int MinWidth;
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

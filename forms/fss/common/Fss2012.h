@@ -38,10 +38,10 @@ TFssEdition WindowEdition(const TFssSwitches &Switches);
 void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
                     const std::function<void(std::vector<f2016::TFormPage> &)> &Own = {});
 // The 0.4 file of the form (and the older files of its layout): one attribute a line, every sum
-// of section I written; Steps: the file window's gauge maximum.
-TF4Edition F4EditionOf(const std::string &Version, int Steps);
+// of section I written; Steps: the file window's gauge maximum; MinWidth: its least width.
+TF4Edition F4EditionOf(const std::string &Version, int Steps, int MinWidth);
 // The 0.3 file of the 2011 form in the same layout: the title adds the OKOPF, OKPO and OKFS
 // codes, section I ends with table 4.1; amounts by the unsigned digit rules.
-TF4Edition F4Edition2011(int Steps);
+TF4Edition F4Edition2011(int Steps, int MinWidth);
 
 } // namespace fss::f2012

@@ -196,7 +196,7 @@ std::vector<TXmlAttr> Section2() {
   return a;
 }
 
-TF4Edition EditionOf(const std::string &Version, int Steps, const TColumn &C,
+TF4Edition EditionOf(const std::string &Version, int Steps, int MinWidth, const TColumn &C,
                      const TLxNumRules &Rules) {
   TXmlTable t = {
       F4RootPlain(),
@@ -228,17 +228,18 @@ TF4Edition EditionOf(const std::string &Version, int Steps, const TColumn &C,
           .Steps = Steps,
           .NumRules = &Rules,
           .LineMode = TFormEFFile::TLineMode::Own,
-          .FirstStepShown = true};
+          .FirstStepShown = true,
+          .MinWidth = MinWidth};
 }
 
 } // namespace
 
-TF4Edition F4EditionOf(const std::string &Version, int Steps) {
-  return EditionOf(Version, Steps, {}, NumRulesDigitsSigned);
+TF4Edition F4EditionOf(const std::string &Version, int Steps, int MinWidth) {
+  return EditionOf(Version, Steps, MinWidth, {}, NumRulesDigitsSigned);
 }
 
-TF4Edition F4Edition2011(int Steps) {
-  return EditionOf("0.3", Steps, {.Codes = true, .Table4Of2011 = true}, NumRulesDigits);
+TF4Edition F4Edition2011(int Steps, int MinWidth) {
+  return EditionOf("0.3", Steps, MinWidth, {.Codes = true, .Table4Of2011 = true}, NumRulesDigits);
 }
 
 } // namespace fss::f2012

@@ -151,7 +151,8 @@ TF4Edition F4EditionOf(const TXmlColumn &C) {
           .Steps = C.Steps,
           .NumRules = C.NumRules,
           .LineMode = TFormEFFile::TLineMode::Current,
-          .FirstStepShown = true};
+          .FirstStepShown = true,
+          .MinWidth = 440}; // the framework window's
 }
 
 } // namespace fss::f2014

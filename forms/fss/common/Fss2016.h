@@ -190,6 +190,8 @@ struct TXmlEdition {
   // Whether the window repaints after every step of the gauge, not only after its labels and its
   // first and last steps.
   bool StepsShown;
+  // The file window's least width (TF4Edition::MinWidth).
+  int FileWindowMinWidth;
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
 // The parts of the F4REPORT files that the 2014 form's file shares: table 1 (without its OKVED),

@@ -331,7 +331,8 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
             .Steps = E.Steps,
             .NumRules = &NumRulesStandard,
             .LineMode = TFormEFFile::TLineMode::Current,
-            .FirstStepShown = true};
+            .FirstStepShown = true,
+            .MinWidth = E.FileWindowMinWidth};
   t.push_back(F4Label("Раздел 6.1", 2));
   t.push_back(f2017::DogovRow());
   t.push_back(F4Step(2, true));
@@ -340,7 +341,8 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
           .Steps = E.Steps,
           .NumRules = &NumRulesStandard,
           .LineMode = TFormEFFile::TLineMode::Current,
-          .FirstStepShown = true};
+          .FirstStepShown = true,
+          .MinWidth = E.FileWindowMinWidth};
 }
 
 } // namespace fss::f2016

@@ -580,7 +580,8 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F, int Steps, bool
           .Steps = Steps,
           .NumRules = &NumRulesStandard,
           .LineMode = TFormEFFile::TLineMode::Current,
-          .FirstStepShown = StepsShown};
+          .FirstStepShown = StepsShown,
+          .MinWidth = 440}; // the framework window's
 }
 
 } // namespace fss::f2017

@@ -1286,6 +1286,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   heads.SeparateBoxed = true;
   heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
+  // Each page after a break opens with its empty 1-pt line, as these forms' break writes it.
+  p.ParAfterBreak = true;
   Page.HeadWrite(FssRtfHead);
   const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };

@@ -632,6 +632,11 @@ TEST_F(FssCalc11aOutput, NoButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
 }
 
+// The 2011 form's file window opens at 480x360 and goes no narrower than 400.
+TEST_F(FssCalc11aOutput, FileWindowAsItsBuildSizesIt) {
+  EXPECT_EQ(fss::FormXmlWindowSize(*Form), "480x360, at least 400x300");
+}
+
 TEST_F(FssCalc11aOutput, PageHeadsBoxTheNumberAsTheFieldShowsIt) {
   Titles({{"StrNum", " 12345"}, {"OKATO", " 45"}});
   ASSERT_FALSE(PrintedThrough("BitBtnRtf").empty());
@@ -811,6 +816,12 @@ TEST(FssCalc11aPrint, HeadRowsContinuedCellsInSixPoints) {
     EXPECT_EQ(count(heads, "{\r\n\\fs12 \r\n\\cell }"), continued) << table;
     EXPECT_EQ(count(heads, "{\r\n\\fs16 \r\n\\cell }"), 0u) << table;
   }
+}
+
+// The 2011 form's pages after a break open with their empty 1-pt line, as its break writes it,
+// and each comes out on a sheet of its own.
+TEST_F(FssCalc11aOutput, PagesAfterABreakOpenWithTheirOnePointLine) {
+  EXPECT_EQ(BreaksPrinted({}), "pages 10, breaks 7, opened 7");
 }
 
 } // namespace

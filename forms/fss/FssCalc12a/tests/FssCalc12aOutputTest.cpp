@@ -561,6 +561,11 @@ TEST_F(FssCalc12aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
   EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "on, on");
 }
 
+// The 2012 form's file window opens at 480x360 and goes no narrower than 400.
+TEST_F(FssCalc12aOutput, FileWindowAsItsBuildSizesIt) {
+  EXPECT_EQ(fss::FormXmlWindowSize(*Form), "480x360, at least 400x300");
+}
+
 // The table pages of the 2012 form as the form lays them out, printed through "Доку&мент" with
 // every switch ticked: each piece's alignment, indent, size and bold, and each row's merges,
 // vertical alignments, right edges and drawn sides; all text Arial by the document's default;
@@ -801,6 +806,17 @@ TEST_F(FssCalc12aOutput, HeadRowsOneRunAtTheirSize) {
 
 // Table 3.1's amounts read digit by digit and written with two decimals, as this form's numbers.
 TEST_F(FssCalc12aOutput, Table31AmountsReadDigitByDigit) { Table31AmountsDigitByDigitExpect(); }
+
+// The 2012 form's pages after a break open with their empty 1-pt line, as its break writes it,
+// and each comes out on a sheet of its own.
+TEST_F(FssCalc12aOutput, PagesAfterABreakOpenWithTheirOnePointLine) {
+  EXPECT_EQ(BreaksPrinted({}), "pages 4, breaks 3, opened 3");
+  // Every table in: table 5's landscape section in place of one break.
+  EXPECT_EQ(BreaksPrinted({"CheckBoxR1T2ok", "CheckBoxR1T31ok", "CheckBoxR1T4ok", "CheckBoxR1T41ok",
+                           "CheckBoxR1T42ok", "CheckBoxR1T43ok", "CheckBoxR1T44ok",
+                           "CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok"}),
+            "pages 13, breaks 10, opened 10");
+}
 
 } // namespace
 } // namespace fsscalc12a

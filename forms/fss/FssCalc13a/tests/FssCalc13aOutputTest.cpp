@@ -393,5 +393,11 @@ TEST_F(FssCalc13aOutput, ProgressStepsAfterEachPart) {
   EXPECT_EQ(ProgressShown(), FiveParts05And06());
 }
 
+// The 2013 form's pages after a break open with their empty 1-pt line, as its break writes it,
+// and each comes out on a sheet of its own.
+TEST_F(FssCalc13aOutput, PagesAfterABreakOpenWithTheirOnePointLine) {
+  EXPECT_EQ(BreaksPrinted({}), "pages 4, breaks 3, opened 3");
+}
+
 } // namespace
 } // namespace fsscalc13a

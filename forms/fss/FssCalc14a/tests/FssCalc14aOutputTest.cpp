@@ -1321,5 +1321,11 @@ TEST_F(FssCalc14aOutput, ProgressStepsAfterEachPart) {
   EXPECT_EQ(ProgressShown(), FiveParts05And06());
 }
 
+// The 2014 form's pages after a break open with their empty 1-pt line, as its break writes it,
+// and each comes out on a sheet of its own.
+TEST_F(FssCalc14aOutput, PagesAfterABreakOpenWithTheirOnePointLine) {
+  EXPECT_EQ(BreaksPrinted({}), "pages 4, breaks 3, opened 3");
+}
+
 } // namespace
 } // namespace fsscalc14a

@@ -1133,5 +1133,11 @@ TEST_F(FssCalc15aOutput, Table1HeadLinesAndTheirGapInSixPoints) {
   EXPECT_TRUE(fss::Table1HeadLinesInSixPoints(FileBytes(Job + "FSS4.RTF")));
 }
 
+// The 2015 form's file window opens at 480x360 and goes no narrower than 400.
+TEST_F(FssCalc15aOutput, FileWindowAsItsBuildSizesIt) {
+  Form->TitleSet("ГОД", "2015");
+  EXPECT_EQ(fss::FormXmlWindowSize(*Form), "480x360, at least 400x300");
+}
+
 } // namespace
 } // namespace fsscalc15a

@@ -438,6 +438,12 @@ TEST_F(FssCalc16aWindow, ListKeysNotWithAMouseButtonHeld) {
 
 TEST_F(FssCalc16aWindow, RowListsWaitWhileTheirColumnsAreBuilt) { fss::FormListsWaitExpect(*Form); }
 
+// The 2016 form's file window keeps the framework window's least width.
+TEST_F(FssCalc16aWindow, FileWindowAsTheFrameworkSizesIt) {
+  Form->TitleSet("ГОД", "2016");
+  EXPECT_EQ(fss::FormXmlWindowSize(*Form), "480x360, at least 440x300");
+}
+
 // The 2016 form's legal-form pair stands on its own line, captioned by its two buttons alone.
 TEST_F(FssCalc16aWindow, PayerPairOnItsOwnLineWithoutACaption) {
   fss::FormLookShow(*Form);

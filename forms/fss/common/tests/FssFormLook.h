@@ -1062,6 +1062,19 @@ inline std::string FormButtonWhileXmlOpen(TFssReport &R, const char *Button) {
   return seen + ", " + state();
 }
 
+// The file window that "XML-Файл" opens, as it opens: "480x360, at least 400x300".
+inline std::string FormXmlWindowSize(TFssReport &R) {
+  std::string seen;
+  TScriptedUser::Get().In("Ошибки").Answer(mrOK).In("SpisXml").Then([&](QDialog *w) {
+    seen = StrOfInt(w->width()) + "x" + StrOfInt(w->height()) + ", at least " +
+           StrOfInt(w->minimumWidth()) + "x" + StrOfInt(w->minimumHeight());
+    w->done(mrCancel);
+  });
+  ClickButton(&R, "BitBtnXml");
+  TScriptedUser::Get().Reset();
+  return seen;
+}
+
 // The TITLE line of the file built from the window with the address line, OGRN, phone, e-mail
 // and OKVED fields empty, blank and holding a value among blanks: the address is left out only
 // when its field is empty, the others also when it holds blanks alone; a value goes out trimmed.

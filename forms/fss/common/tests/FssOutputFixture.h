@@ -263,6 +263,24 @@ protected:
       EXPECT_EQ(rtf.find("\n" + StrTrim(text) + "\\cell"), std::string::npos) << key;
     }
   }
+  // Printed through Печать with Ticks ticked: "pages n, breaks n, opened n", the pages LibreOffice
+  // prints, the page breaks of the file and those of them after which the next page opens with
+  // its empty 1-pt line ("\par \page \par}").
+  std::string BreaksPrinted(const std::vector<const char *> &Ticks) {
+    for (const char *tick : Ticks)
+      Tick(tick);
+    if (PrintedThrough("BitBtnRtf").empty())
+      return {};
+    const std::string rtf = FileBytes(Job + "FSS4.RTF");
+    const auto count = [&rtf](const std::string &Text) {
+      size_t n = 0;
+      for (size_t at = rtf.find(Text); at != std::string::npos; at = rtf.find(Text, at + 1))
+        ++n;
+      return StrOfInt(int(n));
+    };
+    return "pages " + StrOfInt(TOffice::Sheets(Job + "FSS4.RTF")) + ", breaks " + count("\\page ") +
+           ", opened " + count("\\par \\page \\par}");
+  }
   // Table 3.1 ticked with Rows in its list, sorted and its totals recounted, printed through
   // Печать: the file's bytes, empty when nothing was printed.
   std::string Table31Printed(const std::vector<std::vector<std::string>> &Rows) {
