@@ -259,10 +259,19 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
               std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, panel);
       }
   // Grey where the form has it, the pages' notes too.
-  // A cell keeps its own shade of grey.
+  // A cell keeps its own shade of grey; a grey cell takes the cells' grey, so a fixed cell (table
+  // 2's row 12 column 3) looks as the table's other fixed and previous-period cells do.
+  std::set<std::string> cellNames;
+  if (Edition.CellColours)
+    for (const TCellKey &c : Edition.Cells)
+      cellNames.insert(CellName(c.Key));
   for (const std::string &name : Edition.Grey)
-    if (QWidget *w = Control(name); w && !w->property("CellShaded").toBool())
-      EditColourSet(w, TLxFieldColour::ButtonFace);
+    if (QWidget *w = Control(name); w && !w->property("CellShaded").toBool()) {
+      if (cellNames.contains(name))
+        CellShade(w, GreyCell);
+      else
+        EditColourSet(w, TLxFieldColour::ButtonFace);
+    }
   // A table page's headings and notes above and below a table wider than the page wrap at the
   // page's visible width, so that they read whole without scrolling sideways, anew whenever the
   // window's width changes; those inside the table's area keep the table's width.

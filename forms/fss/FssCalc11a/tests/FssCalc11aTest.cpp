@@ -1038,9 +1038,9 @@ TEST_F(FssCalc11aWindow, CalculatedAndCrossedOutCellsColoured) {
     EXPECT_EQ(bool(Form->Control(cell)->focusPolicy() & Qt::TabFocus), tab) << cell;
   // Table 2's total of days: the form's "X" place, read-only and grey, though stored.
   EXPECT_TRUE(static_cast<QLineEdit *>(Form->Control("EditR1T2s12c3"))->isReadOnly());
-  EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditR1T2s12c3"));
   fss::FormColoursExpect(*Form, {},
-                         {{"EditR1T1s9c3", "#c0dcc0"},
+                         {{"EditR1T2s12c3", "#d4d0c8"},
+                          {"EditR1T1s9c3", "#c0dcc0"},
                           {"EditR1T1s10c3", "#c0dcc0"},
                           {"EditR1T1s11c3", "#c0dcc0"},
                           {"EditR1T1s19c3", "#c0dcc0"},

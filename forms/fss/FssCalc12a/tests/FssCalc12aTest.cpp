@@ -192,10 +192,13 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "1-страхователь");
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T2s6c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXXX");
   EXPECT_EQ(r.Cell("T2s12c3"), "");
-  // Read-only and grey in the 2012 form, reached by the focus.
+  // Read-only and grey in the 2012 form, reached by the focus: the grey of table 8's fixed cells
+  // and of the previous periods.
   EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditR1T2s12c3"))->isReadOnly());
   EXPECT_TRUE(r.Control("EditR1T2s12c3")->isEnabled());
-  EXPECT_TRUE(fss::FormFieldGrey(r, "EditR1T2s12c3"));
+  fss::FormColoursExpect(
+      r, {},
+      {{"EditR1T2s12c3", "#d4d0c8"}, {"EditR2T8s9c3", "#d4d0c8"}, {"EditR1T1s1B", "#d4d0c8"}});
   ASSERT_NE(r.Control("EditOKATO"), nullptr);
   EXPECT_EQ(r.Control("EditR2OKVED"), nullptr);
   std::vector<std::string> tabs;

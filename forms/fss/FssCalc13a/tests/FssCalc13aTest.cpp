@@ -236,7 +236,10 @@ TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
   auto *days = static_cast<QLineEdit *>(r.Control("EditR1T2s12c3"));
   EXPECT_TRUE(days->isReadOnly());
   EXPECT_TRUE(days->isEnabled());
-  EXPECT_TRUE(fss::FormFieldGrey(r, "EditR1T2s12c3"));
+  // In the grey of the table's other fixed cells and of the previous periods.
+  fss::FormColoursExpect(
+      r, {},
+      {{"EditR1T2s12c3", "#d4d0c8"}, {"EditR2T8s9c3", "#d4d0c8"}, {"EditR1T1s1B", "#d4d0c8"}});
   // The form's "X" of table 2's federal column in rows 5 and 6 is closed too.
   for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
     EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
