@@ -182,6 +182,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SectionsClearedOneBeyond = false,
     .Numbers = nullptr,
     .SignOwn = true,
+    // Each certificate keeps its own sign: no box ever corrects it.
     .SignBoxNamesEachTrimmed = false,
     .Transfers = false,
     .Sex = false,

@@ -213,7 +213,8 @@ const ndfl2::TP050JobEdition &CertEditor() {
       .SectionsClearedOneBeyond = true,
       .Numbers = nullptr,
       .SignOwn = false,
-      .SignBoxNamesEachTrimmed = false,
+      // The box of a sign set right names the person as the 2013 editor does.
+      .SignBoxNamesEachTrimmed = incomecert13a::CertEditor.SignBoxNamesEachTrimmed,
       .Transfers = false,
       .Sex = false,
       .SexHidden = false,
