@@ -130,6 +130,38 @@ TEST_F(PfrCalc13aTest, TheFileWindowLeavesTheDocumentPeriod) {
   EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6", closed), std::string::npos);
 }
 
+// The check takes the title page's year into the run's year value before it refuses it: a
+// window closed with Отменить afterwards (no question: only typing) logs that year, and gives
+// nothing back.
+TEST_F(PfrCalc13aTest, TheCheckTakesTheYearIntoTheRunsValues) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  std::string refusal;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        Requisites(d, "003");
+        TypeInto(d, "EditYear", "2014");
+        ClickButton(d, "BitBtnPrint");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&refusal](QDialog *b) {
+        refusal = BoxText(b);
+        b->done(mrOK);
+      });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(refusal.rfind("\r\"Календарный год\" не может быть больше \"2013\"!\r", 0), 0u)
+      << refusal;
+  EXPECT_EQ(v[dvYear], "2013");
+  const std::string log = LogText();
+  const size_t closed = log.rfind("PfrCalc13a: (0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc13a: (0) - Год: 2014", closed), std::string::npos);
+}
+
 // Through the module the register loads: the window, the organisation's address and codes,
 // year and pack number from the document over the card's, the values back.
 TEST_F(PfrCalc13aTest, ExecuteRoads) {
