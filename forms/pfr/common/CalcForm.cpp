@@ -1651,7 +1651,8 @@ void TCalcForm::PackNumbersChain() {
 }
 
 void TCalcForm::RunValuesLog(bool Closed) {
-  PfrRunLog(Host, Values[dvFirm], Firm.Code(), Values, Closed);
+  // The organisation as the window holds it: chosen anew or cleared, it is logged so on closing.
+  PfrRunLog(Host, Firm.Ref(), Firm.Code(), Values, Closed);
 }
 
 bool TCalcForm::CalcRun() {

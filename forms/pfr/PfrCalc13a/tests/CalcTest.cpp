@@ -161,6 +161,31 @@ TEST_F(PfrCalc13aTest, TheCheckTakesTheYearIntoTheRunsValues) {
   EXPECT_NE(log.find("PfrCalc13a: (0) - Год: 2014", closed), std::string::npos);
 }
 
+// An organisation cleared and the window closed with Отменить: the closing log shows the
+// reference and code the window then held, both empty, and nothing goes back.
+TEST_F(PfrCalc13aTest, TheClosingLogShowsTheOrganisationAsHeld) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        ClickButton(d, "BitBtnFirmClear");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvFirm], firm);
+  const std::string log = LogText();
+  const size_t closed = log.rfind("PfrCalc13a: (0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc13a: (1) - Организация (G-код): \r", closed), std::string::npos)
+      << log.substr(closed);
+  EXPECT_NE(log.find("PfrCalc13a: (1) - Организация (K-код): \r", closed), std::string::npos);
+}
+
 // The section pages' heads stand over the cells they head, as the form prints them: the columns'
 // heads (over the months a head of their own), and a register entry's two heads over its cells.
 TEST_F(PfrCalc13aTest, TheSectionPagesHeadsStandOverTheirCells) {
