@@ -808,6 +808,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   };
   const int headLines = group.empty() ? 1 : 2;
   int line = Edition.CaptionsBeside || !Page.Heads.empty() ? headLines : 0;
+  if (Page.Numbered)
+    ++line;
   std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
     // A row's own heads over its cells (the register entries of 345 and 385).
@@ -894,6 +896,18 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   for (const auto &[column, col] : {std::pair{"1", 0}, std::pair{"2", at}})
     if (QLabel *l = CaptionLabel(body, topName(column)))
       grid->addWidget(l, 0, col, headLines, 1);
+  if (Page.Numbered) {
+    std::vector<std::pair<std::string, int>> numbers = {{"1", 0}, {"2", at}};
+    for (const auto &[column, col] : placed)
+      if (column.find_first_not_of("0123456789") == std::string::npos)
+        numbers.push_back({column, col});
+    for (const auto &[column, col] : numbers) {
+      auto *l = new QLabel(Q(column), body);
+      l->setObjectName(Q(head + "010" + Page.Mid + column));
+      l->setAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      grid->addWidget(l, headLines, col);
+    }
+  }
   // The edition's heads over the rows' names, their codes and each column.
   for (size_t i = 0; i < Page.Heads.size(); ++i) {
     int col = i == 0 ? 0 : at;

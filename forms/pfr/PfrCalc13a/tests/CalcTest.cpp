@@ -198,8 +198,10 @@ TEST_F(PfrCalc13aTest, TheSectionPagesHeadsStandOverTheirCells) {
     } cases[] = {
         {"R22", "LabelR22s000k1", "LabelR22s280k1"},  {"R22", "LabelR22s000k3", "EditR22s280k3"},
         {"R22", "LabelR22s000k3b", "EditR22s280k3b"}, {"R22", "LabelR22s000k4", "LabelR22s001k4"},
-        {"R22", "LabelR22s000k4", "LabelR22s001k6"},  {"R22", "LabelR22s001k5", "EditR22s280k5"},
-        {"R23", "LabelR23s001k6", "EditR23s290k6"},   {"R32", "LabelR32s_k456", "LabelR32s_k4"},
+        {"R22", "LabelR22s000k4", "LabelR22s001k6"},  {"R22", "LabelR22s001k5", "LabelR22s010k5"},
+        {"R22", "LabelR22s010k5", "EditR22s280k5"},   {"R22", "LabelR22s010k3", "EditR22s280k3"},
+        {"R22", "LabelR22s010k1", "LabelR22s280k1"},  {"R23", "LabelR23s001k6", "LabelR23s010k6"},
+        {"R23", "LabelR23s010k6", "EditR23s290k6"},   {"R32", "LabelR32s_k456", "LabelR32s_k4"},
         {"R32", "LabelR32s_k6", "EditR32s321k6"},     {"R33", "LabelR33s_k456", "LabelR33s_k5"},
         {"R34", "LabelR34s345k3", "EditR34s345k3"},   {"R34", "LabelR34s345k4", "EditR34s345k4"},
         {"R35", "LabelR35s351k3", "EditR35s351k3"},   {"R35", "LabelR35s351k4", "EditR35s351k4"},
@@ -220,6 +222,10 @@ TEST_F(PfrCalc13aTest, TheSectionPagesHeadsStandOverTheirCells) {
       EXPECT_TRUE(h.left() <= under.center().x() && under.center().x() <= h.right())
           << c.Head << " over " << c.Cell;
     }
+    // The form's column numbers under the heads, none over the window's previous period.
+    EXPECT_EQ(LabelText(d, "LabelR22s010k3"), "3");
+    EXPECT_EQ(LabelText(d, "LabelR23s010k6"), "6");
+    EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("LabelR22s010k3b")), nullptr);
     ClickButton(d, "BitBtnCancel");
   });
   TDocValues v = NewValues(firm);
