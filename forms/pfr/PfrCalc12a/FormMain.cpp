@@ -79,7 +79,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     editor.Year = TextTrimmedOf(F.EditYear);
     // The rates are the run's year's: the document's, or the title page's once a check
     // took it over, whatever the title page holds by now.
-    editor.RatesYear = F.Host.Globals().Year;
+    editor.RatesYear = F.Values[dvYear];
     editor.Period = F.PeriodCode();
     return editor.Execute(Row);
   });

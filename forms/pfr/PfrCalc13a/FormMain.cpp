@@ -30,15 +30,17 @@ namespace {
 using P = pfr::TCalcPage;
 using C = pfr::TListColumn;
 
+// Row 351 beside its name and code, the register's two heads over its cells.
+const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <**>", "Дата внесения в реестр СМИ",
+                                  "№ записи в реестре СМИ"};
+
 // Every list shows its totals line, the amounts summed with the decimals typed; a new 2.1 block
-// opens empty. Row 351's cells each with a
-// caption of its own; the activities sort by name or code once their heads are clicked, the
-// names counted. The form has no 2.4 list; its section 4 and 5 lists are made of its own
-// columns.
+// opens empty. The activities sort by name or code once their heads are clicked, the names
+// counted. The form has no 2.4 list; its section 4 and 5 lists are made of its own columns.
 const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .TotalsShown = true,
                                       .List24CodeOnly = false,
-                                      .List35Row351 = nullptr,
+                                      .List35Row351 = &Row351,
                                       .List35Toggled = true,
                                       .List4Sorted = false,
                                       .List5Sorted = false,
@@ -151,7 +153,8 @@ pfr::TCalcEdition EditionMake() {
        .Columns = c2,
        .Mid = "k",
        .Cells = pfr::CellAdditional,
-       .Totals = true},
+       .Totals = true,
+       .Numbered = true},
       {.Kind = P::Grid,
        .Name = "R23",
        .Caption = "Раздел 2.3",
@@ -159,7 +162,8 @@ pfr::TCalcEdition EditionMake() {
        .Columns = c2,
        .Mid = "k",
        .Cells = pfr::CellAdditional,
-       .Totals = true},
+       .Totals = true,
+       .Numbered = true},
       {.Kind = P::List,
        .Name = "R31",
        .Caption = "Раздел &3.1",

@@ -120,7 +120,8 @@ TCheckRule CalcTitleYear(TCalcForm &F) {
           .Before = [&F](TCheckRun &R) {
             R.Trim("EditYear");
             F.EditYearExit();
-            F.Host.Globals().Year = TextOf(F.EditYear);
+            // The run's year value: what Execute gives back and logs as the window closes.
+            F.Values[dvYear] = TextOf(F.EditYear);
           }};
 }
 

@@ -783,9 +783,47 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   // above the first row.
   const int at = RowsWorded() ? 1 : 0;
   const std::string prefix = Page.Prefix.empty() ? Section + "s" : Page.Prefix;
-  int line = Edition.CaptionsBeside || !Page.Heads.empty() ? 1 : 0;
+  // The form's heads by the names its captions give them: "_" + column, "A" + column, or in
+  // the 2013 form's 2.2 and 2.3 "000" + column with the months on a line "001" of their own;
+  // a head over the three months ("_456", or "000" over column 4) stands above theirs.
+  const std::string head = "Label" + prefix;
+  const auto named = [this](const std::string &Name) {
+    return Edition.CaptionsBeside &&
+           std::any_of(Edition.Captions.begin(), Edition.Captions.end(),
+                       [&Name](const TCalcCaption &C) { return Name == C.Control; });
+  };
+  std::string group, months;
+  if (named(head + "_" + Page.Mid + "456"))
+    group = head + "_" + Page.Mid + "456", months = head + "_" + Page.Mid;
+  else if (named(head + "001" + Page.Mid + "4"))
+    group = head + "000" + Page.Mid + "4", months = head + "001" + Page.Mid;
+  const auto monthly = [&group](const std::string &Column) {
+    return !group.empty() && (Column == "4" || Column == "5" || Column == "6");
+  };
+  const auto topName = [&](const std::string &Column) -> std::string {
+    for (const char *mark : {"_", "000", "A"})
+      if (named(head + mark + Page.Mid + Column))
+        return head + mark + Page.Mid + Column;
+    return "";
+  };
+  const int headLines = group.empty() ? 1 : 2;
+  int line = Edition.CaptionsBeside || !Page.Heads.empty() ? headLines : 0;
+  if (Page.Numbered)
+    ++line;
   std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
+    // A row's own heads over its cells (the register entries of 345 and 385).
+    if (Page.RowHeads.find(row) == Page.RowHeads.end() &&
+        std::any_of(Page.Columns.begin(), Page.Columns.end(),
+                    [&](const std::string &C) { return named(head + row + Page.Mid + C); })) {
+      int col = 2 + at;
+      for (const std::string &column : Page.Columns) {
+        if (QLabel *l = CaptionLabel(body, head + row + Page.Mid + column))
+          grid->addWidget(l, line, col);
+        col += Page.Totals && column == "3" ? 2 : 1;
+      }
+      ++line;
+    }
     if (auto heads = Page.RowHeads.find(row); heads != Page.RowHeads.end()) {
       // Placed as the row's cells are below, the "<" buttons' column kept.
       int col = 2 + at;
@@ -844,12 +882,32 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     ++line;
   }
   for (const auto &[column, col] : placed)
-    if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
-      grid->addWidget(head, 0, col);
+    if (monthly(column)) {
+      if (QLabel *l = CaptionLabel(body, months + column))
+        grid->addWidget(l, 1, col);
+    } else if (QLabel *l = CaptionLabel(body, topName(column)))
+      grid->addWidget(l, 0, col, headLines, 1);
+  if (!group.empty() && placed.count("4") && placed.count("6"))
+    if (QLabel *l = CaptionLabel(body, group)) {
+      l->setAlignment(Qt::AlignCenter);
+      grid->addWidget(l, 0, placed["4"], 1, placed["6"] - placed["4"] + 1);
+    }
   // The heads of the rows' names and codes stand over them, in the scroll box with the cells.
   for (const auto &[column, col] : {std::pair{"1", 0}, std::pair{"2", at}})
-    if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
-      grid->addWidget(head, 0, col);
+    if (QLabel *l = CaptionLabel(body, topName(column)))
+      grid->addWidget(l, 0, col, headLines, 1);
+  if (Page.Numbered) {
+    std::vector<std::pair<std::string, int>> numbers = {{"1", 0}, {"2", at}};
+    for (const auto &[column, col] : placed)
+      if (column.find_first_not_of("0123456789") == std::string::npos)
+        numbers.push_back({column, col});
+    for (const auto &[column, col] : numbers) {
+      auto *l = new QLabel(Q(column), body);
+      l->setObjectName(Q(head + "010" + Page.Mid + column));
+      l->setAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      grid->addWidget(l, headLines, col);
+    }
+  }
   // The edition's heads over the rows' names, their codes and each column.
   for (size_t i = 0; i < Page.Heads.size(); ++i) {
     int col = i == 0 ? 0 : at;
@@ -1607,7 +1665,8 @@ void TCalcForm::PackNumbersChain() {
 }
 
 void TCalcForm::RunValuesLog(bool Closed) {
-  PfrRunLog(Host, Values[dvFirm], Firm.Code(), Values, Closed);
+  // The organisation as the window holds it: chosen anew or cleared, it is logged so on closing.
+  PfrRunLog(Host, Firm.Ref(), Firm.Code(), Values, Closed);
 }
 
 bool TCalcForm::CalcRun() {

@@ -160,6 +160,9 @@ struct TCalcPage {
   TCellRule Cells;
   // Grid: the "<" buttons of the total column stand after column 3.
   bool Totals = false;
+  // Grid: a line of the form's column numbers under the heads ("Label" + Name + "s010" + Mid
+  // + column); the window's own columns (the previous period) have none.
+  bool Numbered = false;
   // Grid: a read-only memo "Memo" + Name (with a Prefix: "Memo" + Prefix less its last "_")
   // under the presence box with this text.
   std::string Memo = {};

@@ -87,7 +87,7 @@ TEST_F(PfrCalc12aCheckTest, TitlePageOf2012) {
        false,
        [](TFormMain &F) {
          EXPECT_EQ(TextOf(F.EditYear), "0012");
-         EXPECT_EQ(F.Host.Globals().Year, "0012");
+         EXPECT_EQ(F.Values[dvYear], "0012");
        }},
       {"two records with 3.1 and 4 are six pages",
        [](TFormMain &F) {

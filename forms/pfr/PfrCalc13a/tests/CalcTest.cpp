@@ -130,6 +130,109 @@ TEST_F(PfrCalc13aTest, TheFileWindowLeavesTheDocumentPeriod) {
   EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6", closed), std::string::npos);
 }
 
+// The check takes the title page's year into the run's year value before it refuses it: a
+// window closed with Отменить afterwards logs that year, and gives nothing back.
+TEST_F(PfrCalc13aTest, TheCheckTakesTheYearIntoTheRunsValues) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  std::string refusal;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        Requisites(d, "003");
+        TypeInto(d, "EditYear", "2014");
+        ClickButton(d, "BitBtnPrint");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&refusal](QDialog *b) {
+        refusal = BoxText(b);
+        b->done(mrOK);
+      });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(refusal.rfind("\r\"Календарный год\" не может быть больше \"2013\"!\r", 0), 0u)
+      << refusal;
+  EXPECT_EQ(v[dvYear], "2013");
+  const std::string log = LogText();
+  const size_t closed = log.rfind("PfrCalc13a: (0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc13a: (0) - Год: 2014", closed), std::string::npos);
+}
+
+// An organisation cleared and the window closed with Отменить: the closing log shows the
+// reference and code the window then held, both empty, and nothing goes back.
+TEST_F(PfrCalc13aTest, TheClosingLogShowsTheOrganisationAsHeld) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        ClickButton(d, "BitBtnFirmClear");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvFirm], firm);
+  const std::string log = LogText();
+  const size_t closed = log.rfind("PfrCalc13a: (0) Отчет закрыт");
+  ASSERT_NE(closed, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc13a: (1) - Организация (G-код): \r", closed), std::string::npos)
+      << log.substr(closed);
+  EXPECT_NE(log.find("PfrCalc13a: (1) - Организация (K-код): \r", closed), std::string::npos);
+}
+
+// The section pages' heads stand over the cells they head, as the form prints them: the columns'
+// heads (over the months a head of their own), and a register entry's two heads over its cells.
+TEST_F(PfrCalc13aTest, TheSectionPagesHeadsStandOverTheirCells) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    auto *tabs = qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"));
+    const struct {
+      const char *Page, *Head, *Cell;
+    } cases[] = {
+        {"R22", "LabelR22s000k1", "LabelR22s280k1"},  {"R22", "LabelR22s000k3", "EditR22s280k3"},
+        {"R22", "LabelR22s000k3b", "EditR22s280k3b"}, {"R22", "LabelR22s000k4", "LabelR22s001k4"},
+        {"R22", "LabelR22s000k4", "LabelR22s001k6"},  {"R22", "LabelR22s001k5", "LabelR22s010k5"},
+        {"R22", "LabelR22s010k5", "EditR22s280k5"},   {"R22", "LabelR22s010k3", "EditR22s280k3"},
+        {"R22", "LabelR22s010k1", "LabelR22s280k1"},  {"R23", "LabelR23s001k6", "LabelR23s010k6"},
+        {"R23", "LabelR23s010k6", "EditR23s290k6"},   {"R32", "LabelR32s_k456", "LabelR32s_k4"},
+        {"R32", "LabelR32s_k6", "EditR32s321k6"},     {"R33", "LabelR33s_k456", "LabelR33s_k5"},
+        {"R34", "LabelR34s345k3", "EditR34s345k3"},   {"R34", "LabelR34s345k4", "EditR34s345k4"},
+        {"R35", "LabelR35s351k3", "EditR35s351k3"},   {"R35", "LabelR35s351k4", "EditR35s351k4"},
+        {"R36", "LabelR36sAk3", "EditR36s361k3"},     {"R38", "LabelR38sAc1", "LabelR38s381c1"},
+        {"R38", "LabelR38sAc3", "EditR38s381c3"},     {"R38", "LabelR38s385c3", "EditR38s385c3"},
+        {"R38", "LabelR38s385c4", "EditR38s385c4"}};
+    for (const auto &c : cases) {
+      const std::string page = std::string("TabSheet") + c.Page;
+      tabs->setCurrentWidget(ChildNamed(d, page));
+      if (auto *box = d->findChild<QCheckBox *>(CpToQt(std::string("CheckBox") + c.Page + "ok")))
+        box->setChecked(true);
+      QCoreApplication::processEvents();
+      QWidget *head = ChildNamed(d, c.Head), *cell = ChildNamed(d, c.Cell);
+      ASSERT_TRUE(head && cell);
+      EXPECT_EQ(head->parentWidget(), cell->parentWidget()) << c.Head;
+      const QRect h = head->geometry(), under = cell->geometry();
+      EXPECT_LE(h.bottom(), under.top()) << c.Head << " over " << c.Cell;
+      EXPECT_TRUE(h.left() <= under.center().x() && under.center().x() <= h.right())
+          << c.Head << " over " << c.Cell;
+    }
+    // The form's column numbers under the heads, none over the window's previous period.
+    EXPECT_EQ(LabelText(d, "LabelR22s010k3"), "3");
+    EXPECT_EQ(LabelText(d, "LabelR23s010k6"), "6");
+    EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("LabelR22s010k3b")), nullptr);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // Through the module the register loads: the window, the organisation's address and codes,
 // year and pack number from the document over the card's, the values back.
 TEST_F(PfrCalc13aTest, ExecuteRoads) {
