@@ -259,6 +259,19 @@ QCheckBox *PresenceMake(QWidget *Parent, const char *Name, const char *Caption, 
   return box;
 }
 
+// The panel that a presence mark shows and hides. Hidden, it keeps its room, so the mark and
+// its message stay at the top of their page instead of sinking to its middle.
+QWidget *PresencePanel(QWidget *Parent, const std::string &Name, bool Visible) {
+  auto *panel = new QWidget(Parent);
+  panel->setObjectName(Q(Name));
+  QSizePolicy policy = panel->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  panel->setSizePolicy(policy);
+  if (!Visible)
+    panel->hide();
+  return panel;
+}
+
 } // namespace
 
 bool RunWindow(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
@@ -491,8 +504,7 @@ void TFormMain::Section1Build(QWidget *Page) {
   head->addWidget(LabelR1okMsg, 1);
   FStored.push_back({"R1ok", CheckBoxR1ok, TFieldKind::Flag});
 
-  auto *panel = new QWidget(Page);
-  panel->setObjectName(QStringLiteral("PanelR1"));
+  QWidget *panel = PresencePanel(Page, "PanelR1", true);
   layout->addWidget(panel, 1);
   auto *panelLayout = new QVBoxLayout(panel);
   PageControlR1 = new QTabWidget(panel);
@@ -521,10 +533,7 @@ void TFormMain::Section1Build(QWidget *Page) {
       const std::string stem = std::string(p.Name).substr(std::string("TabSheetR1_").size());
       l->addWidget(PresenceMake(sheet, ("CheckBoxR1_" + stem + "ok").c_str(),
                                 "Присутствует &в расчете", false));
-      auto *hidden = new QWidget(sheet);
-      hidden->setObjectName(Q("PanelR1_" + stem));
-      hidden->setVisible(false);
-      l->addWidget(hidden, 1);
+      l->addWidget(PresencePanel(sheet, "PanelR1_" + stem, false), 1);
       continue;
     }
     QWidget *fields = nullptr;
@@ -580,9 +589,7 @@ void TFormMain::Section1Build(QWidget *Page) {
     QCheckBox *mark =
         PresenceMake(sheet, ("CheckBoxR1P" + n + "ok").c_str(), "Присутствует &в расчете", a.Built);
     l->addWidget(mark);
-    auto *panelP = new QWidget(sheet);
-    panelP->setObjectName(Q("PanelR1P" + n));
-    panelP->setVisible(false);
+    QWidget *panelP = PresencePanel(sheet, "PanelR1P" + n, false);
     l->addWidget(panelP, 1);
     if (!a.Built)
       continue;
@@ -726,9 +733,7 @@ void TFormMain::Section2Build(QWidget *Page) {
   LabelR2okMsg = new QLabel(Page);
   LabelR2okMsg->setObjectName(QStringLiteral("LabelR2okMsg"));
   head->addWidget(LabelR2okMsg, 1);
-  auto *panel = new QWidget(Page);
-  panel->setObjectName(QStringLiteral("PanelR2"));
-  panel->setVisible(false);
+  QWidget *panel = PresencePanel(Page, "PanelR2", false);
   layout->addWidget(panel, 1);
   auto *pl = new QVBoxLayout(panel);
   auto *form = new QFormLayout;

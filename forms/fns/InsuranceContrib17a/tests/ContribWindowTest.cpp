@@ -985,6 +985,44 @@ TEST_F(ContribWindowTest, Section1FollowsThePlaceCode) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A presence mark whose panel is hidden stays at the top of its page, with its message beside
+// it: sections 1 and 2 of a new calculation, the additional tariffs and every appendix whose
+// mark is off.
+TEST_F(ContribWindowTest, PresenceMarksStayAtTheTopOfTheirHiddenPanels) {
+  TDocValues values = NewValues(Organisation());
+  std::vector<std::string> low;
+  int checked = 0;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormMain &m = Main(f);
+    const auto top = [&](QTabWidget *Pages, int Index, const char *Mark) {
+      Pages->setCurrentIndex(Index);
+      QCoreApplication::processEvents();
+      QWidget *page = Pages->currentWidget();
+      auto *box = page->findChild<QCheckBox *>(QString::fromLatin1(Mark));
+      ASSERT_NE(box, nullptr) << Mark;
+      ++checked;
+      if (box->mapTo(page, QPoint(0, 0)).y() > page->height() / 8)
+        low.push_back(Mark);
+    };
+    top(m.PageControl1, 2, "CheckBoxR1ok");
+    top(m.PageControl1, 3, "CheckBoxR2ok");
+    Place(m, "214");
+    m.PageControl1->setCurrentIndex(2);
+    const std::pair<int, const char *> inner[] = {{2, "CheckBoxR1_DOPok"}, {3, "CheckBoxR1_DSOok"},
+                                                  {7, "CheckBoxR1P3ok"},   {8, "CheckBoxR1P4ok"},
+                                                  {9, "CheckBoxR1P5ok"},   {10, "CheckBoxR1P6ok"},
+                                                  {11, "CheckBoxR1P7ok"},  {12, "CheckBoxR1P8ok"},
+                                                  {13, "CheckBoxR1P9ok"},  {14, "CheckBoxR1P10ok"}};
+    for (const auto &[index, mark] : inner)
+      top(m.PageControlR1, index, mark);
+    m.Changed = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(checked, 12);
+  EXPECT_EQ(low, std::vector<std::string>());
+}
+
 // The appendix 9 list stands on PanelR1P9 itself, so its controls carry that panel's name and
 // its mark shows and hides the list with its buttons.
 TEST_F(ContribWindowTest, Appendix9ListStandsOnThePanelItsMarkShows) {
