@@ -1161,6 +1161,13 @@ TEST_F(PfrCalc12aTest, SectionListsCarryTheirRowAndButtonPictures) {
   EXPECT_FALSE(seen.empty());
 }
 
+// The 2012 section 3.5 dialog places "Отменить" and "Сохранить" 4 pixels apart at the right.
+TEST_F(PfrCalc12aTest, TheSection35DialogOf2012PlacesItsButtons) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section35ButtonsPlaced(f);
+}
+
 // The 2012 section 5 tab names line 501 over its register entries.
 TEST_F(PfrCalc12aTest, Line501Of2012NamedOverItsEntries) {
   TFormMain f(CalcHost(), Ini, Values);

@@ -830,6 +830,13 @@ TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
   pfr::test::PayerKindWithoutHandler(f);
 }
 
+// The 2013 section 3.5 dialog places "Отменить" and "Сохранить" 4 pixels apart at the right.
+TEST_F(PfrCalc13aRowsTest, TheSection35DialogOf2013PlacesItsButtons) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section35ButtonsPlaced(f);
+}
+
 // The 2013 section 5 tab names line 501 over its register entries.
 TEST_F(PfrCalc13aRowsTest, Line501Of2013NamedOverItsEntries) {
   TFormMain f(TestHost(), Ini, Values);
