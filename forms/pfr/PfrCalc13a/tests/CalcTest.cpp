@@ -759,6 +759,32 @@ TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013ColoursItsCellsAndSplitsItsMemo) 
   EXPECT_TRUE(seen);
 }
 
+// The 2013 block dialog: each amount row's "<" right of its total, before the previous period;
+// the total's head and number over the total.
+TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013HasItsSumButtonsRightOfTheTotal) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel2").Then([&seen](QDialog *d) {
+    seen = true;
+    const auto x = [d](const std::string &Name) {
+      QWidget *w = ChildNamed(d, Name.c_str());
+      return w->mapTo(d, QPoint(0, 0)).x();
+    };
+    for (const char *row : {"201", "240", "252", "276"}) {
+      const std::string r = row;
+      EXPECT_GT(x("ButtonR2s" + r), x("EditR2s" + r + "k3")) << row;
+      EXPECT_LT(x("ButtonR2s" + r), x("EditR2s" + r + "k3b")) << row;
+    }
+    for (const char *head : {"LabelR2sA3", "LabelR2sC3"})
+      EXPECT_EQ(x(head), x("EditR2s201k3")) << head;
+    EXPECT_EQ(x("EditR2s260k3"), x("EditR2s201k3"));
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+}
+
 // The 2013 block list: the image column, then the code across the rest of the width; its foot
 // empty with no block, then the count of blocks added and deleted through its buttons.
 TEST_F(PfrCalc13aRowsTest, TheBlockListOf2013CountsItsBlocksUnderTheCode) {
