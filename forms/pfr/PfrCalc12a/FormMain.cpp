@@ -213,6 +213,7 @@ pfr::TCalcEdition EditionMake() {
                        .SignerRepresentative = true,
                        .AddressUpper = true,
                        .BottomFromRight = false,
+                       .TickUnderList = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

@@ -118,6 +118,7 @@ pfr::TCalcEdition EditionMake() {
                        .SignerRepresentative = true,
                        .AddressUpper = true,
                        .BottomFromRight = false,
+                       .TickUnderList = true,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

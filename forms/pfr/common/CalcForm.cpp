@@ -933,13 +933,16 @@ QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QW
   if (!Page.Ok.empty()) {
     auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
     tick->setObjectName(Q("CheckBox" + Page.Ok));
-    lay->addWidget(tick);
+    if (!Edition.TickUnderList)
+      lay->addWidget(tick);
     const std::string boxName = "CheckBox" + Page.Ok;
     connect(tick, &QCheckBox::toggled, this, [this, boxName] { CheckBoxR__okClick(boxName); });
     holder = new QWidget(page);
     holder->setObjectName(Q("Panel" + Name));
     holder->hide();
     lay->addWidget(holder, 1);
+    if (Edition.TickUnderList)
+      lay->addWidget(tick);
     lay = new QVBoxLayout(holder);
   }
   for (int i = 0; i < Page.Panels; ++i) {

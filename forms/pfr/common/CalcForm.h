@@ -248,6 +248,8 @@ struct TCalcSwitches {
   // The bottom bar's print, file and next-period buttons run from the right, print nearest
   // "Сохранить", the next period leftmost; false: from the left edge, print first.
   bool BottomFromRight;
+  // A list page's presence box stands under the page's lists; false: above them.
+  bool TickUnderList;
   // Leaving the pack number pads it to five digits, leaving the page count to six; false: both
   // keep what was typed.
   bool PackPagesPadded;

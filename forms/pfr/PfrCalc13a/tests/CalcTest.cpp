@@ -863,6 +863,30 @@ TEST_F(PfrCalc13aRowsTest, TheSection35DialogOf2013PlacesItsButtons) {
   pfr::test::Section35ButtonsPlaced(f);
 }
 
+// The 2013 list pages: ticked, each list opens above the page's presence box.
+TEST_F(PfrCalc13aRowsTest, TheListsOf2013StandAboveTheirPresenceBoxes) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.resize(1366, 740);
+  f.show();
+  const std::pair<const char *, const char *> pages[] = {{"R31", "PanelR31Master"},
+                                                         {"R35", "PanelR35Master"},
+                                                         {"R4", "PanelR4"},
+                                                         {"R5", "PanelR5Master1"}};
+  for (const auto &[section, list] : pages) {
+    QWidget *page = f.Control(std::string("TabSheet") + section);
+    f.PageControl1->setCurrentWidget(page);
+    auto *box = qobject_cast<QCheckBox *>(f.Control(std::string("CheckBox") + section + "ok"));
+    ASSERT_TRUE(box && page) << section;
+    box->setChecked(true);
+    QCoreApplication::processEvents();
+    QWidget *l = f.Control(list);
+    ASSERT_TRUE(l && l->isVisible()) << list;
+    EXPECT_GE(box->mapTo(page, QPoint(0, 0)).y(), l->mapTo(page, QPoint(0, l->height())).y())
+        << section;
+  }
+}
+
 // The 2013 section 5 tab names line 501 over its register entries.
 TEST_F(PfrCalc13aRowsTest, Line501Of2013NamedOverItsEntries) {
   TFormMain f(TestHost(), Ini, Values);
