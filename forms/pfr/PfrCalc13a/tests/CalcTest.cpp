@@ -12,6 +12,7 @@
 #include "forms/pfr/common/SectionList.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -885,6 +886,40 @@ TEST_F(PfrCalc13aRowsTest, TheListsOf2013StandAboveTheirPresenceBoxes) {
     EXPECT_GE(box->mapTo(page, QPoint(0, 0)).y(), l->mapTo(page, QPoint(0, l->height())).y())
         << section;
   }
+}
+
+// The 2013 certificates dialog shows beside each date its weekday, "ДД.ММ.ГГГГ" while it holds
+// none: on a new row, on a row opened with one certificate, and as a date is typed.
+TEST_F(PfrCalc13aRowsTest, TheCertificatesDialogOf2013NamesTheWeekdayOfEachDate) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const auto info = [](QDialog *D, int Pair, int Column) {
+    const std::string name = "LabelSDate" + StrOfInt(Pair) + "Info" + StrOfInt(Column);
+    return TextOf(ChildNamed(D, name.c_str()));
+  };
+  const std::string issued = WeekdayNameOfDate("01.02.2013", "ДД.ММ.ГГГГ");
+  ASSERT_NE(issued, "ДД.ММ.ГГГГ");
+  TScriptedUser::Get().In("FormSmall").Then([&](QDialog *d) {
+    for (int pair = 1; pair <= 5; ++pair)
+      for (int column = 1; column <= 2; ++column)
+        EXPECT_EQ(info(d, pair, column), "ДД.ММ.ГГГГ") << pair << column;
+    TextSet(ChildNamed(d, "EditSDate1k1"), "01.02.2013");
+    EXPECT_EQ(info(d, 1, 1), issued);
+    TextSet(ChildNamed(d, "EditSDate1k2"), "31.12.2013");
+    TextSet(ChildNamed(d, "EditName0"), "ИВАНОВ");
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&f, "PanelR31MasterLxMasterBitBtnAdd");
+  ASSERT_EQ(f.List31->Store().Count(), 1);
+  f.List31->Master().ColLi->LineSelect(0);
+  TScriptedUser::Get().In("FormSmall").Then([&](QDialog *d) {
+    EXPECT_EQ(info(d, 1, 1), issued);
+    EXPECT_EQ(info(d, 1, 2), WeekdayNameOfDate("31.12.2013", ""));
+    EXPECT_EQ(info(d, 2, 1), "ДД.ММ.ГГГГ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR31MasterLxMasterBitBtnEdit");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
 // The 2013 section 5 tab names line 501 over its register entries.
