@@ -694,7 +694,7 @@ TEST_F(PfrCalc12aTest, TheSection4RowOf2012) {
       d->done(answer);
     });
   TFormMain f(CalcHost(), Ini, Values);
-  pfr::TFormRazdel4 dialog(f.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  pfr::TFormRazdel4 dialog(f.Numbers(), false, pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(texts.size(), 4u);

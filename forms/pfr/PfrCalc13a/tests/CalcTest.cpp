@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace pfrcalc13a {
@@ -670,7 +671,7 @@ TEST_F(PfrCalc13aRowsTest, ANewBlockOf2013StartsEmptyAndANewRowAsACopy) {
 // the later forms.
 TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
   TFormMain window(TestHost(), Ini, Values);
-  pfr::TFormRazdel4 f(window.Numbers(), pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+  pfr::TFormRazdel4 f(window.Numbers(), false, pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
   const auto text = [&f](const char *Name) {
     auto *l = f.findChild<QLabel *>(QString::fromLatin1(Name));
     return l ? QtToCp(l->text()) : std::string("(none)");
@@ -692,6 +693,25 @@ TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
   };
   for (const auto &[name, words] : cases)
     EXPECT_EQ(text(name), words) << name;
+}
+
+// The 2013 section 4 dialog leaves the status line alone when a ground is chosen.
+TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013ShowsNoGroundInItsStatusLine) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel4").Then([&seen](QDialog *d) {
+    seen = true;
+    auto *ground = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"));
+    auto *status = d->findChild<QStatusBar *>();
+    ASSERT_NE(status, nullptr);
+    ground->setCurrentIndex(1);
+    emit ground->activated(1);
+    EXPECT_EQ(QtToCp(status->currentMessage()), "");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR4LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
 }
 
 // The 2013 "Раздел 1" reads as the form: the pension head over columns 3 to 6, the medical one
