@@ -140,6 +140,10 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
     PageControl1->addTab(w, Q(page.Caption));
   }
   ListsMake(panels);
+  if (Edition.TickUnderList)
+    for (const TCalcPage &page : Edition.Pages)
+      if (page.Kind == TCalcPage::List && !page.Ok.empty())
+        TickAfterLists(page);
 
   // The command buttons on the bottom panel, as the form names it.
   auto *panelDown = new QWidget(this);
@@ -955,6 +959,20 @@ QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QW
     Panels[name] = panel;
   }
   return page;
+}
+
+// Tab reaches a box under the lists after the lists, as the user sees them.
+void TCalcForm::TickAfterLists(const TCalcPage &Page) {
+  auto *tick = findChild<QWidget *>(Q("CheckBox" + Page.Ok));
+  auto *holder = findChild<QWidget *>(Q("Panel" + Page.Name));
+  if (!tick || !holder)
+    return;
+  QWidget *last = nullptr;
+  for (QWidget *w = tick->nextInFocusChain(); w != tick; w = w->nextInFocusChain())
+    if (holder->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+      last = w;
+  if (last)
+    QWidget::setTabOrder(last, tick);
 }
 
 QWidget *TCalcForm::TextPageMake(const TCalcPage &Page) {

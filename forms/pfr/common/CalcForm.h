@@ -471,6 +471,7 @@ private:
   // Section 1's button that takes the accruals from the sections 2.
   QPushButton *Razdel1FromRazdel2Make(QWidget *Parent);
   QWidget *GridPageMake(const TCalcPage &Page);
+  void TickAfterLists(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
   QWidget *TextPageMake(const TCalcPage &Page);
   QWidget *Section25PageMake();

@@ -905,6 +905,12 @@ TEST_F(PfrCalc13aRowsTest, TheListsOf2013StandAboveTheirPresenceBoxes) {
     ASSERT_TRUE(l && l->isVisible()) << list;
     EXPECT_GE(box->mapTo(page, QPoint(0, 0)).y(), l->mapTo(page, QPoint(0, l->height())).y())
         << section;
+    // Tab comes to the box from the lists.
+    QWidget *before = box->previousInFocusChain();
+    while (before != box && !(before->focusPolicy() & Qt::TabFocus))
+      before = before->previousInFocusChain();
+    EXPECT_TRUE(f.Control(std::string("Panel") + section)->isAncestorOf(before))
+        << section << " " << before->objectName().toStdString();
   }
 }
 
