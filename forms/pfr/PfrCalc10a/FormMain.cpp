@@ -124,6 +124,7 @@ pfr::TCalcEdition EditionMake() {
                        .SignerRepresentative = false,
                        .AddressUpper = false,
                        .BottomFromRight = false,
+                       .TickUnderList = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = false,

@@ -156,7 +156,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                               {"ОМС", "R4_ОМС", C::Amount}},
                              Lists),
       [&F](TLxBInfo &Row) {
-        pfr::TFormRazdel4 form(F.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+        pfr::TFormRazdel4 form(F.Numbers(), false, pfr::Razdel4Edition2012,
+                               pfr::Razdel4Amounts2012);
         return form.Execute(Row);
       });
   // The names by their weights over wide letters, the certificates exactly as wide as the
@@ -213,6 +214,7 @@ pfr::TCalcEdition EditionMake() {
                        .SignerRepresentative = true,
                        .AddressUpper = true,
                        .BottomFromRight = false,
+                       .TickUnderList = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

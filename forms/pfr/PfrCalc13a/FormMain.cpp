@@ -99,7 +99,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                               {"ОМС", "R4_ОМС", C::Amount}},
                              Lists),
       [&F](TLxBInfo &Row) {
-        pfr::TFormRazdel4 form(F.Numbers(), pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+        // The ground stays out of the status line.
+        pfr::TFormRazdel4 form(F.Numbers(), false, pfr::Razdel4Edition2013,
+                               pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
   // The 2013 form names no widths: the family's.
@@ -120,6 +122,7 @@ pfr::TCalcEdition EditionMake() {
                        .SignerRepresentative = true,
                        .AddressUpper = true,
                        .BottomFromRight = false,
+                       .TickUnderList = true,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

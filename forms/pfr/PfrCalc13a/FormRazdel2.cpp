@@ -165,6 +165,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
       .CancelRight = 4,
+      // The row's "<" right of its total.
+      .SumAfterTotal = true,
   };
   return e;
 }

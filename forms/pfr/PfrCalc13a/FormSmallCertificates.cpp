@@ -68,7 +68,8 @@ const std::vector<TLxFieldRow> &Rows() {
                                            "медико-социальной экспертизы",
                      .Line = 4 + pair,
                      .Column = column * 2 - 1,
-                     .Keys = DateKeyFilter});
+                     .Keys = DateKeyFilter,
+                     .Check = LxFieldWeekday});
       }
     r.push_back({.Label = "LabelSums",
                  .Caption = "Суммы выплат и иных вознаграждений по каждому физическому лицу - "
@@ -111,6 +112,8 @@ std::vector<std::string> CertificateItems(const std::string &List) {
   std::vector<std::string> items;
   if (List.empty())
     return items;
+  // A cell that begins with a digit is one date: its first digit taken as the separator would
+  // drop the date when the row is edited and saved (lost data).
   if (List[0] >= '0' && List[0] <= '9')
     return {List};
   std::string rest = List.substr(1);
@@ -144,16 +147,6 @@ TFormSmallCertificates::TFormSmallCertificates() : TFormPfrRow("FormSmall", Edit
   ExitsSet(Amounts, AmountNormalize);
   for (const char *name : {"EditName0", "EditName1", "EditName2"})
     EditUpperCaseSet(Edit(name));
-  for (int pair = 1; pair <= 5; ++pair)
-    for (int column = 1; column <= 2; ++column) {
-      QLineEdit *e = Edit(DateName(pair, column));
-      auto *info =
-          findChild<QLabel *>(CpToQt("LabelSDate" + StrOfInt(pair) + "Info" + StrOfInt(column)));
-      connect(e, &QLineEdit::textChanged, this, [e, info] {
-        if (info)
-          info->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(e), "ДД.ММ.ГГГГ")));
-      });
-    }
   auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "");
   Fields.Grid(0)->addWidget(calc, 11, 2);
   connect(calc, &QPushButton::clicked, this, [this] {

@@ -129,6 +129,7 @@ pfr::TCalcEdition EditionMake() {
                        .AddressUpper = true,
                        // From the right: print, file, then the next period.
                        .BottomFromRight = true,
+                       .TickUnderList = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,
                        .NumKorrectPadded = true,

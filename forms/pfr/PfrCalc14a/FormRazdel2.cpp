@@ -174,6 +174,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
       .CancelRight = 8,
+      .SumAfterTotal = false,
   };
   return e;
 }

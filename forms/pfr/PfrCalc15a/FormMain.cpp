@@ -128,6 +128,7 @@ pfr::TCalcEdition EditionMake() {
                        .SignerRepresentative = true,
                        .AddressUpper = true,
                        .BottomFromRight = false,
+                       .TickUnderList = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = true,
                        .NumKorrectPadded = true,

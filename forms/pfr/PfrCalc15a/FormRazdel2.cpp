@@ -138,6 +138,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = false,
       .ScrollBox = "ScrollBoxMain",
       .CancelRight = 8,
+      .SumAfterTotal = false,
   };
   return e;
 }

@@ -140,6 +140,10 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
     PageControl1->addTab(w, Q(page.Caption));
   }
   ListsMake(panels);
+  if (Edition.TickUnderList)
+    for (const TCalcPage &page : Edition.Pages)
+      if (page.Kind == TCalcPage::List && !page.Ok.empty())
+        TickAfterLists(page);
 
   // The command buttons on the bottom panel, as the form names it.
   auto *panelDown = new QWidget(this);
@@ -991,13 +995,16 @@ QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QW
   if (!Page.Ok.empty()) {
     auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
     tick->setObjectName(Q("CheckBox" + Page.Ok));
-    lay->addWidget(tick);
+    if (!Edition.TickUnderList)
+      lay->addWidget(tick);
     const std::string boxName = "CheckBox" + Page.Ok;
     connect(tick, &QCheckBox::toggled, this, [this, boxName] { CheckBoxR__okClick(boxName); });
     holder = new QWidget(page);
     holder->setObjectName(Q("Panel" + Name));
     holder->hide();
     lay->addWidget(holder, 1);
+    if (Edition.TickUnderList)
+      lay->addWidget(tick);
     lay = new QVBoxLayout(holder);
   }
   for (int i = 0; i < Page.Panels; ++i) {
@@ -1010,6 +1017,20 @@ QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QW
     Panels[name] = panel;
   }
   return page;
+}
+
+// Tab reaches a box under the lists after the lists, as the user sees them.
+void TCalcForm::TickAfterLists(const TCalcPage &Page) {
+  auto *tick = findChild<QWidget *>(Q("CheckBox" + Page.Ok));
+  auto *holder = findChild<QWidget *>(Q("Panel" + Page.Name));
+  if (!tick || !holder)
+    return;
+  QWidget *last = nullptr;
+  for (QWidget *w = tick->nextInFocusChain(); w != tick; w = w->nextInFocusChain())
+    if (holder->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+      last = w;
+  if (last)
+    QWidget::setTabOrder(last, tick);
 }
 
 QWidget *TCalcForm::TextPageMake(const TCalcPage &Page) {

@@ -251,6 +251,8 @@ struct TCalcSwitches {
   // The bottom bar's print, file and next-period buttons run from the right, print nearest
   // "Сохранить", the next period leftmost; false: from the left edge, print first.
   bool BottomFromRight;
+  // A list page's presence box stands under the page's lists; false: above them.
+  bool TickUnderList;
   // Leaving the pack number pads it to five digits, leaving the page count to six; false: both
   // keep what was typed.
   bool PackPagesPadded;
@@ -472,6 +474,7 @@ private:
   // Section 1's button that takes the accruals from the sections 2.
   QPushButton *Razdel1FromRazdel2Make(QWidget *Parent);
   QWidget *GridPageMake(const TCalcPage &Page);
+  void TickAfterLists(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
   QWidget *TextPageMake(const TCalcPage &Page);
   QWidget *Section25PageMake();

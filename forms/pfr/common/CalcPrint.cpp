@@ -1169,17 +1169,17 @@ void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &
   if (!F.CheckAll())
     return;
   const THeadVar &g = F.Host.Globals();
-  // The closing line follows the file's error box too.
-  LogWrite(0, "Печать...");
   F.BitBtnPrint->setFocus();
   F.BitBtnPrint->setEnabled(false);
+  // The closing line follows the file's error box too, but not a page that stopped by an error
+  // of its own.
   RtfPrintRun({.FileName = g.PathJob +
                            (FileName.empty() ? CalcPrintFileName(TextOf(F.EditPach)) : FileName),
-               .Viewer = g.Print},
+               .Viewer = g.Print,
+               .Log = TRtfPrintLog::Closed},
               [&F, &Write](TRtfPage &Page) { Write(Page, F); });
   F.BitBtnPrint->setEnabled(true);
   F.BitBtnPrint->setFocus();
-  LogWrite(0, "Печать завершена");
 }
 
 std::string TCalcPrint::Text(const std::string &Name) const { return TextTrimmedOf(F.Edit(Name)); }

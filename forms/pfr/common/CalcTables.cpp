@@ -471,7 +471,7 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
   F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(),
                                            CalcColumnsSummed(columns, Lists),
                                            [&F, &Razdel4](TLxBInfo &Row) {
-                                             TFormRazdel4 form(F.Numbers(), Razdel4);
+                                             TFormRazdel4 form(F.Numbers(), true, Razdel4);
                                              return form.Execute(Row);
                                            });
   if (sorted)

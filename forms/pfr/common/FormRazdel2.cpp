@@ -57,6 +57,9 @@ const std::string *Lookup(const std::vector<std::pair<std::string, std::string>>
 // The first column of the rows' codes: a block with captions shows them before the codes, in
 // two columns where a run of rows shares a caption beside the rows' own.
 int CodeColumn(const TRazdel2Edition &E) { return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1; }
+// The columns of a row's total and its "<" after the code; the other cells follow both.
+int TotalColumn(const TRazdel2Edition &E) { return CodeColumn(E) + (E.SumAfterTotal ? 1 : 2); }
+int SumColumn(const TRazdel2Edition &E) { return CodeColumn(E) + (E.SumAfterTotal ? 2 : 1); }
 
 // The row of the two-level table and its group's index; null for a row it does not word.
 const TCalcRow21 *GroupRow(const TRazdel2Edition &E, const std::string &Row, size_t *Group) {
@@ -116,13 +119,15 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
   for (const auto &[row, line] : RowLines(E)) {
     int column = CodeColumn(E) + 2;
     for (const char *suffix : Suffixes) {
+      const int at = suffix == Suffixes[0] ? TotalColumn(E) : column;
+      ++column;
       names.push_back("EditR2s" + row + suffix);
       const char *name = names.back().c_str();
       std::string key = std::string("R2S") + row + "K" + (suffix + 1);
       names.push_back(key);
       rows.push_back({.Name = name,
                       .Line = line,
-                      .Column = column++,
+                      .Column = at,
                       .Keys = Holds(E.Counts, row) ? EditKeyDigits : EditKeyAmount,
                       .Key = names.back().c_str()});
     }
@@ -236,22 +241,23 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     // columns (the previous period has none).
     grid->addWidget(wrapped("Наименование показателя", "LabelR2sA1"), 1, 0, 2, first);
     grid->addWidget(wrapped("Код строки", "LabelR2sA2"), 1, first, 2, 1);
-    for (int c = 0; c < 2; ++c)
-      grid->addWidget(wrapped(heads[c], headNames[c]), 1, first + c + 2, 2, 1);
+    grid->addWidget(wrapped(heads[0], headNames[0]), 1, TotalColumn(Edition), 2, 1);
+    grid->addWidget(wrapped(heads[1], headNames[1]), 1, first + 3, 2, 1);
     grid->addWidget(wrapped("В том числе за последние три месяца отчетного периода", "LabelR2sA4"),
                     1, first + 4, 1, 3);
     for (int c = 2; c < 5; ++c)
       grid->addWidget(wrapped(heads[c], headNames[c]), 2, first + c + 2);
-    const std::pair<int, const char *> numbers[] = {{0, "1"},         {first, "2"},
-                                                    {first + 2, "3"}, {first + 4, "4"},
-                                                    {first + 5, "5"}, {first + 6, "6"}};
+    const std::pair<int, const char *> numbers[] = {
+        {0, "1"},         {first, "2"},     {TotalColumn(Edition), "3"},
+        {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
     for (const auto &[column, number] : numbers)
       grid->addWidget(wrapped(number, std::string("LabelR2sC") + number), 3, column, 1,
                       column ? 1 : first);
     grid->setColumnStretch(0, 1);
   } else
     for (int c = 0; c < 5; ++c)
-      grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, first + c + 2);
+      grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1,
+                      c ? first + c + 2 : TotalColumn(Edition));
   const std::vector<std::pair<std::string, int>> lines = RowLines(Edition);
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto &[row, line] = lines[i];
@@ -329,7 +335,7 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       const std::string name = "ButtonR2s" + row;
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), "<", "");
       connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
-      grid->addWidget(b, line, first + 1);
+      grid->addWidget(b, line, SumColumn(Edition));
     }
     for (const char *s : Suffixes) {
       QLineEdit *e = Edit("EditR2s" + row + s);

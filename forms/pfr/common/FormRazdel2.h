@@ -112,6 +112,9 @@ struct TRazdel2Edition {
   const char *ScrollBox;
   // "Отменить" this many pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
   int CancelRight;
+  // A row's "<" stands right of its total, between the total and the previous period; false:
+  // between the row's code and its total.
+  bool SumAfterTotal;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

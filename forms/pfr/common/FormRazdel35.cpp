@@ -34,6 +34,8 @@ const TPfrRowEdition Razdel35Edition2013{"Раздел 3.5", 400, 200, Rows};
 
 TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition)
     : TFormPfrRow("FormRazdel35", Edition), Numbers(Numbers) {
+  // "Отменить" 4 pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
+  ButtonsPlace(4);
   EditExitSet(Edit("EditSum"), [this](QWidget *) { Roubles(); });
   for (const char *name : {"EditName", "EditOKVED"})
     EditExitSet(Edit(name), [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });

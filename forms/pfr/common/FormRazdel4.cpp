@@ -188,8 +188,8 @@ const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b", 
                                                  "EditPenS568000", "EditPenN",   "EditPenD1",
                                                  "EditPenD2",      "EditPenD21", "EditMed"};
 
-TFormRazdel4::TFormRazdel4(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition,
-                           const std::vector<std::string> &Amounts)
+TFormRazdel4::TFormRazdel4(const TPfrNumbers &Numbers, bool BasisInStatus,
+                           const TPfrRowEdition &Edition, const std::vector<std::string> &Amounts)
     : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts), Numbers(Numbers) {
   ExitsSet(Amounts, AmountExit());
   // A year pasted with blanks around it keeps its value.
@@ -200,8 +200,8 @@ TFormRazdel4::TFormRazdel4(const TPfrNumbers &Numbers, const TPfrRowEdition &Edi
   // The lists are yellow.
   for (QComboBox *combo : findChildren<QComboBox *>())
     LxFieldEnable(combo, true);
-  // The status line names the ground of an edition that has one.
-  if (QComboBox *basis = Fields.Combo("ComboBoxOsn"))
+  // The status line names the ground where the edition's form has it do so.
+  if (QComboBox *basis = BasisInStatus ? Fields.Combo("ComboBoxOsn") : nullptr)
     connect(basis, &QComboBox::currentIndexChanged, this,
             [this, basis] { StatusBarLx->showMessage(basis->currentText()); });
 }

@@ -21,10 +21,11 @@ extern const std::vector<std::string> Razdel4Amounts2013;
 class TFormRazdel4 : public TFormPfrRow {
 public:
   // Amounts: the edition's amount fields, one of which must be filled; the first takes the
-  // focus when none is. Numbers: the plug-in's reading and writing of them.
-  explicit TFormRazdel4(const TPfrNumbers &Numbers,
-                        const TPfrRowEdition &Edition = Razdel4Edition2015,
-                        const std::vector<std::string> &Amounts = Razdel4Amounts);
+  // focus when none is. Numbers: the plug-in's reading and writing of them. BasisInStatus: the
+  // status line shows the ground chosen; false: it shows nothing of it.
+  TFormRazdel4(const TPfrNumbers &Numbers, bool BasisInStatus,
+               const TPfrRowEdition &Edition = Razdel4Edition2015,
+               const std::vector<std::string> &Amounts = Razdel4Amounts);
   const std::vector<std::string> &Amounts;
   const TPfrNumbers Numbers;
   bool ValuesCheck() override;

@@ -694,7 +694,7 @@ TEST_F(PfrCalc12aTest, TheSection4RowOf2012) {
       d->done(answer);
     });
   TFormMain f(CalcHost(), Ini, Values);
-  pfr::TFormRazdel4 dialog(f.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  pfr::TFormRazdel4 dialog(f.Numbers(), false, pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_EQ(texts.size(), 4u);
@@ -1159,6 +1159,13 @@ TEST_F(PfrCalc12aTest, SectionListsCarryTheirRowAndButtonPictures) {
       seen.push_back(kit::MasterPicturesSeen(l->Master()));
   EXPECT_EQ(seen, std::vector<std::string>(seen.size(), "1111"));
   EXPECT_FALSE(seen.empty());
+}
+
+// The 2012 section 3.5 dialog places "Отменить" and "Сохранить" 4 pixels apart at the right.
+TEST_F(PfrCalc12aTest, TheSection35DialogOf2012PlacesItsButtons) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section35ButtonsPlaced(f);
 }
 
 // The 2012 section 5 tab names line 501 over its register entries.

@@ -12,6 +12,7 @@
 #include "forms/pfr/common/SectionList.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 
 namespace pfrcalc13a {
@@ -772,7 +774,7 @@ TEST_F(PfrCalc13aRowsTest, ANewBlockOf2013StartsEmptyAndANewRowAsACopy) {
 // the later forms.
 TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
   TFormMain window(TestHost(), Ini, Values);
-  pfr::TFormRazdel4 f(window.Numbers(), pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+  pfr::TFormRazdel4 f(window.Numbers(), false, pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
   const auto text = [&f](const char *Name) {
     auto *l = f.findChild<QLabel *>(QString::fromLatin1(Name));
     return l ? QtToCp(l->text()) : std::string("(none)");
@@ -794,6 +796,25 @@ TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
   };
   for (const auto &[name, words] : cases)
     EXPECT_EQ(text(name), words) << name;
+}
+
+// The 2013 section 4 dialog leaves the status line alone when a ground is chosen.
+TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013ShowsNoGroundInItsStatusLine) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel4").Then([&seen](QDialog *d) {
+    seen = true;
+    auto *ground = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"));
+    auto *status = d->findChild<QStatusBar *>();
+    ASSERT_NE(status, nullptr);
+    ground->setCurrentIndex(1);
+    emit ground->activated(1);
+    EXPECT_EQ(QtToCp(status->currentMessage()), "");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR4LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
 }
 
 // The 2013 "Раздел 1" reads as the form: the pension head over columns 3 to 6, the medical one
@@ -856,6 +877,32 @@ TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013ColoursItsCellsAndSplitsItsMemo) 
     const int before = memo->height();
     splitter->setSizes({100, d->height()});
     EXPECT_GT(memo->height(), before + 100);
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+}
+
+// The 2013 block dialog: each amount row's "<" right of its total, before the previous period;
+// the total's head and number over the total.
+TEST_F(PfrCalc13aRowsTest, TheBlockDialogOf2013HasItsSumButtonsRightOfTheTotal) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel2").Then([&seen](QDialog *d) {
+    seen = true;
+    const auto x = [d](const std::string &Name) {
+      QWidget *w = ChildNamed(d, Name.c_str());
+      return w->mapTo(d, QPoint(0, 0)).x();
+    };
+    for (const char *row : {"201", "240", "252", "276"}) {
+      const std::string r = row;
+      EXPECT_GT(x("ButtonR2s" + r), x("EditR2s" + r + "k3")) << row;
+      EXPECT_LT(x("ButtonR2s" + r), x("EditR2s" + r + "k3b")) << row;
+    }
+    for (const char *head : {"LabelR2sA3", "LabelR2sC3"})
+      EXPECT_EQ(x(head), x("EditR2s201k3")) << head;
+    EXPECT_EQ(x("EditR2s260k3"), x("EditR2s201k3"));
     ClickButton(d, "BitBtnCancel");
   });
   ClickButton(&f, "PanelR2LxMasterBitBtnAdd");
@@ -931,6 +978,77 @@ TEST_F(PfrCalc13aRowsTest, ThePayerKindOf2013HasNoHandler) {
   TFormMain f(TestHost(), Ini, Values);
   f.CalcDefaultsSet();
   pfr::test::PayerKindWithoutHandler(f);
+}
+
+// The 2013 section 3.5 dialog places "Отменить" and "Сохранить" 4 pixels apart at the right.
+TEST_F(PfrCalc13aRowsTest, TheSection35DialogOf2013PlacesItsButtons) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::Section35ButtonsPlaced(f);
+}
+
+// The 2013 list pages: ticked, each list opens above the page's presence box.
+TEST_F(PfrCalc13aRowsTest, TheListsOf2013StandAboveTheirPresenceBoxes) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.resize(1366, 740);
+  f.show();
+  const std::pair<const char *, const char *> pages[] = {{"R31", "PanelR31Master"},
+                                                         {"R35", "PanelR35Master"},
+                                                         {"R4", "PanelR4"},
+                                                         {"R5", "PanelR5Master1"}};
+  for (const auto &[section, list] : pages) {
+    QWidget *page = f.Control(std::string("TabSheet") + section);
+    f.PageControl1->setCurrentWidget(page);
+    auto *box = qobject_cast<QCheckBox *>(f.Control(std::string("CheckBox") + section + "ok"));
+    ASSERT_TRUE(box && page) << section;
+    box->setChecked(true);
+    QCoreApplication::processEvents();
+    QWidget *l = f.Control(list);
+    ASSERT_TRUE(l && l->isVisible()) << list;
+    EXPECT_GE(box->mapTo(page, QPoint(0, 0)).y(), l->mapTo(page, QPoint(0, l->height())).y())
+        << section;
+    // Tab comes to the box from the lists.
+    QWidget *before = box->previousInFocusChain();
+    while (before != box && !(before->focusPolicy() & Qt::TabFocus))
+      before = before->previousInFocusChain();
+    EXPECT_TRUE(f.Control(std::string("Panel") + section)->isAncestorOf(before))
+        << section << " " << before->objectName().toStdString();
+  }
+}
+
+// The 2013 certificates dialog shows beside each date its weekday, "ДД.ММ.ГГГГ" while it holds
+// none: on a new row, on a row opened with one certificate, and as a date is typed.
+TEST_F(PfrCalc13aRowsTest, TheCertificatesDialogOf2013NamesTheWeekdayOfEachDate) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const auto info = [](QDialog *D, int Pair, int Column) {
+    const std::string name = "LabelSDate" + StrOfInt(Pair) + "Info" + StrOfInt(Column);
+    return TextOf(ChildNamed(D, name.c_str()));
+  };
+  const std::string issued = WeekdayNameOfDate("01.02.2013", "ДД.ММ.ГГГГ");
+  ASSERT_NE(issued, "ДД.ММ.ГГГГ");
+  TScriptedUser::Get().In("FormSmall").Then([&](QDialog *d) {
+    for (int pair = 1; pair <= 5; ++pair)
+      for (int column = 1; column <= 2; ++column)
+        EXPECT_EQ(info(d, pair, column), "ДД.ММ.ГГГГ") << pair << column;
+    TextSet(ChildNamed(d, "EditSDate1k1"), "01.02.2013");
+    EXPECT_EQ(info(d, 1, 1), issued);
+    TextSet(ChildNamed(d, "EditSDate1k2"), "31.12.2013");
+    TextSet(ChildNamed(d, "EditName0"), "ИВАНОВ");
+    ClickButton(d, "BitBtnOK");
+  });
+  ClickButton(&f, "PanelR31MasterLxMasterBitBtnAdd");
+  ASSERT_EQ(f.List31->Store().Count(), 1);
+  f.List31->Master().ColLi->LineSelect(0);
+  TScriptedUser::Get().In("FormSmall").Then([&](QDialog *d) {
+    EXPECT_EQ(info(d, 1, 1), issued);
+    EXPECT_EQ(info(d, 1, 2), WeekdayNameOfDate("31.12.2013", ""));
+    EXPECT_EQ(info(d, 2, 1), "ДД.ММ.ГГГГ");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR31MasterLxMasterBitBtnEdit");
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
 }
 
 // The 2013 section 5 tab names line 501 over its register entries.

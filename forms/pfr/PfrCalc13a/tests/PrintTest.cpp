@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <sys/stat.h>
 
@@ -62,6 +63,19 @@ protected:
     Form->ComboBoxPeriod->setCurrentIndex(3);
     Form->ComboBoxPlat->setCurrentIndex(-1);
     Untick();
+  }
+  // The log lines written while Run runs.
+  std::string Logged(const std::function<void()> &Run) {
+    const std::string logs = Tmp / "Log/";
+    OsFolderCreate(logs);
+    LogFileDefine(logs, "T: ", 0, 0);
+    LogFileEnable();
+    Run();
+    LogFileDisable();
+    std::string log;
+    for (const std::string &name : OsFolderList(logs, false, true))
+      log += FileBytes(logs + name);
+    return log;
   }
 };
 
@@ -644,21 +658,29 @@ TEST_F(Print13Test, HeldFileAndPrintingAgain) {
   TScriptedPrompt prompt;
   prompt.Answer(mrCancel);
   // The print's closing log line follows the error box as well.
-  const std::string logs = Tmp / "Log/";
-  OsFolderCreate(logs);
-  LogFileDefine(logs, "T: ", 0, 0);
-  LogFileEnable();
-  Form->BitBtnPrint->click();
-  LogFileDisable();
-  std::string log;
-  for (const std::string &name : OsFolderList(logs, false, true))
-    log += FileBytes(logs + name);
+  const std::string log = Logged([this] { Form->BitBtnPrint->click(); });
   EXPECT_NE(log.find("Печать..."), std::string::npos) << log;
   EXPECT_NE(log.find("Печать завершена"), std::string::npos) << log;
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
   EXPECT_EQ(prompt.Calls[0].Text,
             "\rОшибка создания файла:\r" + File() + "\rФайл занят другой программой.\r");
+  EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// A page that stops by an error of its own ends the print with the file's box and the button
+// enabled again, and without the closing log line.
+TEST_F(Print13Test, APageThatStopsLogsNoClosingLine) {
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  const std::string log = Logged([this] {
+    pfr::CalcPrintRun(
+        *Form, [](TRtfPage &, pfr::TCalcForm &) { throw std::runtime_error("page"); }, "");
+  });
+  EXPECT_NE(log.find("Печать..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Печать завершена"), std::string::npos) << log;
+  EXPECT_EQ(prompt.Calls.size(), 1u);
   EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }

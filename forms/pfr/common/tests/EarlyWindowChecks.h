@@ -274,4 +274,19 @@ inline void PayerKindWithoutHandler(TCalcForm &F) {
   EXPECT_NE(QtToCp(F.LabelINNInfo->toolTip()), "Неверная длина");
 }
 
+// The section 3.5 dialog opened by the window's Add: "Отменить" 4 pixels from its bottom
+// panel's right edge, "Сохранить" 4 pixels left of it.
+inline void Section35ButtonsPlaced(TCalcForm &F) {
+  bool seen = false;
+  TScriptedUser::Get().In("FormRazdel35").Then([&seen](QDialog *d) {
+    seen = true;
+    QWidget *ok = ChildNamed(d, "BitBtnOK"), *cancel = ChildNamed(d, "BitBtnCancel");
+    EXPECT_EQ(cancel->parentWidget()->width() - cancel->geometry().right() - 1, 4);
+    EXPECT_EQ(cancel->geometry().left() - ok->geometry().right() - 1, 4);
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&F, "PanelR35MasterLxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+}
+
 } // namespace pfr::test

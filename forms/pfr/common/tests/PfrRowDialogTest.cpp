@@ -83,7 +83,7 @@ TEST_F(PfrRowDialogTest, Razdel4KeepsAnEarlyYearOnRequestButNeedsAnAmount) {
     ClickButton(d, "BitBtnOK");
   });
   BoxesAnswered("Внимание", {mrCancel, mrCancel, mrCancel});
-  TFormRazdel4 dialog(Numbers2015);
+  TFormRazdel4 dialog(Numbers2015, true);
   ASSERT_TRUE(dialog.Execute(row));
   EXPECT_EQ(Boxes, (std::vector<std::string>{Year, Sums, Year}));
   EXPECT_EQ(Values(row, {"R4_Осн", "R4_Г", "R4_М", "R4_ПФс", "R4_ОМС"}),
@@ -107,7 +107,7 @@ TEST_F(PfrRowDialogTest, Razdel4YearLeftAsTheValueOfItsTrimmedText) {
     }
     ClickButton(d, "BitBtnCancel");
   });
-  TFormRazdel4 dialog(Numbers2015);
+  TFormRazdel4 dialog(Numbers2015, true);
   EXPECT_FALSE(dialog.Execute(row));
 }
 
@@ -135,7 +135,7 @@ TEST_F(PfrRowDialogTest, Razdel4RefusesInOrderAndCancelGivesNothingBack) {
     ClickButton(d, "BitBtnCancel");
   });
   BoxesAnswered("Внимание", {mrCancel, mrCancel, mrOK});
-  TFormRazdel4 dialog(Numbers2015);
+  TFormRazdel4 dialog(Numbers2015, true);
   EXPECT_FALSE(dialog.Execute(row));
   EXPECT_EQ(Boxes, (std::vector<std::string>{
                        "\rЗначение поля \"Основание...\" не указано!\r\rОснование для "
