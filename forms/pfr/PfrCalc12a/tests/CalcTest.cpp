@@ -365,6 +365,26 @@ TEST_F(PfrCalc12aTest, The31ListOf2012WidthsAsTheFormGivesThem) {
                                {"3 месяц", W::WeightOverCaption, 10, " 00000 "}});
 }
 
+// The 2012 section 4 list: the year and month centred by their weights over their samples, the
+// three sums by the larger weight over " 000000.00 ", right-aligned.
+TEST_F(PfrCalc12aTest, TheSection4ListOf2012WidthsAsTheFormGivesThem) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  using W = TLxWidthKind;
+  ListWidthsExpect(*f.List4, {{" Год ", W::WeightOverCaption, 10, " 0000 "},
+                              {" Месяц ", W::WeightOverCaption, 15, " Месяц "},
+                              {"ПФР Страховая часть", W::WeightOverCaption, 25, " 000000.00 "},
+                              {"ПФР Накопительная часть", W::WeightOverCaption, 25, " 000000.00 "},
+                              {"ОМС", W::WeightOverCaption, 25, " 000000.00 "}});
+  std::vector<TLxAlign> aligns;
+  for (TLxColLiItem *c = f.List4->Master().ColLi->Columns.Next; c; c = c->Next)
+    aligns.push_back(c->CellAlign);
+  ASSERT_GE(aligns.size(), 6u);
+  EXPECT_EQ(std::vector<TLxAlign>(aligns.begin() + 1, aligns.begin() + 6),
+            (std::vector<TLxAlign>{TLxAlign::Center, TLxAlign::Center, TLxAlign::Right,
+                                   TLxAlign::Right, TLxAlign::Right}));
+}
+
 // The 2012 section 5 lists' widths: the students' names by their weights over wide letters, the
 // certificates as wide as the first words of their heads, the amounts by one weight; the
 // register in two halves over its heads.
@@ -1165,6 +1185,52 @@ TEST_F(PfrCalc12aTest, SectionListsCarryTheirRowAndButtonPictures) {
 TEST_F(PfrCalc12aTest, Line501Of2012NamedOverItsEntries) {
   TFormMain f(CalcHost(), Ini, Values);
   pfr::test::Line501NameOverItsEntries(f);
+}
+
+// The 2012 title page stands in its form's order, top to bottom and along the tab key; its lists
+// are yellow, the organisation's and address lines and the sheets' count in the button face, and
+// the fund's number carries its hint.
+TEST_F(PfrCalc12aTest, TheTitlePageOf2012InItsFormsOrder) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.show();
+  const std::vector<std::string> order = {
+      "EditFirmName", "EditNumPFR",   "RadioButtonUL",  "EditNumKorrect", "ComboBoxPeriod",
+      "EditYear",     "EditPach",     "ComboBoxLikvid", "EditINN",        "EditKPP",
+      "EditOGRN",     "EditTel",      "EditOKATO",      "EditOKVED",      "ButtonARus",
+      "EditZ_Face",   "EditSr_Chisl", "EditPage",       "EditList",       "ComboBoxPlat",
+      "EditFIO1",     "EditDate",     "EditUpolnUL",    "EditDoc"};
+  QWidget *page = f.findChild<QWidget *>(QStringLiteral("ScrollBoxMain"));
+  ASSERT_NE(page, nullptr);
+  int above = -1;
+  for (const std::string &name : order) {
+    QWidget *w = page->findChild<QWidget *>(CpToQt(name));
+    ASSERT_NE(w, nullptr) << name;
+    const int y = w->mapTo(page, QPoint(0, 0)).y();
+    EXPECT_GT(y, above) << name;
+    above = y;
+  }
+  // The tab key from the name on meets the edits in the same order.
+  std::vector<std::string> met;
+  QWidget *w = f.Edit("EditFirmName");
+  for (int i = 0; i < 200 && met.size() < 12; ++i, w = w->nextInFocusChain()) {
+    const std::string name = QtToCp(w->objectName());
+    if (name.rfind("Edit", 0) == 0 && std::find(met.begin(), met.end(), name) == met.end() &&
+        std::find(order.begin(), order.end(), name) != order.end())
+      met.push_back(name);
+  }
+  EXPECT_EQ(met, (std::vector<std::string>{"EditFirmName", "EditNumPFR", "EditNumKorrect",
+                                           "EditYear", "EditPach", "EditINN", "EditKPP", "EditOGRN",
+                                           "EditTel", "EditOKATO", "EditOKVED", "EditZ_Face"}));
+  for (const char *name : {"ComboBoxPeriod", "ComboBoxLikvid", "ComboBoxPlat"})
+    EXPECT_EQ(f.findChild<QComboBox *>(CpToQt(name))->palette().color(QPalette::Base),
+              QColor(Qt::yellow))
+        << name;
+  const QColor face = LxStandardColour(&f, QPalette::Button);
+  for (const char *name : {"EditFirm", "EditARus", "EditList"})
+    EXPECT_EQ(f.Edit(name)->palette().color(QPalette::Base), face) << name;
+  EXPECT_NE(f.Edit("EditNumKorrect")->palette().color(QPalette::Base), face);
+  EXPECT_EQ(QtToCp(f.Edit("EditNumPFR")->toolTip()), "Регистрационный номер в ПФР");
 }
 
 } // namespace
