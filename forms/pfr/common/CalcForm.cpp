@@ -565,10 +565,6 @@ QWidget *TCalcForm::TitlePageMake() {
       LxFieldEnable(c, true);
     for (QLineEdit *e : {EditFirm, EditARus, EditList})
       EditColourSet(e, TLxFieldColour::ButtonFace);
-    page->findChild<QLineEdit *>(QStringLiteral("EditNumPFR"))
-        ->setToolTip(Q("Регистрационный номер в ПФР"));
-    EditINN->setToolTip(Q("ИНН"));
-    EditKPP->setToolTip(Q("КПП"));
   }
   sheet->setWidget(page);
   return sheet;
@@ -644,16 +640,18 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   ++line;
   int previous = 0;
   for (const std::string &row : Edition.Section1Rows) {
-    if (QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
+    QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1");
+    if (name)
       grid->addWidget(name, line, 0);
     // A previous-period row shows those words in place of its code, from the edition's
-    // caption of it ("Label31", "Label32" ...) when it words them.
+    // caption of it ("Label31", "Label32" ...) when it words them; one the edition names
+    // among the rows' names has no code.
     // A calculated row's code is its button.
     const auto it = buttons.find(row);
     QLabel *code = nullptr;
     if (row.back() == 'B')
       code = CaptionLabel(body, "Label3" + StrOfInt(++previous));
-    if (!code && it == buttons.end())
+    if (!code && it == buttons.end() && !(row.back() == 'B' && name))
       code = new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body);
     if (code)
       grid->addWidget(code, line, at);

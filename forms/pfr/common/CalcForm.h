@@ -288,8 +288,7 @@ struct TCalcSwitches {
   // them; a row not named follows them. None: the family's order, the 2015 form's.
   std::vector<std::string> TitleRows;
   // The title page's lists stand out in yellow, the organisation's and the address's lines and
-  // the sheets' count in the button face, and the fund's number, INN and KPP carry their hints;
-  // false: all in the window's colours, without those hints.
+  // the sheets' count in the button face; false: all in the window's colours.
   bool TitleMarked;
 };
 

@@ -1020,6 +1020,25 @@ std::pair<int, int> GridPlace(QGridLayout *Grid, QWidget *W) {
   return {row, column};
 }
 
+// The 2012 section 1 names its earlier periods' rows among the rows' names, with no code beside.
+TEST_F(PfrCalc12aTest, Section1Of2012NamesItsEarlierPeriodsWithNoCode) {
+  TFormMain f(CalcHost(), Ini, Values);
+  for (const char *row : {"11B", "14B"}) {
+    SCOPED_TRACE(row);
+    QLineEdit *cell = f.Edit(std::string("Edit1_") + row + "_3");
+    ASSERT_NE(cell, nullptr);
+    auto *grid = qobject_cast<QGridLayout *>(cell->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const int line = GridPlace(grid, cell).first;
+    auto *name = f.findChild<QLabel *>(CpToQt(std::string("LabelR1s") + row + "k1"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(QtToCp(name->text()), "Предыдущий период");
+    EXPECT_EQ(GridPlace(grid, name), std::make_pair(line, 0));
+    QLayoutItem *code = grid->itemAtPosition(line, 1);
+    EXPECT_TRUE(!code || !code->widget()) << QtToCp(code->widget()->objectName());
+  }
+}
+
 // The 2012 section 1 numbers all five columns, the names and the codes too, on the line just
 // above row 100.
 TEST_F(PfrCalc12aTest, Section1Of2012NumbersItsFiveColumns) {
