@@ -147,7 +147,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   panelDown->setObjectName(QStringLiteral("PanelDown"));
   layout->addWidget(panelDown);
   auto *bottom = new QHBoxLayout(panelDown);
-  bottom->setContentsMargins(0, 0, 0, 0);
+  // The panel is 33 pixels high, "Отменить" 4 pixels from its right edge.
+  panelDown->setFixedHeight(33);
+  bottom->setContentsMargins(0, 0, 4, 0);
   const TPfrBottomButtons buttons =
       PfrBottomButtonsAdd(panelDown, bottom, "BitBtnNextPeriod", "Сл. &период");
   BitBtnPrint = buttons.Print;

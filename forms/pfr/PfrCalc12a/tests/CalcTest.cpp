@@ -112,6 +112,14 @@ protected:
   TDocValues Values = {"РСВ-1", "", "2012", "03", "0", "20120415", "1"};
 };
 
+// The 2012 window's bottom panel is 33 pixels high, its "Отменить" 4 pixels from the panel's
+// right edge and "Сохранить" 4 left of it.
+TEST_F(PfrCalc12aTest, TheWindowsButtonsOf2012) {
+  TFormMain f(CalcHost(), Ini, Values);
+  EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(4, 4));
+  EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("PanelDown"))->height(), 33);
+}
+
 // The 2012 record's "Отменить" stands 4 pixels from the panel's right edge, "Сохранить" 4 left of
 // it.
 TEST_F(PfrCalc12aTest, TheRecordsButtonsOf2012) {
