@@ -113,11 +113,14 @@ protected:
 };
 
 // The 2012 window's bottom panel is 33 pixels high, its "Отменить" 4 pixels from the panel's
-// right edge and "Сохранить" 4 left of it.
+// right edge and "Сохранить" 4 left of it; the section 4 row's "Отменить" as far from its edge.
 TEST_F(PfrCalc12aTest, TheWindowsButtonsOf2012) {
   TFormMain f(CalcHost(), Ini, Values);
   EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(4, 4));
   EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("PanelDown"))->height(), 33);
+  // The section 4 row's "Отменить" stands 4 pixels from its panel's right edge too.
+  pfr::TFormRazdel4 row(f.Numbers(), pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  EXPECT_EQ(pfr::ButtonGapsOf(row).first, 4);
 }
 
 // The 2012 record's "Отменить" stands 4 pixels from the panel's right edge, "Сохранить" 4 left of
