@@ -1,5 +1,6 @@
 #include "forms/pfr/PfrCalc10a/Edition.h"
 
+#include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc10a/Run.h"
 #include "forms/pfr/common/CalcEditionEarly.h"
 
@@ -19,7 +20,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .ModulesBeforeOrgs = true,
        .RecordFile = "Main.LXB",
        .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
-      HostOf, RunCalc, nullptr);
+      HostOf, RunCalc, nullptr, CalcEdition().RunLog);
 }
 
 } // namespace pfrcalc10a

@@ -144,7 +144,9 @@ pfr::TCalcEdition EditionMake() {
                        .MinimumHeight = 480,
                        .DesignedWidth = 760,
                        .DesignedHeight = 600,
-                       .FileCaption = "Ф&айл"});
+                       .FileCaption = "Ф&айл",
+                       .TitleRows = {},
+                       .TitleMarked = false});
   e.Pages = Pages();
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();

@@ -12,6 +12,9 @@ const std::vector<pfr::TCalcCaption> &Captions() {
     c.insert(
         c.end(),
         {{"TabSheetR1", "LabelR1sAk5", "Страховые взносы на обязательное медицинское страхование"},
+         // The earlier periods' rows are named, with no code.
+         {"TabSheetR1", "LabelR1s11Bk1", "Предыдущий период"},
+         {"TabSheetR1", "LabelR1s14Bk1", "Предыдущий период"},
          {"TabSheetR1", "LabelR1s114k1", "итого (с.111+с.112+с.113)"},
          {"TabSheetR1", "LabelR1s120k1",
           "Доначислено страховых взносов с начала расчетного периода"},

@@ -1,5 +1,6 @@
 #include "forms/pfr/PfrCalc12a/Edition.h"
 
+#include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/PfrCalc12a/KindChange.h"
 #include "forms/pfr/PfrCalc12a/Run.h"
 #include "forms/pfr/common/CalcEditionEarly.h"
@@ -19,7 +20,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .ModulesBeforeOrgs = true,
        .RecordFile = "Main.LXB",
        .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
-      HostOf, RunCalc, KindChangeHooks);
+      HostOf, RunCalc, KindChangeHooks, CalcEdition().RunLog);
 }
 
 } // namespace pfrcalc12a

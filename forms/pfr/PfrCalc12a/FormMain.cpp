@@ -70,6 +70,11 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List5Sorted = false,
                                       .TotalsDecimal = true};
 
+// A sum of section 4, sharing the width the most.
+C Sum4(const char *Header, const char *Key) {
+  return {.Header = Header, .Key = Key, .Kind = C::Amount, .Weight = 25, .Sample = " 000000.00 "};
+}
+
 // The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
 // names and certificate dates, the rows of section 4 by year and month, as the file and the print
 // list them.
@@ -149,11 +154,25 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      pfr::CalcColumnsSummed({{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
-                              {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
-                              {"ПФР Страховая часть", "R4_ПФс", C::Amount},
-                              {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
-                              {"ОМС", "R4_ОМС", C::Amount}},
+      // The year and month centred, the sums sharing the width the most.
+      pfr::CalcColumnsSummed({{.Header = " Год ",
+                               .Key = "R4_Г",
+                               .Kind = C::Code,
+                               .Sort = C::Integer,
+                               .Counted = true,
+                               .Weight = 10,
+                               .Sample = " 0000 ",
+                               .Centred = true},
+                              {.Header = " Месяц ",
+                               .Key = "R4_М",
+                               .Kind = C::Code,
+                               .Sort = C::Integer,
+                               .Weight = 15,
+                               .Sample = " Месяц ",
+                               .Centred = true},
+                              Sum4("ПФР Страховая часть", "R4_ПФс"),
+                              Sum4("ПФР Накопительная часть", "R4_ПФн"),
+                              Sum4("ОМС", "R4_ОМС")},
                              Lists),
       [&F](TLxBInfo &Row) {
         pfr::TFormRazdel4 form(F.Numbers(), false, pfr::Razdel4Edition2012,
@@ -203,37 +222,48 @@ std::vector<std::string> EarlierCells() {
 }
 
 pfr::TCalcEdition EditionMake() {
-  pfr::TCalcEdition e({.Address = true,
-                       .CaptionsBeside = true,
-                       .DocumentYearPach = true,
-                       .StatusTyped = true,
-                       .PeriodPadded = false,
-                       .NamesCapital = true,
-                       .RunLog = true,
-                       .PayerKindHandler = false,
-                       .SignerRepresentative = true,
-                       .AddressUpper = true,
-                       .BottomFromRight = false,
-                       .TickUnderList = false,
-                       .PackPagesPadded = false,
-                       .TitleRulesRerun = false,
-                       .NumKorrectPadded = true,
-                       .Section1Normalized = true,
-                       .ComputedCells = ComputedCells(),
-                       .EarlierCells = EarlierCells(),
-                       // As the form words it, without a mnemonic.
-                       .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
-                       .Razdel1FromRazdel2Name = "ButtonR1_R2",
-                       .Razdel1FromRazdel2Below = "100",
-                       .Numbers = Numbers,
-                       // A zero is what its own decimals write as zero ("-0.00" is one).
-                       .ZeroRounded = true,
-                       // At least 600 x 480 when not maximised.
-                       .MinimumWidth = 600,
-                       .MinimumHeight = 480,
-                       .DesignedWidth = 800,
-                       .DesignedHeight = 600,
-                       .FileCaption = "Ф&айл"});
+  pfr::TCalcEdition e(
+      {.Address = true,
+       .CaptionsBeside = true,
+       .DocumentYearPach = true,
+       .StatusTyped = true,
+       .PeriodPadded = false,
+       .NamesCapital = true,
+       .RunLog = true,
+       .PayerKindHandler = false,
+       .SignerRepresentative = true,
+       .AddressUpper = true,
+       .BottomFromRight = false,
+       .TickUnderList = false,
+       .PackPagesPadded = false,
+       .TitleRulesRerun = false,
+       .NumKorrectPadded = true,
+       .Section1Normalized = true,
+       .ComputedCells = ComputedCells(),
+       .EarlierCells = EarlierCells(),
+       // As the form words it, without a mnemonic.
+       .Razdel1FromRazdel2Caption = "Взять начисления из Разделов 2",
+       .Razdel1FromRazdel2Name = "ButtonR1_R2",
+       .Razdel1FromRazdel2Below = "100",
+       .Numbers = Numbers,
+       // A zero is what its own decimals write as zero ("-0.00" is one).
+       .ZeroRounded = true,
+       // At least 600 x 480 when not maximised.
+       .MinimumWidth = 600,
+       .MinimumHeight = 480,
+       .DesignedWidth = 800,
+       .DesignedHeight = 600,
+       .FileCaption = "Ф&айл",
+       // The form's own order: the fund's number under the name, the payer
+       // kind under it, the codes from the INN down to OKVED, the address
+       // under them.
+       .TitleRows = {"EditFirmName",   "EditNumPFR", "RadioButtonFL", "EditNumKorrect",
+                     "ComboBoxPeriod", "EditYear",   "EditPach",      "ComboBoxLikvid",
+                     "EditINN",        "EditKPP",    "EditOGRN",      "EditTel",
+                     "EditOKATO",      "EditOKVED",  "EditARus",      "EditZ_Face",
+                     "EditSr_Chisl",   "EditPage",   "EditList",      "ComboBoxPlat",
+                     "EditFIO1",       "EditDate",   "EditUpolnUL",   "EditDoc"},
+       .TitleMarked = true});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},

@@ -144,7 +144,9 @@ pfr::TCalcEdition EditionMake() {
                        .MinimumHeight = 0,
                        .DesignedWidth = 0,
                        .DesignedHeight = 0,
-                       .FileCaption = "Ф&айл"});
+                       .FileCaption = "Ф&айл",
+                       .TitleRows = {},
+                       .TitleMarked = false});
   e.Pages = {
       {.Kind = P::Title, .Name = "Main", .Caption = "Ти&тульный", .Mid = {}, .Cells = nullptr},
       {.Kind = P::Section1, .Name = "R1", .Caption = "Раздел &1", .Mid = {}, .Cells = nullptr},

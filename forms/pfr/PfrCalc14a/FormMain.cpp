@@ -148,7 +148,9 @@ pfr::TCalcEdition EditionMake() {
                        .MinimumHeight = 480,
                        .DesignedWidth = 0,
                        .DesignedHeight = 0,
-                       .FileCaption = "Фа&йл"});
+                       .FileCaption = "Фа&йл",
+                       .TitleRows = {},
+                       .TitleMarked = false});
   e.Pages = pfr::CalcPagesHead();
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},

@@ -147,7 +147,9 @@ pfr::TCalcEdition EditionMake() {
                        .MinimumHeight = 0,
                        .DesignedWidth = 0,
                        .DesignedHeight = 0,
-                       .FileCaption = "Фа&йл"});
+                       .FileCaption = "Фа&йл",
+                       .TitleRows = {},
+                       .TitleMarked = false});
   e.Pages = pfr::CalcPagesHead();
   e.Pages.insert(e.Pages.end(),
                  {

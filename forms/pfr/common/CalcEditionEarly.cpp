@@ -4,6 +4,7 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/PfrRunLog.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxCheck.h"
@@ -17,7 +18,7 @@ namespace pfr {
 kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::string &LogPrefix,
                                        const kit::THostRules &Rules, kit::THost &(*HostOf)(),
                                        bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
-                                       TKindHooks (*Hooks)(TCalcHeadVar &)) {
+                                       TKindHooks (*Hooks)(TCalcHeadVar &), bool RunLog) {
   kit::THostEdition e{
       .Version = Version, .LogPrefix = LogPrefix, .PrintFile = "RSV1.RTF", .Rules = Rules};
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
@@ -27,9 +28,22 @@ kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::st
                                    {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
   };
   e.GlobalsMake = [] { return std::make_unique<TCalcHeadVar>(); };
-  e.Window = [HostOf, Run](TLxBUse &Record, TDocValues &Values) {
+  // The window logs the document's block around itself; a main file that cannot be used keeps
+  // the window from opening, and the frame logs the block in its place.
+  const auto opened = std::make_shared<bool>(false);
+  e.Window = [HostOf, Run, opened](TLxBUse &Record, TDocValues &Values) {
+    *opened = true;
     return Run(HostOf(), Record, Values);
   };
+  if (RunLog)
+    e.Framed = [HostOf, opened](TDocValues &Values, const kit::THostRun &Window) {
+      *opened = false;
+      const bool saved = Window(Values);
+      if (!*opened)
+        for (const bool closed : {false, true})
+          PfrRunLog(HostOf(), Values[dvFirm], HostOf().Globals().FirmCode, Values, closed);
+      return saved;
+    };
   // A plug-in that converts no kind exports no change entries.
   if (!Hooks)
     return e;

@@ -22,11 +22,12 @@ struct TCalcRows;
 // The host table of a plug-in of either form: the card "Основные" of Main.LXB, the
 // calculation's globals, RSV1.RTF, the reference books and the address directory bound quietly,
 // the edition's window Run and its kind converter Hooks made at the first use (none for a
-// plug-in that converts no kind), with the edition's version, log prefix and rules.
+// plug-in that converts no kind), with the edition's version, log prefix and rules; RunLog: the
+// window's run logs the document's block (TCalcSwitches::RunLog), also when it cannot open.
 kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::string &LogPrefix,
                                        const kit::THostRules &Rules, kit::THost &(*HostOf)(),
                                        bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
-                                       TKindHooks (*Hooks)(TCalcHeadVar &));
+                                       TKindHooks (*Hooks)(TCalcHeadVar &), bool RunLog);
 // The names of the run's files and the products' folders, looked up only.
 void CalcRunPrepare(kit::THost &Host);
 

@@ -16,6 +16,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxCardTold.h"
+#include "framework/ui/LxFieldRows.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxScroll.h"
@@ -150,7 +151,9 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   panelDown->setObjectName(QStringLiteral("PanelDown"));
   layout->addWidget(panelDown);
   auto *bottom = new QHBoxLayout(panelDown);
-  bottom->setContentsMargins(0, 0, 0, 0);
+  // The panel is 33 pixels high, "Отменить" 4 pixels from its right edge.
+  panelDown->setFixedHeight(33);
+  bottom->setContentsMargins(0, 0, 4, 0);
   const TPfrBottomButtons buttons =
       PfrBottomButtonsAdd(panelDown, bottom, "BitBtnNextPeriod", "Сл. &период");
   BitBtnPrint = buttons.Print;
@@ -291,6 +294,57 @@ TCalcForm::~TCalcForm() {
   Ini.OnValuesRead = nullptr;
   Ini.OnValuesWrite = nullptr;
 }
+
+namespace {
+
+// Moves the grid's rows into the order of the names of their middle (else first) column's
+// controls, the rows not named after them as they stood, and lets the tab key follow them
+// from After on.
+void GridRowsOrder(QGridLayout *Grid, const std::vector<std::string> &Names, QWidget *After) {
+  struct TCell {
+    QLayoutItem *Item;
+    int Row, Col, RowSpan, ColSpan;
+  };
+  std::vector<TCell> cells;
+  for (int i = 0; i < Grid->count(); ++i) {
+    TCell c{Grid->itemAt(i), 0, 0, 0, 0};
+    Grid->getItemPosition(i, &c.Row, &c.Col, &c.RowSpan, &c.ColSpan);
+    cells.push_back(c);
+  }
+  const auto nameOf = [&](int Row) {
+    std::string name[2];
+    for (const TCell &c : cells)
+      if (c.Row == Row && c.Col < 2 && c.Item->widget())
+        name[c.Col] = QtToCp(c.Item->widget()->objectName());
+    return name[1].empty() ? name[0] : name[1];
+  };
+  std::vector<int> rows;
+  for (const std::string &n : Names)
+    for (int r = 0; r < Grid->rowCount(); ++r)
+      if (nameOf(r) == n && std::find(rows.begin(), rows.end(), r) == rows.end())
+        rows.push_back(r);
+  for (int r = 0; r < Grid->rowCount(); ++r)
+    if (std::find(rows.begin(), rows.end(), r) == rows.end())
+      rows.push_back(r);
+  while (Grid->count() > 0)
+    Grid->takeAt(0);
+  std::sort(cells.begin(), cells.end(), [](const TCell &A, const TCell &B) {
+    return A.Row != B.Row ? A.Row < B.Row : A.Col < B.Col;
+  });
+  QWidget *previous = After;
+  for (size_t at = 0; at < rows.size(); ++at)
+    for (const TCell &c : cells)
+      if (c.Row == rows[at]) {
+        Grid->addItem(c.Item, int(at), c.Col, c.RowSpan, c.ColSpan);
+        QWidget *w = c.Item->widget();
+        if (w && (w->focusPolicy() & Qt::TabFocus)) {
+          QWidget::setTabOrder(previous, w);
+          previous = w;
+        }
+      }
+}
+
+} // namespace
 
 QWidget *TCalcForm::TitlePageMake() {
   // The title page is taller than a small screen: it scrolls inside its tab.
@@ -510,6 +564,14 @@ QWidget *TCalcForm::TitlePageMake() {
       dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
     ++line;
   }
+  if (!Edition.TitleRows.empty())
+    GridRowsOrder(grid, Edition.TitleRows, bar.Clear);
+  if (Edition.TitleMarked) {
+    for (QComboBox *c : {ComboBoxPeriod, ComboBoxLikvid, ComboBoxPlat})
+      LxFieldEnable(c, true);
+    for (QLineEdit *e : {EditFirm, EditARus, EditList})
+      EditColourSet(e, TLxFieldColour::ButtonFace);
+  }
   sheet->setWidget(page);
   return sheet;
 }
@@ -584,16 +646,18 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   ++line;
   int previous = 0;
   for (const std::string &row : Edition.Section1Rows) {
-    if (QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
+    QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1");
+    if (name)
       grid->addWidget(name, line, 0);
     // A previous-period row shows those words in place of its code, from the edition's
-    // caption of it ("Label31", "Label32" ...) when it words them.
+    // caption of it ("Label31", "Label32" ...) when it words them; one the edition names
+    // among the rows' names has no code.
     // A calculated row's code is its button.
     const auto it = buttons.find(row);
     QLabel *code = nullptr;
     if (row.back() == 'B')
       code = CaptionLabel(body, "Label3" + StrOfInt(++previous));
-    if (!code && it == buttons.end())
+    if (!code && it == buttons.end() && !(row.back() == 'B' && name))
       code = new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body);
     if (code)
       grid->addWidget(code, line, at);

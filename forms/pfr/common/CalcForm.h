@@ -288,6 +288,13 @@ struct TCalcSwitches {
   int DesignedWidth, DesignedHeight;
   // The file button's caption, its marked letter as the edition's form has it.
   const char *FileCaption;
+  // The title page's rows from top to bottom, each named by the control of its middle column
+  // (the payer kind's row by RadioButtonFL, the address's by EditARus), the tab order with
+  // them; a row not named follows them. None: the family's order, the 2015 form's.
+  std::vector<std::string> TitleRows;
+  // The title page's lists stand out in yellow, the organisation's and the address's lines and
+  // the sheets' count in the button face; false: all in the window's colours.
+  bool TitleMarked;
 };
 
 // What an edition's window is made of.

@@ -191,6 +191,8 @@ const std::vector<std::string> Razdel4Amounts = {"Edit2014",       "Edit2014b", 
 TFormRazdel4::TFormRazdel4(const TPfrNumbers &Numbers, bool BasisInStatus,
                            const TPfrRowEdition &Edition, const std::vector<std::string> &Amounts)
     : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts), Numbers(Numbers) {
+  // "Отменить" 4 pixels from the bottom panel's right edge, as the form places it.
+  ButtonsPlace(4);
   ExitsSet(Amounts, AmountExit());
   // A year pasted with blanks around it keeps its value.
   ExitsSet({"EditYear"}, [](QWidget *Edit) {

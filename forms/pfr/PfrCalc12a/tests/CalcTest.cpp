@@ -112,6 +112,17 @@ protected:
   TDocValues Values = {"РСВ-1", "", "2012", "03", "0", "20120415", "1"};
 };
 
+// The 2012 window's bottom panel is 33 pixels high, its "Отменить" 4 pixels from the panel's
+// right edge and "Сохранить" 4 left of it; the section 4 row's "Отменить" as far from its edge.
+TEST_F(PfrCalc12aTest, TheWindowsButtonsOf2012) {
+  TFormMain f(CalcHost(), Ini, Values);
+  EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(4, 4));
+  EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("PanelDown"))->height(), 33);
+  // The section 4 row's "Отменить" stands 4 pixels from its panel's right edge too.
+  pfr::TFormRazdel4 row(f.Numbers(), false, pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  EXPECT_EQ(pfr::ButtonGapsOf(row).first, 4);
+}
+
 // The 2012 record's "Отменить" stands 4 pixels from the panel's right edge, "Сохранить" 4 left of
 // it.
 TEST_F(PfrCalc12aTest, TheRecordsButtonsOf2012) {
@@ -363,6 +374,26 @@ TEST_F(PfrCalc12aTest, The31ListOf2012WidthsAsTheFormGivesThem) {
                                {"1 месяц", W::WeightOverCaption, 10, " 00000 "},
                                {"2 месяц", W::WeightOverCaption, 10, " 00000 "},
                                {"3 месяц", W::WeightOverCaption, 10, " 00000 "}});
+}
+
+// The 2012 section 4 list: the year and month centred by their weights over their samples, the
+// three sums by the larger weight over " 000000.00 ", right-aligned.
+TEST_F(PfrCalc12aTest, TheSection4ListOf2012WidthsAsTheFormGivesThem) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  using W = TLxWidthKind;
+  ListWidthsExpect(*f.List4, {{" Год ", W::WeightOverCaption, 10, " 0000 "},
+                              {" Месяц ", W::WeightOverCaption, 15, " Месяц "},
+                              {"ПФР Страховая часть", W::WeightOverCaption, 25, " 000000.00 "},
+                              {"ПФР Накопительная часть", W::WeightOverCaption, 25, " 000000.00 "},
+                              {"ОМС", W::WeightOverCaption, 25, " 000000.00 "}});
+  std::vector<TLxAlign> aligns;
+  for (TLxColLiItem *c = f.List4->Master().ColLi->Columns.Next; c; c = c->Next)
+    aligns.push_back(c->CellAlign);
+  ASSERT_GE(aligns.size(), 6u);
+  EXPECT_EQ(std::vector<TLxAlign>(aligns.begin() + 1, aligns.begin() + 6),
+            (std::vector<TLxAlign>{TLxAlign::Center, TLxAlign::Center, TLxAlign::Right,
+                                   TLxAlign::Right, TLxAlign::Right}));
 }
 
 // The 2012 section 5 lists' widths: the students' names by their weights over wide letters, the
@@ -1000,6 +1031,25 @@ std::pair<int, int> GridPlace(QGridLayout *Grid, QWidget *W) {
   return {row, column};
 }
 
+// The 2012 section 1 names its earlier periods' rows among the rows' names, with no code beside.
+TEST_F(PfrCalc12aTest, Section1Of2012NamesItsEarlierPeriodsWithNoCode) {
+  TFormMain f(CalcHost(), Ini, Values);
+  for (const char *row : {"11B", "14B"}) {
+    SCOPED_TRACE(row);
+    QLineEdit *cell = f.Edit(std::string("Edit1_") + row + "_3");
+    ASSERT_NE(cell, nullptr);
+    auto *grid = qobject_cast<QGridLayout *>(cell->parentWidget()->layout());
+    ASSERT_NE(grid, nullptr);
+    const int line = GridPlace(grid, cell).first;
+    auto *name = f.findChild<QLabel *>(CpToQt(std::string("LabelR1s") + row + "k1"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(QtToCp(name->text()), "Предыдущий период");
+    EXPECT_EQ(GridPlace(grid, name), std::make_pair(line, 0));
+    QLayoutItem *code = grid->itemAtPosition(line, 1);
+    EXPECT_TRUE(!code || !code->widget()) << QtToCp(code->widget()->objectName());
+  }
+}
+
 // The 2012 section 1 numbers all five columns, the names and the codes too, on the line just
 // above row 100.
 TEST_F(PfrCalc12aTest, Section1Of2012NumbersItsFiveColumns) {
@@ -1172,6 +1222,52 @@ TEST_F(PfrCalc12aTest, TheSection35DialogOf2012PlacesItsButtons) {
 TEST_F(PfrCalc12aTest, Line501Of2012NamedOverItsEntries) {
   TFormMain f(CalcHost(), Ini, Values);
   pfr::test::Line501NameOverItsEntries(f);
+}
+
+// The 2012 title page stands in its form's order, top to bottom and along the tab key; its lists
+// are yellow, the organisation's and address lines and the sheets' count in the button face, and
+// the fund's number carries its hint.
+TEST_F(PfrCalc12aTest, TheTitlePageOf2012InItsFormsOrder) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.show();
+  const std::vector<std::string> order = {
+      "EditFirmName", "EditNumPFR",   "RadioButtonUL",  "EditNumKorrect", "ComboBoxPeriod",
+      "EditYear",     "EditPach",     "ComboBoxLikvid", "EditINN",        "EditKPP",
+      "EditOGRN",     "EditTel",      "EditOKATO",      "EditOKVED",      "ButtonARus",
+      "EditZ_Face",   "EditSr_Chisl", "EditPage",       "EditList",       "ComboBoxPlat",
+      "EditFIO1",     "EditDate",     "EditUpolnUL",    "EditDoc"};
+  QWidget *page = f.findChild<QWidget *>(QStringLiteral("ScrollBoxMain"));
+  ASSERT_NE(page, nullptr);
+  int above = -1;
+  for (const std::string &name : order) {
+    QWidget *w = page->findChild<QWidget *>(CpToQt(name));
+    ASSERT_NE(w, nullptr) << name;
+    const int y = w->mapTo(page, QPoint(0, 0)).y();
+    EXPECT_GT(y, above) << name;
+    above = y;
+  }
+  // The tab key from the name on meets the edits in the same order.
+  std::vector<std::string> met;
+  QWidget *w = f.Edit("EditFirmName");
+  for (int i = 0; i < 200 && met.size() < 12; ++i, w = w->nextInFocusChain()) {
+    const std::string name = QtToCp(w->objectName());
+    if (name.rfind("Edit", 0) == 0 && std::find(met.begin(), met.end(), name) == met.end() &&
+        std::find(order.begin(), order.end(), name) != order.end())
+      met.push_back(name);
+  }
+  EXPECT_EQ(met, (std::vector<std::string>{"EditFirmName", "EditNumPFR", "EditNumKorrect",
+                                           "EditYear", "EditPach", "EditINN", "EditKPP", "EditOGRN",
+                                           "EditTel", "EditOKATO", "EditOKVED", "EditZ_Face"}));
+  for (const char *name : {"ComboBoxPeriod", "ComboBoxLikvid", "ComboBoxPlat"})
+    EXPECT_EQ(f.findChild<QComboBox *>(CpToQt(name))->palette().color(QPalette::Base),
+              QColor(Qt::yellow))
+        << name;
+  const QColor face = LxStandardColour(&f, QPalette::Button);
+  for (const char *name : {"EditFirm", "EditARus", "EditList"})
+    EXPECT_EQ(f.Edit(name)->palette().color(QPalette::Base), face) << name;
+  EXPECT_NE(f.Edit("EditNumKorrect")->palette().color(QPalette::Base), face);
+  EXPECT_EQ(QtToCp(f.Edit("EditNumPFR")->toolTip()), "Регистрационный номер в ПФР");
 }
 
 } // namespace

@@ -157,6 +157,13 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
 
 // The 2012 run takes the register's period as passed: a code the list lacks ("6") chooses no
 // period and is logged as it came; "06" chooses its item.
+// A main file that cannot be used keeps the window shut; the log still tells the document's
+// run, opened and closed.
+TEST_F(PfrCalc12aRunTest, AMainFileThatCannotBeUsedIsLoggedAsARun) {
+  UnusableMainFileLogged("PfrCalc12a",
+                         {"РСВ-1", CardAdd("Рога и Копыта"), "2012", "03", "0", "20121001", "7"});
+}
+
 TEST_F(PfrCalc12aRunTest, TheRegistersPeriodAsPassed) {
   const std::string firm = CardAdd("Рога и Копыта");
   TreeFormLoad("PfrCalc12a");

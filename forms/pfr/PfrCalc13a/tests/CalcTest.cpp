@@ -10,6 +10,7 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
@@ -92,6 +93,18 @@ protected:
     return FixtureCardNames(Job + "Main.LXB", "Основные");
   }
 };
+
+class PfrCalc13aRunTest : public pfr::test::TCalcRunFixture {
+protected:
+  PfrCalc13aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+};
+
+// A main file that cannot be used keeps the window shut; the log still tells the document's
+// run, opened and closed.
+TEST_F(PfrCalc13aRunTest, AMainFileThatCannotBeUsedIsLoggedAsARun) {
+  UnusableMainFileLogged("PfrCalc13a",
+                         {"РСВ-1", CardAdd("Рога и Копыта"), "2013", "03", "0", "20130415", "7"});
+}
 
 // The file window writes from the window alone: the period chosen on the title page ("03"
 // over the document's "6") is not taken into the document's values before Сохранить.

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <filesystem>
+#include <fstream>
 
 namespace pfr::test {
 
@@ -48,6 +49,27 @@ protected:
     EXPECT_FALSE(Form.Execute(Values));
     EXPECT_EQ(User().Pending(), 0u);
     return seen;
+  }
+
+  // Module's run on a Main.LXB that is no record file: the engine's box, no window, and the
+  // run's log block opened and closed all the same, the document's number in both.
+  void UnusableMainFileLogged(const std::string &Module, TDocValues Values) {
+    TreeFormLoad(Module);
+    {
+      std::ofstream bad(OsNativePath(Job + "Main.LXB"), std::ios::binary);
+      bad << std::string(300, 'X');
+    }
+    User().In("Системная ошибка").Answer(mrCancel);
+    EXPECT_FALSE(Form.Execute(Values));
+    EXPECT_EQ(User().Pending(), 0u);
+    const std::string log = LogText(), prefix = Module + ": (0) ";
+    const size_t opened = log.rfind(prefix + "Отчет...");
+    ASSERT_NE(opened, std::string::npos);
+    const size_t closed = log.find(prefix + "Отчет закрыт", opened);
+    ASSERT_NE(closed, std::string::npos);
+    const std::string number = prefix + "- Номер: " + Values[dvNumber] + "\r\n";
+    EXPECT_LT(log.find(number, opened), closed);
+    EXPECT_NE(log.find(number, closed), std::string::npos);
   }
 };
 
