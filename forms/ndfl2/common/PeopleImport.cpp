@@ -337,6 +337,8 @@ bool TFormI050Imp::KeyPreview(QWidget *Control, QKeyEvent *Event) {
 }
 
 bool TFormI050Imp::Execute() {
+  // The window shows the card as the file holds it now.
+  Params.ParamsLoad();
   for (const auto &[edit, key] : Edits)
     TextSet(edit, Params.Text(key));
   CheckBoxARus->setChecked(Params.Flag("ИР"));

@@ -195,6 +195,39 @@ TEST(ImportParams05a, TheWindow) {
   EXPECT_EQ(QtToCp(cancel->text()) + "|" + QtToCp(cancel->toolTip()), "Отменить|Отменить импорт");
 }
 
+// The import parameters window opens on the card as Init.LXB holds it, not on what the document
+// kept in memory; accepted, it writes the typed values.
+TEST(ImportParams05a, TheWindowOpensOnTheStoredCard) {
+  TTempFolder tmp;
+  TI050Use params{ParamsTable};
+  params.FileNameSet(tmp / "Init.LXB");
+  params.Set("ИО", "45286555000");
+  params.SetFlag("ИР", false);
+  ASSERT_TRUE(params.ParamsSave());
+  params.Set("ИО", "11111111111");
+  params.SetFlag("ИР", true);
+  std::string shown;
+  bool checked = true;
+  TScriptedUser::Get().Reset();
+  TScriptedUser::Get().In("FormI050Imp").Then([&](QDialog *w) {
+    shown = TextOf(ChildNamed(w, "EditOKATO"));
+    checked = w->findChild<QCheckBox *>(QStringLiteral("CheckBoxARus"))->isChecked();
+    TextSet(ChildNamed(w, "EditKBK13"), " 18210102021011000999 ");
+    ClickButton(w, "BitBtnOK");
+  });
+  ndfl2::TFormI050Imp w(params);
+  EXPECT_TRUE(w.Execute());
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(shown, "45286555000");
+  EXPECT_FALSE(checked);
+  TI050Use again{ParamsTable};
+  again.FileNameSet(tmp / "Init.LXB");
+  ASSERT_TRUE(again.ParamsLoad());
+  EXPECT_EQ(again.Text("ИО"), "45286555000");
+  EXPECT_EQ(again.Text("ИКП"), "18210102021011000999");
+  EXPECT_FALSE(again.Flag("ИР"));
+}
+
 class Execute05aTest : public TDocumentFixture {
 protected:
   // Property.dbf of the payroll product beside the System folder: one organisation.
