@@ -152,7 +152,7 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
         })
         .In("FormPeop")
         .Then(AllPicked())
-        .In("FormImp16")
+        .In("FormImpNew")
         .Then(ProtocolRead(seen["import"]))
         .In("FormPeop")
         .Then(AllPicked())

@@ -102,7 +102,7 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
         })
         .In("FormPeop")
         .Then(AllPicked)
-        .In("FormImp16")
+        .In("FormImpNew")
         .Then(ProtocolRead(seen["import"]))
         .In("Внимание!")
         .Answer(mrOK) // Изменять

@@ -175,7 +175,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         .Answer(mrOK)
         .In("FormPeop")
         .Then(AllPicked)
-        .In("FormImp16")
+        .In("FormImpNew")
         .Then(ProtocolRead(seen["import"]))
         .In("FormPeop")
         .Then(AllPicked)

@@ -24,7 +24,8 @@ const ndfl2::TPickerRow Picker = {.Descriptor = PickerDescriptor, .LogName = "О
 // The payroll totals through the older module's NDFL2 set: a certificate for each rate under
 // the person's own number, nothing for an unknown rate, the child codes as given, and a
 // protocol that closes with its rules and the outcome alone.
-const ndfl2::TImpEdition Import06 = {.Module = "PayTotals08a.dll",
+const ndfl2::TImpEdition Import06 = {.WindowName = "FormImpNew",
+                                     .Module = "PayTotals08a.dll",
                                      .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
                                      .Warning = "",
                                      .Dividends = false,

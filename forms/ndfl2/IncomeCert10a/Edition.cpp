@@ -16,7 +16,8 @@ namespace {
 // The import through the older module's NDFL2 set: a certificate for each rate ("П", "Д", "В";
 // a non-resident only at 30% as "Б"), each keeping the person's own sign, the child codes as
 // the payroll gives them.
-const ndfl2::TImpEdition Import10 = {.Module = "PayTotals08a.dll",
+const ndfl2::TImpEdition Import10 = {.WindowName = "FormImpNew",
+                                     .Module = "PayTotals08a.dll",
                                      .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
                                      .Warning = "",
                                      .Dividends = false,

@@ -251,6 +251,7 @@ namespace {
 // The import through the NDFL2 set: one certificate a person with a section for each rate,
 // asking whether the child deductions are rated anew.
 const ndfl2::TImpEdition Import11 = {
+    .WindowName = "FormImpNew",
     .Module = "PayTotals08a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
     .Warning = "",

@@ -431,6 +431,7 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import13; }
 } // namespace
 
 const ndfl2::TImpEdition Import13 = {
+    .WindowName = "FormImpNew",
     .Module = "PayTotals08a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
     .Warning = "",

@@ -224,6 +224,7 @@ const ndfl2::TReestrRow &Reestr = ndfl2::ReestrRowAmended;
 namespace incomecert15a {
 
 const ndfl2::TImpEdition Import16 = {
+    .WindowName = "FormImp16",
     .Module = "PayTotals16a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals16a,
     .Warning = "\rУстаревшие коды стандартных вычетов\rбудут заменены на действующие!\r\r"
@@ -248,6 +249,7 @@ const ndfl2::TImpEdition Import16 = {
 };
 
 const ndfl2::TImpEdition Import15 = {
+    .WindowName = "FormImp15",
     .Module = "PayTotals08a.dll",
     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
     // No box before the older module's run.

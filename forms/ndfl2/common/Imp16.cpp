@@ -192,7 +192,8 @@ std::string PersonStatusGet(const std::vector<TStatusPeriod> &History, const std
   return candidate ? candidate->Code : std::string();
 }
 
-const TImpEdition ImpHeadEdition = {.Module = "PayTotals16a.dll",
+const TImpEdition ImpHeadEdition = {.WindowName = "FormImp16",
+                                    .Module = "PayTotals16a.dll",
                                     .Kind = TImpEdition::TKind::PayTotals16a,
                                     .Warning = "",
                                     .Dividends = true,
@@ -251,7 +252,7 @@ TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
 
 TFormImp16::TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax,
                        const TImpEdition &Edition)
-    : TFormImpProtocol(ListWindow, Picker, Params, "FormImp16"), MonthMax(MonthMax),
+    : TFormImpProtocol(ListWindow, Picker, Params, Edition.WindowName), MonthMax(MonthMax),
       Edition(Edition) {}
 
 void TFormImp16::Say(const std::string &Line, bool Person) {

@@ -48,6 +48,8 @@ struct TImpRate {
 
 // What an edition's payroll import does otherwise.
 struct TImpEdition {
+  // The protocol window's name, as the edition's form names its class (without the "T").
+  const char *WindowName;
   // The payroll totals module, as the texts name it; its object's kind.
   const char *Module;
   enum class TKind { PayTotals16a, PayTotals08a } Kind;

@@ -63,7 +63,7 @@ TEST_F(Import06aTest, TotalsUnderThePersonsOwnNumbers) {
                {"ДОХ", "2", "13", "2", "2000", "20000.00"}}));
   // The picker's box asks for the persons without income: the 2006 form does not offer it, so
   // the unknown rate of Шмидт stays unloaded.
-  const Strings protocol = Run("BitBtnImpRur", "FormImp16");
+  const Strings protocol = Run("BitBtnImpRur", "FormImpNew");
   for (const char *line : {"(11) Иванов Иван  - Резидент", "   по ставке 13%", "   по ставке 9%",
                            "(12) Шмидт Ганс  - Нерезидент", "   неизвестная ставка: 13%",
                            "(13) Петров Петр  - Резидент", "Импорт выполнен"})
@@ -131,7 +131,7 @@ TEST_F(Import06aTest, TotalsGiveTheModulesTaxesAndNotice) {
       "2009", {{"ДОХ", "1", "13", "1", "2000", "36000.00"},
                {"УВЕ", "1", "13", "17", "20090301", "7702"},
                {"НАЛ", "1", "13", "1", "5000", "0", "4680", "7", "10", "20", "30"}}));
-  const Strings protocol = Run("BitBtnImpRur", "FormImp16");
+  const Strings protocol = Run("BitBtnImpRur", "FormImpNew");
   ASSERT_EQ(Certificates(), Strings{"11 ИВАНОВ П"}) << ::testing::PrintToString(protocol);
   std::map<std::string, std::string> card;
   for (const char *code : {"0", "1", "2"})

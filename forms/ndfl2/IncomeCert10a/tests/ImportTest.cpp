@@ -81,7 +81,7 @@ TEST_F(ImportTest, TotalsACertificateEachRate) {
                {"НАЛ", "1", "9", "3", "900", "0", "900", "900", "0", "0", "0"},
                {"ДОХ", "2", "13", "2", "2000", "20000.00"},
                {"ДОХ", "2", "30", "4", "2000", "1000.00"}}));
-  const Strings protocol = Run([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, "FormImp16");
+  const Strings protocol = Run([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, "FormImpNew");
   for (const char *line :
        {"(11) Иванов Иван  - Резидент", "   по ставке 13% (N=1)", "   по ставке 9% (N=2)",
         "(12) Шмидт Ганс  - Нерезидент", "   неизвестная ставка: 13%", "   по ставке 30% (N=3)",
@@ -116,7 +116,7 @@ TEST_F(ImportTest, TheProtocolStaysWhileTheRunGoesOn) {
   ASSERT_TRUE(Root.PayTotalsDataMake("2010", {{"ДОХ", "1", "13", "1", "2000", "36000.00"}}));
   int tries = 0, shownAfter = 0;
   const Strings protocol =
-      Run([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, "FormImp16",
+      Run([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, "FormImpNew",
           [&](QDialog *w) {
             auto *import = static_cast<ndfl2::TFormImpProtocol *>(w);
             QObject::connect(import->MemoFile, &QPlainTextEdit::textChanged, w, [&, import] {

@@ -120,7 +120,7 @@ protected:
     TDocValues values = NewValues();
     ImportChosen([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, false);
     User()
-        .In("FormImp16")
+        .In("FormImpNew")
         .Then([&protocol](QDialog *w) {
           ASSERT_TRUE(EFFileBuiltWait(w));
           protocol = static_cast<TFormEFFile *>(w)->Lines;

@@ -80,7 +80,7 @@ protected:
     if (Boxes)
       Boxes(User());
     else
-      User().In("FormImp16").Then([&protocol](QDialog *w) {
+      User().In("FormImpNew").Then([&protocol](QDialog *w) {
         ASSERT_TRUE(EFFileBuiltWait(w));
         protocol = static_cast<TFormEFFile *>(w)->Lines;
         ClickButton(w, "BitBtnCancel");
@@ -148,7 +148,7 @@ TEST_F(ImportTest, TheModuleMissing) {
   Strings protocol;
   std::string box;
   Import({}, false, [&](TScriptedUser &U) {
-    U.In("FormImp16")
+    U.In("FormImpNew")
         .Then([&protocol](QDialog *w) {
           ASSERT_TRUE(EFFileBuiltWait(w));
           protocol = static_cast<TFormEFFile *>(w)->Lines;

@@ -177,7 +177,7 @@ protected:
     Import(
         Year,
         [&](TScriptedUser &U) {
-          U.In("FormImp16").Then(Protocol(protocol));
+          U.In(Year < "2016" ? "FormImp15" : "FormImp16").Then(Protocol(protocol));
           if (Year == "2016")
             U.In("Внимание!").Answer(mrOK);
         },
@@ -348,7 +348,7 @@ TEST_F(ImportTest, TheModuleFoundUnderTheShortFolder) {
 TEST_F(ImportTest, Through08aBefore2016) {
   ASSERT_TRUE(Root.PayrollModulesLay());
   Strings protocol;
-  Import("2015", [&](TScriptedUser &U) { U.In("FormImp16").Then(Protocol(protocol)); });
+  Import("2015", [&](TScriptedUser &U) { U.In("FormImp15").Then(Protocol(protocol)); });
   for (const char *line :
        {"(11) Иванов Иван Иванович - Резидент", "   по ставке 13% (N=1)",
         "     Вычет: \"108=36000.00\"=>Детей=\"3\"=>\"114=12000\", \"115=12000\", \"116=36000\" "
@@ -443,7 +443,7 @@ TEST_F(ImportTest, AFailedAddStillMovesTheNumberOn) {
     SCOPED_TRACE(year);
     Strings protocol;
     Import(year, [&](TScriptedUser &U) {
-      U.In("FormImp16").Then(Protocol(protocol));
+      U.In(std::string(year) == "2016" ? "FormImp16" : "FormImp15").Then(Protocol(protocol));
       if (std::string(year) == "2016")
         U.In("Внимание!").Answer(mrOK);
       ndfl2::AddRefusedWhileHeld(U, people);
@@ -460,7 +460,7 @@ TEST_F(ImportTest, TheOlderModuleMissing) {
   Strings protocol;
   std::string box;
   Import("2015", [&](TScriptedUser &U) {
-    U.In("FormImp16").Then(Protocol(protocol)).In("Внимание!").Then([&box](QDialog *d) {
+    U.In("FormImp15").Then(Protocol(protocol)).In("Внимание!").Then([&box](QDialog *d) {
       box = BoxText(d);
       d->done(mrCancel);
     });
