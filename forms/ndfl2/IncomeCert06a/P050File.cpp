@@ -306,8 +306,8 @@ bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowD
     ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists, Register06,
                             [this](ndfl2::TReestrHead &H) {
                               H.Office = Params.Text("ФНС");
-                              H.SenderName = StrTrim(Params.Text("ПОФ") + " " + Params.Text("ПОИ") +
-                                                     " " + Params.Text("ПОО"));
+                              H.SenderName = Params.Text("ПОФ") + " " + Params.Text("ПОИ") + " " +
+                                             Params.Text("ПОО");
                             });
   return saved;
 }

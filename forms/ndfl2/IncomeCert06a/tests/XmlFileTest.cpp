@@ -113,12 +113,15 @@ protected:
   }
   ~Xml400001Test() override { StampSourcesFix({}, {}); }
   // Opens the document, builds the file (continuing past the certificates' findings) and
-  // saves it where the save dialog proposes, answering the register's question with Register.
-  std::string Saved(int Register) {
+  // saves it where the save dialog proposes, answering the register's question with Register;
+  // with Patronymic, the sender's patronymic typed so.
+  std::string Saved(int Register, const char *Patronymic = nullptr) {
     std::string saved;
     User()
         .In("FormI050Job")
-        .Then([](QDialog *w) {
+        .Then([Patronymic](QDialog *w) {
+          if (Patronymic)
+            static_cast<QLineEdit *>(ChildNamed(w, "EditSenderName2"))->setText(CpToQt(Patronymic));
           static_cast<QLineEdit *>(ChildNamed(w, "EditFNS"))->setText(CpToQt("7702"));
           static_cast<QLineEdit *>(ChildNamed(w, "EditSprav"))->setText(CpToQt("100"));
           ClickButton(w, "BitBtnOK");
@@ -131,13 +134,12 @@ protected:
         .In("FormP050File")
         .Then([this](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
-          QObject::connect(w->GaugeProgress, &QProgressBar::valueChanged, d,
-                           [this, w](int V) {
-                             if (w->GaugeProgress->maximum() > 0) // not the resets
-                               Gauge.push_back(std::to_string(V) + "/" +
-                                             std::to_string(w->GaugeProgress->maximum()) + " " +
-                                             QtToCp(w->LabelProgress->text()));
-                           });
+          QObject::connect(w->GaugeProgress, &QProgressBar::valueChanged, d, [this, w](int V) {
+            if (w->GaugeProgress->maximum() > 0) // not the resets
+              Gauge.push_back(std::to_string(V) + "/" +
+                              std::to_string(w->GaugeProgress->maximum()) + " " +
+                              QtToCp(w->LabelProgress->text()));
+          });
           ASSERT_TRUE(EFFileBuiltWait(w));
           EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
           ClickButton(d, "BitBtnSave");
@@ -188,8 +190,7 @@ TEST_F(Xml400001Test, LegalEntitysCertificates) {
   ASSERT_EQ(SavedBox.substr(SavedBox.size() - tail.size()), tail) << SavedBox;
   std::string joined;
   std::vector<std::string> pieces;
-  for (std::string rest = SavedBox.substr(head.size(), SavedBox.size() - head.size() -
-                                                           tail.size());
+  for (std::string rest = SavedBox.substr(head.size(), SavedBox.size() - head.size() - tail.size());
        ;) {
     const size_t cr = rest.find('\r');
     pieces.push_back(rest.substr(0, cr));
@@ -217,6 +218,17 @@ TEST_F(Xml400001Test, LegalEntitysCertificates) {
                            "Смит&Сын Джон", "95000.00", "18400"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name.substr(0, name.size() - 4)), std::string::npos) << reestr;
+}
+
+// The register names the sender by his three names with a blank between each, as typed: without
+// a patronymic the bold name ends in its blank.
+TEST_F(Xml400001Test, TheRegistersSenderNamedByHisThreeNamesUntrimmed) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  Saved(mrYes, "");
+  ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
+  const std::string rtf = FileBytes(Job + "Reestr.rtf");
+  EXPECT_NE(rtf.find(" ФИО {\\b СИДОРОВА АННА }"), std::string::npos) << rtf;
 }
 
 // The name of the file: the single tax office, an entrepreneur's INN alone, the document date
