@@ -32,7 +32,9 @@ TCheckTable TitleRules(TFormMain &F) {
   const auto year = [&F] { return IntOfStr(TextTrimmedOf(F.EditYear)); };
   const auto korr = [&F] { return !F.IsZero(TextTrimmedOf(F.EditNumKorrect)); };
   TCheckTable t = pfr::CalcTitleHead(F);
-  // The number is checked for its form before the correction number is asked for.
+  // The number is checked for its form before the correction number is asked for: one the fund
+  // refuses would otherwise go into the print and the file as if sound (a failure reported as
+  // success mended; house decision 10 gives it its dashes first).
   t.insert(
       t.begin() + 4,
       TCheckRule{

@@ -1448,7 +1448,9 @@ void TCalcForm::FirmFieldsFill(bool Full) {
   orgs->FindTypeOfCard(Firm.Ref(), type);
   const bool person = IntOfStr(type) != 0;
   (person ? RadioButtonFL : RadioButtonUL)->setChecked(true);
-  // The catalogue keeps a legal entity's full name apart from a person's three name parts.
+  // The catalogue keeps a legal entity's full name apart from a person's three name parts: the
+  // surname field alone would leave an organisation without its name and a person with the
+  // surname only (a plainly wrong result mended).
   const std::string name = Edition.NamesCapital ? get(&TDllOrgs08a::FindFirmNameCapOfCard)
                            : person             ? StrTrim(get(&TDllOrgs08a::FindFNameOfCard) + " " +
                                                           get(&TDllOrgs08a::FindFName1OfCard) + " " +
