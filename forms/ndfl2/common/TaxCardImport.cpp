@@ -56,9 +56,10 @@ TTaxCardTables::TTaxCardTables(const std::string &Folder, const std::string &Yea
     return;
   }
   const TModRows profitRows(profit, ProfitModFields), deductRows(deduct, DeductModFields);
-  // Each table is read once for the run, not once a person (they have no index, so a run of
-  // many persons would read every table as often): a person's record is the first live one of
-  // his key (and, in the archive, of the document's year), as a search from the top finds it.
+  // Each table is read whole before the first person, not once a person: one that does not open
+  // as a table then stops the run before any certificate is made (house decision 12). A person's
+  // record is the first live one of his key (and, in the archive, of the document's year), as a
+  // search from the top finds it.
   const std::string *year = FCurrent ? nullptr : &DocYear;
   const auto firsts = [year](TDBF_Use &Use,
                              const std::function<void(const std::string &, TRERuve &)> &Take) {

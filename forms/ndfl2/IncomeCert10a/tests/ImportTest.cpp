@@ -41,9 +41,11 @@ protected:
                                     {"ФДр", "15.01.1980"}}}));
   }
   // The list's command Command over every person of the picker; Window the protocol's window.
-  // Shown, when given, sees the protocol's window before its run.
+  // Shown, when given, sees the protocol's window before its run; More adds the user's steps
+  // that come while it runs.
   Strings Run(const std::function<void(QDialog *)> &Command, const char *Window,
-              const std::function<void(QDialog *)> &Shown = {}) {
+              const std::function<void(QDialog *)> &Shown = {},
+              const std::function<void()> &More = {}) {
     Strings protocol;
     TDocValues values = NewValues();
     ImportChosen(Command, false);
@@ -54,6 +56,8 @@ protected:
       protocol = static_cast<TFormEFFile *>(w)->Lines;
       ClickButton(w, "BitBtnCancel");
     });
+    if (More)
+      More();
     TestHost().LogDefine();
     TestHost().LogEnable();
     EXPECT_TRUE(TestHost().Execute(values));
@@ -153,6 +157,28 @@ TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
   EXPECT_EQ(Certificate("2").at("НСк"), "Д");
   EXPECT_EQ(Certificate("3").at("НСк"), "Б");
   EXPECT_EQ(Certificate("3").at("ФФ"), "ШМИДТ");
+}
+
+// A tax-card table that is there but is no table: its reader says so, and nobody is imported
+// from the tables that do open, the persons before it included.
+TEST_F(ImportTest, TaxCardsATableThatIsNoTableImportsNothing) {
+  ASSERT_TRUE(
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2010"));
+  FileBytesWrite(Root.Product("TaxCard") + "Carry.dbf", "no table");
+  int boxes = 0;
+  const Strings protocol =
+      Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImport"))->trigger(); },
+          "FormP050Imp", {},
+          [&boxes] {
+            User().In("RERuve - Сообщение").Then([&boxes](QDialog *d) {
+              ++boxes;
+              d->done(mrCancel);
+            });
+          });
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(protocol.empty()) << ::testing::PrintToString(protocol);
+  EXPECT_NE(LogText().find("    - Импорт невозможен"), std::string::npos) << LogText();
+  EXPECT_TRUE(Certificate("1").empty());
 }
 
 // The 2010 tax cards: a month's income under a cent (cut to cents) makes no line, and the log
