@@ -185,6 +185,11 @@ pfr::TCalcEdition EditionMake() {
                                   .Rows = CalcRows,
                                   .ListsMake = ListsMake,
                                   .Captions = Captions()});
+  // A payer index out of the list's range leaves it without an item, which the check then
+  // names, and is written back so.
+  for (pfr::TTitleKey &k : e.TitleKeys)
+    if (std::string(k.Key) == "Plat")
+      k.Kind = pfr::TTitleKind::IndexOrNone;
   return e;
 }
 

@@ -385,6 +385,26 @@ TEST_F(PfrCalc13aTest, TheRegistersPeriodAsPassed) {
   EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6\r\n", opened), std::string::npos);
 }
 
+// The payer index chooses its item; one out of the list's range chooses none, as the check
+// and the title page's payer box then show, and one that is no number reads as the first.
+TEST_F(PfrCalc13aTest, PayerIndexOutOfRangeChoosesNone) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  for (const auto &[stored, shown] :
+       std::vector<std::pair<const char *, int>>{{"2", 2}, {"7", -1}, {"-2", -1}, {"x", 0}}) {
+    OsFileDelete(Job + "Main.LXB");
+    CardWrite({{"Plat", stored}});
+    TreeFormLoad("PfrCalc13a");
+    User().In(Window).Then([shown = shown](QDialog *d) {
+      EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), shown);
+      ClickButton(d, "BitBtnCancel");
+    });
+    TDocValues v = NewValues(firm);
+    EXPECT_FALSE(Form.Execute(v)) << stored;
+    EXPECT_EQ(User().Pending(), 0u);
+    Form.Unload();
+  }
+}
+
 // Leaving a title field: the correction number, year and sheet count padded, the pack number
 // and the page count kept as typed.
 TEST_F(PfrCalc13aTest, TitleFieldsOnLeaving) {
