@@ -18,11 +18,12 @@ public:
   virtual ~TModuleHoldBase();
   // Loaded and active.
   bool Active() const { return FActive; }
+  // Undoes the binding, once: a window that holds several lets them go in its own order; the
+  // holder calls it again while its wrapper still lives.
+  void Release();
 
 protected:
   TModuleHoldBase() = default;
-  // Undoes the binding; the holder calls it while its wrapper still lives.
-  void Release();
   // Binds Dll as the class comment says; Paths hands it its folders.
   void Bind(THost &Host, TLxDllFrm &Dll, const std::string &FileName,
             const std::function<void(TLxDllFrm &)> &Paths);

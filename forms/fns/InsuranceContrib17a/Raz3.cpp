@@ -328,7 +328,11 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   resize(size().expandedTo(minimumSize()));
 }
 
-TFormRaz3::~TFormRaz3() = default;
+// The modules go in the order they came: the address directory, then the reference books.
+TFormRaz3::~TFormRaz3() {
+  AddrDir.Release();
+  RefBooks.Release();
+}
 
 void TFormRaz3::showEvent(QShowEvent *Event) {
   TLxFormMain::showEvent(Event);

@@ -20,16 +20,16 @@
 #include "testkit/WindowFit.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -410,6 +410,31 @@ TEST_F(PersonTest, PersonCardOpensOnTheScreensMiddle) {
   EXPECT_LE((at - screen.center()).manhattanLength(), 8) << at.x() << "," << at.y();
 }
 
+// The person card binds the address directory, then the reference books, and lets them go in
+// the same order when it closes.
+TEST_F(PersonTest, PersonCardBindsAndReleasesItsModulesInOrder) {
+  { TFormRaz3 e(TestHost()); }
+  const std::string log = LogText();
+  const auto at = [&log](const char *Module, const char *What) {
+    for (size_t p = log.find(Module); p != std::string::npos; p = log.find(Module, p + 1)) {
+      const size_t end = log.find('\n', p);
+      if (log.substr(p, end - p).find(What) != std::string::npos)
+        return p;
+    }
+    return std::string::npos;
+  };
+  // Both write into the plug-in's log, whose lines follow one another in time.
+  const size_t addrIn = at("AddrDir08a", "Alarm(0)=True"),
+               booksIn = at("RefBooks10a", "Alarm(0)=True");
+  const size_t addrOut = at("AddrDir08a", "Retreat(0)=True"),
+               booksOut = at("RefBooks10a", "Retreat(0)=True");
+  ASSERT_NE(addrIn, std::string::npos) << log;
+  ASSERT_NE(booksIn, std::string::npos) << log;
+  ASSERT_NE(addrOut, std::string::npos) << log;
+  ASSERT_NE(booksOut, std::string::npos) << log;
+  EXPECT_LT(addrIn, booksIn);
+  EXPECT_LT(addrOut, booksOut);
+}
 // The patronymic decides the sex; the card's checks in their order, a passport's layout.
 TEST_F(PersonTest, SexRuleAndCardChecks) {
   TFormRaz3 e(TestHost());
