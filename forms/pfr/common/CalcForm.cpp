@@ -1250,6 +1250,9 @@ bool TCalcForm::Ticked(const std::string &Ok) const {
   return b && b->isChecked();
 }
 
+// With no period chosen (a stored period the list lacks) the registers and writers take "03",
+// as the file's period code does: "00" is no period, and the initial register would stamp it on
+// every pack it lists (corrupted packs).
 std::string TCalcForm::PeriodCode() const {
   std::string code;
   ComboCodeGet(ComboBoxPeriod, "03", code);

@@ -359,6 +359,8 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
         TextSet(f.Edit("EditBossJob"), " Директор ");
         pfr::PfrReport().ReportBossJob = "";
         f.Check = nullptr;
+        // A period the list lacks hands the first quarter on, never "00".
+        f.ComboBoxPeriod->setCurrentIndex(-1);
         static_cast<QPushButton *>(ChildNamed(d, "BitBtnR251"))->click();
         EXPECT_FALSE(f.BitBtnCancel->isEnabled());
         // The initial register holds the other two only while it is open.
@@ -384,6 +386,7 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
         EXPECT_NE(dynamic_cast<pfr::TFormIhod *>(d)->KrktForm, nullptr);
         EXPECT_EQ(QtToCp(d->windowTitle()), "Исходные пачки");
         EXPECT_EQ(pfr::PfrReport().PackNumberBase, "20");
+        EXPECT_EQ(pfr::PfrReport().ReportPeriod, "03");
         EXPECT_EQ(pfr::PfrReport().ReportBossJob, "");
         // The calculation can no longer be dropped while the register is open.
         int mains = 0;
