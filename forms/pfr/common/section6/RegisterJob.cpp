@@ -290,7 +290,8 @@ bool TFormRegisterJob::RegisterCheck() {
     return Refuse(CR + "Пачка с номером " + number + " уже существует!" + CR + CR +
                       "Номера пачек не должны совпадать!" + CR,
                   EditPach);
-  // A renumbered pack never takes over the card file another number left behind.
+  // A renumbered pack never takes over the card file another number left behind: deleting it
+  // to make room would lose the persons it holds.
   if (!PachOld.empty() && IntOfStr(PachOld) != 0 && PackNumberTextFormat(PachOld) != number &&
       OsFileExists(Edition.PackFile(number)))
     return Refuse(CR + "Файл сведений пачки " + number + " уже существует:" + CR + "\"" + number +
