@@ -411,7 +411,8 @@ void TRegisterJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bo
   const pfrlegacy::TPackRename renamed = pfrlegacy::PackFileMove(oldFile, newFile);
   if (renamed == pfrlegacy::TPackRename::Failed ||
       renamed == pfrlegacy::TPackRename::TargetExists) {
-    // The cards stay under the old name, so the pack keeps its old number.
+    // The cards stay under the old name, so the pack keeps its old number: under the new one
+    // it would lose sight of every card it holds.
     Record.FieldSet("ПАЧ", PackNumberTextFormat(oldPach));
     MsgOK("Внимание",
           CR + "Ошибка переименования файла:" + CR + "\"" + PackNumberTextFormat(oldPach) +
