@@ -754,12 +754,8 @@ void TFormCrimJob::StagAdd() {
   const int selected = MasterStag->ColLi->RowSelected();
   const TServicePeriod *chosen =
       selected >= 0 && selected < int(periods.size()) ? &periods[size_t(selected)] : nullptr;
-  // The selected period's start stays when the latest end is no date to continue from.
-  TServicePeriod p = pfrlegacy::PeriodProposal(periods, chosen,
-                                               chosen    ? (*chosen)[spStart]
-                                               : CardUse ? CardUse->QuarterStart
-                                                         : "",
-                                               CardUse ? CardUse->QuarterEnd : "");
+  TServicePeriod p = pfrlegacy::PeriodProposal(
+      periods, chosen, CardUse ? CardUse->QuarterStart : "", CardUse ? CardUse->QuarterEnd : "");
   if (StagRun(p, -1))
     Stags->Add(TRowStore::TRow(p.begin(), p.end()));
 }
