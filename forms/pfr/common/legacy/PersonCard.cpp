@@ -18,10 +18,12 @@ TServicePeriod PeriodProposal(const std::vector<TServicePeriod> &Periods,
                               const TServicePeriod *Selected, const std::string &Begin,
                               const std::string &End) {
   TServicePeriod p{};
-  if (Selected)
+  if (Selected) {
     p = *Selected;
-  p[spStart] = Begin;
-  p[spFinish] = End;
+  } else {
+    p[spStart] = Begin;
+    p[spFinish] = End;
+  }
   if (Periods.empty())
     return p;
   // An open period runs to the period's end: no later end is looked for.
@@ -33,8 +35,10 @@ TServicePeriod PeriodProposal(const std::vector<TServicePeriod> &Periods,
     }
     latest = std::max(latest, x[spFinish]);
   }
-  if (!latest.empty())
+  if (!latest.empty()) {
     p[spStart] = YMDPlusDays(latest, 1, p[spStart]);
+    p[spFinish] = End;
+  }
   return p;
 }
 

@@ -96,6 +96,8 @@ std::unique_ptr<TLxMaster> MasterMake(QWidget *Parent, const char *Panel, QLayou
   auto master = std::make_unique<TLxMaster>(panel);
   MasterKeysBind(*master);
   TLxMaster *m = master.get();
+  // Its buttons stand at fixed places: a shorter list would cut Удалить off.
+  panel->setMinimumHeight(m->BitBtnDel->geometry().bottom() + 4);
   m->ColLi->OnSelectionChange = [m](TLxColLi *) {
     const bool selected = m->ColLi->RowSelected() >= 0;
     m->BitBtnEdit->setEnabled(selected);
@@ -260,12 +262,18 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   LabelIKO->setObjectName(QStringLiteral("LabelIKO"));
   LabelIKO->setBuddy(ComboBoxIKO);
   top->addWidget(LabelIKO, r, 0);
-  top->addWidget(ComboBoxIKO, r++, 1);
+  top->addWidget(ComboBoxIKO, r, 1);
   if (Edition.Table.Dismissed) {
     CheckBoxFire = new QCheckBox(CpToQt("У&волен"), TabSheetMain);
     CheckBoxFire->setObjectName(QStringLiteral("CheckBoxFire"));
-    top->addWidget(CheckBoxFire, r++, 1);
+    top->addWidget(CheckBoxFire, r, 2);
   }
+  ++r;
+  // The rows stand close, as on the form: with the corrected period's group shown, the
+  // window's first height holds every field whole and the sums list with its three buttons.
+  top->setVerticalSpacing(2);
+  main->setSpacing(2);
+  panelLayout->setSpacing(2);
   GroupBoxMainKorr = new QGroupBox(TabSheetMain);
   GroupBoxMainKorr->setObjectName(QStringLiteral("GroupBoxMainKorr"));
   auto *korr = new QHBoxLayout(GroupBoxMainKorr);
@@ -388,8 +396,8 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
     l->ColumnsSet({{.Width = 16, .CellImage = 2},
                    key("Год", " 9999 "),
                    key("Период", " Период "),
-                   Column("ОПС (с 2014 года)", TLxWidthKind::WeightOverCaption, 25,
-                          " 0000000.00 ", TLxStorage::Shown, TLxAlign::Right),
+                   Column("ОПС (с 2014 года)", TLxWidthKind::WeightOverCaption, 25, " 0000000.00 ",
+                          TLxStorage::Shown, TLxAlign::Right),
                    Column("Страховая часть", TLxWidthKind::WeightOverCaption, 25, " 0000000.00 ",
                           TLxStorage::Shown, TLxAlign::Right),
                    Column("Накопительная часть", TLxWidthKind::WeightOverCaption, 25,
@@ -746,12 +754,8 @@ void TFormCrimJob::StagAdd() {
   const int selected = MasterStag->ColLi->RowSelected();
   const TServicePeriod *chosen =
       selected >= 0 && selected < int(periods.size()) ? &periods[size_t(selected)] : nullptr;
-  // The selected period's start stays when the latest end is no date to continue from.
-  TServicePeriod p = pfrlegacy::PeriodProposal(periods, chosen,
-                                               chosen    ? (*chosen)[spStart]
-                                               : CardUse ? CardUse->QuarterStart
-                                                         : "",
-                                               CardUse ? CardUse->QuarterEnd : "");
+  TServicePeriod p = pfrlegacy::PeriodProposal(
+      periods, chosen, CardUse ? CardUse->QuarterStart : "", CardUse ? CardUse->QuarterEnd : "");
   if (StagRun(p, -1))
     Stags->Add(TRowStore::TRow(p.begin(), p.end()));
 }

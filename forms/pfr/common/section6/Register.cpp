@@ -181,7 +181,8 @@ bool TFormRegister::PackOpen(int Row, bool Refresh) {
   const bool loaded = window->ExecuteEdit(true, true, true);
   use.VFormKard = nullptr;
   use.VFormKrkt = nullptr;
-  // A window that never loaded its list knows nothing of the pack's totals.
+  // A window that never loaded its list knows nothing of the pack's totals: writing its empty
+  // footer would wipe the pack's stored count and sums.
   bool written = false;
   if (loaded && View->Use->CardExists(0, code)) {
     const auto amount = [&window](int Column) {

@@ -290,7 +290,8 @@ bool TFormRegisterJob::RegisterCheck() {
     return Refuse(CR + "Пачка с номером " + number + " уже существует!" + CR + CR +
                       "Номера пачек не должны совпадать!" + CR,
                   EditPach);
-  // A renumbered pack never takes over the card file another number left behind.
+  // A renumbered pack never takes over the card file another number left behind: deleting it
+  // to make room would lose the persons it holds.
   if (!PachOld.empty() && IntOfStr(PachOld) != 0 && PackNumberTextFormat(PachOld) != number &&
       OsFileExists(Edition.PackFile(number)))
     return Refuse(CR + "Файл сведений пачки " + number + " уже существует:" + CR + "\"" + number +
@@ -410,7 +411,8 @@ void TRegisterJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bo
   const pfrlegacy::TPackRename renamed = pfrlegacy::PackFileMove(oldFile, newFile);
   if (renamed == pfrlegacy::TPackRename::Failed ||
       renamed == pfrlegacy::TPackRename::TargetExists) {
-    // The cards stay under the old name, so the pack keeps its old number.
+    // The cards stay under the old name, so the pack keeps its old number: under the new one
+    // it would lose sight of every card it holds.
     Record.FieldSet("ПАЧ", PackNumberTextFormat(oldPach));
     MsgOK("Внимание",
           CR + "Ошибка переименования файла:" + CR + "\"" + PackNumberTextFormat(oldPach) +

@@ -161,6 +161,7 @@ TEST(PersonCard, MonthsLimitSplitOnTheBase) {
 TEST(PersonCard, NewPeriodProposalAndAddressLine) {
   const TServicePeriod closed = {"20121001", "20121115", "РКС"};
   const TServicePeriod open = {"20120101", ""};
+  const TServicePeriod later = {"20121105", "2012"};
   const struct {
     std::vector<TServicePeriod> Rows;
     const TServicePeriod *Selected;
@@ -172,8 +173,9 @@ TEST(PersonCard, NewPeriodProposalAndAddressLine) {
       {{closed, open}, nullptr, "20130101", ""},
       // The open period ends the search: a later end listed after it does not count.
       {{open, {"20121001", "20130310"}}, nullptr, "20130101", ""},
-      // An end that is no date leaves the proposed start as it was.
+      // An end that is no date leaves the proposed start as it was: the selected period's own.
       {{{"20121001", "2012"}}, &closed, "20121001", "РКС"},
+      {{{"20121001", "2012"}, later}, &later, "20121105", ""},
   };
   for (const auto &c : cases) {
     const TServicePeriod p = PeriodProposal(c.Rows, c.Selected, "20121001", "20121231");

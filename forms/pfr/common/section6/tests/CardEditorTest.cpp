@@ -557,6 +557,25 @@ TEST_F(CardEditorTest, The2015CardLocksThePacksTypeWithItsLabelAndKeepsItsButton
   EXPECT_LT(Form->BitBtnOK->x(), Form->BitBtnCancel->x());
 }
 
+// At its first size a corrective card shows every field of its main page whole, its corrected
+// period and the sums list with all three of its buttons.
+TEST_F(CardEditorTest, ACorrectiveCardShowsItsFieldsAndTheSumsButtonsWholeAtItsFirstSize) {
+  Open(1, "2014", "06");
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  EXPECT_EQ(Form->size(), QSize(640, 540));
+  for (QLineEdit *e : {Form->EditTbn, Form->EditSNILS, Form->EditFio, Form->EditIm, Form->EditOt,
+                       Form->EditKorrYear, Form->EditKorrRNR, Form->EditNach, Form->EditDon})
+    EXPECT_GE(e->height(), e->sizeHint().height()) << e->objectName().toStdString();
+  for (QWidget *w :
+       {static_cast<QWidget *>(Form->GroupBoxMainKorr), static_cast<QWidget *>(Form->CheckBoxFire)})
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  QPushButton *del = Form->MasterSum->BitBtnDel;
+  const QWidget *panel = Form->findChild<QWidget *>(QStringLiteral("PanelSum"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_LE(del->mapTo(panel, QPoint(0, del->height())).y(), panel->height()) << "Удалить cut off";
+}
+
 TEST_F(CardEditorTest, AnEditionWithoutTheDismissedMarkNeitherShowsNorTouchesIt) {
   Open(0, "2016", "03", &Table2014);
   EXPECT_EQ(Form->CheckBoxFire, nullptr);
