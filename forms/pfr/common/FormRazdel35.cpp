@@ -39,8 +39,11 @@ TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &E
   EditExitSet(Edit("EditSum"), [this](QWidget *) { Roubles(); });
   for (const char *name : {"EditName", "EditOKVED"})
     EditExitSet(Edit(name), [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
-  for (const char *name : {"EditOKVED", "EditSum"})
+  // Only the name stretches with the dialog; the code and the income keep their width.
+  for (const char *name : {"EditOKVED", "EditSum"}) {
     EditUpperCaseSet(Edit(name));
+    Edit(name)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
 }
 
 void TFormRazdel35::Roubles() {

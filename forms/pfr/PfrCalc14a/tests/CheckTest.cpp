@@ -292,6 +292,31 @@ TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014PlacesItsButtons) {
   pfr::test::Section35ButtonsPlaced(f);
 }
 
+// The activity dialog of 2014 widened: the name stretches with it, the code and the income keep
+// their width.
+TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014StretchesOnlyTheName) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  std::map<std::string, std::pair<int, int>> widths;
+  User().In("FormRazdel35").Then([&widths](QDialog *d) {
+    const auto width = [d](const char *Name) { return ChildNamed(d, Name)->width(); };
+    for (const char *name : {"EditName", "EditOKVED", "EditSum"})
+      widths[name].first = width(name);
+    d->resize(d->width() + 300, d->height());
+    QCoreApplication::processEvents();
+    for (const char *name : {"EditName", "EditOKVED", "EditSum"})
+      widths[name].second = width(name);
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR35MasterLxMasterBitBtnAdd");
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_GT(widths["EditName"].second, widths["EditName"].first + 200);
+  for (const char *name : {"EditOKVED", "EditSum"})
+    EXPECT_EQ(widths[name].second, widths[name].first) << name;
+}
+
 // A page count that differs is set in six digits, and the notice names it as set; the check
 // goes on.
 TEST_F(PfrCalc14aCheckTest, AWrongPageCountIsSetInSixDigits) {
