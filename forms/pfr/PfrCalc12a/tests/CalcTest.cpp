@@ -1092,6 +1092,39 @@ TEST_F(PfrCalc12aTest, Section3HeadsStandOverTheirRows) {
   }
 }
 
+// The section 5 dialogs open on a copy or a row whose stored dates are not valid with those
+// dates empty, and a new student keeps his valid dates as YYYYMMDD.
+TEST_F(PfrCalc12aTest, TheSection5DialogsShowAStoredDateOnlyWhenValid) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List5->Store().Add({"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "1", "20121301", "2", "2012", "1.00"});
+  f.List501->Store().Add({"20120230", "7"});
+  f.List5->Master().ColLi->RowSelect(0);
+  f.List501->Master().ColLi->RowSelect(0);
+  User()
+      .In("FormRazdel5")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditName0")), "ИВАНОВ");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditSDate1")), "");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditSDate2")), "");
+        TypeInto(d, "EditSDate1", "01.09.2012");
+        TypeInto(d, "EditSDate2", "02.09.2012");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRazd501")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditDMY")), "");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditNum")), "7");
+        d->done(mrCancel);
+      });
+  f.List5->RowAdd();
+  f.List501->RowEdit();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(f.List5->Store().Count(), 2);
+  EXPECT_EQ(f.List5->Store().Value(1, "R5_Д1"), "20120901");
+  EXPECT_EQ(f.List5->Store().Value(1, "R5_Д2"), "20120902");
+}
+
 // The 3.5 tab's footnotes under its list, read top to bottom as the form has them: "<*>", its four
 // kinds of activity up to the journals of 22.13, then "<**>" of the register.
 TEST_F(PfrCalc12aTest, TheFootnotesOf35InTheFormsOrder) {
