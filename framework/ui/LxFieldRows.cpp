@@ -486,6 +486,14 @@ void LxFieldDateSave(TLxField &Field, TLxBInfo &Record) {
   Record.FieldSet(Field.Key(), DateTextToYMDRaw(StrTrim(Field.Text())));
 }
 
+void LxFieldValidDateLoad(TLxField &Field, TLxBInfo &Record) {
+  Field.TextSet(YMDToDateText(Field.Value(Record), ""));
+}
+
+void LxFieldValidDateSave(TLxField &Field, TLxBInfo &Record) {
+  Record.FieldSet(Field.Key(), DateTextToYMD(StrTrim(Field.Text()), ""));
+}
+
 void LxFieldEnable(QWidget *Control, bool Flag) {
   if (auto *edit = qobject_cast<QLineEdit *>(Control)) {
     edit->setReadOnly(!Flag);

@@ -229,6 +229,10 @@ void LxFieldSnils(TLxField &Field);
 // A date shown as ДД.ММ.ГГГГ and stored as YYYYMMDD (rearranged as it is when not valid).
 void LxFieldDateLoad(TLxField &Field, TLxBInfo &Record);
 void LxFieldDateSave(TLxField &Field, TLxBInfo &Record);
+// The same for a valid date only: an invalid or empty stored one shows empty, a typed one that
+// is not valid is stored empty.
+void LxFieldValidDateLoad(TLxField &Field, TLxBInfo &Record);
+void LxFieldValidDateSave(TLxField &Field, TLxBInfo &Record);
 
 // How a control shows that it can be used: an edit editable with the window colour or
 // read-only with the button face colour; a list enabled in yellow or disabled with the

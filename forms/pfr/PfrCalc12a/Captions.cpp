@@ -2,7 +2,36 @@
 
 #include "forms/pfr/common/CalcPrintEarly.h"
 
+#include <algorithm>
+
 namespace pfrcalc12a {
+
+namespace {
+
+// The 3.5 tab's footnotes stand under its list as the form reads them: "<*>" with its four
+// kinds of activity, then "<**>" of the register.
+void Footnotes35Order(std::vector<pfr::TCalcCaption> &C) {
+  static const char *const order[] = {"LabelR35down0", "LabelR35down1", "LabelR35down2",
+                                      "LabelR35down3", "LabelR35down4", "LabelR35down6"};
+  const auto rank = [](const pfr::TCalcCaption &Caption) {
+    const auto at = std::find_if(std::begin(order), std::end(order), [&](const char *Name) {
+      return std::string(Name) == Caption.Control;
+    });
+    return at == std::end(order) ? -1 : int(at - std::begin(order));
+  };
+  std::vector<pfr::TCalcCaption> notes;
+  std::copy_if(C.begin(), C.end(), std::back_inserter(notes),
+               [&](const pfr::TCalcCaption &Caption) { return rank(Caption) >= 0; });
+  std::stable_sort(
+      notes.begin(), notes.end(),
+      [&](const pfr::TCalcCaption &A, const pfr::TCalcCaption &B) { return rank(A) < rank(B); });
+  auto next = notes.begin();
+  for (pfr::TCalcCaption &c : C)
+    if (rank(c) >= 0)
+      c = *next++;
+}
+
+} // namespace
 
 const std::vector<pfr::TCalcCaption> &Captions() {
   static const std::vector<pfr::TCalcCaption> captions = [] {
@@ -30,6 +59,7 @@ const std::vector<pfr::TCalcCaption> &Captions() {
                  "Регистрационный номер в ПФР"});
     const auto &three = pfr::CalcCaptions3Early();
     c.insert(c.end(), three.begin(), three.end());
+    Footnotes35Order(c);
     c.push_back({"TabSheetR4", "LabelR4a",
                  "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"});
     const auto &five = pfr::CalcCaptions5Early();

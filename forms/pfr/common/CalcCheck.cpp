@@ -570,6 +570,9 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
                   .Caption = "Внимание"});
     }
   } else {
+    // A cell with a sum is one that is not zero by the edition's zero test. Read so, a
+    // "-0.00" or a text without digits holds no sum, where a plain comparison of texts with
+    // "0" would report one (a plainly wrong result).
     std::string first;
     for (const auto &[row, cells] :
          {std::pair{"120", &Edition.Row120}, std::pair{"121", &Edition.Row121}})

@@ -628,7 +628,9 @@ const std::vector<TTitleKey> &CalcTitleKeysOfAddress() {
              {"Sr_Chisl", "EditSr_Chisl", KA::TextClear},
              {"Page", "EditPage", KA::Text},
              {"List", "EditList", KA::Text},
-             {"Plat", "ComboBoxPlat", KA::Index},
+             // The item of the index as stored: one of no item leaves the category unchosen,
+             // which the check then names, and is written back as "-1".
+             {"Plat", "ComboBoxPlat", KA::IndexOrNone},
              {"FIO1", "EditFIO1", KA::Text},
              {"UpolnUL", "EditUpolnUL", KA::TextClear},
              {"Doc", "EditDoc", KA::TextClear},

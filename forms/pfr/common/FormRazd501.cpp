@@ -14,7 +14,7 @@ const TLxFieldRow Rows[] = {
      "объединений, пользующихся государственной поддержкой", .Line = 0, .Column = 1, .Span = 2},
     {.Name = "EditDMY", .Label = "LabelDMY", .Caption = "Дата записи в реестре",
      .Info = "LabelDMYinfo", .Line = 1, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "R501_Д", .Load = LxFieldDateLoad, .Save = LxFieldDateSave},
+     .Key = "R501_Д", .Load = LxFieldValidDateLoad, .Save = LxFieldValidDateSave},
     {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номер записи в реестре", .Line = 2,
      .Key = "R501_М"},
 };

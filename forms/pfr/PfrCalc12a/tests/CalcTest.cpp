@@ -28,6 +28,8 @@
 #include "platform/ui/UiText.h"
 #include "testkit/MasterPictures.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <array>
 
 namespace pfrcalc12a {
@@ -1087,6 +1090,64 @@ TEST_F(PfrCalc12aTest, Section3HeadsStandOverTheirRows) {
       EXPECT_TRUE(box->isAncestorOf(head)) << name;
     }
   }
+}
+
+// The section 5 dialogs open on a copy or a row whose stored dates are not valid with those
+// dates empty, and a new student keeps his valid dates as YYYYMMDD.
+TEST_F(PfrCalc12aTest, TheSection5DialogsShowAStoredDateOnlyWhenValid) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List5->Store().Add({"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "1", "20121301", "2", "2012", "1.00"});
+  f.List501->Store().Add({"20120230", "7"});
+  f.List5->Master().ColLi->RowSelect(0);
+  f.List501->Master().ColLi->RowSelect(0);
+  User()
+      .In("FormRazdel5")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditName0")), "ИВАНОВ");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditSDate1")), "");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditSDate2")), "");
+        TypeInto(d, "EditSDate1", "01.09.2012");
+        TypeInto(d, "EditSDate2", "02.09.2012");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRazd501")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditDMY")), "");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditNum")), "7");
+        d->done(mrCancel);
+      });
+  f.List5->RowAdd();
+  f.List501->RowEdit();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(f.List5->Store().Count(), 2);
+  EXPECT_EQ(f.List5->Store().Value(1, "R5_Д1"), "20120901");
+  EXPECT_EQ(f.List5->Store().Value(1, "R5_Д2"), "20120902");
+}
+
+// The 3.5 tab's footnotes under its list, read top to bottom as the form has them: "<*>", its four
+// kinds of activity up to the journals of 22.13, then "<**>" of the register.
+TEST_F(PfrCalc12aTest, TheFootnotesOf35InTheFormsOrder) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.Box("CheckBoxR35ok")->setChecked(true);
+  f.CheckBoxR__okClick("CheckBoxR35ok");
+  f.resize(1366, 768);
+  f.show();
+  QWidget *page = ChildNamed(&f, "TabSheetR35");
+  f.PageControl1->setCurrentWidget(page);
+  QApplication::processEvents();
+  const auto top = [page](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+  QWidget *list = ChildNamed(&f, "PanelR35");
+  int above = top(list) + list->height() - 1;
+  for (const char *name : {"LabelR35down0", "LabelR35down1", "LabelR35down2", "LabelR35down3",
+                           "LabelR35down4", "LabelR35down6"}) {
+    QWidget *note = ChildNamed(&f, name);
+    ASSERT_NE(note, nullptr) << name;
+    EXPECT_GT(top(note), above) << name;
+    above = top(note);
+  }
+  EXPECT_EQ(LabelText(&f, "LabelR35down0").rfind("<*> ", 0), 0u);
+  EXPECT_EQ(LabelText(&f, "LabelR35down6").rfind("<**> ", 0), 0u);
 }
 
 // A calculated row's code is its button, standing where the entered rows show their codes, with

@@ -210,6 +210,11 @@ TEST_F(PfrCalc12aCheckTest, Sections3And4Of2012) {
                      "\"Раздел 4\".\r"}},
        false,
        [](TFormMain &F) { EXPECT_EQ(PageName(F), "TabSheetR1"); }},
+      // A row 120 that writes a zero with a sign holds no sum.
+      {"row 120 of a signed zero without section 4",
+       [](TFormMain &F) { F.CellSet("1_120_3", "-0.00"); },
+       {},
+       true},
       {"section 4 totals against row 120 in columns 3 to 5",
        [](TFormMain &F) {
          Tick(F, "R4ok");

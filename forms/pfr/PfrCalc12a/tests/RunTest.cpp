@@ -311,6 +311,38 @@ TEST_F(PfrCalc12aRunTest, ThePackAsTypedTheLoadAsStored) {
   EXPECT_EQ(Items("Pach"), std::vector<std::string>{"05"});
 }
 
+// A payer category stored with an index of no item ("-1" of a converted 2010 document) opens
+// unchosen, the check names it, and the category then chosen is stored by its index.
+TEST_F(PfrCalc12aRunTest, APayerIndexOfNoItemOpensUnchosen) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"Plat", "-1"}});
+  TreeFormLoad("PfrCalc12a");
+  std::string box;
+  User().In(Window).Then([&box](QDialog *d) {
+    auto *plat = qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"));
+    EXPECT_EQ(plat->currentIndex(), -1);
+    Requisites(d);
+    // The page count's notice comes first, then the category's refusal.
+    User()
+        .In("Внимание")
+        .Then([](QDialog *b) { b->done(mrOK); })
+        .In("Внимание!")
+        .Then([&box](QDialog *b) {
+          box = BoxText(b);
+          b->done(mrOK);
+        });
+    ClickButton(d, "BitBtnOK");
+    EXPECT_TRUE(d->isVisible());
+    plat->setCurrentIndex(2);
+    ClickButton(d, "BitBtnOK");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20130115", "1"};
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(box, "\rНе указан \"Категория плательщика\"\r");
+  EXPECT_EQ(Items("Plat"), std::vector<std::string>{"2"});
+}
+
 // A tariff record of a document of another year says on opening that its rates are not the
 // form's, as each use of the rates does; one of 2012 opens without a word, the memo showing the
 // rates of code 01.

@@ -145,6 +145,20 @@ TEST_F(PfrCalc13aTest, TheFileWindowLeavesTheDocumentPeriod) {
   EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6", closed), std::string::npos);
 }
 
+// A payer category stored with an index of no item opens unchosen.
+TEST_F(PfrCalc13aTest, APayerIndexOfNoItemOpensUnchosen) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"Plat", "-1"}});
+  TreeFormLoad("PfrCalc13a");
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPlat"))->currentIndex(), -1);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The check takes the title page's year into the run's year value before it refuses it: a
 // window closed with Отменить afterwards logs that year, and gives nothing back.
 TEST_F(PfrCalc13aTest, TheCheckTakesTheYearIntoTheRunsValues) {
