@@ -146,7 +146,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBox2",
       .CancelRight = 4,
-      .SumAfterTotal = false,
+      .SumPlace = pfr::TSumPlace::BeforeTotal,
   };
   return e;
 }

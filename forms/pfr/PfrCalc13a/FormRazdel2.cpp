@@ -166,7 +166,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ScrollBox = "ScrollBoxMain",
       .CancelRight = 4,
       // The row's "<" right of its total.
-      .SumAfterTotal = true,
+      .SumPlace = pfr::TSumPlace::AfterTotal,
   };
   return e;
 }

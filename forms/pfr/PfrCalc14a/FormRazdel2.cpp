@@ -174,7 +174,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
       .CancelRight = 8,
-      .SumAfterTotal = false,
+      // Each amount row's "<" after its last month.
+      .SumPlace = pfr::TSumPlace::RowEnd,
   };
   return e;
 }

@@ -58,6 +58,8 @@ std::vector<TKindStep> To2014Steps() {
 
 bool Row100From150(TLxBInfo &Record) {
   const std::string balance = Record.FieldGet("1_150_3", "");
+  // By its sign: a balance written "+1500.00" is no debt, where a plain text comparison would
+  // put it into the debt column (a plainly wrong result mended).
   const bool debt = NumStrCompareSigned(balance, "0") < 0;
   Record.FieldSet("1_100_2a", debt ? balance : "");
   Record.FieldSet("1_100_3", debt ? "" : balance);

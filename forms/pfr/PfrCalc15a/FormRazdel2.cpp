@@ -138,7 +138,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = false,
       .ScrollBox = "ScrollBoxMain",
       .CancelRight = 8,
-      .SumAfterTotal = false,
+      .SumPlace = pfr::TSumPlace::BeforeTotal,
   };
   return e;
 }

@@ -843,7 +843,8 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
       20, true, RtfAlignCentre);
   RtfParWrite(P);
   HeaderWrite(P, Header251);
-  // The file names take the year and the registration number as the window has them now.
+  // The file names take the year and the registration number as the window has them now, the
+  // number dashed as the packs' own files are named (house decision 10).
   TPfrReport &report = F.Report;
   report.ReportYearSet(Text("EditYear"));
   report.ReportPeriodSet(F.PeriodCode());

@@ -57,9 +57,22 @@ const std::string *Lookup(const std::vector<std::pair<std::string, std::string>>
 // The first column of the rows' codes: a block with captions shows them before the codes, in
 // two columns where a run of rows shares a caption beside the rows' own.
 int CodeColumn(const TRazdel2Edition &E) { return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1; }
-// The columns of a row's total and its "<" after the code; the other cells follow both.
-int TotalColumn(const TRazdel2Edition &E) { return CodeColumn(E) + (E.SumAfterTotal ? 1 : 2); }
-int SumColumn(const TRazdel2Edition &E) { return CodeColumn(E) + (E.SumAfterTotal ? 2 : 1); }
+// The columns of a row's total and its "<" after the code; the other cells follow both, and a
+// "<" at the row's end stands after the last month.
+int TotalColumn(const TRazdel2Edition &E) {
+  return CodeColumn(E) + (E.SumPlace == TSumPlace::AfterTotal ? 1 : 2);
+}
+int SumColumn(const TRazdel2Edition &E) {
+  switch (E.SumPlace) {
+  case TSumPlace::BeforeTotal:
+    return CodeColumn(E) + 1;
+  case TSumPlace::AfterTotal:
+    return CodeColumn(E) + 2;
+  case TSumPlace::RowEnd:
+    break;
+  }
+  return CodeColumn(E) + 7;
+}
 
 // The row of the two-level table and its group's index; null for a row it does not word.
 const TCalcRow21 *GroupRow(const TRazdel2Edition &E, const std::string &Row, size_t *Group) {

@@ -27,6 +27,8 @@ struct TTariffRates {
 
 class TFormRazdel2;
 
+enum class TSumPlace { BeforeTotal, AfterTotal, RowEnd };
+
 struct TRazdel2Edition {
   // The block's rows in storage order, those kept but not shown, the person counts.
   std::vector<std::string> Rows, Hidden, Counts;
@@ -112,9 +114,9 @@ struct TRazdel2Edition {
   const char *ScrollBox;
   // "Отменить" this many pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
   int CancelRight;
-  // A row's "<" stands right of its total, between the total and the previous period; false:
-  // between the row's code and its total.
-  bool SumAfterTotal;
+  // Where a row's "<" stands: between the row's code and its total, between the total and the
+  // previous period, or after the row's last month.
+  TSumPlace SumPlace;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

@@ -292,6 +292,31 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
   EXPECT_LE(least.height(), 768);
 }
 
+// Each amount row's "<" stands after the row, right of its third month, on the row's line; the
+// count rows have none.
+TEST_F(FormRazdel2Test, EachAmountRowsSumButtonAfterItsLastMonth) {
+  TFormRazdel2 f(&Head);
+  QGridLayout *grid = f.Fields.Grid(0);
+  const auto at = [grid](QWidget *W) {
+    int row = -1, column = -1, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  for (const char *row : {"200", "201", "202", "203", "204", "205", "206", "210", "211", "212",
+                          "213", "214", "215"}) {
+    auto *button = f.findChild<QPushButton *>(CpToQt(std::string("ButtonR2s") + row));
+    ASSERT_NE(button, nullptr) << row;
+    const auto [line, column] = at(button);
+    const auto month3 = at(f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + row + "k6")));
+    const auto total = at(f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + row + "k3")));
+    EXPECT_EQ(line, month3.first) << row;
+    EXPECT_GT(column, month3.second) << row;
+    EXPECT_LT(total.second, month3.second) << row;
+  }
+  for (const char *row : {"207", "208"})
+    EXPECT_EQ(f.findChild<QPushButton *>(CpToQt(std::string("ButtonR2s") + row)), nullptr);
+}
+
 // The 2014 block takes a row's sums as they are typed: Tab runs from its button through the
 // previous period and the three months to its "<" button, then to the row's total, and on to
 // the next row; a count row has no "<" of its own.

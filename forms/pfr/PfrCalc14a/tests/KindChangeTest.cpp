@@ -109,7 +109,10 @@ TEST_F(PfrCalc14aKindTest, From2013TheBalanceOpensRow100BySign) {
   const struct {
     const char *Balance;
     TList Column2a, Column3;
-  } cases[] = {{"-1500.00", {"-1500.00"}, {}}, {"1500.00", {}, {"1500.00"}}, {"", {}, {}}};
+  } cases[] = {{"-1500.00", {"-1500.00"}, {}},
+               {"1500.00", {}, {"1500.00"}},
+               {"+1500.00", {}, {"+1500.00"}},
+               {"", {}, {}}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Balance);
     OsFileDelete(MainFile());
