@@ -296,7 +296,8 @@ public:
       Leaf(6, "НаименованиеУдостоверяюшего", TextOf(M.Edit("EditDoc")));
       Close(4, "ДокументПодтверждающийПолномочияПредставителя");
     }
-    W.LineAdd("<ДатаЗаполнения>" + TextOf(M.EditDate) + "</ДатаЗаполнения>");
+    // The date as typed, escaped: a pasted "<" or "&" must not break the file (house decision 5).
+    W.ElementAdd(0, "ДатаЗаполнения", TextOf(M.EditDate));
   }
 
 private:

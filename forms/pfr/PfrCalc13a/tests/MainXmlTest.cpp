@@ -219,6 +219,13 @@ TEST_F(MainXml13Test, TitleAndSignerEdges) {
 }
 
 // Counts of a 2.1 block are rounded, those of 2.2 cut; no box of section 3: no section 3.
+// The date of filling goes out as typed, but escaped: a pasted "&" or "<" keeps the file valid.
+TEST_F(MainXml13Test, TheDateOfFillingIsEscaped) {
+  Set({{"FirmName", "Ромашка"}, {"Year", "2013"}, {"Date", "14.11.2013 <&>"}});
+  const std::vector<std::string> lines = Built();
+  EXPECT_TRUE(Has(lines, "<ДатаЗаполнения>14.11.2013 &lt;&amp;&gt;</ДатаЗаполнения>"));
+}
+
 TEST_F(MainXml13Test, CountsAndAbsentSections) {
   Set({{"FirmName", "Ромашка"}, {"Year", "2013"}, {"R22s285k3", "3.6"}});
   Tick({"R22ok"});
