@@ -43,6 +43,12 @@ TEST_F(CrimImportTest, Calc2015TariffImportReplacesTheMarkedPersonsCards) {
                         {"БЕЗНОМЕРОВ", "", "132.00", {"НР"}, {"200.00"}},
                     }));
   EXPECT_TRUE(Progress.text().isEmpty());
+
+  // The persons window closed with OK and nobody marked: the cards stay, the import is complete.
+  const std::vector<TCardSeen> before = Seen();
+  EXPECT_EQ(Boxes({"Сообщение"}, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {})); }),
+            std::vector<std::string>{Done});
+  EXPECT_EQ(Seen(), before);
 }
 
 // A pack of a year the base limit does not know (2017): the limit warns at every comparison
@@ -58,8 +64,9 @@ TEST_F(CrimImportTest, Calc2015ImportOfAYearWithoutABaseLimitWarnsAtEachUseOfThe
   ASSERT_TRUE(DedUzavMake(DedUzav("2017"), {Paid("1", "01", "1000"), Paid("2", "01", "0")}));
   std::vector<std::string> captions(8 + 4, "Внимание!");
   captions.push_back("Сообщение");
-  const auto boxes =
-      Boxes(captions, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2"})); });
+  const auto boxes = Boxes(captions, [&] {
+    EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2"}));
+  });
   std::vector<std::string> want(8 + 4, pfr::PfrUpdateText);
   want.push_back(Done);
   EXPECT_EQ(boxes, want);

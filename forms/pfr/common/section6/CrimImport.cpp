@@ -244,8 +244,17 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
 }
 
 bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes) {
-  if (Codes.empty())
+  // A stopped import has its error box alone: it is never told complete (a failure reported as
+  // success mended).
+  const auto done = [] {
+    MsgOKTextLast("Сообщение", "OK",
+                  CR + "Импорт сведений завершен!" + CR + CR +
+                      "Проверьте правильность заполнения реквизита" + CR +
+                      "\"Уволен\" (в Разделе 6.1)!" + CR);
     return true;
+  };
+  if (Codes.empty())
+    return done();
   const TDedUzavFile file(Import.DedUzavFile);
   std::vector<TDedUzavPerson> records;
   const bool read = file.ForEachPerson([&](const TDedUzavPerson &Record) {
@@ -345,11 +354,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
     if (!old.empty())
       OldCardDelete(Import, keys, key, old, person);
   }
-  MsgOKTextLast("Сообщение", "OK",
-                CR + "Импорт сведений завершен!" + CR + CR +
-                    "Проверьте правильность заполнения реквизита" + CR +
-                    "\"Уволен\" (в Разделе 6.1)!" + CR);
-  return true;
+  return done();
 }
 
 namespace {
