@@ -13,8 +13,8 @@ class CrimImportTest : public TCrimImportFixture {};
 const std::string Done = "\rИмпорт сведений завершен!\r\rПроверьте правильность заполнения "
                          "реквизита\r\"Уволен\" (в Разделе 6.1)!\r";
 std::string Stopped(const std::string &Person) {
-  return "\rПроизошла ошибка!\rИмпорт сведений ПРЕРВАН!\r\r" + Person +
-         "\r\rСообщите обслуживающему персоналу.\r";
+  return "\rПроизошла ошибка!\rИмпорт сведений ПРЕРВАН!\r\r" +
+         (Person.empty() ? "" : Person + "\r\r") + "Сообщите обслуживающему персоналу.\r";
 }
 
 // A person with two records of different tariffs gets one new card with two category rows in
@@ -90,8 +90,8 @@ TEST_F(CrimImportTest, AStopInTheMiddleKeepsTheStoppedPersonsCard) {
   const auto boxes = Boxes({"Внимание!"}, [&] {
     EXPECT_FALSE(pfr::CrimTariffImportRun(Import(), {"1", "2", "3"}));
   });
-  EXPECT_EQ(boxes, std::vector<std::string>{
-                       Stopped("ИВАНОВ ИВАН ИВАНОВИЧ (" + std::string(SnilsB) + ")")});
+  // The walk's own box, in its words.
+  EXPECT_EQ(boxes, std::vector<std::string>{Stopped("")});
   EXPECT_EQ(Seen(), (std::vector<TCardSeen>{{"ИВАНОВ", SnilsB, "1.00", {"НР"}, {"5.00"}},
                                             {"ПЕТРОВ", SnilsA, "660.00", {"НР"}, {"1000.00"}}}));
 }
