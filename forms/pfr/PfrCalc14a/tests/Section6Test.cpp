@@ -411,6 +411,26 @@ TEST_F(Section6_14aTest, The2014FormsClose66AndHead68AsTheirForm) {
   }
 }
 
+// A 2014 print that cannot be made has its failure box alone: nothing is waited for behind it.
+TEST_F(Section6_14aTest, A2014PrintThatCannotBeMadeShowsNoWaitBehindItsBox) {
+  for (const char *ending : {"_R6.rtf", "Ved.rtf"}) {
+    SCOPED_TRACE(ending);
+    const std::string file = Edition.PathJob() + "00007" + ending;
+    ASSERT_TRUE(OsFolderCreate(file));
+    auto w = Window(Edition, 0, "2014", "12");
+    std::string box;
+    QString progress = QStringLiteral("unseen");
+    User().In("Внимание!").Then([&box, &progress, &w](QDialog *d) {
+      box = pfr::test::BoxText(d);
+      progress = w->LabelProgress->text();
+      d->done(mrCancel);
+    });
+    (std::string(ending) == "Ved.rtf" ? w->BitBtnPrnVed : w->BButtonRTF)->click();
+    EXPECT_EQ(box.rfind("\rОшибка создания файла:\r" + file, 0), 0u) << box;
+    EXPECT_TRUE(progress.isEmpty());
+  }
+}
+
 // "В&едомость" of a 2014 pack prints the 2014 statement: its head with the Japanese faces, its
 // styles and its view scale, each person's row ended in its 7-point group and free to run on,
 // the title ending with the organisation's name, the category sums as tabbed lines starting from

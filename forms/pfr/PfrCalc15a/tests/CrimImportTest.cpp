@@ -13,8 +13,8 @@ class CrimImportTest : public TCrimImportFixture {};
 const std::string Done = "\rИмпорт сведений завершен!\r\rПроверьте правильность заполнения "
                          "реквизита\r\"Уволен\" (в Разделе 6.1)!\r";
 std::string Stopped(const std::string &Person) {
-  return "\rПроизошла ошибка!\rИмпорт сведений ПРЕРВАН!\r\r" + Person +
-         "\r\rСообщите обслуживающему персоналу.\r";
+  return "\rПроизошла ошибка!\rИмпорт сведений ПРЕРВАН!\r\r" +
+         (Person.empty() ? "" : Person + "\r\r") + "Сообщите обслуживающему персоналу.\r";
 }
 
 // A person with two records of different tariffs gets one new card with two category rows in
@@ -43,6 +43,12 @@ TEST_F(CrimImportTest, Calc2015TariffImportReplacesTheMarkedPersonsCards) {
                         {"БЕЗНОМЕРОВ", "", "132.00", {"НР"}, {"200.00"}},
                     }));
   EXPECT_TRUE(Progress.text().isEmpty());
+
+  // The persons window closed with OK and nobody marked: the cards stay, the import is complete.
+  const std::vector<TCardSeen> before = Seen();
+  EXPECT_EQ(Boxes({"Сообщение"}, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {})); }),
+            std::vector<std::string>{Done});
+  EXPECT_EQ(Seen(), before);
 }
 
 // A pack of a year the base limit does not know (2017): the limit warns at every comparison
@@ -58,8 +64,9 @@ TEST_F(CrimImportTest, Calc2015ImportOfAYearWithoutABaseLimitWarnsAtEachUseOfThe
   ASSERT_TRUE(DedUzavMake(DedUzav("2017"), {Paid("1", "01", "1000"), Paid("2", "01", "0")}));
   std::vector<std::string> captions(8 + 4, "Внимание!");
   captions.push_back("Сообщение");
-  const auto boxes =
-      Boxes(captions, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2"})); });
+  const auto boxes = Boxes(captions, [&] {
+    EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2"}));
+  });
   std::vector<std::string> want(8 + 4, pfr::PfrUpdateText);
   want.push_back(Done);
   EXPECT_EQ(boxes, want);
@@ -83,8 +90,8 @@ TEST_F(CrimImportTest, AStopInTheMiddleKeepsTheStoppedPersonsCard) {
   const auto boxes = Boxes({"Внимание!"}, [&] {
     EXPECT_FALSE(pfr::CrimTariffImportRun(Import(), {"1", "2", "3"}));
   });
-  EXPECT_EQ(boxes, std::vector<std::string>{
-                       Stopped("ИВАНОВ ИВАН ИВАНОВИЧ (" + std::string(SnilsB) + ")")});
+  // The walk's own box, in its words.
+  EXPECT_EQ(boxes, std::vector<std::string>{Stopped("")});
   EXPECT_EQ(Seen(), (std::vector<TCardSeen>{{"ИВАНОВ", SnilsB, "1.00", {"НР"}, {"5.00"}},
                                             {"ПЕТРОВ", SnilsA, "660.00", {"НР"}, {"1000.00"}}}));
 }

@@ -501,12 +501,15 @@ TEST_F(CrimPrintTest, APackCheckStoppedOrAFileThatCannotBeMadePrintsNothing) {
     std::filesystem::create_directory(OsNativePath(File(ending)));
     auto w = Window();
     std::string box;
-    User().In("Внимание!").Then([&box](QDialog *d) {
+    QString progress = QStringLiteral("unseen");
+    User().In("Внимание!").Then([&box, &progress, &w](QDialog *d) {
       box = BoxText(d);
+      progress = w->LabelProgress->text();
       ClickButton(d, "CancelButton");
     });
     (std::string(ending) == "Ved.rtf" ? w->BitBtnPrnVed : w->BButtonRTF)->click();
     EXPECT_EQ(box, "\rОшибка создания файла:\r" + File(ending) + "\rУказана папка, а не файл.\r");
+    EXPECT_TRUE(progress.isEmpty()) << ending << ": nothing to wait for behind the box";
   }
   EXPECT_FALSE(OsFileExists(Base.Viewer.Path + ".args"));
 }

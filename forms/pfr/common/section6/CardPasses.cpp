@@ -78,6 +78,8 @@ constexpr const char *Accruals[] = {"НАЧ", "Нпр", "Ндо"};
 
 } // namespace
 
+// The progress counts against the file's own cards, not the list's footer (fault mended: a list
+// older than the file, another user's cards added meanwhile, showed "7 / 5").
 bool CardPassRun(pfr::TCrimUse &Use, TCardPass Pass, std::vector<std::string> &Locked,
                  const pfrlegacy::TWalkProgress &Progress) {
   return pfrlegacy::CardsWalk(
@@ -110,7 +112,7 @@ bool CardPassRun(pfr::TCrimUse &Use, TCardPass Pass, std::vector<std::string> &L
 
 bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
                 const pfrlegacy::TWalkProgress &Progress, bool QuarterZeroRows) {
-  // Counted before the walk holds the file; each deleted card takes one off.
+  // Counted before the walk holds the file, as the passes count; each deleted card takes one off.
   int32_t total = OsFileExists(Use.FileName()) ? Use.CardCountGet() : 0, kept = 0;
   return pfrlegacy::CardsWalk(
       Use,

@@ -500,12 +500,14 @@ std::vector<int> TFormCrim::RowsShown() const {
 void TFormCrim::PrintRun(const char *Ending, const std::function<void(TRtfPage &)> &Write) {
   RtfPrintRun(
       {.FileName = Edition.PathJob() + pfr::PackNumberTextFormat(View->Use->PackNumber) + Ending,
-       .Viewer = Edition.Print()},
-      [&](TRtfPage &Page) {
-        Write(Page);
-        LabelProgress->setText(CpToQt("Ожидайте..."));
-        QCoreApplication::processEvents();
-      });
+       .Viewer = Edition.Print(),
+       // Only a file written whole is waited for; a failed one has its box alone.
+       .BeforeShow =
+           [this] {
+             LabelProgress->setText(CpToQt("Ожидайте..."));
+             QCoreApplication::processEvents();
+           }},
+      Write);
   LabelProgress->clear();
 }
 

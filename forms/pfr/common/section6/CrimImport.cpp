@@ -54,12 +54,14 @@ std::string PersonText(TLxBInfo &Person, const std::string &Code) {
          Trimmed(Person, "ФПФН") + ")";
 }
 
-// The box that ends an import stopped at a person.
+// The box that ends an import stopped at a person; the person is named only in the stops this
+// import adds (house decision 7), the tariff walk's own box keeps its words.
 void StopShow(const std::string &Person) {
   LogWrite(0, " ОШИБКА!");
   MsgCancelTextLast("Внимание!", "Отмена",
-                    CR + "Произошла ошибка!" + CR + "Импорт сведений ПРЕРВАН!" + CR + CR + Person +
-                        CR + CR + "Сообщите обслуживающему персоналу." + CR);
+                    CR + "Произошла ошибка!" + CR + "Импорт сведений ПРЕРВАН!" + CR + CR +
+                        (Person.empty() ? "" : Person + CR + CR) +
+                        "Сообщите обслуживающему персоналу." + CR);
 }
 
 // A DedUzav.LXB or card file that is not there to be read: the box names it, and why; without
@@ -244,8 +246,17 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
 }
 
 bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes) {
-  if (Codes.empty())
+  // A stopped import has its error box alone: it is never told complete (a failure reported as
+  // success mended).
+  const auto done = [] {
+    MsgOKTextLast("Сообщение", "OK",
+                  CR + "Импорт сведений завершен!" + CR + CR +
+                      "Проверьте правильность заполнения реквизита" + CR +
+                      "\"Уволен\" (в Разделе 6.1)!" + CR);
     return true;
+  };
+  if (Codes.empty())
+    return done();
   const TDedUzavFile file(Import.DedUzavFile);
   std::vector<TDedUzavPerson> records;
   const bool read = file.ForEachPerson([&](const TDedUzavPerson &Record) {
@@ -296,6 +307,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
     const std::string code = record.Code();
     person.ItemsClear();
     std::string category;
+    bool held = false;
     bool ok = categoryOf(record.Tariff(""), category) && Import.CardGet(code, person);
     if (ok) {
       person.FieldSet("КАТ", category);
@@ -307,8 +319,8 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
       // A person's old card gives way only to a written new one, and not while another user
       // has it open.
       const std::string old = own == made.end() ? keys.First(key) : std::string();
-      ok = (old.empty() || !CardHeld(Import, old)) &&
-           CardWrite(Import, frame.Editor, person, payments, card);
+      held = !old.empty() && CardHeld(Import, old);
+      ok = !held && CardWrite(Import, frame.Editor, person, payments, card);
       if (ok && own == made.end()) {
         made.emplace(key, card);
         pending.emplace(key, old);
@@ -328,7 +340,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
         Import.Use.CardDelete(0, made[under]);
       if (person.Items().empty())
         Import.CardGet(code, person);
-      StopShow(PersonText(person, code));
+      StopShow(held ? PersonText(person, code) : std::string());
       return false;
     }
   }
@@ -345,11 +357,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
     if (!old.empty())
       OldCardDelete(Import, keys, key, old, person);
   }
-  MsgOKTextLast("Сообщение", "OK",
-                CR + "Импорт сведений завершен!" + CR + CR +
-                    "Проверьте правильность заполнения реквизита" + CR +
-                    "\"Уволен\" (в Разделе 6.1)!" + CR);
-  return true;
+  return done();
 }
 
 namespace {

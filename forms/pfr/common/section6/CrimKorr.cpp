@@ -113,7 +113,8 @@ TFormCrimKorr::TFormCrimKorr(QWidget *Owner) : TLxFormMain(Owner) {
 }
 
 void TFormCrimKorr::EditYearChange() {
-  // Writing the year in full names the same year: the period chosen stays.
+  // Writing the year in full names the same year: the period chosen stays (fault mended: the
+  // padding of an empty or short year on leaving or saving dropped the period just chosen).
   const int32_t year = IntOfStr(StrTrim(TextOf(EditYear)));
   if (ComboBoxPeriod->count() > 0 && year == FYear)
     return;

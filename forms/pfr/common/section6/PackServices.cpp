@@ -94,7 +94,8 @@ bool AccruedCarry(const std::string &File, bool Cancel) {
   return base.BaseClose() && ok && base.Error.Ok();
 }
 
-// The offer to delete a restored pack's saved files; only files of the save folder go.
+// The offer to delete a restored pack's saved files; only files of the save folder go (fault
+// mended: a pack restored from a document folder took that pack's live card file with it).
 void SavedDeleteOffer(TSection6Edition &Edition, const std::string &Folder,
                       const std::string &Stem) {
   if (MsgOKCancel("Внимание",
