@@ -561,5 +561,18 @@ TEST_F(PackCheckTest, MoreThanTwoHundredCardsAreRefused) {
   }
 }
 
+// A list that fails to load with an error still lets both modules go.
+TEST_F(Section6Test, Calc2015ThePackWindowReleasesItsModulesWhenTheListFailsToLoad) {
+  struct TFailingCrim : pfr::TFormCrim {
+    using pfr::TFormCrim::TFormCrim;
+    bool ListPrepare() override { throw std::runtime_error("storage"); }
+  };
+  TFailingCrim f(Edition);
+  f.View->Use->QuarterStart = "20150401";
+  EXPECT_THROW(f.ExecuteEdit(true, true, true), std::runtime_error);
+  EXPECT_EQ(Base.Periods->LoadCount(), 0);
+  EXPECT_EQ(Base.Address->LoadCount(), 0);
+}
+
 } // namespace
 } // namespace pfrcalc15a::test

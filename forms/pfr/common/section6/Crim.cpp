@@ -181,6 +181,12 @@ bool TFormCrim::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
   Loaded = false;
   if (!FModules.Load(Edition, View->Use->QuarterStart, Edition.Table.AddressRequired))
     return false;
+  // The modules are let go also when a step below throws (a storage error while the list
+  // loads), or they would stay loaded with nobody to release them.
+  struct TModulesRelease {
+    pfrlegacy::TPackModules &Modules;
+    ~TModulesRelease() { Modules.Unload(); }
+  } release{FModules};
   LogWrite(1, "Подготовка БД \"" + View->Use->FileName() + "\" к работе...");
   const int result = ListShow(ToolBarShown, Result, Edit);
   if (result != mrNone) {
@@ -191,7 +197,6 @@ bool TFormCrim::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
     }
     LogWrite(0, "Работа с пачкой \"" + View->Use->PackNumber + "\" завершена");
   }
-  FModules.Unload();
   return Loaded;
 }
 
