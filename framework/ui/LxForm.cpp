@@ -227,11 +227,15 @@ QPushButton *LxButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
 }
 
 QWidget *LxSaveCancelPanel(QDialog *Form, std::function<bool()> Save) {
+  return LxSaveCancelPanelAt(Form, std::move(Save), 4);
+}
+
+QWidget *LxSaveCancelPanelAt(QDialog *Form, std::function<bool()> Save, int CancelRight) {
   auto *panel = new QWidget(Form);
   panel->setObjectName(QStringLiteral("PanelButtons"));
   HintSet(panel, "Кнопки завершения");
   auto *buttons = new QHBoxLayout(panel);
-  buttons->setContentsMargins(4, 4, 4, 4);
+  buttons->setContentsMargins(4, 4, CancelRight, 4);
   QPushButton *ok =
       LxButtonAdd(panel, buttons, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
   buttons->addStretch(1);

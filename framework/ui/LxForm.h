@@ -114,6 +114,8 @@ QPushButton *LxButtonAdd(QWidget *Parent, QLayout *Layout, const char *Name,
 // The bottom panel of a card editor, "PanelButtons": "Сохранить" (BitBtnOK, the default)
 // closes Form with OK when Save answers true, "Отменить" (BitBtnCancel) closes it with Cancel.
 QWidget *LxSaveCancelPanel(QDialog *Form, std::function<bool()> Save);
+// The same with "Отменить" CancelRight pixels from the panel's right edge (4 above).
+QWidget *LxSaveCancelPanelAt(QDialog *Form, std::function<bool()> Save, int CancelRight);
 
 // "Description|patterns|..." as the name filters of a file dialog. The patterns, separated by
 // ";", go without blanks into the last brackets, where the dialog reads them.

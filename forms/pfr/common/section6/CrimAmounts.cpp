@@ -105,12 +105,16 @@ TFormCrimAmounts::TFormCrimAmounts(const char *Name, const std::string &Caption,
     if (r == 1)
       LabelRow[1]->setBuddy(Edit(Columns[0].Letter, '1'));
   }
-  PanelBottom = LxSaveCancelPanel(this, [this] {
-    for (const TAmountColumn &c : Columns)
-      for (char r : Rows)
-        EditAmountNormalize(Edit(c.Letter, r));
-    return true;
-  });
+  // "Отменить" 8 pixels from the panel's right edge.
+  PanelBottom = LxSaveCancelPanelAt(
+      this,
+      [this] {
+        for (const TAmountColumn &c : Columns)
+          for (char r : Rows)
+            EditAmountNormalize(Edit(c.Letter, r));
+        return true;
+      },
+      8);
   layout->addWidget(PanelBottom);
   layout->addWidget(StatusBarLx);
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));

@@ -102,11 +102,15 @@ TFormCrimKorr::TFormCrimKorr(QWidget *Owner) : TLxFormMain(Owner) {
   }
   connect(EditYear, &QLineEdit::textChanged, this, [this] { EditYearChange(); });
   EditYearChange();
-  layout->addWidget(LxSaveCancelPanel(this, [this] {
-    for (QLineEdit *e : {EditYear, EditOps, EditStr, EditNak})
-      EditExitRun(e);
-    return true;
-  }));
+  // "Отменить" 8 pixels from the panel's right edge.
+  layout->addWidget(LxSaveCancelPanelAt(
+      this,
+      [this] {
+        for (QLineEdit *e : {EditYear, EditOps, EditStr, EditNak})
+          EditExitRun(e);
+        return true;
+      },
+      8));
   layout->addWidget(StatusBarLx);
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
   BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));

@@ -91,6 +91,27 @@ TEST_F(CardEditorTest, TheEditorAndItsDialogsFitTheScreen) {
   }
 }
 
+// The row dialogs keep "Отменить" 8 pixels from the bottom panel's right edge as they open and
+// when widened.
+TEST_F(CardEditorTest, TheRowDialogsKeepCancelEightPixelsFromTheRight) {
+  TFormCrimSum sum(Edition);
+  TFormCrimDop dop;
+  TFormCrimKorr korr;
+  for (QDialog *d : std::initializer_list<QDialog *>{&sum, &dop, &korr}) {
+    SCOPED_TRACE(d->metaObject()->className());
+    UiLeastSizeFit(d);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    for (int wider : {0, 200}) {
+      d->resize(d->width() + wider, d->height());
+      QTest::qWait(0);
+      QWidget *cancel = ChildNamed(d, "BitBtnCancel");
+      EXPECT_EQ(cancel->parentWidget()->width() - 1 - cancel->geometry().right(), 8);
+    }
+    d->hide();
+  }
+}
+
 // The card's four lists carry their pictures: the sums, additional tariff and corrected periods
 // lists draw the card picture in the first column of their rows (the service list's first
 // column stays empty), and every Добавить, Исправить and Удалить carries its picture.
