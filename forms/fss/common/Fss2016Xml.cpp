@@ -325,17 +325,11 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
   t.push_back(F4Label("Самостоятельные классификационные единицы", 2));
   // Without table 6.1 this is the last step, which the window shows.
   t.push_back(F4Step(2, E.StepsShown || !E.Table61));
-  if (!E.Table61)
-    return {.Version = E.Version,
-            .Table = std::move(t),
-            .Steps = E.Steps,
-            .NumRules = &NumRulesStandard,
-            .LineMode = TFormEFFile::TLineMode::Current,
-            .FirstStepShown = true,
-            .MinWidth = E.FileWindowMinWidth};
-  t.push_back(F4Label("Раздел 6.1", 2));
-  t.push_back(f2017::DogovRow());
-  t.push_back(F4Step(2, true));
+  if (E.Table61) {
+    t.push_back(F4Label("Раздел 6.1", 2));
+    t.push_back(f2017::DogovRow());
+    t.push_back(F4Step(2, true));
+  }
   return {.Version = E.Version,
           .Table = std::move(t),
           .Steps = E.Steps,
