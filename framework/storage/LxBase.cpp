@@ -1367,6 +1367,12 @@ bool TLxBase::FirstGroupMatches(const std::string &name, const std::string &valu
     if (piece == name) {
       if (!tokens.Token(piece))
         return cut();
+      // A group without values, as the first slot alone tells it: no record the writer left,
+      // and no match of an empty value.
+      if (piece.empty()) {
+        Damaged();
+        return false;
+      }
       if (piece != value)
         return false;
       if (!tokens.Token(piece))

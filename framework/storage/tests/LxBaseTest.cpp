@@ -1151,6 +1151,9 @@ TEST_F(LxBaseTest, AGroupWithoutValuesIsADamagedRecord) {
       {"a first slot overwritten",
        Slot(0, 0, 384, 256, std::string(112, 'Q')) +
            Slot(128, 0, 0, 0, "cc" + Nul + Nul + Nul)},
+      {"the group sought across two slots",
+       Slot(0, 0, 384, 256, "A" + Nul + std::string(106, 'x') + Nul + Nul + "K" + Nul) +
+           Slot(128, 0, 0, 0, Nul + Nul + Nul)},
   };
   for (const auto &c : cases) {
     std::string slots = Slot(0, 0, 128, 0) + c.Slots;
@@ -1166,6 +1169,8 @@ TEST_F(LxBaseTest, AGroupWithoutValuesIsADamagedRecord) {
     };
     ASSERT_TRUE(base.SlotGo(0));
     damaged(base.RecordFind("K", "v"), "RecordFind");
+    ASSERT_TRUE(base.SlotGo(0));
+    damaged(base.RecordFind("K", ""), "RecordFind of an empty value");
     ASSERT_TRUE(base.SlotGo(0));
     damaged(base.RecordFind("K", "w"), "RecordFind of the record behind it");
     std::string text, name;
