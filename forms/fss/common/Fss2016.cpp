@@ -639,21 +639,25 @@ TRowCalcTable RowCalcs() {
                .IfTicked = "CheckBoxBefOK"});
   for (const std::string &r : Numbers(1, 8))
     SinceStart(t, "ButtonR1T3s" + r + "c3", "T3s" + r, "c3", "B", {"c4", "c5", "c6"}, "");
-  // Tables 4 to 4.2: shares in per cent.
+  // Tables 4 to 4.2: shares in per cent; a zero base is told by the signed comparison with
+  // "0" (the older forms' reading of "-" as zero is theirs alone).
   for (const char *c : {"c3", "c4"})
     t.push_back({.Button = "ButtonR1T42s4c2",
                  .Target = std::string("T42s4") + c,
                  .Operands = {Plus(std::string("T42s3") + c)},
-                 .Denominator = {Plus(std::string("T42s2") + c)}});
+                 .Denominator = {Plus(std::string("T42s2") + c)},
+                 .ZeroAtOwnDecimals = false});
   t.push_back({.Button = "ButtonR1T43s3c2",
                .Target = "T43s3c3",
                .Operands = {Plus("T43s2c3")},
-               .Denominator = {Plus("T43s1c3")}});
+               .Denominator = {Plus("T43s1c3")},
+               .ZeroAtOwnDecimals = false});
   for (const char *c : {"c3", "c4"})
     t.push_back({.Button = "ButtonR1T44s5c2",
                  .Target = std::string("T44s5") + c,
                  .Operands = Keys("T44s", {"2", "3", "4"}, c),
-                 .Denominator = {Plus(std::string("T44s1") + c)}});
+                 .Denominator = {Plus(std::string("T44s1") + c)},
+                 .ZeroAtOwnDecimals = false});
   // Table 5.
   std::vector<std::string> c5;
   for (int c : Join(Range(3, 11), Range(15, 17)))
