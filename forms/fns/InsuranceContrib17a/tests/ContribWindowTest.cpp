@@ -1278,5 +1278,43 @@ TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
                                 "EditAgentINN EditAgentKPP"}));
 }
 
+// Every editor the lists of the window open reads whole as it opens over the window: its
+// fields take the room of their values, its captions and headings are not cut.
+TEST_F(ContribWindowTest, EditorsOpenedFromTheListsReadWhole) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, std::vector<std::string>> cut;
+  const auto look = [&cut](QDialog *d) {
+    QCoreApplication::processEvents();
+    std::vector<std::string> &c = cut[QtToCp(d->objectName())];
+    // The tariff code's description reads whole in the rates under it.
+    for (const std::string &line : CutTextsOfPages(d))
+      if (line.rfind("ComboBoxKodTarif: ", 0) != 0)
+        c.push_back(line);
+    d->done(mrCancel);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        Place(Main(f), "124");
+        for (const char *add : {"PanelR1P1LxMasterBitBtnAdd", "PanelR1P9LxMasterBitBtnAdd",
+                                "PanelR2P1LxMasterBitBtnAdd", "PanelR3LxMasterBitBtnAdd"})
+          ClickButton(f, add);
+        Main(f).Changed = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRaz1P1")
+      .Then(look)
+      .In("FormRaz1P9")
+      .Then(look)
+      .In("FormRaz2P1")
+      .Then(look)
+      .In("FormRaz3")
+      .Then(look);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(cut,
+            (std::map<std::string, std::vector<std::string>>{
+                {"FormRaz1P1", {}}, {"FormRaz1P9", {}}, {"FormRaz2P1", {}}, {"FormRaz3", {}}}));
+}
+
 } // namespace
 } // namespace insurancecontrib17a
