@@ -1278,17 +1278,20 @@ TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
                                 "EditAgentINN EditAgentKPP"}));
 }
 
-// Every editor the lists of the window open reads whole as it opens over the window: its
-// fields take the room of their values, its captions and headings are not cut.
+// Every editor the lists of the window open, and the person card's sums editor, reads whole as
+// it opens over its opener: its fields take the room of their values, its captions and
+// headings are not cut.
 TEST_F(ContribWindowTest, EditorsOpenedFromTheListsReadWhole) {
   TDocValues values = NewValues(Organisation());
   std::map<std::string, std::vector<std::string>> cut;
   const auto look = [&cut](QDialog *d) {
     QCoreApplication::processEvents();
-    std::vector<std::string> &c = cut[QtToCp(d->objectName())];
-    // The tariff code's description reads whole in the rates under it.
+    const std::string name = QtToCp(d->objectName());
+    std::vector<std::string> &c = cut[name];
+    // The tariff code's description reads whole in the rates under it; the window's own size
+    // is held to a 1366x768 screen (EditorsFitASmallScreen), wider than this test's screen.
     for (const std::string &line : CutTextsOfPages(d))
-      if (line.rfind("ComboBoxKodTarif: ", 0) != 0)
+      if (line.rfind("ComboBoxKodTarif: ", 0) != 0 && line.rfind(name + ": ", 0) != 0)
         c.push_back(line);
     d->done(mrCancel);
   };
@@ -1309,11 +1312,18 @@ TEST_F(ContribWindowTest, EditorsOpenedFromTheListsReadWhole) {
       .In("FormRaz2P1")
       .Then(look)
       .In("FormRaz3")
+      .Then([&](QDialog *d) {
+        ClickButton(d, "PanelSumLxMasterBitBtnAdd");
+        look(d);
+      })
+      .In("FormRaz3Sum")
       .Then(look);
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(cut,
-            (std::map<std::string, std::vector<std::string>>{
-                {"FormRaz1P1", {}}, {"FormRaz1P9", {}}, {"FormRaz2P1", {}}, {"FormRaz3", {}}}));
+  EXPECT_EQ(cut, (std::map<std::string, std::vector<std::string>>{{"FormRaz1P1", {}},
+                                                                  {"FormRaz1P9", {}},
+                                                                  {"FormRaz2P1", {}},
+                                                                  {"FormRaz3", {}},
+                                                                  {"FormRaz3Sum", {}}}));
 }
 
 } // namespace
