@@ -1258,6 +1258,80 @@ TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
 
 // The title page disables the fields that the payer's kind, the reorganisation and the signer
 // close, the representative's names among them: Tab passes them by.
+// The title page's rules as the user meets them: the payer's kind decides which INN check runs
+// and whether the reorganisation is open, its form whether the reorganised organisation's
+// numbers are, the signer and the representative's kind which of their fields are open, and
+// the tick of the file's name the representative's numbers; a closed number shows no verdict.
+TEST_F(ContribWindowTest, TitleRulesFollowTheKindsAndTheTick) {
+  std::unique_ptr<TLxBUse> record = RecordMake();
+  record->FileNameSet(Doc + "Main.LXB");
+  TDocValues values = NewValues("");
+  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
+  const auto open = [&](const char *Name) {
+    QWidget *w = ChildNamed(&form, Name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+      return w->isEnabled() && !edit->isReadOnly();
+    return w->isEnabled();
+  };
+  const auto info = [&form](const char *Name) {
+    return QtToCp(static_cast<QLabel *>(ChildNamed(&form, Name))->text());
+  };
+  const auto code = [&form](const char *Combo, const char *Code) {
+    form.Sender->CodeSet(Combo, Code);
+  };
+  TextSet(form.Sender->Fields.Edit("EditINN"), "7701234560");
+  TextSet(form.Sender->Fields.Edit("EditReorgINN"), "7701234560");
+  TextSet(form.Sender->Fields.Edit("EditAgentINN"), "7701234560");
+  // An entrepreneur's INN has twelve digits: an organisation's ten are a wrong length.
+  code("ComboBoxType", "2");
+  EXPECT_EQ(info("LabelINNInfo"), "Ошибка");
+  EXPECT_EQ(QtToCp(form.Sender->Fields.Edit("EditINN")->toolTip()), "Неверная длина");
+  EXPECT_FALSE(open("ComboBoxReorg"));
+  code("ComboBoxType", "1");
+  EXPECT_EQ(info("LabelINNInfo"), "Ошибок нет");
+  EXPECT_TRUE(open("ComboBoxReorg"));
+  // Liquidation names no reorganised organisation; a transformation does.
+  code("ComboBoxReorg", "0");
+  EXPECT_FALSE(open("EditReorgINN"));
+  EXPECT_FALSE(open("EditReorgKPP"));
+  EXPECT_EQ(info("LabelReorgINNinfo"), "");
+  code("ComboBoxReorg", "1");
+  EXPECT_TRUE(open("EditReorgINN"));
+  EXPECT_TRUE(open("EditReorgKPP"));
+  EXPECT_EQ(info("LabelReorgINNinfo"), "Ошибок нет");
+  // A person's payer closes the reorganisation whatever its form.
+  code("ComboBoxType", "3");
+  EXPECT_FALSE(open("ComboBoxReorg"));
+  EXPECT_FALSE(open("EditReorgINN"));
+  // The payer signs: the head's names only for an organisation, nothing of the representative.
+  code("ComboBoxPodpisant", "1");
+  EXPECT_FALSE(open("EditPodpisant1Name0"));
+  code("ComboBoxType", "1");
+  EXPECT_TRUE(open("EditPodpisant1Name0"));
+  for (const char *name : {"EditPodpisant2Name0", "EditAgentDoc", "ComboBoxAgentType",
+                           "CheckBoxAgentINNKPP", "EditAgentUL", "EditAgentINN"})
+    EXPECT_FALSE(open(name)) << name;
+  // A representative signs: his names, document and kind; a person has no organisation's name.
+  code("ComboBoxPodpisant", "2");
+  EXPECT_FALSE(open("EditPodpisant1Name0"));
+  for (const char *name :
+       {"EditPodpisant2Name0", "EditAgentDoc", "ComboBoxAgentType", "CheckBoxAgentINNKPP"})
+    EXPECT_TRUE(open(name)) << name;
+  code("ComboBoxAgentType", "2");
+  EXPECT_FALSE(open("EditAgentUL"));
+  EXPECT_FALSE(open("EditAgentINN"));
+  // Ticked, a person's INN is open and his KPP closed, its verdict empty.
+  static_cast<QCheckBox *>(ChildNamed(&form, "CheckBoxAgentINNKPP"))->click();
+  EXPECT_TRUE(open("EditAgentINN"));
+  EXPECT_EQ(info("LabelAgentINNinfo"), "Ошибка"); // ten digits for a person
+  EXPECT_FALSE(open("EditAgentKPP"));
+  EXPECT_EQ(info("LabelAgentKPPinfo"), "");
+  code("ComboBoxAgentType", "1");
+  EXPECT_TRUE(open("EditAgentUL"));
+  EXPECT_TRUE(open("EditAgentKPP"));
+  EXPECT_EQ(info("LabelAgentINNinfo"), "Ошибок нет");
+}
+
 TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
   const fns::TSenderClosed seen = fns::SenderClosed(
       TestHost(), NewValues(Organisation()), Window,
