@@ -90,8 +90,24 @@ protected:
   static void Place(TFormMain &M, const std::string &Code) {
     M.Sender->CodeSet("ComboBoxKodPlace", Code);
   }
+  // The window over a new card, not shown.
+  std::unique_ptr<TFormMain> FormMake() {
+    Record = RecordMake();
+    Record->FileNameSet(Doc + "Main.LXB");
+    FormValues = NewValues("");
+    return std::make_unique<TFormMain>(TestHost(), static_cast<TLxIni &>(*Record), FormValues);
+  }
+  // Open to the user: enabled, and an edit writable too.
+  static bool Open(QWidget *Form, const char *Name) {
+    QWidget *w = ChildNamed(Form, Name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+      return w->isEnabled() && !edit->isReadOnly();
+    return w->isEnabled();
+  }
 
   const std::string Doc = Data + "RSV/R1/";
+  std::unique_ptr<TLxBUse> Record;
+  TDocValues FormValues;
 };
 
 // InsuranceContrib17a's title page words its fields as its own form does over the shared
@@ -243,16 +259,9 @@ TEST_F(ContribWindowTest, SenderPageHasTheOrganisationsBarAboveItsColumns) {
 // chosen type left them; with no representative's kind, his organisation's name; with no
 // signer, the head's and the representative's fields.
 TEST_F(ContribWindowTest, NoPayerTypeOrSignerLeavesTheirFieldsAsTheyWere) {
-  std::unique_ptr<TLxBUse> record = RecordMake();
-  record->FileNameSet(Doc + "Main.LXB");
-  TDocValues values = NewValues("");
-  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
-  const auto open = [&](const char *Name) {
-    QWidget *w = ChildNamed(&form, Name);
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-      return !edit->isReadOnly();
-    return w->isEnabled();
-  };
+  const std::unique_ptr<TFormMain> made = FormMake();
+  TFormMain &form = *made;
+  const auto open = [&form](const char *Name) { return Open(&form, Name); };
   const char *const fields[] = {"EditNameUL", "EditKPP",   "ComboBoxReorg",
                                 "EditName0",  "EditName2", "EditReorgINN"};
   struct TCase {
@@ -1263,16 +1272,9 @@ TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
 // numbers are, the signer and the representative's kind which of their fields are open, and
 // the tick of the file's name the representative's numbers; a closed number shows no verdict.
 TEST_F(ContribWindowTest, TitleRulesFollowTheKindsAndTheTick) {
-  std::unique_ptr<TLxBUse> record = RecordMake();
-  record->FileNameSet(Doc + "Main.LXB");
-  TDocValues values = NewValues("");
-  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
-  const auto open = [&](const char *Name) {
-    QWidget *w = ChildNamed(&form, Name);
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-      return w->isEnabled() && !edit->isReadOnly();
-    return w->isEnabled();
-  };
+  const std::unique_ptr<TFormMain> made = FormMake();
+  TFormMain &form = *made;
+  const auto open = [&form](const char *Name) { return Open(&form, Name); };
   const auto info = [&form](const char *Name) {
     return QtToCp(static_cast<QLabel *>(ChildNamed(&form, Name))->text());
   };
