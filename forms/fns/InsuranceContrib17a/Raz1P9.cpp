@@ -88,6 +88,13 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
   layout->addWidget(
       EditorButtonsPanel(this, [this] { return BitBtnOKClick(); },
                          {.CancelRight = 4, .SaveBesideCancel = true, .SaveDefault = true}));
+  // Opened over the calculation window, the word-wrapped heading alone gave the editor its
+  // width and squeezed every field to a few pixels: the sums get their room, and the window
+  // opens wide enough for a name, never smaller than its rows need.
+  for (const char *name : {"EditA0", "EditA1", "EditA2", "EditA3", "EditAQ", "EditAY"})
+    EditorSumRoom(Fields.Edit(name));
+  setMinimumSize(layout->minimumSize());
+  resize(QSize(560, 480).expandedTo(minimumSize()));
 }
 
 TFormRaz1P9::~TFormRaz1P9() = default;

@@ -90,8 +90,24 @@ protected:
   static void Place(TFormMain &M, const std::string &Code) {
     M.Sender->CodeSet("ComboBoxKodPlace", Code);
   }
+  // The window over a new card, not shown.
+  std::unique_ptr<TFormMain> FormMake() {
+    Record = RecordMake();
+    Record->FileNameSet(Doc + "Main.LXB");
+    FormValues = NewValues("");
+    return std::make_unique<TFormMain>(TestHost(), static_cast<TLxIni &>(*Record), FormValues);
+  }
+  // Open to the user: enabled, and an edit writable too.
+  static bool Open(QWidget *Form, const char *Name) {
+    QWidget *w = ChildNamed(Form, Name);
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+      return w->isEnabled() && !edit->isReadOnly();
+    return w->isEnabled();
+  }
 
   const std::string Doc = Data + "RSV/R1/";
+  std::unique_ptr<TLxBUse> Record;
+  TDocValues FormValues;
 };
 
 // InsuranceContrib17a's title page words its fields as its own form does over the shared
@@ -243,16 +259,9 @@ TEST_F(ContribWindowTest, SenderPageHasTheOrganisationsBarAboveItsColumns) {
 // chosen type left them; with no representative's kind, his organisation's name; with no
 // signer, the head's and the representative's fields.
 TEST_F(ContribWindowTest, NoPayerTypeOrSignerLeavesTheirFieldsAsTheyWere) {
-  std::unique_ptr<TLxBUse> record = RecordMake();
-  record->FileNameSet(Doc + "Main.LXB");
-  TDocValues values = NewValues("");
-  TFormMain form(TestHost(), static_cast<TLxIni &>(*record), values);
-  const auto open = [&](const char *Name) {
-    QWidget *w = ChildNamed(&form, Name);
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-      return !edit->isReadOnly();
-    return w->isEnabled();
-  };
+  const std::unique_ptr<TFormMain> made = FormMake();
+  TFormMain &form = *made;
+  const auto open = [&form](const char *Name) { return Open(&form, Name); };
   const char *const fields[] = {"EditNameUL", "EditKPP",   "ComboBoxReorg",
                                 "EditName0",  "EditName2", "EditReorgINN"};
   struct TCase {
@@ -1258,6 +1267,73 @@ TEST_F(ContribWindowTest, EachOutsideModuleLeftOut) {
 
 // The title page disables the fields that the payer's kind, the reorganisation and the signer
 // close, the representative's names among them: Tab passes them by.
+// The title page's rules as the user meets them: the payer's kind decides which INN check runs
+// and whether the reorganisation is open, its form whether the reorganised organisation's
+// numbers are, the signer and the representative's kind which of their fields are open, and
+// the tick of the file's name the representative's numbers; a closed number shows no verdict.
+TEST_F(ContribWindowTest, TitleRulesFollowTheKindsAndTheTick) {
+  const std::unique_ptr<TFormMain> made = FormMake();
+  TFormMain &form = *made;
+  const auto open = [&form](const char *Name) { return Open(&form, Name); };
+  const auto info = [&form](const char *Name) {
+    return QtToCp(static_cast<QLabel *>(ChildNamed(&form, Name))->text());
+  };
+  const auto code = [&form](const char *Combo, const char *Code) {
+    form.Sender->CodeSet(Combo, Code);
+  };
+  TextSet(form.Sender->Fields.Edit("EditINN"), "7701234560");
+  TextSet(form.Sender->Fields.Edit("EditReorgINN"), "7701234560");
+  TextSet(form.Sender->Fields.Edit("EditAgentINN"), "7701234560");
+  // An entrepreneur's INN has twelve digits: an organisation's ten are a wrong length.
+  code("ComboBoxType", "2");
+  EXPECT_EQ(info("LabelINNInfo"), "Ошибка");
+  EXPECT_EQ(QtToCp(form.Sender->Fields.Edit("EditINN")->toolTip()), "Неверная длина");
+  EXPECT_FALSE(open("ComboBoxReorg"));
+  code("ComboBoxType", "1");
+  EXPECT_EQ(info("LabelINNInfo"), "Ошибок нет");
+  EXPECT_TRUE(open("ComboBoxReorg"));
+  // Liquidation names no reorganised organisation; a transformation does.
+  code("ComboBoxReorg", "0");
+  EXPECT_FALSE(open("EditReorgINN"));
+  EXPECT_FALSE(open("EditReorgKPP"));
+  EXPECT_EQ(info("LabelReorgINNinfo"), "");
+  code("ComboBoxReorg", "1");
+  EXPECT_TRUE(open("EditReorgINN"));
+  EXPECT_TRUE(open("EditReorgKPP"));
+  EXPECT_EQ(info("LabelReorgINNinfo"), "Ошибок нет");
+  // A person's payer closes the reorganisation whatever its form.
+  code("ComboBoxType", "3");
+  EXPECT_FALSE(open("ComboBoxReorg"));
+  EXPECT_FALSE(open("EditReorgINN"));
+  // The payer signs: the head's names only for an organisation, nothing of the representative.
+  code("ComboBoxPodpisant", "1");
+  EXPECT_FALSE(open("EditPodpisant1Name0"));
+  code("ComboBoxType", "1");
+  EXPECT_TRUE(open("EditPodpisant1Name0"));
+  for (const char *name : {"EditPodpisant2Name0", "EditAgentDoc", "ComboBoxAgentType",
+                           "CheckBoxAgentINNKPP", "EditAgentUL", "EditAgentINN"})
+    EXPECT_FALSE(open(name)) << name;
+  // A representative signs: his names, document and kind; a person has no organisation's name.
+  code("ComboBoxPodpisant", "2");
+  EXPECT_FALSE(open("EditPodpisant1Name0"));
+  for (const char *name :
+       {"EditPodpisant2Name0", "EditAgentDoc", "ComboBoxAgentType", "CheckBoxAgentINNKPP"})
+    EXPECT_TRUE(open(name)) << name;
+  code("ComboBoxAgentType", "2");
+  EXPECT_FALSE(open("EditAgentUL"));
+  EXPECT_FALSE(open("EditAgentINN"));
+  // Ticked, a person's INN is open and his KPP closed, its verdict empty.
+  static_cast<QCheckBox *>(ChildNamed(&form, "CheckBoxAgentINNKPP"))->click();
+  EXPECT_TRUE(open("EditAgentINN"));
+  EXPECT_EQ(info("LabelAgentINNinfo"), "Ошибка"); // ten digits for a person
+  EXPECT_FALSE(open("EditAgentKPP"));
+  EXPECT_EQ(info("LabelAgentKPPinfo"), "");
+  code("ComboBoxAgentType", "1");
+  EXPECT_TRUE(open("EditAgentUL"));
+  EXPECT_TRUE(open("EditAgentKPP"));
+  EXPECT_EQ(info("LabelAgentINNinfo"), "Ошибок нет");
+}
+
 TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
   const fns::TSenderClosed seen = fns::SenderClosed(
       TestHost(), NewValues(Organisation()), Window,
@@ -1276,6 +1352,54 @@ TEST_F(ContribWindowTest, ClosedTitleFieldsAreDisabled) {
                                 "EditPodpisant2Name0 EditPodpisant2Name1 "
                                 "EditPodpisant2Name2 EditAgentDoc EditAgentUL "
                                 "EditAgentINN EditAgentKPP"}));
+}
+
+// Every editor the lists of the window open, and the person card's sums editor, reads whole as
+// it opens over its opener: its fields take the room of their values, its captions and
+// headings are not cut.
+TEST_F(ContribWindowTest, EditorsOpenedFromTheListsReadWhole) {
+  TDocValues values = NewValues(Organisation());
+  std::map<std::string, std::vector<std::string>> cut;
+  const auto look = [&cut](QDialog *d) {
+    QCoreApplication::processEvents();
+    const std::string name = QtToCp(d->objectName());
+    std::vector<std::string> &c = cut[name];
+    // The tariff code's description reads whole in the rates under it; the window's own size
+    // is held to a 1366x768 screen (EditorsFitASmallScreen), wider than this test's screen.
+    for (const std::string &line : CutTextsOfPages(d))
+      if (line.rfind("ComboBoxKodTarif: ", 0) != 0 && line.rfind(name + ": ", 0) != 0)
+        c.push_back(line);
+    d->done(mrCancel);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        Place(Main(f), "124");
+        for (const char *add : {"PanelR1P1LxMasterBitBtnAdd", "PanelR1P9LxMasterBitBtnAdd",
+                                "PanelR2P1LxMasterBitBtnAdd", "PanelR3LxMasterBitBtnAdd"})
+          ClickButton(f, add);
+        Main(f).Changed = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRaz1P1")
+      .Then(look)
+      .In("FormRaz1P9")
+      .Then(look)
+      .In("FormRaz2P1")
+      .Then(look)
+      .In("FormRaz3")
+      .Then([&](QDialog *d) {
+        ClickButton(d, "PanelSumLxMasterBitBtnAdd");
+        look(d);
+      })
+      .In("FormRaz3Sum")
+      .Then(look);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(cut, (std::map<std::string, std::vector<std::string>>{{"FormRaz1P1", {}},
+                                                                  {"FormRaz1P9", {}},
+                                                                  {"FormRaz2P1", {}},
+                                                                  {"FormRaz3", {}},
+                                                                  {"FormRaz3Sum", {}}}));
 }
 
 } // namespace
