@@ -261,6 +261,8 @@ void CalcCheck36To38(TCheckRun &R, TCalcForm &F, const TCalcRows &Rows) {
                         "!\r",
                 .Caption = "Внимание"});
     }
+    // The shares of row 375 are asked of a section 3.7 in the report only: an absent one, its
+    // cells empty, would be asked below 70% at every check.
     AtLeast(R, F, "3.7", "375", "R37s375c3", "3", "70", "TabSheetR37");
     AtLeast(R, F, "3.7", "375", "R37s375c4", "4", "70", "TabSheetR37");
   }

@@ -541,16 +541,26 @@ QWidget *TCalcForm::TitlePageMake() {
   TextSet(fio, " ");
   ++line;
   // A date takes date keys and shows its weekday beside it, read as it stands: a blank beside
-  // it, which the file writes too, is no date.
-  const auto dated = [this, &info](QLineEdit *Date, const std::string &InfoName) {
+  // it, which the file writes too, is no date. House decision 11: a date the calendar does not
+  // have (31.02.2013) is refused as its field is left, told with the field's name and cleared,
+  // so that neither the print nor the file gets it; the check then asks for the date.
+  const auto dated = [this, &info](QLineEdit *Date, const std::string &InfoName,
+                                   const std::string &Field) {
     QLabel *note = info(InfoName.c_str());
     EditKeyPressSet(Date, DateKeyFilter);
     connect(Date, &QLineEdit::textChanged, this,
             [Date, note] { note->setText(Q(WeekdayNameOfDate(TextOf(Date), "ДД.ММ.ГГГГ"))); });
+    EditExitSet(Date, [Field](QWidget *E) {
+      const std::string text = TextTrimmedOf(E);
+      if (text.empty() || !DateTextToYMD(text, "").empty())
+        return;
+      TextSet(E, "");
+      MsgOKTextLast("Внимание!", "Вернуться", "\r\"" + Field + "\" указана неверно!\r");
+    });
     return note;
   };
   EditDate = edit("EditDate", "Дата");
-  LabelDateInfo = dated(EditDate, "LabelDateInfo");
+  LabelDateInfo = dated(EditDate, "LabelDateInfo", "Дата");
   ++line;
   if (Edition.SignerRepresentative) {
     edit("EditUpolnUL", "Организация-представитель");
@@ -561,7 +571,7 @@ QWidget *TCalcForm::TitlePageMake() {
   for (const TCalcEdition::TTitleEdit &t : Edition.TitleEdits) {
     QLineEdit *e = edit(t.Name, t.Caption);
     if (t.Date)
-      dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
+      dated(e, "Label" + std::string(t.Name).substr(4) + "Info", t.Caption);
     ++line;
   }
   if (!Edition.TitleRows.empty())

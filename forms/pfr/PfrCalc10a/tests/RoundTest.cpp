@@ -500,6 +500,15 @@ TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
 }
 
 // The 2010 payer kind's buttons have no handler.
+// The 2010 filling date and the fund's date of presentation, when the calendar lacks them, are
+// told and cleared as they are left.
+TEST_F(PfrCalc10aCommandTest, AnImpossibleDateOf2010IsRefusedAsItIsLeft) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::ImpossibleDatesRefused(
+      f, {{"EditDate", "Дата"}, {"EditDateRasch", "Дата представления"}});
+}
+
 // The 2010 window colours none of the cells its buttons fill.
 TEST_F(PfrCalc10aCommandTest, TheComputedCellsOf2010KeepTheirColour) {
   TFormMain f(CommandHost(), Ini, Values);

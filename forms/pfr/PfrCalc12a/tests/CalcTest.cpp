@@ -115,6 +115,13 @@ protected:
   TDocValues Values = {"РСВ-1", "", "2012", "03", "0", "20120415", "1"};
 };
 
+// The 2012 filling date the calendar does not have is told and cleared as it is left.
+TEST_F(PfrCalc12aTest, AnImpossibleDateOf2012IsRefusedAsItIsLeft) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::ImpossibleDatesRefused(f, {{"EditDate", "Дата"}});
+}
+
 // The 2012 window's bottom panel is 33 pixels high, its "Отменить" 4 pixels from the panel's
 // right edge and "Сохранить" 4 left of it; the section 4 row's "Отменить" as far from its edge.
 TEST_F(PfrCalc12aTest, TheWindowsButtonsOf2012) {

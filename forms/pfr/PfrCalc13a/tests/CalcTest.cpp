@@ -444,6 +444,44 @@ TEST_F(PfrCalc13aTest, TitleFieldsOnLeaving) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A filling date the calendar does not have is told with its name as the field is left and
+// cleared (house decision 11): the file's button then stops at the check's empty date, and no
+// file window opens.
+TEST_F(PfrCalc13aTest, AnImpossibleDateIsRefusedAsItIsLeft) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardFieldsSet(firm, {{"ОКАТО", "45286555000"}});
+  TreeFormLoad("PfrCalc13a");
+  std::vector<std::string> boxes;
+  std::string left, weekday;
+  const auto told = [&boxes](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *d) {
+        Requisites(d, "002");
+        auto *date = qobject_cast<QLineEdit *>(ChildNamed(d, "EditDate"));
+        date->setText(CpToQt("31.02.2013"));
+        EditExitRun(date);
+        left = TextOf(date);
+        weekday = Text(d, "LabelDateInfo");
+        ClickButton(d, "BitBtnFile");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(told)
+      .In("Внимание!")
+      .Then(told);
+  TDocValues v = NewValues(firm);
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(left, "");
+  EXPECT_EQ(weekday, "ДД.ММ.ГГГГ");
+  EXPECT_EQ(boxes, (std::vector<std::string>{"\r\"Дата\" указана неверно!\r",
+                                             "\rНе указана \"Дата\"!\r"}));
+}
+
 // A person's card: the person ticked, the names with capitals, the KPP not checked.
 TEST_F(PfrCalc13aTest, APersonsCard) {
   const std::string firm = CardAdd("ИП Иванов", {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ"});

@@ -283,6 +283,15 @@ TEST_F(PfrCalc14aCheckTest, TheRowDialogsOf2014ReadAnAmountTheStandardWay) {
                                 .Students = "3"});
 }
 
+// The 2014 filling date the calendar does not have is told and cleared as it is left.
+TEST_F(PfrCalc14aCheckTest, AnImpossibleDateOf2014IsRefusedAsItIsLeft) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  pfr::test::ImpossibleDatesRefused(f, {{"EditDate", "Дата"}});
+}
+
 // The 2014 section 3.4 dialog places "Отменить" 4 pixels from its panel's right edge.
 TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014PlacesItsButtons) {
   TLxIni ini;

@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 
 #include <QCheckBox>
@@ -207,6 +208,16 @@ TEST_F(CalcButtonsTest, AccrualsFromTheSections2) {
   };
   for (const TButtonCase &c : cases)
     Run(c);
+}
+
+// The 2015 filling date the calendar does not have is told and cleared as it is left.
+TEST_F(CalcButtonsTest, AnImpossibleDateOf2015IsRefusedAsItIsLeft) {
+  LxMsgInstall();
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2015", "03", "0", "20150415", "1"};
+  TFormMain form(ButtonsHost(), ini, values);
+  form.CalcDefaultsSet();
+  pfr::test::ImpossibleDatesRefused(form, {{"EditDate", "Дата"}});
 }
 
 // The 2015 window colours none of the cells its buttons fill.

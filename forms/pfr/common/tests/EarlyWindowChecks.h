@@ -24,6 +24,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace pfr::test {
 
@@ -287,6 +289,29 @@ inline void Section35ButtonsPlaced(TCalcForm &F) {
   });
   ClickButton(&F, "PanelR35MasterLxMasterBitBtnAdd");
   EXPECT_TRUE(seen);
+}
+
+// A title date the calendar does not have is told with its field's name and cleared as the
+// field is left; a real one stays as typed, without a box.
+using TDateFields = std::vector<std::pair<const char *, const char *>>;
+inline void ImpossibleDatesRefused(TCalcForm &F, const TDateFields &Dates) {
+  for (const auto &[name, field] : Dates) {
+    QLineEdit *e = F.Edit(name);
+    ASSERT_NE(e, nullptr) << name;
+    std::string text;
+    TScriptedUser::Get().In("Внимание!").Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrOK);
+    });
+    e->setText(QStringLiteral("31.02.2013"));
+    EditExitRun(e);
+    EXPECT_EQ(text, "\r\"" + std::string(field) + "\" указана неверно!\r") << name;
+    EXPECT_EQ(TextOf(e), "") << name;
+    EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << name;
+    e->setText(QStringLiteral("28.02.2013"));
+    EditExitRun(e);
+    EXPECT_EQ(TextOf(e), "28.02.2013") << name;
+  }
 }
 
 } // namespace pfr::test
