@@ -656,6 +656,9 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
   PageEnd(l.FootGap, E.Footnotes1);
 }
 
+// Each block prints what its dialog would show without building one: the block's stored values
+// in the dialog's formats, under the row table the dialog itself is built from, and a code the
+// dialog's list does not hold as "00", as its empty selection prints.
 void TCalcPrint::Section21(const TCalcPrintEdition &E) {
   const TRowStore &s = F.List21->Store();
   for (int row : s.Order()) {

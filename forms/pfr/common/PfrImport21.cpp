@@ -203,7 +203,9 @@ TImport21Row ExcessOf(const TImport21Row &Base, const std::string &Limit,
 
 bool ImportAgePersonAdd(const TDedUzavPerson &Person, const std::string &BirthDate,
                         const TImportAge &Import, TImport21Sums &Sums) {
-  const std::string tariff = StrTrim(Person.Tariff("01"));
+  // As the funds program holds it: the stay mark is its last two characters and the rate line's
+  // category must equal it; the fit test reads its number itself.
+  const std::string tariff = Person.Tariff("01");
   if (Import.Fits && !Import.Fits(tariff))
     return false;
   const int months = Import.Months;

@@ -831,6 +831,23 @@ TEST_F(PfrCalc12aImportTest, Section2ByGroupForeignerAndLimit) {
     EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
 }
 
+// The category is taken as the funds program holds it: with a blank after it, it matches no rate
+// line and ends in no foreigner's mark, so both persons count as older.
+TEST_F(PfrCalc12aImportTest, Section2CategoryWithABlankAfterIt) {
+  Sources({Person("1", "01 ", {"100"}), Person("2", "01И ", {"200"})},
+          {{{"К", "1"}, {"ФДр", "19800101"}}, {{"К", "2"}, {"ФДр", "19800101"}}});
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "03";
+  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+  User().In("Сообщение").Answer(mrOK);
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  for (const auto &[cell, value] :
+       TCells{{"201k3", "300.00"}, {"202k3", "0.00"}, {"203k3", "0.00"}})
+    EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
+}
+
 // The 2012 record's import logs its persons, one line each, and no line of its own.
 TEST_F(PfrCalc12aImportTest, Section2LogsThePersonsOnly) {
   Sources({Person("", "01", {"10"}), Person("2", "01", {"20"}), Person("3", "03", {"30"})},

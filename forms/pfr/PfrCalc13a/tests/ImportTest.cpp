@@ -133,6 +133,15 @@ TEST_F(PfrCalc13aImportTest, Section21ByGroupStayAndLimit) {
   }
 }
 
+// The category is taken as the funds program holds it: a blank after it matches no rate line
+// and no stay mark, so the person counts as older and resident.
+TEST_F(PfrCalc13aImportTest, Section21CategoryWithABlankAfterIt) {
+  Sources({Person("1", "01 ", {"1000"}), Person("2", "01ВП ", {"2000"})},
+          {{{"К", "1"}, {"ФДр", "19800101"}}, {{"К", "2"}, {"ФДр", "19800101"}}});
+  Expect21("01", "03",
+           {{"201k3", "3000.00"}, {"202k3", "0.00"}, {"203k3", "0.00"}, {"275k3", "3000.00"}});
+}
+
 // Another year imports nobody: refused before a cell is cleared; missing files are named.
 TEST_F(PfrCalc13aImportTest, Section21Refusals) {
   TFormRazdel2 f(&Head);
