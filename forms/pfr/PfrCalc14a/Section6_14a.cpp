@@ -12,6 +12,7 @@ const pfr::TSection6Table Section6Table2014 = {
     .CountRight = true,
     .RateYearLast = 2015,
     .PersonMenus = false,
+    .FileSeparator = false,
     .CorrectionsSplit = false,
     .TariffsParAfter = true,
     .TypeRowsApart = true,

@@ -235,6 +235,16 @@ TEST_F(Section6_14aTest, TheListHasNoDismissedColumnAndTheServiceMenuOnlyTheCopy
   }
 }
 
+// The 2014 pack window's "Файл" menu holds its choose command and "Выход" with nothing between
+// them.
+TEST_F(Section6_14aTest, The2014PackWindowsFileMenuHoldsDaAndExitAlone) {
+  auto w = Window(Edition, 0, "2014", "12");
+  std::vector<std::string> seen;
+  for (QAction *a : w->MenuFile->actions())
+    seen.push_back(a->isSeparator() ? "-" : QtToCp(a->text()));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Выбрать сведения", "Выход"}));
+}
+
 // The 2014 pack window's card buttons read as their form gives them, without access keys.
 TEST_F(Section6_14aTest, ThePackWindowsCardButtonsOf2014CarryNoAccessKeys) {
   auto w = Window(Edition, 0, "2014", "12");

@@ -10,6 +10,7 @@ const pfr::TSection6Table Section6Table2015 = {.CrimFields = pfr::CrimFields2015
                                                .CountRight = false,
                                                .RateYearLast = 2016,
                                                .PersonMenus = true,
+                                               .FileSeparator = true,
                                                .CorrectionsSplit = true,
                                                .TariffsParAfter = false,
                                                .TypeRowsApart = false,

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -160,6 +161,25 @@ TEST_F(Section6Test, The2015PackWindowsButtonsCarryTheirCaptionsAndHints) {
                       "Да | Выбрать сведения",
                       "Выход | Завершить работу с пачкой",
                   }));
+}
+
+// The "Файл" menus of both registers and of the pack window opened from them: the choose
+// command, a separator, "Выход".
+TEST_F(Section6Test, The2015FileMenusPartTheChooseCommandFromExitBySeparator) {
+  const auto items = [](TLxListWindow &W) {
+    std::vector<std::string> seen;
+    for (QAction *a : W.MenuFile->actions())
+      seen.push_back(a->isSeparator() ? "-" : QtToCp(a->text()));
+    return seen;
+  };
+  const std::string code = Pack(*Ihod, "00001", "");
+  std::vector<std::string> pack;
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) { pack = items(f); }));
+  EXPECT_EQ(pack, (std::vector<std::string>{"Выбрать сведения", "-", "Выход"}));
+  for (pfr::TFormRegister *w : {static_cast<pfr::TFormRegister *>(Ihod.get()),
+                                static_cast<pfr::TFormRegister *>(Krkt.get())})
+    EXPECT_EQ(items(*w), (std::vector<std::string>{"Работа с пачкой", "-", "Выход"}))
+        << w->Corrective();
 }
 
 TEST_F(Section6Test, ACorrectivePackBringsItsOwnPeriodAndColumns) {

@@ -208,7 +208,8 @@ TLegacyListWindow::TLegacyListWindow(QWidget *Owner) : TLxListWindow(Owner) {
 void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
                                          std::function<void()> Add, std::function<void()> Edit,
                                          std::function<void()> Del, std::function<void()> Unlock,
-                                         bool PopupSeparator, bool ToolSeparator) {
+                                         bool PopupSeparator, bool ToolSeparator,
+                                         bool FileSeparator) {
   const struct {
     TLxListCommand &Command;
     const char *Name, *Verb;
@@ -236,7 +237,10 @@ void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const st
   CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
-  ActionsAdd(MenuFile, {CmdOK.Menu, CmdCancel.Menu});
+  MenuFile->addAction(CmdOK.Menu);
+  if (FileSeparator)
+    MenuFile->addSeparator();
+  MenuFile->addAction(CmdCancel.Menu);
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu});
   ActionsAdd(PopupMenu, {CmdCancel.Popup, CmdOK.Popup});
   if (PopupSeparator)

@@ -91,11 +91,12 @@ public:
   // The card commands and their layout; MenuSuffix follows the verb in the Правка menu
   // (" карточку" in the register), the pop-up items carry the verb alone. Ok and Exit name
   // Да and Выход. PopupSeparator and ToolSeparator part Выход and Да from the card commands in
-  // the pop-up menu and the tool bar.
+  // the pop-up menu and the tool bar; FileSeparator parts Да from Выход in the Файл menu.
   void CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
                         std::function<void()> Add, std::function<void()> Edit,
                         std::function<void()> Del, std::function<void()> Unlock,
-                        bool PopupSeparator = true, bool ToolSeparator = true);
+                        bool PopupSeparator = true, bool ToolSeparator = true,
+                        bool FileSeparator = false);
   // The state of Да and the card commands for the row's kind: the texts from the card file's
   // words (add, edit and delete its form 3, unlock its form 2, Да OkVerb + form OkForm).
   void CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb, int OkForm);

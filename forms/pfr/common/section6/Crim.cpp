@@ -109,7 +109,8 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
 
   CardCommandsMake(
       " карточку", "Да", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); }, true, true,
+      Edition.Table.FileSeparator);
   HintSet(BitBtnOK, "Выбрать карточку");
   HintSet(BitBtnCancel, "Завершить работу с пачкой");
   // The pack window's card buttons carry no access keys, unlike the registers' ones.

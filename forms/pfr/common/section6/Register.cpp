@@ -61,7 +61,7 @@ TFormRegister::TFormRegister(TSection6Edition &Edition, const TRegisterTable &Ta
 
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); });
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); }, true, true, true);
   BitBtnOK->setText(CpToQt("Р&абота с пачкой"));
   QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServSpec = serv->addAction(CpToQt("Разрешить спец. режим"));

@@ -47,6 +47,8 @@ struct TSection6Table {
   // The pack window's "Сервис" menu also holds the persons' text export and the search of the
   // persons that the corrective packs name and the pack lacks.
   bool PersonMenus;
+  // The pack window's "Файл" menu parts "Да" from "Выход" by a separator.
+  bool FileSeparator;
   // The print's 6.6 heads the additional contributions from 2014 apart from those for 2010 to
   // 2013 (three caption rows); else two caption rows of one group.
   bool CorrectionsSplit;

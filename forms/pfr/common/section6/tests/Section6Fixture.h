@@ -23,6 +23,7 @@ inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
                                          .CountRight = false,
                                          .RateYearLast = 2016,
                                          .PersonMenus = true,
+                                         .FileSeparator = true,
                                          .CorrectionsSplit = true,
                                          .TariffsParAfter = false,
                                          .TypeRowsApart = false,
@@ -39,6 +40,7 @@ inline const TSection6Table Table2015 = {.CrimFields = CrimFields2015(),
 inline const TSection6Table Table2014 = [] {
   TSection6Table t = Table2015;
   t.Dismissed = false;
+  t.FileSeparator = false;
   t.CountRight = true;
   t.TypeRowsApart = true;
   t.RateYearLast = 2015;
