@@ -136,7 +136,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
   // The register's pop-up menu runs its six commands without a separator (its toolbar has one).
   CardCommandsMake(
       " карточку", "Работа с пачкой", [this] { View->CardAdd(); }, [this] { View->CardEdit(); },
-      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); }, false);
+      [this] { View->CardDelete(); }, [this] { View->CardUnlock(); }, false, true, false);
   ServiceMenuMake();
   connect(BitBtnCopy, &QPushButton::clicked, this, [this] { PackCopyRun(); });
   connect(BitBtnSplit200, &QPushButton::clicked, this, [this] { PackSplitRun(); });

@@ -95,8 +95,7 @@ public:
   void CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
                         std::function<void()> Add, std::function<void()> Edit,
                         std::function<void()> Del, std::function<void()> Unlock,
-                        bool PopupSeparator = true, bool ToolSeparator = true,
-                        bool FileSeparator = false);
+                        bool PopupSeparator, bool ToolSeparator, bool FileSeparator);
   // The state of Да and the card commands for the row's kind: the texts from the card file's
   // words (add, edit and delete its form 3, unlock its form 2, Да OkVerb + form OkForm).
   void CardCommandsRefresh(int32_t Kind, bool FromList, const std::string &OkVerb, int OkForm);

@@ -259,7 +259,7 @@ void TPackPersonsWindow::PersonsCommandsMake(const std::string &ToolSuffix, bool
   CardCommandsMake(
       ToolSuffix, "Да", [this] { PersonsView().CardAdd(); }, [this] { PersonsView().CardEdit(); },
       [this] { PersonsView().CardDelete(); }, [this] { PersonsView().CardUnlock(); }, Separated,
-      Separated);
+      Separated, false);
 }
 
 void TPackPersonsWindow::PersonsViewSet(TLegacyView *View) {
