@@ -9,6 +9,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxKeys.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
@@ -193,6 +194,33 @@ TEST_F(Cert10aTest, LinesStoredAsTheListShowsThem) {
   }
   EXPECT_EQ(months, (std::vector<std::string>{"1", "2", "13"}));
   EXPECT_EQ(sums, (std::vector<std::string>{"1000.00", "2000.00", " "}));
+}
+
+// A typed date of birth the calendar does not have is refused as the field is left, with the
+// field's name, and cleared: the card keeps no such date. A real one and an empty one stay.
+TEST_F(Cert10aTest, AnImpossibleBirthDateRefusedAsItIsTyped) {
+  const std::tuple<const char *, const char *, bool> cases[] = {{"31.02.1980", "", true},
+                                                                {"00.00.0000", "", true},
+                                                                {"15.03.1980", "19800315", false},
+                                                                {"", "", false}};
+  for (const auto &[typed, stored, refused] : cases) {
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, Person);
+    std::string told;
+    if (refused)
+      User().In("Внимание!").Then([&told](QDialog *B) {
+        told = BoxText(B);
+        B->done(mrOK);
+      });
+    QLineEdit *born = editor.Edit("EditDateBorn");
+    TypeInto(&editor, "EditDateBorn", typed);
+    EditExitRun(born);
+    EXPECT_EQ(User().Pending(), 0u) << typed;
+    EXPECT_EQ(told, refused ? "\rДата указана неверно!\r\"Дата рождения\"\r" : "") << typed;
+    TLxBase saved;
+    editor.FormToRecord(saved);
+    EXPECT_EQ(saved.FieldGet("ФДр", ""), stored) << typed;
+  }
 }
 
 // The 2010 editor opens 520 x 480, at least 480 x 440, as its form, but never smaller than its
