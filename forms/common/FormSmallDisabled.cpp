@@ -1,7 +1,6 @@
 #include "forms/common/FormSmallDisabled.h"
 
 #include "forms/common/DateKeys.h"
-
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
