@@ -4,6 +4,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QLabel>
@@ -68,6 +69,16 @@ void DateFieldSet(QLineEdit *Edit, QLabel *Info) {
   auto show = [Edit, Info] { Info->setText(CpToQt(DateWeekdayOf(TextOf(Edit)))); };
   QObject::connect(Edit, &QLineEdit::textChanged, Info, show);
   show();
+}
+
+void DateRefusedOnExit(QLineEdit *Edit, const std::string &Field) {
+  EditExitSet(Edit, [Field](QWidget *E) {
+    const std::string text = TextTrimmedOf(E);
+    if (text.empty() || !DateTextToYMD(text, "").empty())
+      return;
+    TextSet(E, "");
+    MsgOK("Внимание!", "\rДата указана неверно!\r\"" + Field + "\"\r", "OK");
+  });
 }
 
 } // namespace kit

@@ -27,4 +27,9 @@ std::string DateSteppedOrEmpty(const std::string &Text, char Key);
 // Its key filter: the two keys are consumed, every other key goes through the date filter.
 void DatePlusMinusKeys(QWidget *Edit, char &Key);
 
+// House decision 11: a date the calendar does not have (31.02.2014) is refused as the field is
+// left: told in a box with the field's name and cleared, so that it reaches neither the card
+// nor a file. An empty field passes.
+void DateRefusedOnExit(QLineEdit *Edit, const std::string &Field);
+
 } // namespace kit

@@ -1,5 +1,6 @@
 #include "forms/common/FormSmallDisabled.h"
 
+#include "forms/common/DateKeys.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -137,17 +138,9 @@ TFormSmallDisabled::TFormSmallDisabled(const TSmallDisabledEdition &Edition)
   Fields.TabOrderSet();
   for (const char *name : SmallDisabledAmounts)
     EditExitSet(Fields.Edit(name), EditDecimalNormalize);
-  // House decision 11: a date the calendar does not have (31.02.2014) is refused as its field
-  // is left, told with the field's name and cleared, not dropped unseen on saving.
-  for (const auto &[date, field] :
-       {std::pair{"EditSDate1", "Дата выдачи"}, {"EditSDate2", "Дата окончания"}})
-    EditExitSet(Fields.Edit(date), [field = std::string(field)](QWidget *Edit) {
-      const std::string text = TextTrimmedOf(Edit);
-      if (text.empty() || !DateTextToYMD(text, "").empty())
-        return;
-      TextSet(Edit, "");
-      MsgOK("Внимание!", "\rДата указана неверно!\r\"" + field + "\"\r", "OK");
-    });
+  // House decision 11 (kit::DateRefusedOnExit).
+  kit::DateRefusedOnExit(Fields.Edit("EditSDate1"), "Дата выдачи");
+  kit::DateRefusedOnExit(Fields.Edit("EditSDate2"), "Дата окончания");
   // Coloured through the palette: a style sheet would give the two fields another font.
   EditColourSet(Fields.Edit("EditSumVsego"), TLxFieldColour::MoneyGreen);
   QPalette before = Fields.Edit("EditBefore")->palette();

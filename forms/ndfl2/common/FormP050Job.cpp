@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/FormP050Job.h"
 
+#include "forms/common/DateKeys.h"
 #include "forms/common/Host.h"
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/common/AddressWindows.h"
@@ -402,6 +403,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     QWidget::setTabOrder(BitBtnMainSave, Edit("EditINNOther"));
   EditExitSet(Edit("EditNumber"), EditIntegerNormalize);
   EditExitSet(Edit("EditTN"), EditIntegerNormalize);
+  // House decision 11: a typed 31.02.1980 is refused as the field is left; the check's warning
+  // on the date keeps its words for what comes in loaded.
+  kit::DateRefusedOnExit(Edit("EditDateBorn"), "Дата рождения");
   EditExitSet(Edit("EditKorr"), [Cut = Edition.CorrectionCut](QWidget *E) {
     TextSet(E, CorrectionNormalize(TextOf(E), Cut));
   });

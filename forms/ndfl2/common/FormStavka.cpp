@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/FormStavka.h"
 
+#include "forms/common/DateKeys.h"
 #include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormP050Job.h"
@@ -1206,6 +1207,9 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
   }
   EditKeyPressSet(Fields.Date, DateKeyFilter);
   EditKeyPressSet(Fields.FNS, EditKeyDigits);
+  // House decision 11: a typed date the calendar lacks is told and cleared as it is left, not
+  // dropped unseen on saving.
+  kit::DateRefusedOnExit(Fields.Date, "Дата уведомления");
   const auto weekday = [Fields] {
     Fields.DateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(Fields.Date), "ДД.ММ.ГГГГ")));
   };

@@ -9,6 +9,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxKeys.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
@@ -193,6 +194,38 @@ TEST_F(Cert10aTest, LinesStoredAsTheListShowsThem) {
   }
   EXPECT_EQ(months, (std::vector<std::string>{"1", "2", "13"}));
   EXPECT_EQ(sums, (std::vector<std::string>{"1000.00", "2000.00", " "}));
+}
+
+// A typed date the calendar does not have (of birth, of the property notice) is refused as its
+// field is left, with the field's name, and cleared: the card keeps no such date. A real one and
+// an empty one stay.
+TEST_F(Cert10aTest, AnImpossibleDateRefusedAsItIsTyped) {
+  const std::tuple<const char *, const char *, const char *, const char *, const char *> cases[] = {
+      {"EditDateBorn", "Дата рождения", "ФДр", "31.02.1980", ""},
+      {"EditDateBorn", "Дата рождения", "ФДр", "00.00.0000", ""},
+      {"EditDateBorn", "Дата рождения", "ФДр", "15.03.1980", "19800315"},
+      {"EditDateBorn", "Дата рождения", "ФДр", "", ""},
+      {"EditRightDate", "Дата уведомления", "СИд", "30.02.2010", ""},
+      {"EditRightDate", "Дата уведомления", "СИд", "01.03.2010", "20100301"}};
+  for (const auto &[name, field, key, typed, stored] : cases) {
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, Person);
+    const bool refused = *typed && !*stored;
+    std::string told;
+    if (refused)
+      User().In("Внимание!").Then([&told](QDialog *B) {
+        told = BoxText(B);
+        B->done(mrOK);
+      });
+    TypeInto(&editor, name, typed);
+    EditExitRun(editor.findChild<QLineEdit *>(QString::fromLatin1(name)));
+    EXPECT_EQ(User().Pending(), 0u) << typed;
+    EXPECT_EQ(told, refused ? "\rДата указана неверно!\r\"" + std::string(field) + "\"\r" : "")
+        << typed;
+    TLxBase saved;
+    editor.FormToRecord(saved);
+    EXPECT_EQ(saved.FieldGet(key, ""), stored) << typed;
+  }
 }
 
 // The 2010 editor opens 520 x 480, at least 480 x 440, as its form, but never smaller than its

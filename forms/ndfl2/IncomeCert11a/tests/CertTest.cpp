@@ -16,6 +16,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -173,6 +174,41 @@ TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
 // The 2011 section window's lines as the 2010 form's: the memo names both codes of the
 // selected line, the line editor carries its hints and makes no finding of a code against the
 // rate.
+// A typed notice date the calendar does not have is refused as the section window's field is
+// left, with the field's name, and cleared; a typed date of birth likewise on the person's page.
+TEST_F(CertEditorTest, AnImpossibleDateRefusedAsItIsTyped) {
+  std::vector<std::string> told;
+  std::string left;
+  TScriptedUser::Get()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        TypeInto(w, "EditRightDate", "30.02.2011");
+        EditExitRun(w->findChild<QLineEdit *>(QStringLiteral("EditRightDate")));
+        left = QtToCp(w->findChild<QLineEdit *>(QStringLiteral("EditRightDate"))->text());
+        w->done(mrCancel);
+      })
+      .In("Внимание!")
+      .Then([&told](QDialog *B) {
+        told.push_back(BoxText(B));
+        B->done(mrOK);
+      });
+  Editor->SectionList->ColLi->RowSelect(0);
+  Editor->SectionList->BitBtnEdit->click();
+  EXPECT_EQ(left, "");
+  TScriptedUser::Get().In("Внимание!").Then([&told](QDialog *B) {
+    told.push_back(BoxText(B));
+    B->done(mrOK);
+  });
+  TypeInto(&*Editor, "EditDateBorn", "29.02.1981");
+  EditExitRun(Editor->Edit("EditDateBorn"));
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u);
+  EXPECT_EQ(told, (std::vector<std::string>{"\rДата указана неверно!\r\"Дата уведомления\"\r",
+                                            "\rДата указана неверно!\r\"Дата рождения\"\r"}));
+  TLxBase card;
+  Editor->FormToRecord(card);
+  EXPECT_EQ(card.FieldGet("ФДр", ""), "");
+}
+
 TEST_F(CertEditorTest, TheLinesOfASectionAsThe2010FormHasThem) {
   ndfl2::TFormP050Job &editor = *Editor;
   std::string memo, hint, saved, freeHint;
