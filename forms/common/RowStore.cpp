@@ -262,14 +262,13 @@ void TRowStore::LoadTexts(const std::vector<std::string> &Texts) {
     const std::string &text = Texts[k];
     if (text.empty())
       continue;
+    // Items follow while text is left: the separator alone has none, and one that ends the
+    // text starts none (an empty last item reads empty as the texts that ran out do).
     const char sep = text[0];
-    size_t from = 1;
-    for (;;) {
-      const size_t end = text.find(sep, from);
-      const std::string item = text.substr(from, end == std::string::npos ? end : end - from);
+    for (size_t from = 1; from < text.size();) {
+      const size_t end = std::min(text.find(sep, from), text.size());
+      const std::string item = text.substr(from, end - from);
       read[k].push_back(FGroup.Trim ? StrTrim(item) : item);
-      if (end == std::string::npos)
-        break;
       from = end + 1;
     }
     count = std::max(count, read[k].size());

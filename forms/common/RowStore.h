@@ -127,7 +127,8 @@ public:
   void Save(TLxBInfo &Record) const;
 
   // The same group carried as one text per key in key order, each a list led by its
-  // separator ("\tA\tB"); an empty text has no items, a text that runs out reads empty.
+  // separator ("\tA\tB"); an empty text or its separator alone has no items, and a text that
+  // runs out reads empty.
   void LoadTexts(const std::vector<std::string> &Texts);
   // One text per key; a group without rows gives empty texts.
   std::vector<std::string> SaveTexts(char Separator = '\t') const;

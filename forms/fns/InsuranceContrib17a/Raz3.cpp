@@ -101,10 +101,14 @@ TLxColLiColumn SumColumn(const char *Header) {
 
 TRowGroup MonthGroup(const std::string *QuarterEndMonth) {
   return {.Keys = {{"Month"}, {"Ctgr"}, {"Sum"}, {"OPS"}, {"Dgp"}, {"Vzn"}},
-          .Shown = [QuarterEndMonth](const std::vector<std::string> &Row) {
-            const int m = IntOfStr(Row[0]), e = IntOfStr(*QuarterEndMonth);
-            return m == 0 || (m + 3 - e >= 1 && m + 3 - e <= 3);
-          }};
+          .Shown =
+              [QuarterEndMonth](const std::vector<std::string> &Row) {
+                const int m = IntOfStr(Row[0]), e = IntOfStr(*QuarterEndMonth);
+                return m == 0 || (m + 3 - e >= 1 && m + 3 - e <= 3);
+              },
+          // Items are read trimmed: " НР" beside "НР" would stand as two categories that the
+          // file writes under one code.
+          .Trim = true};
 }
 
 std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterEndMonth) {

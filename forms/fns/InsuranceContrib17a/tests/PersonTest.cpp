@@ -308,6 +308,19 @@ TEST_F(PersonTest, MonthlyRowsReadAndWrittenByCategory) {
     EXPECT_EQ(none[k], "") << k;
 }
 
+// A text holding only its separator has no rows: six of them make no category without a
+// code.
+TEST_F(PersonTest, MonthlyTextsOfTheirSeparatorAloneHaveNoRows) {
+  TFormRaz3 bare(TestHost());
+  bare.QuarterEndMonth = "03";
+  bare.ValuesSet(Card({{21, "\t"}, {22, "\t"}, {23, "\t"}, {24, "\t"}, {25, "\t"}, {26, "\t"}}));
+  EXPECT_TRUE(bare.Categories.empty());
+  EXPECT_EQ(bare.MasterSum->ColLi->ListBox->Lines.Count(), 0);
+  const std::vector<std::string> none = bare.ValuesGet();
+  for (size_t k = 21; k < 27; ++k)
+    EXPECT_EQ(none[k], "") << k;
+}
+
 // A category another row has is refused and the sums editor shown again; editing a category
 // and keeping its code is accepted.
 TEST_F(PersonTest, DuplicateCategoryRefused) {
