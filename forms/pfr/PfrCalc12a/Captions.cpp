@@ -59,6 +59,10 @@ const std::vector<pfr::TCalcCaption> &Captions() {
                  "Регистрационный номер в ПФР"});
     const auto &three = pfr::CalcCaptions3Early();
     c.insert(c.end(), three.begin(), three.end());
+    // The 3.1 tab's "<*>" note is the footnote of its title: under the list, as it prints.
+    for (pfr::TCalcCaption &caption : c)
+      if (std::string(caption.Control) == "LabelR31c")
+        caption.Foot = true;
     Footnotes35Order(c);
     c.push_back({"TabSheetR4", "LabelR4a",
                  "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"});

@@ -145,6 +145,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = false,
       .ImportFocused = true,
       .ScrollBox = "ScrollBox2",
+      .HeadingScrolls = true,
       .CancelRight = 4,
       .SumPlace = pfr::TSumPlace::BeforeTotal,
   };

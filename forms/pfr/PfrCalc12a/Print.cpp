@@ -127,6 +127,8 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Groups21 = Groups21();
   r.CountRows21 = {"260"};
   r.Caption21 = "";
+  // The tariff page's heads and numbers in 6 pt, not the 8 pt of the form's captions: at 8 pt
+  // the tariff page spills onto a second sheet (a plainly wrong print).
   r.Header21 = pfr::CalcHeader21Early;
   r.Footnotes21 = {};
   // One certificate a disabled person under 8 pt heads; the 3.5 footnotes without a gap, the

@@ -164,6 +164,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = false,
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
+      .HeadingScrolls = false,
       .CancelRight = 4,
       // The row's "<" right of its total.
       .SumPlace = pfr::TSumPlace::AfterTotal,

@@ -173,6 +173,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = true,
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
+      .HeadingScrolls = false,
       .CancelRight = 8,
       // Each amount row's "<" after its last month.
       .SumPlace = pfr::TSumPlace::RowEnd,

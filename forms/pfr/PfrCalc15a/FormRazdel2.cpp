@@ -137,6 +137,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .TabTotalLast = false,
       .ImportFocused = false,
       .ScrollBox = "ScrollBoxMain",
+      .HeadingScrolls = false,
       .CancelRight = 8,
       .SumPlace = pfr::TSumPlace::BeforeTotal,
   };

@@ -234,7 +234,7 @@ void TCalcForm::CaptionsPlace() {
     QWidget *w = Control(c.Control);
     const std::string control = c.Control;
     if (!w && (Edition.CaptionsBeside || Edition.RowCaption) &&
-        (control.find("down") != std::string::npos ||
+        (c.Foot || control.find("down") != std::string::npos ||
          control.find("Bottom") != std::string::npos)) {
       // A footnote goes under the page's cells.
       QWidget *page = Control(c.Page);

@@ -210,6 +210,8 @@ struct TStoreStep {
 // name the page has no control of becomes a label of the page's headings.
 struct TCalcCaption {
   const char *Page, *Control, *Caption, *Hint = nullptr;
+  // A footnote whose name does not say so: it stands under the page's cells all the same.
+  bool Foot = false;
 };
 
 // The switches each edition decides in its own file; they have no defaults, so that an

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -370,12 +371,21 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     QLabel *heading = wrapped(Edition.Heading);
     // The earlier forms name their heading as their print reads it.
     heading->setObjectName(QString::fromLatin1(Edition.Groups ? "LabelR2a" : "LabelR2"));
-    static_cast<QVBoxLayout *>(layout())->insertWidget(0, heading);
+    auto *scroll = findChild<QScrollArea *>(QString::fromLatin1(Edition.ScrollBox));
+    if (Edition.HeadingScrolls && scroll) {
+      auto *body = new QWidget;
+      auto *column = new QVBoxLayout(body);
+      column->setContentsMargins(0, 0, 0, 0);
+      column->addWidget(heading);
+      column->addWidget(scroll->takeWidget(), 1);
+      scroll->setWidget(body);
+    } else
+      static_cast<QVBoxLayout *>(layout())->insertWidget(0, heading);
   }
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
   MemoKodTarifInfo->setReadOnly(true);
-  const int below = Edition.Heading ? 2 : 1;
+  const int below = Edition.Heading && !Edition.HeadingScrolls ? 2 : 1;
   // Beside worded rows the rates' three lines need no more room than theirs.
   const int memoHeight = 4 * MemoKodTarifInfo->fontMetrics().lineSpacing();
   if (Edition.Heading && !Edition.MemoSplitter)

@@ -112,6 +112,8 @@ struct TRazdel2Edition {
   bool ImportFocused;
   // The name of the scroll box that holds the worded rows.
   const char *ScrollBox;
+  // The heading scrolls with the rows, at the top of the scroll box; false: it stays above it.
+  bool HeadingScrolls;
   // "Отменить" this many pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
   int CancelRight;
   // Where a row's "<" stands: between the row's code and its total, between the total and the

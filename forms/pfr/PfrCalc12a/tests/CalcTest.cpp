@@ -1011,6 +1011,10 @@ TEST_F(PfrCalc12aTest, TheRecordShowsTheFormsWording) {
     return place(f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + Row + "k3"))).first;
   };
   EXPECT_EQ(label("LabelR2a"), "Раздел 2. Расчет страховых взносов по тарифу");
+  // The heading stands in the scroll box over the code list and scrolls away with the rows.
+  QWidget *scroll = f.findChild<QWidget *>(QStringLiteral("ScrollBox2"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->isAncestorOf(f.findChild<QLabel *>(QStringLiteral("LabelR2a"))));
   EXPECT_EQ(label("LabelR2b"), "На обязательное пенсионное страхование");
   EXPECT_EQ(label("LabelR2c"), "На обязательное медицинское страхование");
   EXPECT_EQ(label("LabelR2s240k1a"),

@@ -471,6 +471,12 @@ TEST_F(PfrCalc12aRunTest, TheTitleWordsAndTheImportAboveItsSection) {
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->isAncestorOf(import));
     EXPECT_LT(page->layout()->indexOf(own), page->layout()->indexOf(panel));
+    // The title's "<*>" note stands under the list, not among the headings.
+    QWidget *note = ChildNamed(d, "LabelR31c");
+    ASSERT_NE(note, nullptr);
+    EXPECT_GT(page->layout()->indexOf(note), page->layout()->indexOf(panel));
+    EXPECT_EQ(Text(d, "LabelR31c").rfind("<*> Представляется плательщиками страховых взносов", 0),
+              0u);
     for (bool ticked : {true, false}) {
       qobject_cast<QCheckBox *>(box)->setChecked(ticked);
       EXPECT_EQ(panel->isVisibleTo(page), ticked);
