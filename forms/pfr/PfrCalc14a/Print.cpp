@@ -2,6 +2,7 @@
 
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/FormRazdel2.h"
 #include "forms/pfr/common/FormRazdel24.h"
@@ -109,11 +110,23 @@ const char *const Footnotes34[] = {
     "ст.2026; 2005, N 24, ст.2312.",
     "<**> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
     "осуществляющих деятельность в области информационных технологий."};
-const char *const Footnotes35[] = {
-    "<***> За исключением организаций, осуществляющих деятельность, связанную с рекламой, "
-    "эротикой, азартными играми.",
-    "<****> Номер записи и дата внесения записи в реестр зарегистрированных средств массовой "
-    "информации."};
+// The 3.4 tab's notes: the activities that make a mass-media payer under the form's <***>, the
+// register under its <****>; the sixth line stands empty between them.
+const std::array<std::string, 7> &Footnotes35() {
+  static const std::array<std::string, 7> notes = [] {
+    const auto family = [](const std::string &Label) {
+      return std::string(pfr::CalcCaptionIn(pfr::CalcCaptions3Early(), "LabelR35down" + Label));
+    };
+    const auto marked = [&family](const char *Label, const char *Mark) {
+      const std::string t = family(Label);
+      return Mark + t.substr(t.find(' '));
+    };
+    return std::array<std::string, 7>{marked("0", "<***>"), family("1"), family("2"),
+                                      family("3"),          family("4"), "",
+                                      marked("6", "<****>")};
+  }();
+  return notes;
+}
 const char *const Footnote37 = "<*> При определении объема доходов организации учитываются "
                                "доходы, определяемые в соответствии со статьей 346.15 "
                                "Налогового кодекса Российской Федерации.";
@@ -208,8 +221,10 @@ void Page33(pfr::TCalcPrint &p) {
                 .Trimmed = false,
                 .RegisterHalves = false,
                 .TotalLabelSize = 16});
-  p.PageEnd(
-      1, std::vector<std::string>{Footnotes34[0], Footnotes34[1], Footnotes35[0], Footnotes35[1]});
+  // Under the foot 3.3's first note, then 3.4's notes less the empty line.
+  const std::array<std::string, 7> &notes = Footnotes35();
+  p.PageEnd(1, std::vector<std::string>{Footnotes34[0], notes[0], notes[1], notes[2], notes[3],
+                                        notes[4], notes[6]});
 }
 
 // The 2014 title page: the form's own cells, edge by edge, over the family's title values; the
@@ -570,6 +585,7 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       "Для некоммерческих организаций (за исключением государственных (муниципальных) "
       "учреждений), применяющих упрощенную систему налогообложения"};
   const auto t = [](size_t I) { return texts[I].c_str(); };
+  const auto t35 = [](size_t I) { return Footnotes35()[I].c_str(); };
   // The heads and notes of sections 1, 2.4, 4 and 5, as the print writes them.
   const pfr::TCalcPrintEdition &e = PrintEdition();
   static const std::string class24 =
@@ -596,7 +612,7 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR5", "LabelR5s501k1", Name501},
       {"TabSheetR5", "LabelR5down0", e.Footnotes5[0].c_str()},
       {"TabSheetR5", "LabelR5down1", e.Footnotes5[2].c_str()}};
-  static const std::vector<pfr::TCalcCaption> captions = [&t] {
+  static const std::vector<pfr::TCalcCaption> captions = [&t, &t35] {
     std::vector<pfr::TCalcCaption> c = {{"TabSheetR22", "LabelR22a0", t(0)},
                                         {"TabSheetR22", "LabelR22a1", t(1)},
                                         {"TabSheetR22", "LabelR22down0", t(2)},
@@ -623,8 +639,13 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
                                         {"TabSheetR33", "LabelR33down0", Footnote33},
                                         {"TabSheetR34", "LabelR34down0", Footnotes34[0]},
                                         {"TabSheetR34", "LabelR34down1", Footnotes34[1]},
-                                        {"TabSheetR35", "LabelR35down0", Footnotes35[0]},
-                                        {"TabSheetR35", "LabelR35down1", Footnotes35[1]},
+                                        {"TabSheetR35", "LabelR35down0", t35(0)},
+                                        {"TabSheetR35", "LabelR35down1", t35(1)},
+                                        {"TabSheetR35", "LabelR35down2", t35(2)},
+                                        {"TabSheetR35", "LabelR35down3", t35(3)},
+                                        {"TabSheetR35", "LabelR35down4", t35(4)},
+                                        {"TabSheetR35", "LabelR35down5", t35(5)},
+                                        {"TabSheetR35", "LabelR35down6", t35(6)},
                                         {"TabSheetR37", "LabelR37down0", Footnote37}};
     c.insert(c.begin(), lists.begin(), lists.end());
     return c;

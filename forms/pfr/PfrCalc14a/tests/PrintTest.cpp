@@ -229,19 +229,27 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   EXPECT_NE(rtf.substr(par, date - par).find("\\qr"), std::string::npos) << rtf.substr(par, 200);
 }
 
-// The 2014 section 3 tabs show under their cells the footnotes their pages print, each page its
-// own, and the section 5 tab names line 501 over its register entries in the words of the print.
+// The 2014 section 3 tabs show under their cells their footnotes, each page its own: 3.3 two, 3.4
+// seven with an empty sixth; the 3.3 and 3.4 page prints 3.3's first and 3.4's but the empty
+// one. The section 5 tab names line 501 over its register entries in the words of the print.
 TEST_F(Print14Test, TheSection3TabsOf2014ShowTheFootnotesTheirPagesPrint) {
   const struct {
     const char *Page, *Label, *Begins;
-  } notes[] = {{"TabSheetR32", "LabelR32down0", "Для общественных организаций инвалидов"},
-               {"TabSheetR33", "LabelR33down0", "Для организаций, среднесписочная численность"},
-               {"TabSheetR34", "LabelR34down0", "<*> Собрание законодательства"},
-               {"TabSheetR34", "LabelR34down1", "<**> В соответствии с пунктом 9"},
-               {"TabSheetR35", "LabelR35down0", "<***> За исключением организаций"},
-               {"TabSheetR35", "LabelR35down1", "<****> Номер записи"},
-               {"TabSheetR37", "LabelR37down0", "<*> При определении объема доходов"}};
-  std::vector<std::string> texts;
+    bool Printed;
+  } notes[] = {
+      {"TabSheetR32", "LabelR32down0", "Для общественных организаций инвалидов", true},
+      {"TabSheetR33", "LabelR33down0", "Для организаций, среднесписочная численность", true},
+      {"TabSheetR34", "LabelR34down0", "<*> Собрание законодательства", true},
+      {"TabSheetR34", "LabelR34down1", "<**> В соответствии с пунктом 9", false},
+      {"TabSheetR35", "LabelR35down0", "<***> К плательщикам страховых взносов", true},
+      {"TabSheetR35", "LabelR35down1", "- деятельность в области организации отдыха", true},
+      {"TabSheetR35", "LabelR35down2", "- деятельность в области организации отдыха", true},
+      {"TabSheetR35", "LabelR35down3", "- издательская и полиграфическая", true},
+      {"TabSheetR35", "LabelR35down4", "- издательская и полиграфическая", true},
+      {"TabSheetR35", "LabelR35down5", "", false},
+      {"TabSheetR35", "LabelR35down6", "<****> Реестр плательщиков", true},
+      {"TabSheetR37", "LabelR37down0", "<*> При определении объема доходов", true}};
+  std::vector<std::pair<std::string, bool>> texts;
   for (const auto &n : notes) {
     auto *label = qobject_cast<QLabel *>(Form->Control(n.Label));
     ASSERT_NE(label, nullptr) << n.Label;
@@ -259,7 +267,8 @@ TEST_F(Print14Test, TheSection3TabsOf2014ShowTheFootnotesTheirPagesPrint) {
     }
     const std::string text = QtToCp(label->text());
     EXPECT_EQ(text.rfind(n.Begins, 0), 0u) << n.Label << ": " << text;
-    texts.push_back(text);
+    EXPECT_EQ(text.empty(), !*n.Begins) << n.Label;
+    texts.emplace_back(text, n.Printed);
   }
   auto *name501 = qobject_cast<QLabel *>(Form->Control("LabelR5s501k1"));
   QWidget *entries = Form->Control("PanelR5Master1");
@@ -271,8 +280,18 @@ TEST_F(Print14Test, TheSection3TabsOf2014ShowTheFootnotesTheirPagesPrint) {
   for (const char *ok : {"R32ok", "R34ok", "R37ok"})
     Tick(ok);
   const std::vector<std::string> lines = Print();
-  for (const std::string &t : texts)
-    EXPECT_NE(std::find(lines.begin(), lines.end(), t), lines.end()) << Utf8(t);
+  for (const auto &[t, printed] : texts) {
+    if (!t.empty()) {
+      EXPECT_EQ(std::find(lines.begin(), lines.end(), t) != lines.end(), printed) << Utf8(t);
+    }
+  }
+  // Under the page's foot: 3.3's first note, then 3.4's in the tab's order.
+  const auto at = [&lines](const std::string &T) {
+    return std::find(lines.begin(), lines.end(), T) - lines.begin();
+  };
+  for (size_t i : {2, 4, 5, 6, 7})
+    EXPECT_EQ(at(texts[i].first) + 1, at(texts[i == 2 ? 4 : i + 1].first)) << notes[i].Label;
+  EXPECT_EQ(at(texts[8].first) + 1, at(texts[10].first));
 }
 
 // The 2014 row 351 of a ticked 3.4: the register's date and number as their fields hold them,
