@@ -124,6 +124,12 @@ void StepBegin(QPointer<QDialog> guard, TScriptedUser::TStep step, size_t taken,
           StepBegin(guard, std::move(step), taken, seen, 10);
           return;
         }
+        // A window that loads what it shows once it is on the screen is waited for, as a user
+        // waits for its list; a box it asks meanwhile is answered.
+        if (guard->property("TolmOpening").toBool()) {
+          StepBegin(guard, std::move(step), taken, seen, 10, waited);
+          return;
+        }
         // The script acts by direct calls, which a modal window beneath does not stop: a window a
         // user could not reach (shown before its modal run, say) fails here.
         QWidget *modal = QApplication::activeModalWidget();

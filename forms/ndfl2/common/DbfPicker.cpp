@@ -258,10 +258,19 @@ int TFormDBF_::Execute(const std::string &Caption, const std::string &ListHint,
   HintSet(PanelMain, ListHint);
   HintSet(BitBtnOK, OKHint);
   HintSet(BitBtnCancel, CancelHint);
-  // The rows are read before the window shows, so it opens on them; a reload while it is
-  // open (a switch, a changed file) is the scan the cancel button can stop.
-  FormActivate();
   return UiModalShow(this);
+}
+
+void TFormDBF_::setVisible(bool Visible) {
+  const bool opening = Visible && !isVisible();
+  TLxFormMain::setVisible(Visible);
+  // The rows are read once the window is on the screen, so that "Отмена" can stop the first
+  // scan as it stops a reload; the scripted user waits for the window's opening load.
+  if (opening && isVisible()) {
+    setProperty("TolmOpening", true);
+    FormActivate();
+    setProperty("TolmOpening", false);
+  }
 }
 
 void TFormDBF_::FormActivate() {

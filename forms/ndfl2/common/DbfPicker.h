@@ -98,6 +98,8 @@ protected:
   virtual void FormActivate();
   // Esc is the cancel button.
   void reject() override;
+  // Shown: the list loaded as it opens.
+  void setVisible(bool Visible) override;
   // On the screen's middle, not over the window that opened it.
   void showEvent(QShowEvent *Event) override;
   // A character typed on a button or a switch opens the quick search as in the list.

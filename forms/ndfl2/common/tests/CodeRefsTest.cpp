@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace ndfl2 {
@@ -56,6 +58,13 @@ protected:
   }
   void TearDown() override { EXPECT_EQ(User().Pending(), 0u); }
   static TScriptedUser &User() { return TScriptedUser::Get(); }
+  // The stop question answered "Прервать", its text kept.
+  static std::function<void(QDialog *)> StopAnswered(std::string &Question) {
+    return [&Question](QDialog *d) {
+      Question = BoxText(d);
+      d->done(mrYes);
+    };
+  }
   TTempFolder Tmp;
   const std::string Profit = Tmp / "Profit.mod", Deduct = Tmp / "Deduct.mod";
 };
@@ -248,14 +257,37 @@ TEST_F(CodeRefsTest, CancelWhileLoading) {
         ClickButton(&picker, "BitBtnCancel");
       })
       .In("Внимание!")
-      .Then([&question](QDialog *d) {
-        question = BoxText(d);
-        d->done(mrYes);
-      });
+      .Then(StopAnswered(question));
   EXPECT_FALSE(picker.Execute("20100101", "NDFLRUS", "П", "NDFL2DED"));
   EXPECT_EQ(question, "\rПрервать выполнение операции?\r");
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(open);
+}
+
+// The first load runs with the window on the screen: "Отмена" pressed during it asks, and
+// "Прервать" keeps the rows read so far with the window open.
+TEST_F(CodeRefsTest, TheOpeningLoadStopped) {
+  TFormDPro picker(Profit);
+  bool shownWhileLoading = false;
+  int rowsKept = -1;
+  std::string question;
+  // Pressed at the first pending messages of the scan, after its first record.
+  QTimer::singleShot(0, &picker, [&] {
+    shownWhileLoading = picker.isVisible() && picker.ListView()->Loading;
+    ClickButton(&picker, "BitBtnCancel");
+  });
+  User()
+      .In("FormDPro")
+      .Then([&](QDialog *) {
+        rowsKept = int(picker.ListView()->Codes.size());
+        ClickButton(&picker, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(StopAnswered(question));
+  EXPECT_FALSE(picker.Execute("20100101", "NDFLRUS", "", "NDFL2DED"));
+  EXPECT_TRUE(shownWhileLoading);
+  EXPECT_EQ(question, "\rПрервать выполнение операции?\r");
+  EXPECT_EQ(rowsKept, 1) << "the scan stops after the record in hand";
 }
 
 // The book rewritten while the picker is open: the list reloads keeping the chosen row, and
