@@ -139,11 +139,9 @@ std::vector<std::string> TFormCrimAmounts::Period(int Row) const {
 }
 
 void TFormCrimAmounts::PeriodSet(int Row, const std::vector<std::string> &Values) {
-  for (size_t c = 0; c < Columns.size(); ++c) {
-    QLineEdit *e = Edit(Columns[c].Letter, Rows[Row]);
-    TextSet(e, c < Values.size() ? Values[c] : std::string());
-    EditAmountNormalize(e);
-  }
+  // As the entry holds them: the two decimals come when a field is left or saved.
+  for (size_t c = 0; c < Columns.size(); ++c)
+    TextSet(Edit(Columns[c].Letter, Rows[Row]), c < Values.size() ? Values[c] : std::string());
 }
 
 void TFormCrimAmounts::ColumnSum(char Column) {

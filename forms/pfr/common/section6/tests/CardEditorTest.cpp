@@ -299,6 +299,40 @@ TEST_F(CardEditorTest, TheSumsDialogNamesTheMonthsOfTheCardsOwnPeriod) {
   EXPECT_EQ(Form->Sums->Store.Count(), 0) << "cancelled";
 }
 
+// An entry opens in its dialog as the card holds it (here as the next period left it: the
+// earlier months summed, the months blank); the two decimals come when the dialog is saved.
+TEST_F(CardEditorTest, AnEntryOpensInItsDialogAsTheCardHoldsIt) {
+  Base.BooksLoad(true);
+  TLxBInfo card;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"КАТ", "НР"},
+                                                          {"УВп", "130.5"},
+                                                          {"УВ1", " "},
+                                                          {"Дк", "В3.1"},
+                                                          {"Д1п", "130.5"},
+                                                          {"Д11", " "}})
+    card.ItemAdd(key, value);
+  Form->CardToForm(card, false);
+  const struct {
+    const char *Dialog;
+    TLxMaster &Master;
+  } cases[] = {{"FormCrimSum", *Form->MasterSum}, {"FormCrimDop", *Form->MasterDoptar}};
+  for (const auto &c : cases) {
+    std::vector<std::string> shown;
+    User().In(c.Dialog).Then([&](QDialog *d) {
+      for (const char *name : {"EditA0", "EditA1", "EditAY"})
+        shown.push_back(TextOf(d->findChild<QLineEdit *>(QString::fromLatin1(name))));
+      ClickButton(d, "BitBtnCancel");
+    });
+    c.Master.ColLi->LineSelect(0);
+    c.Master.BitBtnEdit->click();
+    ASSERT_EQ(shown.size(), 3u) << c.Dialog;
+    EXPECT_EQ(shown[0], "130.5") << c.Dialog;
+    EXPECT_EQ(shown[1], "") << c.Dialog;
+    EXPECT_EQ(shown[2].substr(0, 5), "130.5") << c.Dialog << ": the year sums what is shown";
+  }
+}
+
 TEST_F(CardEditorTest, TheBaseLimitRunsUpFromTheStartOfTheYear) {
   const struct {
     std::array<std::string, 4> Base, Excess, BaseAfter, ExcessAfter;
