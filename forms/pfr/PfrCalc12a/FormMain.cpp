@@ -151,7 +151,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = false}, [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
+  // The income keeps its kopecks in the 2012 dialog.
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, 2, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       // The year and month centred, the sums sharing the width the most.

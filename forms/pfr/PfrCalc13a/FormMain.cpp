@@ -70,7 +70,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       pfr::RowDialog<TFormSmallCertificates>());
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), {.WithSection = true},
                               [&F] { Section31Import(F); });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, Lists);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, 0, Lists);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       // The basis, year and month stand centred.

@@ -96,7 +96,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         return form.Execute(Row);
       },
       Lists);
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, Lists);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, 0, Lists);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014, Lists);
   pfr::CalcListsSwitch(F, Lists);
 }

@@ -358,7 +358,8 @@ const TCellSection &CalcSection351() {
 }
 
 void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TCalcListSwitches &Lists) {
+                    const TPfrRowEdition &Dialog, int IncomeDecimals,
+                    const TCalcListSwitches &Lists) {
   using C = TListColumn;
   const TRow351Words *row351 = Lists.List35Row351;
   const bool toggled = Lists.List35Toggled;
@@ -380,8 +381,8 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
             .Sample = " 000000000 "},
            {.Header = "%", .Key = "R35_У", .Kind = C::Share, .Sample = " 000.00000 "}},
           Lists),
-      [&F, &Dialog](TLxBInfo &Row) {
-        TFormRazdel35 form(F.Numbers(), Dialog);
+      [&F, &Dialog, IncomeDecimals](TLxBInfo &Row) {
+        TFormRazdel35 form(F.Numbers(), Dialog, IncomeDecimals);
         return form.Execute(Row);
       });
   QWidget *panel = Panels.at("PanelR35Data");

@@ -131,8 +131,10 @@ void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> 
 // register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
 const TRowGroup &CalcGroup35();
 const TCellSection &CalcSection351();
+// IncomeDecimals: the dialog's income as it leaves its edit (0: whole roubles).
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TCalcListSwitches &Lists);
+                    const TPfrRowEdition &Dialog, int IncomeDecimals,
+                    const TCalcListSwitches &Lists);
 // The 2.1 list of the 2012 and 2013 forms on PanelR2: the tariff code over the list's whole free
 // width, never narrower than seven wide letters, no closing column after it.
 void CalcList21Early(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,

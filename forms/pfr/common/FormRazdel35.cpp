@@ -32,8 +32,9 @@ const TLxFieldRow Rows[] = {
 const TPfrRowEdition Razdel35Edition{"Раздел 3.4", 400, 200, Rows};
 const TPfrRowEdition Razdel35Edition2013{"Раздел 3.5", 400, 200, Rows};
 
-TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition)
-    : TFormPfrRow("FormRazdel35", Edition), Numbers(Numbers) {
+TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition,
+                             int Decimals)
+    : TFormPfrRow("FormRazdel35", Edition), Numbers(Numbers), Decimals(Decimals) {
   // "Отменить" 4 pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
   ButtonsPlace(4);
   EditExitSet(Edit("EditSum"), [this](QWidget *) { Roubles(); });
@@ -48,7 +49,7 @@ TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &E
 
 void TFormRazdel35::Roubles() {
   QLineEdit *sum = Edit("EditSum");
-  TextSet(sum, Numbers.Rules.StrOfFloat(0, Numbers.Rules.FloatOfStr(TextTrimmedOf(sum))));
+  TextSet(sum, Numbers.Rules.StrOfFloat(Decimals, Numbers.Rules.FloatOfStr(TextTrimmedOf(sum))));
 }
 
 bool TFormRazdel35::ValuesCheck() {

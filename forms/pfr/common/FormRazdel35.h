@@ -12,13 +12,15 @@ extern const TPfrRowEdition Razdel35Edition2013;
 
 class TFormRazdel35 : public TFormPfrRow {
 public:
-  // Numbers: the plug-in's reading and writing of the income.
-  explicit TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition = Razdel35Edition);
+  // Numbers: the plug-in's reading and writing of the income; Decimals: the income's as it
+  // leaves its edit (0: whole roubles).
+  TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &Edition, int Decimals);
   const TPfrNumbers Numbers;
+  const int Decimals;
   bool ValuesCheck() override;
 
 private:
-  // Whole roubles, "0" for an empty or non-numeric text.
+  // The income with its edition's decimals, "0" (or "0.00") for an empty or non-numeric text.
   void Roubles();
 };
 

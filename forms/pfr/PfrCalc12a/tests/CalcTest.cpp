@@ -574,7 +574,7 @@ TEST_F(PfrCalc12aTest, TheFeetOf2012ReadTheDigitsOfTheirValues) {
 }
 
 // The 2012 row dialogs read a stored amount by its digits and keep its sign: "1 200" is 1200,
-// "-0.001" opens as "-0.00", which is a zero; the 3.5 income "1 000.6" is 1001 roubles, the
+// "-0.001" opens as "-0.00", which is a zero; the 3.5 income "1 000.6" keeps its kopecks, the
 // students' "1 000" and "2" make 1002.
 TEST_F(PfrCalc12aTest, TheRowDialogsOf2012ReadTheDigitsOfAnAmount) {
   TFormMain f(CalcHost(), Ini, Values);
@@ -582,7 +582,7 @@ TEST_F(PfrCalc12aTest, TheRowDialogsOf2012ReadTheDigitsOfAnAmount) {
   pfr::test::RowDialogsRead(f, {.Section4 = "1200.00",
                                 .Negative = "-0.00",
                                 .NegativeIsZero = true,
-                                .Income = "1001",
+                                .Income = "1000.60",
                                 .Students = "1002"});
 }
 
@@ -1359,5 +1359,40 @@ TEST_F(PfrCalc12aTest, TheTitlePageOf2012InItsFormsOrder) {
   EXPECT_EQ(QtToCp(f.Edit("EditNumPFR")->toolTip()), "Регистрационный номер в ПФР");
 }
 
+// The 2012 activity keeps the kopecks of its income, and the shares follow the user's Add and
+// Delete: 300.00 and 100.00 of 400.00 are 75 and 25 per cent, the one left after a delete 100.
+TEST_F(PfrCalc12aTest, The35SharesFollowAddAndDelete) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  for (const char *sum : {"300.00", "100.00"})
+    User().In("FormRazdel35").Then([sum](QDialog *d) {
+      TypeInto(d, "EditName", "Радио");
+      TypeInto(d, "EditOKVED", "92.20");
+      TypeInto(d, "EditSum", sum);
+      ClickButton(d, "BitBtnOK");
+    });
+  TLxColLi &l = *f.List34->Master().ColLi;
+  const auto shares = [&f, &l] {
+    std::vector<std::string> r;
+    for (int row : f.List34->Store().Order()) {
+      std::string share;
+      l.CellGet(4, row, "", share);
+      r.push_back(share);
+    }
+    return r;
+  };
+  for (int i = 0; i < 2; ++i) {
+    l.LineSelect(-1);
+    ClickButton(&f, "PanelR35MasterLxMasterBitBtnAdd");
+  }
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(f.List34->Store().Values("R35_У"), (std::vector<std::string>{"300.00", "100.00"}));
+  EXPECT_EQ(l.TotalGet(3), "400.00");
+  EXPECT_EQ(shares(), (std::vector<std::string>{"75.00000", "25.00000"}));
+  l.LineSelect(0);
+  User().In("Внимание!").Then([](QDialog *d) { d->done(mrOK); });
+  ClickButton(&f, "PanelR35MasterLxMasterBitBtnDel");
+  EXPECT_EQ(shares(), (std::vector<std::string>{"100.00000"}));
+}
 } // namespace
 } // namespace pfrcalc12a
