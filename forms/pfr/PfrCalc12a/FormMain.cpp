@@ -22,6 +22,8 @@
 
 #include <QPushButton>
 
+#include <array>
+
 namespace pfrcalc12a {
 
 namespace {
@@ -42,13 +44,22 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   TRowStore::TRow row = {P.Surname, P.Name, P.Patronymic};
   row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().first);
   row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().second);
-  for (const std::string &v : P.Paid)
-    row.push_back(Numbers.StrOfFloat(2, Numbers.FloatOfStr(v)));
-  // The total is rounded to kopecks at every month it takes.
-  std::string total = "0.00";
-  for (const std::string &v : P.Months)
+  // Every month is read by the edition's numbers, as the total reads it: a month read otherwise
+  // ("1 000.50" as 1) would disagree with the total (a plainly wrong result mended). The total
+  // is rounded to kopecks at every month it takes.
+  const int months = int(P.Months.size()), before = months - 3;
+  std::string total = "0.00", earlier;
+  std::array<std::string, 3> last;
+  for (int m = 1; m <= months; ++m) {
+    const std::string &v = P.Months[size_t(m - 1)];
     total = Numbers.StrOfFloat(2, Numbers.FloatOfStr(total) + Numbers.FloatOfStr(v));
-  row[5] = total;
+    if (m <= before)
+      earlier = Numbers.NumStrAdd(earlier, v);
+    else if (m - before <= 3)
+      last[size_t(m - before - 1)] = v;
+  }
+  for (const std::string *v : {&total, &earlier, &last[0], &last[1], &last[2]})
+    row.push_back(Numbers.StrOfFloat(2, Numbers.FloatOfStr(*v)));
   return row;
 }
 

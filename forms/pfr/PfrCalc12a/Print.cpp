@@ -121,7 +121,10 @@ pfr::TCalcPrintEdition EditionMake() {
                .UnitSize = 16,
                .ValueSize = 20,
                .MonthAlign = RtfAlignLeft,
-               .FootGap = 0};
+               .FootGap = 0,
+               // The unit line right under the title, the foot's own spacer alone above it.
+               .TitleSpaced = false,
+               .FootSpaced = false};
   r.Header1.NumbersHeight = 0;
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();

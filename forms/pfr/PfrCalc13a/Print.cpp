@@ -180,7 +180,9 @@ pfr::TCalcPrintEdition EditionMake() {
                .NameSize = 16,
                .UnitSize = 16,
                .MonthAlign = RtfAlignCentre,
-               .FootGap = 0};
+               .FootGap = 0,
+               .TitleSpaced = true,
+               .FootSpaced = true};
   r.Header1.NumbersHeight = 0;
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();

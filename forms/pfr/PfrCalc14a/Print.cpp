@@ -467,7 +467,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                 "ст.27 п. 1 пп.2-18 <***>"});
   // The column numbers' row as tall as its line; the months' names centred.
   r.Header1.NumbersHeight = 0;
-  r.Layout1 = {.MonthAlign = RtfAlignCentre};
+  r.Layout1 = {.MonthAlign = RtfAlignCentre, .TitleSpaced = true, .FootSpaced = true};
   r.Footnotes1 = {std::string("<*> ") + Law173 + ".",
                   std::string("<**> занятых на видах работ, указанных в подпункте 1 пункта 1 "
                               "статьи 27 ") +

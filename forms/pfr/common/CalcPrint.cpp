@@ -619,8 +619,9 @@ std::vector<std::string> TCalcPrint::TitleValues() const {
 void TCalcPrint::Section1(const TCalcPrintEdition &E) {
   PageBegin();
   Par("Раздел 1. Расчет по начисленным и уплаченным страховым взносам", 20, true, RtfAlignCentre);
-  RtfParWrite(P);
   const TCalcLayout1 &l = E.Layout1;
+  if (l.TitleSpaced)
+    RtfParWrite(P);
   Par(Rub, l.UnitSize, false, RtfAlignRight);
   HeaderWrite(P, E.Header1);
   const std::vector<std::string> &columns = F.Edition.Section1Columns;
@@ -653,7 +654,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
            .Bold = true});
     RowWrite(P, 425, cells);
   }
-  PageEnd(l.FootGap, E.Footnotes1);
+  PageEnd(l.FootGap, E.Footnotes1, l.FootSpaced);
 }
 
 // Each block prints what its dialog would show without building one: the block's stored values
@@ -1211,8 +1212,9 @@ void TCalcPrint::PageBegin() {
 // (house decision 10).
 void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
-void TCalcPrint::FootWrite(int Gap) {
-  RtfParWrite(P);
+void TCalcPrint::FootWrite(int Gap, bool Spaced) {
+  if (Spaced)
+    RtfParWrite(P);
   RtfPageFootWrite(P);
   Gaps(Gap);
 }

@@ -226,6 +226,9 @@ struct TCalcLayout1 {
   int MonthAlign;
   // Empty paragraphs between the page foot and the footnotes.
   int FootGap = 2;
+  // A spacer between the title and the unit line, and one more before the page foot's own;
+  // without defaults, each edition says.
+  bool TitleSpaced, FootSpaced;
 };
 
 // The sizes of a 2.1 page: the unit line, the names, the codes, the values; the empty
@@ -388,8 +391,9 @@ public:
   // The page break, the counter up by one, the page head and an empty paragraph.
   void PageBegin();
   // The page foot, Gap empty paragraphs, and the page's footnotes in 6 points.
-  template <class TList> void PageEnd(int Gap, const TList &Footnotes) {
-    FootWrite(Gap);
+  // Spaced: a spacer before the foot's own.
+  template <class TList> void PageEnd(int Gap, const TList &Footnotes, bool Spaced = true) {
+    FootWrite(Gap, Spaced);
     for (const auto &note : Footnotes)
       Par(note, FootnoteSize, false, RtfAlignLeft);
   }
@@ -431,7 +435,7 @@ public:
   void Activities(const TCalcActivities &A);
 
 private:
-  void FootWrite(int Gap);
+  void FootWrite(int Gap, bool Spaced);
 };
 
 } // namespace pfr

@@ -961,6 +961,20 @@ TEST_F(PfrCalc12aImportTest, Section31TotalRoundedAtEveryMonth) {
             (TRowStore::TRow{"ИВАНОВ", "", "", "", "", "0.39", "0.00", "0.13", "0.13", "0.13"}));
 }
 
+// Every month of a 3.1 person is read as the total reads it, its digits alone.
+TEST_F(PfrCalc12aImportTest, Section31MonthsReadAsTheTotal) {
+  Sources({Person("1", "03", {"1 000.50", "2", "3", "4"})}, {{{"К", "1"}, {"ФФ", "ИВАНОВ"}}});
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2012");
+  f.ComboBoxPeriod->setCurrentIndex(1);
+  User().In("Сообщение").Answer(mrOK);
+  ClickButton(&f, "BitBtnR31Import");
+  ASSERT_EQ(f.List31->Store().Count(), 1);
+  EXPECT_EQ(f.List31->Store().Row(0), (TRowStore::TRow{"ИВАНОВ", "", "", "", "", "1009.50",
+                                                       "1005.50", "4.00", "0.00", "0.00"}));
+}
+
 // The 2012 3.1 import closes its log block however it ends: refilled, refused for another
 // year, or told that the other programs' files are missing.
 TEST_F(PfrCalc12aImportTest, Section31LogBlockClosedEveryWay) {

@@ -543,6 +543,23 @@ TEST_F(Print12Test, Section1NamesOfTheWindowMonthsLeftNumbersOfTheirLine) {
   EXPECT_EQ(pfr::RtfCellLayout(rtf, "1", page).Height, 0);
 }
 
+// The 2012 section 1 page puts its unit line right under its title, and only the foot's own
+// spacer between the table and the foot.
+TEST_F(Print12Test, Section1SpacersOnlyWhereTheFormHasThem) {
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t page = rtf.find("Раздел 1. Расчет");
+  ASSERT_NE(page, std::string::npos);
+  const size_t unit = rtf.find("(руб. коп.)", page);
+  const size_t foot = rtf.find("Достоверность и полноту сведений, указанных на данной", page);
+  ASSERT_NE(unit, std::string::npos);
+  ASSERT_NE(foot, std::string::npos);
+  const std::string spacer = "\\fs12 \\par";
+  EXPECT_EQ(Occurrences(rtf.substr(page, unit - page), spacer), 0u);
+  const size_t lastRow = rtf.rfind("\\row", foot);
+  EXPECT_EQ(Occurrences(rtf.substr(lastRow, foot - lastRow), spacer), 1u);
+}
+
 // The 2012 3.6 page's table stands on the edge of the other tables, its columns ending at 5670,
 // 6804 and 9639 inside the text width, its rows 284 high, the values as typed, bold 10 pt and
 // right-aligned as every indicator's.
