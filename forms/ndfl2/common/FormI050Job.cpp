@@ -562,6 +562,8 @@ TFormI050Job::~TFormI050Job() = default;
 bool TFormI050Job::LegalEntity() { return Fields.Find("RadioGroupFace")->Index() != 1; }
 
 int32_t TFormI050Job::INNCheck(const std::string &Text, int Digits) const {
+  // A 12-digit number's first character that is no digit is named by its place, the check
+  // digits' places too, as the certificates' taxpayer-number check answers it.
   if (Digits == 12)
     return INN12CheckEveryChar(Text);
   return Edition.INN10CheckDigitNamed ? INN10CheckEveryChar(Text) : INN10Check(Text);

@@ -86,7 +86,8 @@ const char *const StatusItems[] = {"1 - Резидент",
 
 void INNShow(TLxField &F) {
   const std::string t = F.Text();
-  // A letter among the check digits is named by its place, as the certificate's check names it.
+  // The certificates' taxpayer-number check names the first character that is no digit by its
+  // place, the two check digits' places too (the plain check answers a wrong sum for those).
   const std::string info =
       StrOfInt(int32_t(t.size())) + " - " + INNCheckMessage(t, INN12CheckEveryChar(t));
   F.Info->setText(CpToQt(info));
@@ -1283,7 +1284,9 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
   if (korr == "99")
     f.Note(21, "Если номер корректировки=\"99\", справка считается АННУЛИРУЮЩЕЙ");
   const std::string inn = TextTrim(Edit("EditINN"));
-  // A letter among the check digits is named by its place, as among the others.
+  // The certificates' taxpayer-number check names the first character that is no digit by its
+  // place, the two check digits' places too, so the reason names it (the plain check answers a
+  // wrong sum for those).
   if (const int32_t c = INN12CheckEveryChar(inn); !inn.empty() && c != 0)
     f.Fix(2, "ИНН указан неверно (" +
                  (c == -2 ? std::string("Неверная контрольная сумма.")

@@ -62,6 +62,27 @@ TEST_F(Check10aTest, EachRuleWithItsKindAndWording) {
     std::vector<std::string> Found; // the findings after the person's heading
   };
   const TCase cases[] = {
+      // A letter among the check digits is named by its place, as a letter anywhere else.
+      {"a letter in the taxpayer number's last place",
+       {{"ФИНН", 0, "50010073225Ж"}},
+       0,
+       2,
+       {"  - ИНН указан неверно (Неверный символ \"Ж\" в позиции: 12)"}},
+      {"a letter in the taxpayer number's first check digit",
+       {{"ФИНН", 0, "5001007322Ж9"}},
+       0,
+       2,
+       {"  - ИНН указан неверно (Неверный символ \"Ж\" в позиции: 11)"}},
+      {"a wrong check digit of the taxpayer number",
+       {{"ФИНН", 0, "500100732250"}},
+       0,
+       2,
+       {"  - ИНН указан неверно (Неверная контрольная сумма.)"}},
+      {"a taxpayer number of ten digits",
+       {{"ФИНН", 0, "5001007322"}},
+       0,
+       2,
+       {"  - ИНН указан неверно (Неверная длина (должно быть 12 цифр).)"}},
       {"no rate",
        {{"НСк", 0, ""}},
        3,

@@ -146,6 +146,37 @@ TEST_F(CertTest, NoFindingOfAnIncomeBelowTheDeductions) {
   }));
 }
 
+// A letter among the taxpayer number's check digits is named by its place, as a letter
+// anywhere else; a wrong check digit is a wrong sum.
+TEST_F(CertTest, TheTaxpayerNumbersFindingNamesALetterByItsPlace) {
+  ndfl2::TI050Use params{ParamsTable()};
+  params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(params.BaseControl(false, false, false));
+  params.ParamsLoad();
+  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
+  use.FileNameSet(Job + "People.LXB");
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  const std::pair<const char *, const char *> cases[] = {
+      {"50010073225Ж", "ИНН указан неверно (Неверный символ \"Ж\" в позиции: 12)"},
+      {"5001007322Ж9", "ИНН указан неверно (Неверный символ \"Ж\" в позиции: 11)"},
+      {"500100732250", "ИНН указан неверно (Неверная контрольная сумма.)"}};
+  for (const auto &[inn, finding] : cases) {
+    SCOPED_TRACE(inn);
+    ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
+    TLxBase card;
+    for (const auto &[key, value] : Person)
+      card.ItemAdd(key, value);
+    card.ItemAdd("ФИНН", inn);
+    editor.RecordToForm(card);
+    std::vector<std::string> lines;
+    int error = 0, warning = 0;
+    editor.CertificateCheck(lines, error, warning);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&finding](const std::string &L) {
+      return L.find(finding) != std::string::npos;
+    })) << finding;
+  }
+}
+
 // A certificate of the 2010 form (one rate at the keys themselves) and one of the 2013 form
 // (its sections, notices and the OKTMO fields), each taken over by this kind as it was, opened
 // in this editor and saved once: every value comes back as it was, and only zeros are added.
