@@ -133,7 +133,8 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Footnotes21 = {};
   // One certificate a disabled person under 8 pt heads; the 3.5 footnotes without a gap, the
   // register's cells 2268 wide from 5103; the 3.6 table on the others' left edge, its values
-  // bold 10 pt as every indicator's.
+  // bold 10 pt as every indicator's; the indicator pages without empty paragraphs of their own,
+  // the register's rows under row 344 or 384, the footnote under the foot.
   r.Section3 = [](pfr::TCalcPrint &p) {
     pfr::CalcSection3Early(p, {.Certificates31 = false,
                                .HeadSize31 = 16,
@@ -141,7 +142,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                .Register35Halves = true,
                                .Left36 = -28,
                                .ValueSize36 = 20,
-                               .TotalLabel35Size = 20});
+                               .TotalLabel35Size = 20,
+                               .IndicatorGaps = false});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4;

@@ -201,7 +201,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                .Register35Halves = false,
                                .Left36 = 0,
                                .ValueSize36 = 18,
-                               .TotalLabel35Size = 20});
+                               .TotalLabel35Size = 20,
+                               .IndicatorGaps = true});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();

@@ -1211,8 +1211,9 @@ void TCalcPrint::PageBegin() {
 // (house decision 10).
 void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
-void TCalcPrint::FootWrite(int Gap) {
-  RtfParWrite(P);
+void TCalcPrint::FootWrite(int Gap, bool Bare) {
+  if (!Bare)
+    RtfParWrite(P);
   RtfPageFootWrite(P);
   Gaps(Gap);
 }

@@ -387,9 +387,10 @@ public:
   void Gaps(int Count);
   // The page break, the counter up by one, the page head and an empty paragraph.
   void PageBegin();
-  // The page foot, Gap empty paragraphs, and the page's footnotes in 6 points.
-  template <class TList> void PageEnd(int Gap, const TList &Footnotes) {
-    FootWrite(Gap);
+  // The page foot (after an empty paragraph of the page's own unless Bare), Gap empty
+  // paragraphs, and the page's footnotes in 6 points.
+  template <class TList> void PageEnd(int Gap, const TList &Footnotes, bool Bare = false) {
+    FootWrite(Gap, Bare);
     for (const auto &note : Footnotes)
       Par(note, FootnoteSize, false, RtfAlignLeft);
   }
@@ -431,7 +432,7 @@ public:
   void Activities(const TCalcActivities &A);
 
 private:
-  void FootWrite(int Gap);
+  void FootWrite(int Gap, bool Bare);
 };
 
 } // namespace pfr

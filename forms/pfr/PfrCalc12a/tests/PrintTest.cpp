@@ -596,3 +596,37 @@ TEST_F(Print12Test, ListPagesHeadsAndTheMediaRegisterOf2012) {
 
 } // namespace
 } // namespace pfrcalc12a
+
+namespace pfrcalc12a {
+namespace {
+
+// The 2012 indicator pages run the register's rows on under row 344 or 384, and end with the
+// page foot's own spacer alone, the footnote straight under the foot.
+TEST_F(Print12Test, IndicatorPagesOf2012WithoutGapsOfTheirOwn) {
+  Tick({"R34ok", "R38ok"});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const char *const foot = "Достоверность и полноту сведений, указанных на данной странице";
+  const struct {
+    const char *Last, *Register, *Entry, *Footnote;
+  } pages[] = {{"Средняя численность работников <*>/", "Дата записи в реестре аккредитованных",
+                "Сведения из реестра аккредитованных", "<*> В соответствии с пунктом 9"},
+               {"Средняя численность работников (чел.)", "Дата получения положительного",
+                "Сведения о получении положительного", "<*> Информация о наличии"}};
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.Register);
+    // The empty paragraphs between each text and the next, the page's texts in their order.
+    std::vector<size_t> gaps;
+    size_t at = rtf.find(p.Last);
+    for (const char *next : {p.Register, p.Entry, foot, p.Footnote}) {
+      const size_t to = rtf.find(next, at);
+      ASSERT_NE(to, std::string::npos) << next;
+      gaps.push_back(Occurrences(rtf.substr(at, to - at), "\\fs12 \\par }"));
+      at = to;
+    }
+    EXPECT_EQ(gaps, (std::vector<size_t>{0, 0, 1, 0}));
+  }
+}
+
+} // namespace
+} // namespace pfrcalc12a
