@@ -440,7 +440,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                          .TitleWidth = 7966,
                                          .CodeLabelWidth = 1134},
                             .Rows4Bold = true,
-                            .Size4 = 16});
+                            .Size4 = 16,
+                            .FootSpaced = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

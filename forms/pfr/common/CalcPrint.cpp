@@ -1212,7 +1212,7 @@ void TCalcPrint::PageBegin() {
 void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
 void TCalcPrint::FootWrite(int Gap, bool Bare) {
-  if (!Bare)
+  if (FootSpaced && !Bare)
     RtfParWrite(P);
   RtfPageFootWrite(P);
   Gaps(Gap);
@@ -1256,6 +1256,7 @@ void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E)
     p.PageHead = E.PageHead;
   p.FootnoteSize = E.FootnoteSize;
   p.Table36FormEdges = E.Table36FormEdges;
+  p.FootSpaced = E.FootSpaced;
   if (E.TitlePage)
     E.TitlePage(p);
   else

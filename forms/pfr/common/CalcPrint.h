@@ -298,6 +298,9 @@ struct TCalcPrintSwitches {
   bool Rows4Bold;
   // The size of section 4's list and total rows, in half-points.
   int Size4;
+  // An empty paragraph of the page's own before each page foot, beside the foot's own spacer;
+  // false: the foot's spacer alone.
+  bool FootSpaced;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -376,6 +379,7 @@ public:
   TCalcPageHead PageHead = RtfPageHeadWrite;
   int FootnoteSize = 12;
   bool Table36FormEdges = false;
+  bool FootSpaced = true;
   // Where the cells of the simplified taxation's table run on from.
   std::optional<int> Table36Edges() const {
     return Table36FormEdges ? std::optional<int>(-28) : std::nullopt;
