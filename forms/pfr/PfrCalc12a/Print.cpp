@@ -103,7 +103,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout5 = Layout5(),
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = false,
-                                                         .Size4 = 20},
+                                                         .Size4 = 20,
+                                                         .FootSpaced = false},
                                                         {.SubmittedBoxes = 3,
                                                          .TelSize = 16,
                                                          .PointsApart = false,
@@ -123,8 +124,7 @@ pfr::TCalcPrintEdition EditionMake() {
                .MonthAlign = RtfAlignLeft,
                .FootGap = 0,
                // The unit line right under the title, the foot's own spacer alone above it.
-               .TitleSpaced = false,
-               .FootSpaced = false};
+               .TitleSpaced = false};
   r.Header1.NumbersHeight = 0;
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
@@ -136,7 +136,8 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Footnotes21 = {};
   // One certificate a disabled person under 8 pt heads; the 3.5 footnotes without a gap, the
   // register's cells 2268 wide from 5103; the 3.6 table on the others' left edge, its values
-  // bold 10 pt as every indicator's.
+  // bold 10 pt as every indicator's; the indicator pages without empty paragraphs of their own,
+  // the register's rows under row 344 or 384, the footnote under the foot.
   r.Section3 = [](pfr::TCalcPrint &p) {
     pfr::CalcSection3Early(p, {.Certificates31 = false,
                                .HeadSize31 = 16,
@@ -144,7 +145,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                .Register35Halves = true,
                                .Left36 = -28,
                                .ValueSize36 = 20,
-                               .TotalLabel35Size = 20});
+                               .TotalLabel35Size = 20,
+                               .IndicatorGaps = false});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4;

@@ -163,7 +163,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout5 = Layout5(),
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = true,
-                                                         .Size4 = 18},
+                                                         .Size4 = 18,
+                                                         .FootSpaced = true},
                                                         {.SubmittedBoxes = 2,
                                                          .TelSize = 12,
                                                          .PointsApart = true,
@@ -181,8 +182,7 @@ pfr::TCalcPrintEdition EditionMake() {
                .UnitSize = 16,
                .MonthAlign = RtfAlignCentre,
                .FootGap = 0,
-               .TitleSpaced = true,
-               .FootSpaced = true};
+               .TitleSpaced = true};
   r.Header1.NumbersHeight = 0;
   r.TariffKnown = TariffKnown;
   r.Groups21 = Groups21();
@@ -203,7 +203,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                .Register35Halves = false,
                                .Left36 = 0,
                                .ValueSize36 = 18,
-                               .TotalLabel35Size = 20});
+                               .TotalLabel35Size = 20,
+                               .IndicatorGaps = true});
   };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();

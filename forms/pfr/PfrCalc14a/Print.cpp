@@ -455,7 +455,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                          .TitleWidth = 7966,
                                          .CodeLabelWidth = 1134},
                             .Rows4Bold = true,
-                            .Size4 = 16});
+                            .Size4 = 16,
+                            .FootSpaced = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();
@@ -467,7 +468,7 @@ pfr::TCalcPrintEdition EditionMake() {
                                 "ст.27 п. 1 пп.2-18 <***>"});
   // The column numbers' row as tall as its line; the months' names centred.
   r.Header1.NumbersHeight = 0;
-  r.Layout1 = {.MonthAlign = RtfAlignCentre, .TitleSpaced = true, .FootSpaced = true};
+  r.Layout1 = {.MonthAlign = RtfAlignCentre, .TitleSpaced = true};
   r.Footnotes1 = {std::string("<*> ") + Law173 + ".",
                   std::string("<**> занятых на видах работ, указанных в подпункте 1 пункта 1 "
                               "статьи 27 ") +

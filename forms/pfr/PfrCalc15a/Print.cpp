@@ -171,7 +171,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                                            .TitleWidth = 7966,
                                            .CodeLabelWidth = 1133},
                               .Rows4Bold = true,
-                              .Size4 = 16});
+                              .Size4 = 16,
+                              .FootSpaced = true});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

@@ -654,7 +654,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
            .Bold = true});
     RowWrite(P, 425, cells);
   }
-  PageEnd(l.FootGap, E.Footnotes1, l.FootSpaced);
+  PageEnd(l.FootGap, E.Footnotes1);
 }
 
 // Each block prints what its dialog would show without building one: the block's stored values
@@ -1212,8 +1212,8 @@ void TCalcPrint::PageBegin() {
 // (house decision 10).
 void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
-void TCalcPrint::FootWrite(int Gap, bool Spaced) {
-  if (Spaced)
+void TCalcPrint::FootWrite(int Gap, bool Bare) {
+  if (FootSpaced && !Bare)
     RtfParWrite(P);
   RtfPageFootWrite(P);
   Gaps(Gap);
@@ -1257,6 +1257,7 @@ void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E)
     p.PageHead = E.PageHead;
   p.FootnoteSize = E.FootnoteSize;
   p.Table36FormEdges = E.Table36FormEdges;
+  p.FootSpaced = E.FootSpaced;
   if (E.TitlePage)
     E.TitlePage(p);
   else

@@ -226,9 +226,8 @@ struct TCalcLayout1 {
   int MonthAlign;
   // Empty paragraphs between the page foot and the footnotes.
   int FootGap = 2;
-  // A spacer between the title and the unit line, and one more before the page foot's own;
-  // without defaults, each edition says.
-  bool TitleSpaced, FootSpaced;
+  // A spacer between the title and the unit line; without default, each edition says.
+  bool TitleSpaced;
 };
 
 // The sizes of a 2.1 page: the unit line, the names, the codes, the values; the empty
@@ -301,6 +300,9 @@ struct TCalcPrintSwitches {
   bool Rows4Bold;
   // The size of section 4's list and total rows, in half-points.
   int Size4;
+  // An empty paragraph of the page's own before each page foot, beside the foot's own spacer;
+  // false: the foot's spacer alone.
+  bool FootSpaced;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -379,6 +381,7 @@ public:
   TCalcPageHead PageHead = RtfPageHeadWrite;
   int FootnoteSize = 12;
   bool Table36FormEdges = false;
+  bool FootSpaced = true;
   // Where the cells of the simplified taxation's table run on from.
   std::optional<int> Table36Edges() const {
     return Table36FormEdges ? std::optional<int>(-28) : std::nullopt;
@@ -390,10 +393,10 @@ public:
   void Gaps(int Count);
   // The page break, the counter up by one, the page head and an empty paragraph.
   void PageBegin();
-  // The page foot, Gap empty paragraphs, and the page's footnotes in 6 points.
-  // Spaced: a spacer before the foot's own.
-  template <class TList> void PageEnd(int Gap, const TList &Footnotes, bool Spaced = true) {
-    FootWrite(Gap, Spaced);
+  // The page foot (after an empty paragraph of the page's own where the edition has one, unless
+  // Bare), Gap empty paragraphs, and the page's footnotes in 6 points.
+  template <class TList> void PageEnd(int Gap, const TList &Footnotes, bool Bare = false) {
+    FootWrite(Gap, Bare);
     for (const auto &note : Footnotes)
       Par(note, FootnoteSize, false, RtfAlignLeft);
   }
@@ -435,7 +438,7 @@ public:
   void Activities(const TCalcActivities &A);
 
 private:
-  void FootWrite(int Gap, bool Spaced);
+  void FootWrite(int Gap, bool Bare);
 };
 
 } // namespace pfr

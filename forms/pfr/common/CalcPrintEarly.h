@@ -31,6 +31,10 @@ struct TCalcSection3Early {
   int ValueSize36;
   // The size of "Итого по всем видам деятельности" in 3.5's totals row, in half-points.
   int TotalLabel35Size;
+  // The indicator pages' empty paragraphs of the 2013 order: one before the register entry's
+  // rows (345, 385) and one on either side of the page foot; false: the rows run on, and the
+  // foot keeps its own spacer alone with the footnote straight under it.
+  bool IndicatorGaps;
 };
 
 // Where the editions' title pages of the 2012 order differ.

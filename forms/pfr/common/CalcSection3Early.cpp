@@ -27,11 +27,12 @@ void Heading(TCalcPrint &p, const std::string &Label, int Size) {
   RtfParWrite(p.P);
 }
 
-// The page of a subsection: its box, heading, title and subtitle labels (empty: none).
+// The page of a subsection: its box, heading, title and subtitle labels (empty: none); Gaps: an
+// empty paragraph on either side of the foot.
 template <class TBody>
 void Page3(TCalcPrint &p, const std::string &Section, const std::string &Heading0,
            const std::string &Title, const std::string &Subtitle,
-           const std::vector<std::string> &Footnotes, TBody Body) {
+           const std::vector<std::string> &Footnotes, bool Gaps, TBody Body) {
   if (!p.F.Ticked(Section + "ok"))
     return;
   p.PageBegin();
@@ -39,7 +40,7 @@ void Page3(TCalcPrint &p, const std::string &Section, const std::string &Heading
   Heading(p, Title, 18);
   Heading(p, Subtitle, 18);
   Body();
-  p.PageEnd(1, Footnotes);
+  p.PageEnd(Gaps ? 1 : 0, Footnotes, !Gaps);
 }
 
 // A table of indicator rows: the section, the column suffix ("k", "c"), the value columns,
@@ -93,15 +94,16 @@ THeader HeaderB(const TCalcPrint &p, const std::string &Head) {
 // The indicator pages under their heading, title and subtitle labels; a register entry (rows
 // 345, 385) closes 3.4 and 3.8.
 void Indicators(TCalcPrint &p, const TIndicators &T, const THeader &H,
-                const std::array<const char *, 3> &Labels) {
+                const std::array<const char *, 3> &Labels, bool Gaps) {
   const std::string s = T.Section;
-  Page3(p, s, Labels[0], Labels[1], Labels[2], {Caption(p, "Label" + s + "down0")}, [&] {
+  Page3(p, s, Labels[0], Labels[1], Labels[2], {Caption(p, "Label" + s + "down0")}, Gaps, [&] {
     HeaderWrite(p.P, H);
     const bool entry = T.Forms.back() == std::string("TT");
     IndicatorRows(p, H, T, 0, T.Forms.size() - (entry ? 1 : 0));
     if (!entry)
       return;
-    RtfParWrite(p.P);
+    if (Gaps)
+      RtfParWrite(p.P);
     const std::string last =
         "Label" + s + "s" + s.substr(1, 2) + StrOfInt(int32_t(T.Forms.size())) + T.Mid;
     RowWrite(p.P, 284,
@@ -165,39 +167,40 @@ void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
   const auto dates = [Certificates](const std::string &Text) {
     return Certificates ? DateLines(Text) : YMDToDateText(Text, Text);
   };
-  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, [&p, &dates, HeadSize] {
-    THeader head = Header31;
-    head.Size = HeadSize;
-    HeaderWrite(p.P, head);
-    const TRowStore &s = p.F.List31->Store();
-    const std::vector<int> &w = Header31.Columns;
-    int n = 0;
-    for (int row : s.Order()) {
-      const std::string name =
-          StrTrim(s.Value(row, "R31_Ф") + " " +
-                  StrTrim(s.Value(row, "R31_И") + " " + StrTrim(s.Value(row, "R31_О"))));
-      TCells cells = {{.Width = w[0], .Text = StrOfInt(++n)},
-                      {.Width = w[1], .Text = name, .Align = RtfAlignLeft},
-                      {.Width = w[2], .Text = dates(s.Value(row, "R31_Д1")), .Lines = true},
-                      {.Width = w[3], .Text = dates(s.Value(row, "R31_Д2")), .Lines = true}};
-      for (size_t a = 0; a < std::size(Payments31); ++a)
-        cells.push_back({.Width = w[a + 4],
-                         .Text = Formed(p.F, TForm::Money, s.Value(row, Payments31[a])),
-                         .Align = RtfAlignRight});
-      for (TCell &c : cells)
-        c.Bold = true;
-      RowWrite(p.P, 0, cells);
-    }
-    TCells total = {{.Width = 4976, .Text = "Итого выплат", .Align = RtfAlignRight}};
-    for (size_t a = 0; a < std::size(Payments31); ++a)
-      total.push_back(
-          {.Width = w[a + 4],
-           .Text = Formed(p.F, TForm::Money, p.F.List31->Total(Payments31[a], p.F.Edition.Numbers)),
-           .Align = RtfAlignRight});
-    for (TCell &c : total)
-      c.Bold = true;
-    RowWrite(p.P, 0, total, 16, -28, true, "\\lastrow");
-  });
+  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, true,
+        [&p, &dates, HeadSize] {
+          THeader head = Header31;
+          head.Size = HeadSize;
+          HeaderWrite(p.P, head);
+          const TRowStore &s = p.F.List31->Store();
+          const std::vector<int> &w = Header31.Columns;
+          int n = 0;
+          for (int row : s.Order()) {
+            const std::string name =
+                StrTrim(s.Value(row, "R31_Ф") + " " +
+                        StrTrim(s.Value(row, "R31_И") + " " + StrTrim(s.Value(row, "R31_О"))));
+            TCells cells = {{.Width = w[0], .Text = StrOfInt(++n)},
+                            {.Width = w[1], .Text = name, .Align = RtfAlignLeft},
+                            {.Width = w[2], .Text = dates(s.Value(row, "R31_Д1")), .Lines = true},
+                            {.Width = w[3], .Text = dates(s.Value(row, "R31_Д2")), .Lines = true}};
+            for (size_t a = 0; a < std::size(Payments31); ++a)
+              cells.push_back({.Width = w[a + 4],
+                               .Text = Formed(p.F, TForm::Money, s.Value(row, Payments31[a])),
+                               .Align = RtfAlignRight});
+            for (TCell &c : cells)
+              c.Bold = true;
+            RowWrite(p.P, 0, cells);
+          }
+          TCells total = {{.Width = 4976, .Text = "Итого выплат", .Align = RtfAlignRight}};
+          for (size_t a = 0; a < std::size(Payments31); ++a)
+            total.push_back({.Width = w[a + 4],
+                             .Text = Formed(p.F, TForm::Money,
+                                            p.F.List31->Total(Payments31[a], p.F.Edition.Numbers)),
+                             .Align = RtfAlignRight});
+          for (TCell &c : total)
+            c.Bold = true;
+          RowWrite(p.P, 0, total, 16, -28, true, "\\lastrow");
+        });
 }
 
 void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves, int TotalLabelSize) {
@@ -207,7 +210,7 @@ void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves, int TotalLabelSize) {
   if (Gap)
     notes.push_back("");
   notes.push_back(Caption(p, "LabelR35down6"));
-  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes,
+  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, true,
         [&p, RegisterHalves, TotalLabelSize] {
           // The register's values as typed.
           p.Activities({.HeadSize = 16,
@@ -228,7 +231,7 @@ void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
   for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
   const int edgesFrom = -28;
-  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p, &E, edgesFrom] {
+  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, E.IndicatorGaps, [&p, &E, edgesFrom] {
     HeaderWrite(p.P, {.Size = 16,
                       .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
                                 {1134, Caption(p, "LabelR36sAk2")},
@@ -258,18 +261,18 @@ const THeader &CalcHeader31Early() { return Header31; }
 void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
   Page31(p, E.Certificates31, E.HeadSize31);
   Indicators(p, {"R32", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS"}}, HeaderA(p, "R32"),
-             {"LabelR32a0", "LabelR32a1", ""});
+             {"LabelR32a0", "LabelR32a1", ""}, E.IndicatorGaps);
   Indicators(p,
              {"R33", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS", "MMMM", "MMMM", "SSSS"}},
-             HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
+             HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"}, E.IndicatorGaps);
   Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
-             {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
+             {"LabelR34a0", "LabelR34a1", "LabelR34a3"}, E.IndicatorGaps);
   Page35(p, E.Gap35, E.Register35Halves, E.TotalLabel35Size);
   Page36(p, E);
   Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
-             {"LabelR37a", "LabelR37b", "LabelR37d"});
+             {"LabelR37a", "LabelR37b", "LabelR37d"}, E.IndicatorGaps);
   Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR38sAc"),
-             {"LabelR38a0", "LabelR38a1", "LabelR38a3"});
+             {"LabelR38a0", "LabelR38a1", "LabelR38a3"}, E.IndicatorGaps);
 }
 
 } // namespace pfr

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 #include <array>
 
 namespace pfrcalc12a {
@@ -1408,5 +1409,59 @@ TEST_F(PfrCalc12aTest, The35SharesFollowAddAndDelete) {
   ClickButton(&f, "PanelR35MasterLxMasterBitBtnDel");
   EXPECT_EQ(shares(), (std::vector<std::string>{"100.00000"}));
 }
+
+// The 2012 cells take their keys and their forms as they are typed and left: an amount takes a
+// comma as its point and two decimals at most, a share keeps five decimals, whole roubles round
+// half away from zero; the presence boxes show or hide their sections.
+TEST_F(PfrCalc12aTest, The2012CellsTakeTheirKeysAndFormsAsTheyAreTypedAndLeft) {
+  const struct {
+    const char *Cell, *Typed, *Shown, *Left;
+  } cases[] = {
+      {"Edit1_111_3", "1234,5", "1234.5", "1234.50"},
+      {"Edit1_111_3", "1.2.345-", "1.23", "1.23"},
+      {"EditR32s323k3", "2.123456", "2.123456", "2.12346"},
+      {"EditR34s341k3", "10.5", "10.5", "11"},
+      {"EditR34s341k4", "-10.5", "-10.5", "-11"},
+      {"EditR32s321k3", "1a2.5", "125", "125"},
+      {"EditR33s334k3b", "7,125", "7.12", "7.12"},
+      {"EditR36s361k3", "12.345", "12.34", "12.34"},
+      {"EditR35s351k4", "  N 5 ", "  N 5 ", "N 5"},
+      {"EditKPP", "77G01AB0012", "7701AB001", "7701AB001"},
+      {"EditR38s385c3", "01.03.2012", "01.03.2012", "01.03.2012"},
+      {"EditR34s345k3", "0a1.02.2012", "01.02.2012", "01.02.2012"},
+      {"EditYear", "2a12", "212", "0212"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Cell);
+    TFormMain f(CalcHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    QLineEdit *e = f.Edit(c.Cell);
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    QTest::keyClicks(e, CpToQt(c.Typed));
+    EXPECT_EQ(QtToCp(e->text()), c.Shown);
+    EditExitRun(e);
+    EXPECT_EQ(QtToCp(e->text()), c.Left);
+  }
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.show();
+  for (const auto &[box, body] : {std::pair{"CheckBoxR32ok", "ScrollBoxR32"},
+                                  {"CheckBoxR31ok", "PanelR31"},
+                                  {"CheckBoxR4ok", "PanelR4"}}) {
+    auto *tick = f.findChild<QCheckBox *>(QString::fromLatin1(box));
+    QWidget *panel = f.findChild<QWidget *>(QString::fromLatin1(body));
+    ASSERT_TRUE(tick && panel) << box;
+    f.PageControl1->setCurrentWidget(tick->parentWidget());
+    tick->setChecked(true);
+    EXPECT_TRUE(panel->isVisible()) << body;
+    tick->setChecked(false);
+    EXPECT_FALSE(panel->isVisible()) << body;
+  }
+  // The import button stays above the hidden section 3.1.
+  f.PageControl1->setCurrentWidget(f.findChild<QWidget *>(QStringLiteral("TabSheetR31")));
+  EXPECT_TRUE(f.findChild<QWidget *>(QStringLiteral("BitBtnR31Import"))->isVisible());
+}
+
 } // namespace
 } // namespace pfrcalc12a

@@ -613,3 +613,46 @@ TEST_F(Print12Test, ListPagesHeadsAndTheMediaRegisterOf2012) {
 
 } // namespace
 } // namespace pfrcalc12a
+
+namespace pfrcalc12a {
+namespace {
+
+// A 2012 page foot keeps its own spacer alone: section 1's and section 4's foot straight under
+// an empty paragraph; the indicator pages run the register's rows on under row 344 or 384 and
+// put the footnote straight under the foot.
+TEST_F(Print12Test, PageFeetOf2012WithTheirOwnSpacerAlone) {
+  Tick({"R34ok", "R38ok", "R4ok"});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const char *const foot = "Достоверность и полноту сведений, указанных на данной странице";
+  const struct {
+    std::vector<const char *> Texts;
+    std::vector<size_t> Gaps;
+  } pages[] = {
+      {{"Остаток страховых взносов, подлежащих уплате на конец", foot}, {1}},
+      {{"Средняя численность работников <*>/", "Дата записи в реестре аккредитованных",
+        "Сведения из реестра аккредитованных", foot, "<*> В соответствии с пунктом 9"},
+       {0, 0, 1, 0}},
+      {{"Средняя численность работников (чел.)", "Дата получения положительного",
+        "Сведения о получении положительного", foot, "<*> Информация о наличии"},
+       {0, 0, 1, 0}},
+      {{"Итого доначислено", foot}, {1}},
+  };
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.Texts.front());
+    // The empty paragraphs between each text and the next, the page's texts in their order.
+    std::vector<size_t> gaps;
+    size_t at = rtf.find(p.Texts.front());
+    ASSERT_NE(at, std::string::npos);
+    for (size_t i = 1; i < p.Texts.size(); ++i) {
+      const size_t to = rtf.find(p.Texts[i], at);
+      ASSERT_NE(to, std::string::npos) << p.Texts[i];
+      gaps.push_back(Occurrences(rtf.substr(at, to - at), "\\fs12 \\par }"));
+      at = to;
+    }
+    EXPECT_EQ(gaps, p.Gaps);
+  }
+}
+
+} // namespace
+} // namespace pfrcalc12a
