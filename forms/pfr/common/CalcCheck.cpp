@@ -315,7 +315,9 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
       }
       const std::string row = i == 1 ? "Предыдущий период" : AccrualRows1[i];
       const std::string part = std::string(row24).substr(4);
-      pairs.push_back({Section1Key(AccrualRows1[i], column), sum.empty() ? "0" : sum,
+      // With neither section 2.2/2.3 nor a 2.4 block of the code the sum stays empty, and so
+      // does its place in the line.
+      pairs.push_back({Section1Key(AccrualRows1[i], column), sum,
                        "\r\"Раздел 1 строка " + row + " графа " + graph + "\" не равно сумме",
                        std::string(" \"Раздел ") + section + " строкa " + part + " графа " +
                            ColumnTexts[i] + "\"" +

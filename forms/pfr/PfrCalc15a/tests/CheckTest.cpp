@@ -205,6 +205,16 @@ TEST_F(CheckTest, Cases) {
          "\"Раздел 2.4 с кодом основания=1 строки 244, 250, 256, 262, 268 графа 5\"\r0.90 <> 0",
          mrOK}},
        false},
+      {"section 1 column 6 with nothing to sum leaves the sum's place empty",
+       [](TFormMain &F) {
+         F.CellSet("1_112_5", "0.90");
+         F.CellSet("1_113_5", "0.10");
+       },
+       {{"Внимание",
+         "\"Раздел 2.4 с кодом основания=1 строки 244, 250, 256, 262, 268 графа 5\"\r0.90 <> "
+         "\r\r\"Раздел 1 строка 113 графа 6\"",
+         mrOK}},
+       false},
       {"2.5 empty and persons compared only in full",
        [](TFormMain &F) {
          Tick(F, "R25ok");
