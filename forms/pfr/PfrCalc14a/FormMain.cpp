@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc14a/Print.h"
 #include "forms/pfr/PfrCalc14a/Tables.h"
+#include "forms/pfr/common/CalcPrint.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/FormRazdel35.h"
@@ -250,9 +251,14 @@ pfr::TCalcEdition EditionMake() {
       {"R37",
        {name, code, "По итогам года, предшествующего текущему расчетному периоду",
         "По итогам текущего расчетного периода"}}};
-  for (pfr::TCalcPage &p : e.Pages)
+  for (pfr::TCalcPage &p : e.Pages) {
     if (auto at = heads.find(p.Name); at != heads.end())
       p.Heads = at->second;
+    // Row 345 holds the IT register's date and number, under heads of its own as on the page.
+    if (p.Name == "R34")
+      p.RowHeads = {
+          {"345", {std::begin(pfr::CalcRegisterHeads345), std::end(pfr::CalcRegisterHeads345)}}};
+  }
   return e;
 }
 

@@ -907,6 +907,7 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
       int col = 2 + at;
       for (size_t c = 0; c < heads->second.size() && c < Page.Columns.size(); ++c) {
         auto *head = new QLabel(Q(heads->second[c]), body);
+        head->setObjectName(Q("Label" + prefix + row + Page.Mid + Page.Columns[c]));
         head->setWordWrap(true);
         grid->addWidget(head, line, col++);
         if (Page.Totals && Page.Columns[c] == "3")

@@ -446,6 +446,9 @@ const TCalcRow3 Rows33[] = {
 
 } // namespace
 
+const char *const CalcRegisterHeads345[2] = {"Дата записи в реестре аккредитованных организаций",
+                                             "№ записи в реестре аккредитованных организаций"};
+
 std::string CalcPrintRowName3(const std::string &Page, const std::string &Row) {
   const auto in = [&Row](std::span<const TCalcRow3> Rows) {
     for (const TCalcRow3 &r : Rows)
@@ -938,8 +941,8 @@ void TCalcPrint::RowsIT(bool Ticked, int Align, const std::vector<TCalcRow3> *Ro
   RtfParWrite(P);
   RowWrite(P, 284,
            {{.Width = 5131, .Sides = RtfRight | RtfBottom},
-            {.Width = 2268, .Text = "Дата записи в реестре аккредитованных организаций"},
-            {.Width = 2268, .Text = "№ записи в реестре аккредитованных организаций"}},
+            {.Width = 2268, .Text = CalcRegisterHeads345[0]},
+            {.Width = 2268, .Text = CalcRegisterHeads345[1]}},
            12);
   const auto value = [&](const char *Key) {
     return TCell{.Width = 2268,

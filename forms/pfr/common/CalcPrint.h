@@ -373,6 +373,10 @@ void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &Ed
 // The page protocol of the calculation's print over the window it reads: the title page from
 // its blocks, then each page on a page of its own with its head, numbered on from the title
 // page, and its foot. A control the window lacks prints an empty text.
+// The heads of the IT register's date and number over row 345's cells, on the page and on its
+// tab.
+extern const char *const CalcRegisterHeads345[2];
+
 class TCalcPrint {
 public:
   TCalcPrint(TRtfPage &P, TCalcForm &F) : P(P), F(F) {}

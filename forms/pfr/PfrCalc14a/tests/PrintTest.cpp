@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -292,6 +293,34 @@ TEST_F(Print14Test, TheSection3TabsOf2014ShowTheFootnotesTheirPagesPrint) {
   for (size_t i : {2, 4, 5, 6, 7})
     EXPECT_EQ(at(texts[i].first) + 1, at(texts[i == 2 ? 4 : i + 1].first)) << notes[i].Label;
   EXPECT_EQ(at(texts[8].first) + 1, at(texts[10].first));
+}
+
+// The 2014 3.3 tab heads row 345's date and number with the register's words, right over their
+// cells, as the page heads them.
+TEST_F(Print14Test, Row345OfThe33TabUnderTheRegistersHeads) {
+  auto *grid = qobject_cast<QGridLayout *>(Form->Edit("EditR34s345k3")->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto at = [grid](QWidget *W) {
+    int row = -1, col = -1, rows = 0, cols = 0;
+    grid->getItemPosition(grid->indexOf(W), &row, &col, &rows, &cols);
+    return std::pair{row, col};
+  };
+  std::vector<std::string> words;
+  for (const char *k : {"3", "4"}) {
+    auto *head = qobject_cast<QLabel *>(Form->Control(std::string("LabelR34s345k") + k));
+    ASSERT_NE(head, nullptr) << k;
+    const auto [row, col] = at(Form->Edit(std::string("EditR34s345k") + k));
+    EXPECT_EQ(at(head), std::pair(row - 1, col)) << k;
+    words.push_back(QtToCp(head->text()));
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"Дата записи в реестре аккредитованных организаций",
+                                             "№ записи в реестре аккредитованных организаций"}));
+  Tick("R34ok");
+  Form->CellSet("R34s345k3", "01.02.2013");
+  Form->CellSet("R34s345k4", "77");
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{words[0], words[1]}, {"345", "01.02.2013", "77"}}), "")
+      << Utf8(Text);
 }
 
 // The 2014 row 351 of a ticked 3.4: the register's date and number as their fields hold them,
