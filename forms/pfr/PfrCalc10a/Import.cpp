@@ -117,7 +117,8 @@ TPerson PersonSums(const TDedUzavPerson &P, int Months, int Before, long double 
   for (int m = 1; m <= Months; ++m)
     into(s.Paid, m, Num.FloatOfStr(P.Month("ИТ", m)));
   for (const TMonthGroup &g : P.Groups("ПФРФк", "ПФРФ")) {
-    const std::string kind = StrTrim(g.Kind);
+    // The code as the funds product holds it, untrimmed.
+    const std::string &kind = g.Kind;
     TCols *group = kind == "9.3.1"                                            ? &s.C
                    : kind.rfind("9.1.", 0) == 0 || kind.rfind("9.2.", 0) == 0 ? &s.A
                                                                               : nullptr;

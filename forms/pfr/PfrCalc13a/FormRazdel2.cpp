@@ -131,6 +131,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Limit = nullptr,
       .Fits = nullptr,
       .ImportLogPlain = false,
+      .ImportLogFramed = false,
       // Its own import (rows by age) reads neither.
       .MedicalExcess = false,
       .Count216 = false,

@@ -148,6 +148,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Limit = pfr::PensionBaseLimit2014,
       .Fits = pfr::RsvOfTariffCheck2014,
       .ImportLogPlain = true,
+      .ImportLogFramed = false,
       .MedicalExcess = true,
       .Count216 = false,
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "

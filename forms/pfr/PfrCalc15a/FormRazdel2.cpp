@@ -117,6 +117,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Limit = pfr::PensionBaseLimit,
       .Fits = pfr::RsvOfTariffCheck,
       .ImportLogPlain = false,
+      .ImportLogFramed = true,
       // Row 213 is not computed; the persons paid counted in row 216 as in 207.
       .MedicalExcess = false,
       .Count216 = true,

@@ -611,7 +611,8 @@ void TFormRazdel2::BitBtnImportClick() {
 }
 
 void TFormRazdel2::ImportRun() {
-  LogWrite(0, "Импорт...");
+  if (Edition.ImportLogFramed)
+    LogWrite(0, "Импорт...");
   const std::string year = StrTrim(Year);
   // A year without a limit would make every base an excess: its box said so, nothing is read.
   const std::string limit = Edition.Limit(Year);
@@ -668,7 +669,8 @@ void TFormRazdel2::ImportRun() {
     RowButtonRun(b);
   CellsNormalize();
   MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
-  LogWrite(0, "Импорт завершен");
+  if (Edition.ImportLogFramed)
+    LogWrite(0, "Импорт завершен");
 }
 
 } // namespace pfr

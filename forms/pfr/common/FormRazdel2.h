@@ -58,6 +58,8 @@ struct TRazdel2Edition {
   // product's tariff and card code. Either way " завершено" follows at level 1 for every person
   // read, taken or not.
   bool ImportLogPlain;
+  // The family's import logs "Импорт..." as it starts and "Импорт завершен" as it ends.
+  bool ImportLogFramed;
   // The family's import puts the medical excess over the limit into row 213 (a year up to 2014)
   // and counts the persons paid in row 216; read only without ImportRun.
   bool MedicalExcess, Count216;

@@ -90,10 +90,11 @@ bool Import21PersonAdd(const TDedUzavPerson &Person, const TImport21 &Import, TI
       Add(own[Row], Col3, G.Months[size_t(i - 1)]);
     }
   };
+  // Exemption codes are tested as the funds product holds them, untrimmed.
   for (const TMonthGroup &g : Person.Groups("ПФРФк", "ПФРФ"))
-    exempt(g, StrTrim(g.Kind).rfind("8.", 0) == 0 ? "202" : "201");
+    exempt(g, g.Kind.rfind("8.", 0) == 0 ? "202" : "201");
   for (const TMonthGroup &g : Person.Groups("ФОк", "ФО")) {
-    const std::string kind = StrTrim(g.Kind);
+    const std::string &kind = g.Kind;
     if (kind.rfind("8.", 0) == 0)
       exempt(g, "212");
     else if (kind.rfind("9.1.", 0) == 0 || kind.rfind("9.2.", 0) == 0)
@@ -218,8 +219,9 @@ bool ImportAgePersonAdd(const TDedUzavPerson &Person, const std::string &BirthDa
     for (size_t c = 0; c < Into.size(); ++c)
       Into[c] = NumStrAdd(Into[c], v[c]);
   };
+  // Exemption codes are tested as the funds product holds them, untrimmed.
   for (const TMonthGroup &g : Person.Groups("ФОк", "ФО")) {
-    const std::string kind = StrTrim(g.Kind);
+    const std::string &kind = g.Kind;
     if (kind.rfind("9.1.", 0) == 0 || kind.rfind("9.2.", 0) == 0)
       add(medicalExempt, g);
     else if (kind.rfind("8.", 0) == 0)
@@ -228,7 +230,7 @@ bool ImportAgePersonAdd(const TDedUzavPerson &Person, const std::string &BirthDa
       Import.MedicalFault();
   }
   for (const TMonthGroup &g : Person.Groups("ПФРФк", "ПФРФ"))
-    add(StrTrim(g.Kind).rfind("8.", 0) == 0 ? deducted : exempt, g);
+    add(g.Kind.rfind("8.", 0) == 0 ? deducted : exempt, g);
   std::array<bool, Import21Columns> over{}, unused{};
   TImport21Row base = Minus(Minus(paid, exempt), deducted);
   const TImport21Row excess = ExcessOf(base, Import.Limit, over);

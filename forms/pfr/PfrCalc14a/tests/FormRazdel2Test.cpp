@@ -170,6 +170,40 @@ TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDone) {
     EXPECT_EQ(lines("(1)  " + d + " завершено\r\n"), d[0] == '(' ? 2u : 1u) << log;
   }
   EXPECT_EQ(log.find("(К="), std::string::npos) << log;
+  // The 2014 import writes no line of its own start or end.
+  EXPECT_EQ(log.find("Импорт..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Импорт завершен"), std::string::npos) << log;
+}
+
+// Exemption codes are tested as the funds product holds them: one led by a blank is neither a
+// deduction nor a listed medical exemption.
+TEST_F(FormRazdel2Test, ImportTestsExemptionCodesAsHeld) {
+  TFundsPerson p;
+  p.Code = "1";
+  p.Tariff = "01";
+  p.Months["ИТ"] = {"1000", "0", "0"};
+  p.Groups = {{"ПФРФк", " 8.1", "ПФРФ", {"10"}}, {"ФОк", " 9.1.1", "ФО", {"30"}}};
+  Sources({p});
+  TFormRazdel2 f(&Head);
+  f.Year = "2014";
+  f.Period = "03";
+  f.ComboBoxR2KodTarif->setCurrentIndex(0);
+  std::vector<std::string> boxes;
+  for (const char *caption : {"Ошибка", "Сообщение"})
+    User().In(caption).Then([&boxes](QDialog *d) {
+      boxes.push_back(BoxText(d));
+      d->done(mrOK);
+    });
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find("Льгота п.3 статьи 9"), std::string::npos) << boxes[0];
+  for (const auto &[cell, value] : TCells{{"201k4", "10.00"},
+                                          {"202k4", "0.00"},
+                                          {"211k4", "0.00"},
+                                          {"212k4", "0.00"},
+                                          {"214k4", "1000.00"}})
+    EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
 }
 
 // A foreign worker staying temporarily ("ВЖ") is exempt from medical insurance up to 2014.

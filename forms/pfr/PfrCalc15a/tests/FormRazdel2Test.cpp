@@ -257,6 +257,9 @@ TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDoneWithItsTariffAndCode) {
     EXPECT_EQ(lines("(0)  " + d + "\r\n"), n) << log;
     EXPECT_EQ(lines("(1)  " + d + " завершено\r\n"), n) << log;
   }
+  // The 2015 import logs its start and its end.
+  EXPECT_EQ(lines("(0) Импорт...\r\n"), 1u) << log;
+  EXPECT_EQ(lines("(0) Импорт завершен\r\n"), 1u) << log;
 }
 
 TEST_F(FormRazdel2Test, ImportWithAMissingSourceKeepsTheCells) {
