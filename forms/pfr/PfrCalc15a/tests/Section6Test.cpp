@@ -287,6 +287,29 @@ TEST_F(Section6Test, The2015CardEditorColoursItsFixedFieldsAndOpensNewSumsEmpty)
   }
 }
 
+// The 2015 card editor of a corrective pack counts the characters of the corrected period's
+// registration number as it opens: 14 for a full number, 0 when the pack has none.
+TEST_F(Section6Test, The2015CardEditorCountsTheCorrectedRegistrationNumberAsItOpens) {
+  for (const std::string corr : {"087-002-000002", ""}) {
+    SCOPED_TRACE(corr);
+    int32_t kind = -1;
+    std::string code;
+    ASSERT_TRUE(pfr::KrktPackRecordAdd(static_cast<pfr::TKrktUse &>(*Krkt->View->Use), kind, code,
+                                       corr, "06", "2014", 1, corr.empty() ? "00031" : "00032"));
+    std::string shown = "not opened";
+    ASSERT_TRUE(Open(*Krkt, code, [&](TFormCrim &f) {
+      User().In("FormCrimJob").Then([&](QDialog *d) {
+        auto &job = *static_cast<pfr::TFormCrimJob *>(d);
+        shown = QtToCp(job.LabelKorrRNRinfo->text());
+        EXPECT_EQ(TextOf(job.EditKorrRNR), corr);
+        ClickButton(d, "BitBtnCancel");
+      });
+      f.View->CardAdd();
+    }));
+    EXPECT_EQ(shown, corr.empty() ? "0" : "14");
+  }
+}
+
 // A new period of service continues after the latest end; where that end is no date, it starts
 // where the selected period starts, not at the quarter's first day.
 TEST_F(Section6Test, The2015NewPeriodKeepsTheSelectedStartWhenTheLatestEndIsNoDate) {

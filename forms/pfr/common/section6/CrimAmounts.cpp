@@ -123,7 +123,8 @@ TFormCrimAmounts::TFormCrimAmounts(const char *Name, const std::string &Caption,
 
 void TFormCrimAmounts::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
-  // The columns' heads wrap.
+  // The columns' heads wrap, and the dialog grows past its designed height to show them whole
+  // (fault mended: at that height they were cut, hiding which amount a column takes).
   WrappedCaptionsFit(this);
 }
 

@@ -446,9 +446,7 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   MasterStag->OnDelete = [this](TLxMaster *) { StagDelete(); };
 
   connect(EditSNILS, &QLineEdit::textChanged, this, [this] { EditSNILSChange(); });
-  connect(EditKorrRNR, &QLineEdit::textChanged, this, [this] {
-    LabelKorrRNRinfo->setText(CpToQt(StrOfInt(int32_t(TextOf(EditKorrRNR).size()))));
-  });
+  connect(EditKorrRNR, &QLineEdit::textChanged, this, [this] { EditKorrRNRChange(); });
   connect(ComboBoxIKO, &QComboBox::currentIndexChanged, this, [this] { ComboBoxIKOChange(); });
   connect(BitBtnNach, &QPushButton::clicked, this, [this] { BitBtnNachClick(); });
   connect(BitBtnDon, &QPushButton::clicked, this, [this] { BitBtnDonClick(); });
@@ -519,6 +517,10 @@ void TFormCrimJob::ComboBoxIKOChange() {
   LabelKorr->setVisible(other);
   PanelKorrImport->setVisible(!other);
   BitBtnKorrImport->setEnabled(!other);
+}
+
+void TFormCrimJob::EditKorrRNRChange() {
+  LabelKorrRNRinfo->setText(CpToQt(StrOfInt(int32_t(TextOf(EditKorrRNR).size()))));
 }
 
 void TFormCrimJob::EditSNILSChange() {
@@ -951,6 +953,8 @@ void TFormCrimJob::CardToForm(TLxBInfo &Card, bool) {
   ComboBoxKorrPeriod->setCurrentIndex(
       ComboCodeFind(ComboBoxKorrPeriod, CodeTwoDigits(CardUse ? CardUse->PackPeriod : "")));
   TextSet(EditKorrRNR, CardUse ? CardUse->CorrRegNumber : "");
+  // Shown also when the number stays empty and the field never changes.
+  EditKorrRNRChange();
   TextSet(EditNach, value("НАЧ"));
   TextSet(EditNold, "");
   TextSet(EditDon, "");

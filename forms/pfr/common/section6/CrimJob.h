@@ -87,6 +87,7 @@ public:
   void InfoTypeLock(int32_t Type);
   void ComboBoxIKOChange();
   void EditSNILSChange();
+  void EditKorrRNRChange();
   // True when the dialog may close; every finding may be overruled.
   bool CardCheck();
   // The accrued sum of the category entries in the pack's year; empty when none has a rate.

@@ -190,7 +190,8 @@ TFormRegisterJob::TFormRegisterJob(TSection6Edition &Edition, bool Corrective, Q
 
 void TFormRegisterJob::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
-  // The sums' captions wrap.
+  // The sums' captions wrap, and the window grows past its designed height to show them whole
+  // (fault mended: at that height each was cut, hiding which sum its field takes).
   WrappedCaptionsFit(this);
   if (EditPach->isEnabled())
     EditPach->setFocus();
