@@ -1080,6 +1080,9 @@ QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QW
     lay->addWidget(holder, 1);
     if (Edition.TickUnderList)
       lay->addWidget(tick);
+    // With the list hidden, the room it leaves stays below the heading and the box: they do not
+    // drift to the middle of the tab.
+    lay->addStretch(0);
     lay = new QVBoxLayout(holder);
   }
   for (int i = 0; i < Page.Panels; ++i) {

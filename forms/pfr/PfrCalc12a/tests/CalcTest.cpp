@@ -1463,5 +1463,35 @@ TEST_F(PfrCalc12aTest, The2012CellsTakeTheirKeysAndFormsAsTheyAreTypedAndLeft) {
   EXPECT_TRUE(f.findChild<QWidget *>(QStringLiteral("BitBtnR31Import"))->isVisible());
 }
 
+// Section 4 absent, as a new calculation opens: its heading and its box stay at the top of the
+// tab, not in its middle; ticked, the list stands right under the box.
+TEST_F(PfrCalc12aTest, TheSection4TabKeepsItsHeadingAndBoxAtTheTop) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.resize(1366, 740);
+  f.show();
+  auto *tabs = f.findChild<QTabWidget *>();
+  ASSERT_NE(tabs, nullptr);
+  QWidget *page = f.findChild<QWidget *>(QStringLiteral("TabSheetR4"));
+  ASSERT_NE(page, nullptr);
+  tabs->setCurrentWidget(page);
+  QCoreApplication::processEvents();
+  auto *head = f.findChild<QLabel *>(QStringLiteral("LabelR4a"));
+  auto *tick = f.findChild<QCheckBox *>(QStringLiteral("CheckBoxR4ok"));
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(tick, nullptr);
+  ASSERT_FALSE(tick->isChecked());
+  const auto top = [page](QWidget *W) { return W->mapTo(page, QPoint(0, 0)).y(); };
+  EXPECT_LT(top(head), 30);
+  EXPECT_LT(top(tick) - (top(head) + head->height()), 20);
+  tick->click();
+  QCoreApplication::processEvents();
+  QWidget *list = f.findChild<QWidget *>(QStringLiteral("PanelR4"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_LT(top(list) - (top(tick) + tick->height()), 20);
+  EXPECT_GT(list->height(), page->height() / 2);
+}
+
 } // namespace
 } // namespace pfrcalc12a
