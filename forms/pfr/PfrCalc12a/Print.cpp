@@ -104,7 +104,13 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .Layout21 = Layout21,
                                                          .Rows4Bold = false,
                                                          .Size4 = 20,
-                                                         .FootSpaced = false},
+                                                         .FootSpaced = false,
+                                                         // The list pages' footnotes right
+                                                         // under their foot.
+                                                         .ListFootGap = 0,
+                                                         // The register rows run on under
+                                                         // the totals of 3.5 and 5.
+                                                         .RegisterSpaced = false},
                                                         {.SubmittedBoxes = 3,
                                                          .TelSize = 16,
                                                          .PointsApart = false,

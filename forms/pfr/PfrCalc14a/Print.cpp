@@ -456,7 +456,9 @@ pfr::TCalcPrintEdition EditionMake() {
                                          .CodeLabelWidth = 1134},
                             .Rows4Bold = true,
                             .Size4 = 16,
-                            .FootSpaced = true});
+                            .FootSpaced = true,
+                            .ListFootGap = 1,
+                            .RegisterSpaced = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

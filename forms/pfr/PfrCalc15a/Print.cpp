@@ -172,7 +172,9 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                                            .CodeLabelWidth = 1133},
                               .Rows4Bold = true,
                               .Size4 = 16,
-                              .FootSpaced = true});
+                              .FootSpaced = true,
+                              .ListFootGap = 1,
+                              .RegisterSpaced = true});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

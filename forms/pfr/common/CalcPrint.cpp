@@ -1027,7 +1027,8 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
              .Sides = RtfTop | RtfRight},
             {.Width = 1701, .Text = whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},
             {.Width = 2268, .Text = "100%", .Align = RtfAlignRight, .Size = 20, .Bold = true}});
-  RtfParWrite(P);
+  if (RegisterSpaced)
+    RtfParWrite(P);
   // The date's cell and the edge the register's cells begin at.
   const int date = A.RegisterHalves ? 2268 : 1701, lead = 7371 - date;
   RowWrite(P, 284,
@@ -1096,7 +1097,7 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
                      .Align = RtfAlignRight,
                      .Bold = true});
   RowWrite(P, 284, total, E.Size4);
-  PageEnd(1, E.Footnotes4);
+  PageEnd(ListFootGap, E.Footnotes4);
 }
 
 void TCalcPrint::Section5(const TCalcPrintEdition &E) {
@@ -1140,7 +1141,8 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                      .Align = RtfAlignRight,
                      .Bold = true});
   RowWrite(P, 284, total);
-  RtfParWrite(P);
+  if (RegisterSpaced)
+    RtfParWrite(P);
   RowWrite(P, 284,
            {{.Width = 5131, .Sides = l.RegisterLeadSides},
             {.Width = 2268, .Text = "Дата записи в реестре"},
@@ -1165,7 +1167,7 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                .Bold = true},
               {.Width = 2268, .Text = StrTrim(r.Value(entries[e], "R501_М")), .Bold = true}});
   }
-  PageEnd(1, E.Footnotes5);
+  PageEnd(ListFootGap, E.Footnotes5);
 }
 
 std::string CalcPrintFileName(const std::string &Pach) {
@@ -1261,6 +1263,8 @@ void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E)
   p.FootnoteSize = E.FootnoteSize;
   p.Table36FormEdges = E.Table36FormEdges;
   p.FootSpaced = E.FootSpaced;
+  p.ListFootGap = E.ListFootGap;
+  p.RegisterSpaced = E.RegisterSpaced;
   if (E.TitlePage)
     E.TitlePage(p);
   else

@@ -303,6 +303,12 @@ struct TCalcPrintSwitches {
   // An empty paragraph of the page's own before each page foot, beside the foot's own spacer;
   // false: the foot's spacer alone.
   bool FootSpaced;
+  // The empty paragraphs between the page foot and the footnotes of the list pages (3.1, 3.5,
+  // 4 and 5).
+  int ListFootGap;
+  // An empty paragraph between a list's totals row and the register rows under it (3.5, 5);
+  // false: the register's rows run on under the totals.
+  bool RegisterSpaced;
 };
 
 // What the editions' prints differ in; the pages are the family's.
@@ -386,6 +392,8 @@ public:
   int FootnoteSize = 12;
   bool Table36FormEdges = false;
   bool FootSpaced = true;
+  int ListFootGap = 1;
+  bool RegisterSpaced = true;
   // Where the cells of the simplified taxation's table run on from.
   std::optional<int> Table36Edges() const {
     return Table36FormEdges ? std::optional<int>(-28) : std::nullopt;

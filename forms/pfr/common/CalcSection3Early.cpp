@@ -27,12 +27,12 @@ void Heading(TCalcPrint &p, const std::string &Label, int Size) {
   RtfParWrite(p.P);
 }
 
-// The page of a subsection: its box, heading, title and subtitle labels (empty: none); Gaps: an
-// empty paragraph on either side of the foot.
+// The page of a subsection: its box, heading, title and subtitle labels (empty: none); the foot
+// after the page's own empty paragraph unless Bare, then Gap empty paragraphs.
 template <class TBody>
 void Page3(TCalcPrint &p, const std::string &Section, const std::string &Heading0,
            const std::string &Title, const std::string &Subtitle,
-           const std::vector<std::string> &Footnotes, bool Gaps, TBody Body) {
+           const std::vector<std::string> &Footnotes, int Gap, bool Bare, TBody Body) {
   if (!p.F.Ticked(Section + "ok"))
     return;
   p.PageBegin();
@@ -40,7 +40,7 @@ void Page3(TCalcPrint &p, const std::string &Section, const std::string &Heading
   Heading(p, Title, 18);
   Heading(p, Subtitle, 18);
   Body();
-  p.PageEnd(Gaps ? 1 : 0, Footnotes, !Gaps);
+  p.PageEnd(Gap, Footnotes, Bare);
 }
 
 // A table of indicator rows: the section, the column suffix ("k", "c"), the value columns,
@@ -96,22 +96,23 @@ THeader HeaderB(const TCalcPrint &p, const std::string &Head) {
 void Indicators(TCalcPrint &p, const TIndicators &T, const THeader &H,
                 const std::array<const char *, 3> &Labels, bool Gaps) {
   const std::string s = T.Section;
-  Page3(p, s, Labels[0], Labels[1], Labels[2], {Caption(p, "Label" + s + "down0")}, Gaps, [&] {
-    HeaderWrite(p.P, H);
-    const bool entry = T.Forms.back() == std::string("TT");
-    IndicatorRows(p, H, T, 0, T.Forms.size() - (entry ? 1 : 0));
-    if (!entry)
-      return;
-    if (Gaps)
-      RtfParWrite(p.P);
-    const std::string last =
-        "Label" + s + "s" + s.substr(1, 2) + StrOfInt(int32_t(T.Forms.size())) + T.Mid;
-    RowWrite(p.P, 284,
-             {{.Width = 5131, .Sides = RtfRight | RtfBottom},
-              {.Width = 2268, .Text = Caption(p, last + "3")},
-              {.Width = 2268, .Text = Caption(p, last + "4")}});
-    IndicatorRows(p, H, T, T.Forms.size() - 1, T.Forms.size());
-  });
+  Page3(p, s, Labels[0], Labels[1], Labels[2], {Caption(p, "Label" + s + "down0")}, Gaps ? 1 : 0,
+        !Gaps, [&] {
+          HeaderWrite(p.P, H);
+          const bool entry = T.Forms.back() == std::string("TT");
+          IndicatorRows(p, H, T, 0, T.Forms.size() - (entry ? 1 : 0));
+          if (!entry)
+            return;
+          if (Gaps)
+            RtfParWrite(p.P);
+          const std::string last =
+              "Label" + s + "s" + s.substr(1, 2) + StrOfInt(int32_t(T.Forms.size())) + T.Mid;
+          RowWrite(p.P, 284,
+                   {{.Width = 5131, .Sides = RtfRight | RtfBottom},
+                    {.Width = 2268, .Text = Caption(p, last + "3")},
+                    {.Width = 2268, .Text = Caption(p, last + "4")}});
+          IndicatorRows(p, H, T, T.Forms.size() - 1, T.Forms.size());
+        });
 }
 
 // The pieces of Text between the separators.
@@ -167,7 +168,7 @@ void Page31(TCalcPrint &p, bool Certificates, int HeadSize) {
   const auto dates = [Certificates](const std::string &Text) {
     return Certificates ? DateLines(Text) : YMDToDateText(Text, Text);
   };
-  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, true,
+  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, p.ListFootGap, false,
         [&p, &dates, HeadSize] {
           THeader head = Header31;
           head.Size = HeadSize;
@@ -210,7 +211,7 @@ void Page35(TCalcPrint &p, bool Gap, bool RegisterHalves, int TotalLabelSize) {
   if (Gap)
     notes.push_back("");
   notes.push_back(Caption(p, "LabelR35down6"));
-  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, true,
+  Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, p.ListFootGap, false,
         [&p, RegisterHalves, TotalLabelSize] {
           // The register's values as typed.
           p.Activities({.HeadSize = 16,
@@ -231,27 +232,28 @@ void Page36(TCalcPrint &p, const TCalcSection3Early &E) {
   for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
   const int edgesFrom = -28;
-  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, E.IndicatorGaps, [&p, &E, edgesFrom] {
-    HeaderWrite(p.P, {.Size = 16,
-                      .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
-                                {1134, Caption(p, "LabelR36sAk2")},
-                                {2835, Caption(p, "LabelR36sAk3")}}},
-                      .Columns = {5698, 1134, 2835},
-                      .Left = E.Left36,
-                      .EdgesFrom = edgesFrom});
-    for (const char *code : {"361", "362", "363"})
-      RowWrite(p.P, 284,
-               {{.Width = 5698,
-                 .Text = Caption(p, std::string("LabelR36s") + code + "k1"),
-                 .Align = RtfAlignLeft},
-                {.Width = 1134, .Text = code},
-                {.Width = 2835,
-                 .Text = p.F.Cell(std::string("R36s") + code + "k3"),
-                 .Align = RtfAlignRight,
-                 .Size = E.ValueSize36,
-                 .Bold = true}},
-               16, E.Left36, true, {}, edgesFrom);
-  });
+  Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, E.IndicatorGaps ? 1 : 0, !E.IndicatorGaps,
+        [&p, &E, edgesFrom] {
+          HeaderWrite(p.P, {.Size = 16,
+                            .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
+                                      {1134, Caption(p, "LabelR36sAk2")},
+                                      {2835, Caption(p, "LabelR36sAk3")}}},
+                            .Columns = {5698, 1134, 2835},
+                            .Left = E.Left36,
+                            .EdgesFrom = edgesFrom});
+          for (const char *code : {"361", "362", "363"})
+            RowWrite(p.P, 284,
+                     {{.Width = 5698,
+                       .Text = Caption(p, std::string("LabelR36s") + code + "k1"),
+                       .Align = RtfAlignLeft},
+                      {.Width = 1134, .Text = code},
+                      {.Width = 2835,
+                       .Text = p.F.Cell(std::string("R36s") + code + "k3"),
+                       .Align = RtfAlignRight,
+                       .Size = E.ValueSize36,
+                       .Bold = true}},
+                     16, E.Left36, true, {}, edgesFrom);
+        });
 }
 
 } // namespace

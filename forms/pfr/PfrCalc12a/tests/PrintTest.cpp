@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc12a/Edition.h"
 #include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
 
 #include <QCheckBox>
@@ -647,6 +648,52 @@ TEST_F(Print12Test, PageFeetOf2012WithTheirOwnSpacerAlone) {
     for (size_t i = 1; i < p.Texts.size(); ++i) {
       const size_t to = rtf.find(p.Texts[i], at);
       ASSERT_NE(to, std::string::npos) << p.Texts[i];
+      gaps.push_back(Occurrences(rtf.substr(at, to - at), "\\fs12 \\par }"));
+      at = to;
+    }
+    EXPECT_EQ(gaps, p.Gaps);
+  }
+}
+
+} // namespace
+} // namespace pfrcalc12a
+
+namespace pfrcalc12a {
+namespace {
+
+// The list pages of 2012 run their register rows on under the totals and give their footnotes
+// straight under the page foot; section 4, with none, goes on to the next page: no empty
+// paragraph between any of them.
+TEST_F(Print12Test, ListPagesRegisterAndFootnotesWithoutGaps) {
+  Tick({"R31ok", "R35ok", "R4ok", "R5ok"});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const auto caption = [](const char *Control) {
+    return std::string(pfr::CalcCaptionIn(CalcEdition().Captions, Control)).substr(0, 12);
+  };
+  const std::string foot = "Достоверность и полноту сведений", signed_ = "(Дата)";
+  // Each page: a text on it, the texts that follow it, the empty paragraphs before each (the
+  // foot's own spacer alone before the foot).
+  const struct {
+    std::string Page;
+    std::vector<std::string> Texts;
+    std::vector<size_t> Gaps;
+  } pages[] = {{"Дата окончания действия", {foot, signed_, caption("LabelR31c")}, {1, 0, 0}},
+               {"Итого по всем видам деятельности",
+                {"Дата внесения в реестр СМИ", foot, signed_, caption("LabelR35down0")},
+                {0, 1, 0, 0}},
+               {"Итого доначислено", {foot, signed_, "\\page"}, {1, 0, 0}},
+               {"подтверждающие очную форму обучения",
+                {"Итого выплат", "Дата записи в реестре", foot, signed_, caption("LabelR5down0")},
+                {0, 0, 1, 0, 0}}};
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.Page);
+    size_t at = rtf.find(p.Page);
+    ASSERT_NE(at, std::string::npos);
+    std::vector<size_t> gaps;
+    for (const std::string &t : p.Texts) {
+      const size_t to = rtf.find(t, at);
+      ASSERT_NE(to, std::string::npos) << t;
       gaps.push_back(Occurrences(rtf.substr(at, to - at), "\\fs12 \\par }"));
       at = to;
     }
