@@ -142,6 +142,15 @@ QPushButton *TLxListWindow::EditButtonAdd(const char *Name, const std::string &C
   return button;
 }
 
+QFrame *TLxListWindow::EditBevelAdd(const char *Name, int Top) {
+  auto *bevel = new QFrame(PanelEdit);
+  bevel->setObjectName(QString::fromLatin1(Name));
+  bevel->setFrameShape(QFrame::HLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  bevel->setGeometry(4, Top, 120, 2);
+  return bevel;
+}
+
 void TLxListWindow::CommandSet(TLxListCommand &Command, bool On, const std::string &Text, bool Hide,
                                bool FromList) {
   const QString text = CpToQt(Text);

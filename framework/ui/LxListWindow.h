@@ -79,6 +79,8 @@ public:
   static void ActionsAdd(QWidget *Into, std::initializer_list<QAction *> Actions);
   // A 120 x 25 button of the edit panel at that height.
   QPushButton *EditButtonAdd(const char *Name, const std::string &Caption, int Top);
+  // A sunken line across the edit panel at that height, parting two groups of its controls.
+  QFrame *EditBevelAdd(const char *Name, int Top);
   // Enabled state and text of a command in all its places: the text becomes the caption and
   // hint of the menu items and the hint of the buttons (an empty text leaves them); Hide: the
   // menu items vanish while disabled; FromList: the update comes from the list, so the

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -161,6 +162,46 @@ TEST_F(Section6Test, The2015PackWindowsButtonsCarryTheirCaptionsAndHints) {
                       "Да | Выбрать сведения",
                       "Выход | Завершить работу с пачкой",
                   }));
+}
+
+// The edit panels part their groups of commands by sunken lines: each line named by the
+// controls just above and just below it.
+TEST_F(Section6Test, The2015EditPanelsPartTheirGroupsByBevels) {
+  const auto bevels = [](TLxListWindow &W) {
+    std::vector<std::string> seen;
+    const QList<QWidget *> all = W.PanelEdit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const auto line = [](QWidget *w) {
+      auto *f = qobject_cast<QFrame *>(w);
+      return f && f->frameShape() == QFrame::HLine && f->frameShadow() == QFrame::Sunken;
+    };
+    for (QWidget *b : all) {
+      if (!line(b))
+        continue;
+      QWidget *above = nullptr, *below = nullptr;
+      for (QWidget *w : all) {
+        if (line(w))
+          continue;
+        if (w->geometry().bottom() < b->y() && (!above || w->y() > above->y()))
+          above = w;
+        if (w->y() > b->geometry().bottom() && (!below || w->y() < below->y()))
+          below = w;
+      }
+      seen.push_back(QtToCp((above ? above->objectName() : QString()) + QStringLiteral(" / ") +
+                            (below ? below->objectName() : QString())));
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  const std::string code = Pack(*Ihod, "00001", "");
+  std::vector<std::string> pack;
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) { pack = bevels(f); }));
+  EXPECT_EQ(pack,
+            (std::vector<std::string>{"BitBtnRenum / BitBtnPrnVed", "BitBtnUnlock / BitBtnNext",
+                                      "BitBtnZap / LabelRenum"}));
+  for (pfr::TFormRegister *w : {static_cast<pfr::TFormRegister *>(Ihod.get()),
+                                static_cast<pfr::TFormRegister *>(Krkt.get())})
+    EXPECT_EQ(bevels(*w), (std::vector<std::string>{"BitBtnRest / BitBtnMerge"}))
+        << w->Corrective();
 }
 
 // The "Файл" menus of both registers and of the pack window opened from them: the choose

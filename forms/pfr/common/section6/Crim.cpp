@@ -81,6 +81,10 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
     if (*e.Hint)
       HintSet(e.Button, e.Hint);
   }
+  // The panel's groups: the card commands, the passes, the renumbering, the statement.
+  EditBevelAdd("Bevel1", 122);
+  EditBevelAdd("Bevel2", 271);
+  EditBevelAdd("Bevel3", 352);
   LabelRenum = new QLabel(CpToQt("Нач. номер:"), PanelEdit);
   LabelRenum->setObjectName(QStringLiteral("LabelRenum"));
   LabelRenum->move(4, 276);

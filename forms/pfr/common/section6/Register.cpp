@@ -35,6 +35,7 @@ TFormRegister::TFormRegister(TSection6Edition &Edition, const TRegisterTable &Ta
                       "\"корректирующей\" или \"отменяющей\"");
   BitBtnRest = EditButtonAdd("BitBtnRest", "Восстановить", 160);
   HintSet(BitBtnRest, "Восстановить ранее сохраненную пачку");
+  EditBevelAdd("Bevel1", 192);
   BitBtnMerge = EditButtonAdd("BitBtnMerge", "Объединить", 200);
   HintSet(BitBtnMerge, "Объединить данные всех пачек в одну");
   BitBtnSaveAs = EditButtonAdd("BitBtnSaveAs", "Сохранить как", 228);
