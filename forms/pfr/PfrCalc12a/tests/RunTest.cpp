@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc12a/Edition.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace pfrcalc12a {
 namespace {
@@ -216,6 +220,69 @@ TEST_F(PfrCalc12aRunTest, TheFileWindowLeavesTheDocumentsPeriodOf2012) {
   const size_t closed = log.rfind("PfrCalc12a: (0) - Период: ");
   ASSERT_NE(closed, std::string::npos);
   EXPECT_EQ(log.substr(closed, log.find("\r\n", closed) - closed), "PfrCalc12a: (0) - Период: 12");
+}
+
+// The file window's road through the button: its save dialog's filter, folder and name; a close
+// asked for while the file is built lets the build end, tells the cancel and shuts the window;
+// the log tells each step in order, the cancel before the build's last line.
+TEST_F(PfrCalc12aRunTest, TheFileWindowsRoadAndACancelledBuild) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  std::string filter, folder, name, told;
+  bool hidden = false;
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        Requisites(d);
+        ClickButton(d, "BitBtnFile");
+        ClickButton(d, "BitBtnFile");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Answer(mrOK)
+      .In("SpisXml")
+      .Then([&](QDialog *x) {
+        auto *w = static_cast<TFormEFFile *>(x);
+        // The activation timer's build, run at once.
+        w->TimerActivate->stop();
+        w->FileBuild();
+        hidden = w->findChild<QPushButton *>(QStringLiteral("BitBtnFNTaxDoc"))->isHidden();
+        w->SaveDialogInit();
+        filter = w->SaveDialog1.Filter;
+        folder = w->SaveDialog1.InitialDir;
+        name = w->SaveDialog1.FileName;
+        ClickButton(x, "BitBtnCancel");
+      })
+      .In("SpisXml")
+      .Then([](QDialog *x) {
+        auto *w = static_cast<TFormEFFile *>(x);
+        w->TimerActivate->stop();
+        QCoreApplication::postEvent(x, new QCloseEvent);
+        w->FileBuild();
+      })
+      .In("Внимание")
+      .Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrCancel);
+      });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "1"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(hidden);
+  EXPECT_EQ(filter, "(PFR*.*) ПФР отчеты|PFR*.*|(*.*) Все файлы|*.*");
+  EXPECT_EQ(folder, Job);
+  EXPECT_EQ(name, "PFR-700-Y-2012-ORG-087-001-000123-DCK-00001-DPT-000000-DCK-00000.XML");
+  EXPECT_EQ(StrCharReplace(told, '\n', '\r'), "\rФормирование сведений ОТМЕНЕНО!\r");
+  const std::string log = LogText();
+  size_t at = log.find("PfrCalc12a: (0) Формирование файла...\r\n");
+  ASSERT_NE(at, std::string::npos) << log;
+  for (const char *line : {"  Формирование сведений...", "  Формирование сведений завершено",
+                           "Формирование файла завершено", "Формирование файла...",
+                           "  Формирование сведений...", "  Формирование сведений ОТМЕНЕНО",
+                           "  Формирование сведений завершено", "Формирование файла завершено"}) {
+    at = log.find(std::string("PfrCalc12a: (0) ") + line + "\r\n", at + 1);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+  }
 }
 
 // Designed at 800 by 600, at least 600 by 480, shown maximised.
