@@ -300,10 +300,12 @@ DisabledPersonsImport(const TImportSources &Sources, const std::string &Year,
   const std::string end = StrTrim(Year) + Period + "31";
   const int months = IntOfStr(Period);
   for (const TDedUzavPerson &p : Sources.Persons) {
-    if (Fits && !Fits(StrTrim(p.Tariff("01"))))
+    // The category and the card code as the funds program holds them, as the section 2 import
+    // reads them.
+    if (Fits && !Fits(p.Tariff("01")))
       continue;
     TDisabledPerson d;
-    const std::string code = StrTrim(p.Code());
+    const std::string code = p.Code();
     if (code.empty())
       LogWrite(0, " Нет кода карточки программы \"Сотрин\"!");
     else if (const TForeignRecord *card = Sources.Cards ? Sources.Cards->CardOf(code) : nullptr) {

@@ -134,7 +134,8 @@ void BlockImportRun(TFormRazdel2 &F, const THeadVarFss *Head, const TBlockImport
   rules.MedicalFault = [] { MsgOKTextLast("Ошибка", "OK", "Льгота п.3 статьи 9"); };
   TImport21Sums sums;
   for (const TDedUzavPerson &p : sources.Persons) {
-    const std::string card = StrTrim(p.Code());
+    // The card code as the funds program holds it: only an empty one has no card.
+    const std::string card = p.Code();
     std::string born, text;
     if (card.empty())
       LogWrite(0, " Нет кода карточки программы \"Сотрин\"!");

@@ -849,6 +849,26 @@ TEST_F(PfrCalc12aImportTest, Section2CategoryWithABlankAfterIt) {
     EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
 }
 
+// The card code is taken as the funds program holds it too: with a blank before it, it names no
+// personnel card, so the person is imported without a birth date and logged as not found.
+TEST_F(PfrCalc12aImportTest, Section2CardCodeWithABlankBeforeIt) {
+  Sources({Person(" 2", "01", {"20"})}, {{{"К", "2"}, {"ФН", "7"}, {"ФДр", "19500101"}}});
+  LogFileDefine(Log, "", 0, 20);
+  LogFileEnable();
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "03";
+  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+  User().In("Сообщение").Answer(mrOK);
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  LogFileDisable();
+  const std::string log = LogText();
+  EXPECT_NE(log.find(" Кода ( 2) нет в БД программы \"Сотрин\"!"), std::string::npos) << log;
+  EXPECT_EQ(log.find("(7)"), std::string::npos) << log;
+  EXPECT_EQ(f.Cell("201", "k3"), "20.00");
+}
+
 // The 2012 record's import logs its persons, one line each, and no line of its own.
 TEST_F(PfrCalc12aImportTest, Section2LogsThePersonsOnly) {
   Sources({Person("", "01", {"10"}), Person("2", "01", {"20"}), Person("3", "03", {"30"})},
