@@ -116,7 +116,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .PointsApart = false,
                                                          .NamesUnderlined = true,
                                                          .Head = &pfr::PfrRtfPortrait2012,
-                                                         .Rows57 = false});
+                                                         .Rows57 = false,
+                                                         .AddressSize = 20});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

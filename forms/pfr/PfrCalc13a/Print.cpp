@@ -172,7 +172,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .PointsApart = true,
                                                          .NamesUnderlined = false,
                                                          .Head = &pfr::PfrRtfPortrait2013,
-                                                         .Rows57 = true});
+                                                         .Rows57 = true,
+                                                         .AddressSize = 16});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

@@ -54,6 +54,9 @@ struct TCalcTitleEarly {
   // The legal head and the address rows 57 twips further left with cell gaps of 57; false: at
   // the other rows' left edge and cell gaps.
   bool Rows57;
+  // The registration address's values in half-points: the other values' 20, or 16 as the
+  // address's captions.
+  int AddressSize;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

@@ -65,9 +65,9 @@ int PairsWidth(int Count, int First = 283) { return Count / 2 * 567 + Count % 2 
 TRtfRun Side(int Width, const char *Text, int Sides, int Align = RtfAlignRight, int Size = 16) {
   return Label(Width, Text, Size, Align, Sides);
 }
-TRtfRun Address(int Width, int Value) {
+TRtfRun Address(int Width, int Value, int Size) {
   TRtfRun r = Wide(Width, Value);
-  r.Size = 16;
+  r.Size = Size;
   return r;
 }
 // A date's ten characters: two boxes, a point between side lines, two boxes, a point, four;
@@ -177,14 +177,17 @@ std::vector<TBlock> TitleBlocks(const TCalcTitleEarly &E) {
     Row.ParAfter = 4;
     b.push_back(BlockRow(std::move(Row)));
   };
-  address(RowOf(397, {Side(2098, "Почтовый индекс", R, RtfAlignLeft), Address(2634, vIndex),
+  address(RowOf(397, {Side(2098, "Почтовый индекс", R, RtfAlignLeft),
+                      Address(2634, vIndex, E.AddressSize),
                       Side(2057, "Адрес регистрации", L, RtfAlignCentre), Space(2967)}));
   for (const TAddressRow &a : AddressRows)
-    address(RowOf(340, {Side(2114, a.Caption, R, RtfAlignLeft), Address(7638, a.Value)}));
-  TRtfBoxRow house =
-      RowOf(340, {Side(992, "Дом", R, RtfAlignCentre), Address(1496, vHouse),
-                  Side(2244, "Корпус (строение)", LR, RtfAlignCentre), Address(1309, vBuilding),
-                  Side(2091, "Квартира (офис)", LR, RtfAlignCentre), Address(1620, vFlat)});
+    address(RowOf(340,
+                  {Side(2114, a.Caption, R, RtfAlignLeft), Address(7638, a.Value, E.AddressSize)}));
+  TRtfBoxRow house = RowOf(
+      340,
+      {Side(992, "Дом", R, RtfAlignCentre), Address(1496, vHouse, E.AddressSize),
+       Side(2244, "Корпус (строение)", LR, RtfAlignCentre), Address(1309, vBuilding, E.AddressSize),
+       Side(2091, "Квартира (офис)", LR, RtfAlignCentre), Address(1620, vFlat, E.AddressSize)});
   addressRow(house);
   b.push_back(BlockRow(house));
   b.push_back(Gap);

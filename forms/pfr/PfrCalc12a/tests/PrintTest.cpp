@@ -274,6 +274,28 @@ TEST_F(Print12Test, TitlePageHeadAndAddressRowsAtTheRowsEdge) {
   }
 }
 
+// The 2012 registration address prints its values as the page's other values, bold 10 pt.
+TEST_F(Print12Test, TitlePageAddressValuesBold10) {
+  AddressSet({{"РИ", "101000"},
+              {"РРН", "Москва"},
+              {"РРС", "г"},
+              {"РУН", "Ленина"},
+              {"РУС", "ул"},
+              {"РД", "1"},
+              {"РО", "2"},
+              {"РК", "5"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  const size_t from = rtf.find("Почтовый индекс"), to = rtf.find("Количество застрахованных лиц");
+  ASSERT_LT(from, to);
+  const std::string block = rtf.substr(from, to - from);
+  for (const char *value : {"101000", "Москва г", "Ленина ул", "1", "2", "5"}) {
+    SCOPED_TRACE(value);
+    EXPECT_NE(block.find(std::string("{\r\n\\b\\f1\\fs20 \r\n") + value + "\\cell }"),
+              std::string::npos);
+  }
+}
+
 // A page a tariff record in the list's order, the code in its two boxes, 2012's row names,
 // row 260 in whole persons; the pages numbered on over 0, 1 and 2 records.
 TEST_F(Print12Test, Section2PageARecord) {
