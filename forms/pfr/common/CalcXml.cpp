@@ -675,6 +675,7 @@ void TCalcXml::BodyBuild() {
   FileName = PfrCalcFileName(Main.Report.ReportYear, Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
+  QCoreApplication::processEvents();
   PfrEnvelopeBegin(*this, Edition.Envelope, FileName);
   TCalcXmlBody b(*this, Main, Edition);
   b.Open(2, Edition.Document);

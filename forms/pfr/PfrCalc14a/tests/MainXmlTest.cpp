@@ -11,11 +11,14 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
+#include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <map>
 
@@ -219,6 +222,19 @@ TEST_F(MainXml14Test, TheRegistrationNumberIsWrittenDashed) {
                                    "</РегистрационныйНомерПФР>"))
         << c.Typed;
   }
+}
+
+// The build lets the window repaint at each of its parts, the file's header first.
+TEST_F(MainXml14Test, TheProgressShowsTheFileHeaderFirst) {
+  Form->Report.ReportYearSet(TextOf(Form->EditYear));
+  pfr::TCalcXml xml(*Form, XmlEdition(), Job);
+  std::vector<std::string> seen;
+  QTimer::singleShot(0, &xml, [&] {
+    seen.push_back(QtToCp(xml.LabelProgress->text()) + " " + StrOfInt(xml.GaugeProgress->value()));
+  });
+  xml.FileBuild();
+  EXPECT_EQ(seen, std::vector<std::string>{"Заголовок файла 0"});
+  EXPECT_TRUE(xml.LabelProgress->text().isEmpty());
 }
 
 // 2014 writes every amount of sections 1 and 4, a zero too, where 2015 leaves them out.

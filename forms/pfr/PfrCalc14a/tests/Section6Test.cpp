@@ -509,6 +509,24 @@ TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
       "");
 }
 
+// The 2014 statement groups the categories by their codes as stored: " НР" (its card listed
+// first) is a block of its own beside "НР".
+TEST_F(Section6_14aTest, TheStatementOf2014GroupsCategoriesAsStored) {
+  std::vector<TCardItems> cards = Cards;
+  cards.push_back({{"ФАМ", "Лесков"}, {"КАТ", " НР"}, {"УВ1", "5"}});
+  pfr::test::CardsWrite(Edition.PackFile("7"), cards);
+  auto w = Window(Edition, 0, "2014", "12");
+  w->BitBtnPrnVed->click();
+  const std::string rtf = FileBytes(Edition.PathJob() + "00007Ved.rtf");
+  std::vector<std::string> codes;
+  const std::string mark = "\\b\\fs16 \\par ";
+  for (size_t at = rtf.find(mark); at != std::string::npos; at = rtf.find(mark, at + 1)) {
+    const size_t from = at + mark.size();
+    codes.push_back(rtf.substr(from, rtf.find("\\par", from) - from));
+  }
+  EXPECT_EQ(codes, (std::vector<std::string>{" НР", "НР", "ООИ"}));
+}
+
 // The clean-up of 2014 against the family's: a row whose quarter is zero goes with its
 // category and earlier sums (also when the card has another row with sums, also when it is
 // the card's only row); the family removes only rows without any sum, and only beside a row

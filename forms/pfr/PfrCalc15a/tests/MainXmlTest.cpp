@@ -173,8 +173,8 @@ TEST_F(MainXmlTest, AnIndividualWithNoSections) {
   Compare("PFR-700-Y-2015-ORG-087-001-000124-DCK-00007-DPT-000000-DCK-00000.XML");
 }
 
-// Each part is written after its label shows: the progress names the part being built, 2.2 and
-// 2.3 apart, in the order of the file.
+// Each part is written after its label shows: the progress names the part being built, the
+// file's header first, 2.2 and 2.3 apart, in the order of the file.
 TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
   Set({{"NumPFR", "087-001-000123"}, {"Year", "2015"}, {"Pach", "1"}});
   Tick({"R22ok", "R23ok"});
@@ -193,19 +193,21 @@ TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
   std::vector<std::string> labels;
   for (const auto &[label, lines] : seen)
     labels.push_back(label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Титульный", "Раздел 1", "Раздел 2", "Раздел 2.2",
-                                              "Раздел 2.3", "Раздел 2.4", "Раздел 2.5",
-                                              "Раздел 3", "Раздел 4", "Раздел 5", ""}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Заголовок файла", "Титульный", "Раздел 1", "Раздел 2",
+                                      "Раздел 2.2", "Раздел 2.3", "Раздел 2.4", "Раздел 2.5",
+                                      "Раздел 3", "Раздел 4", "Раздел 5", ""}));
   const auto lineOf = [&xml](const std::string &Text) {
     return size_t(std::find(xml.Lines.begin(), xml.Lines.end(), Text) - xml.Lines.begin());
   };
-  ASSERT_EQ(seen.size(), 11u);
+  ASSERT_EQ(seen.size(), 12u);
+  EXPECT_EQ(seen[0].second, 0u); // the header is written under its label
   const size_t open22 = lineOf("      <Раздел_2_2>"), open23 = lineOf("      <Раздел_2_3>");
   ASSERT_LT(open23, xml.Lines.size());
-  EXPECT_GE(open22, seen[3].second); // 2.2 begins under its own label
-  EXPECT_LT(open22, seen[4].second); // and is done before 2.3's
-  EXPECT_GE(open23, seen[4].second);
-  EXPECT_LT(open23, seen[5].second);
+  EXPECT_GE(open22, seen[4].second); // 2.2 begins under its own label
+  EXPECT_LT(open22, seen[5].second); // and is done before 2.3's
+  EXPECT_GE(open23, seen[5].second);
+  EXPECT_LT(open23, seen[6].second);
 }
 
 // A representative's name set with a control character into its edit loses it there: the file
@@ -213,8 +215,12 @@ TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
 TEST_F(MainXmlTest, AControlCharacterSetIntoAnEditNeverReachesTheFile) {
   TFormMain &f = *Form;
   f.RadioButtonFL->setChecked(true);
-  Set({{"NumPFR", "087-001-000124"}, {"Year", "2015"}, {"Pach", "00007"},
-       {"INN", "500100732259"}, {"FIO1", "Сидоров Семен Семенович"}, {"Date", "10.02.2016"}});
+  Set({{"NumPFR", "087-001-000124"},
+       {"Year", "2015"},
+       {"Pach", "00007"},
+       {"INN", "500100732259"},
+       {"FIO1", "Сидоров Семен Семенович"},
+       {"Date", "10.02.2016"}});
   f.ComboBoxPeriod->setCurrentIndex(2);
   f.ComboBoxPlat->setCurrentIndex(1);
   Form->CellSet("UpolnUL", "ООО \x02Представитель\x1b");

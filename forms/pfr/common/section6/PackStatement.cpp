@@ -158,12 +158,14 @@ const TPackStatementEdition PackStatement2015 = {.HeadWrite = RtfLandscapeHeadWr
                                                  .TotalParAfter = true,
                                                  .CategoryTable = true,
                                                  .CategoriesAsStored = false,
+                                                 .CategoryTrimmed = true,
                                                  .MonthPaid = AmountNonZero};
 const TPackStatementEdition PackStatement2014 = {.HeadWrite = PackStatementHead2014Write,
                                                  .TitleSpaced = false,
                                                  .TotalParAfter = false,
                                                  .CategoryTable = false,
                                                  .CategoriesAsStored = true,
+                                                 .CategoryTrimmed = false,
                                                  .MonthPaid = NumStrNonZeroRounded};
 
 void PackPersonsHeadWrite(TRtfPage &Page) {
@@ -218,8 +220,8 @@ std::vector<int> PackStatementBodyWrite(TRtfPage &Page, const TPackStatementData
     if (list.CardRead && list.CardRead(line, card)) {
       for (const std::vector<std::string> &g : CrimGroupsOf(card, CategoryKeys)) {
         bool added = false;
-        TCategory &category =
-            CategoryOf(categories, StrTrim(g[0]), Edition.CategoriesAsStored, added);
+        TCategory &category = CategoryOf(categories, Edition.CategoryTrimmed ? StrTrim(g[0]) : g[0],
+                                         Edition.CategoriesAsStored, added);
         for (int col = 0; col < Columns; ++col) {
           for (int k = 0; k < Kinds; ++k) {
             std::string &sum = category.Sums[size_t(col)][size_t(k)];

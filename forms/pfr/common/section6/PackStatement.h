@@ -26,6 +26,8 @@ struct TPackStatementEdition {
   // A category's sums start from the texts of its first group, trimmed, so that a category met
   // once shows its values as stored; false: from "0.00".
   bool CategoriesAsStored;
+  // A category's code trimmed before it is grouped and printed; false: as stored.
+  bool CategoryTrimmed;
   // Whether a month's payment counts its person: as written with two decimals or with the
   // text's own decimals.
   bool (*MonthPaid)(const std::string &Amount);
