@@ -42,7 +42,8 @@ bool PackRecordAdd(TRegisterUse &Use, int32_t &Kind, std::string &Code,
       break;
     same = true;
     for (const auto &[key, value] : values) {
-      // An empty value is stored as one blank.
+      // An empty value is stored as one blank, so it matches that blank (fault mended: taken
+      // as typed, a pack without a corrected number was never found and was added again).
       const std::string stored = base.FieldGet(key, "");
       same = same && (stored == value || (value.empty() && stored == " "));
     }
