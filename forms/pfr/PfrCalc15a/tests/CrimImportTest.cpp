@@ -4,6 +4,10 @@
 // without records, a stop in the middle, a missing or held DedUzav.LXB and a refused add.
 #include "forms/pfr/PfrCalc15a/tests/CrimImportFixture.h"
 #include "forms/pfr/common/PfrCodes.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QCoreApplication>
 
 namespace pfrcalc15a::test {
 namespace {
@@ -94,6 +98,24 @@ TEST_F(CrimImportTest, AStopInTheMiddleKeepsTheStoppedPersonsCard) {
   EXPECT_EQ(boxes, std::vector<std::string>{Stopped("")});
   EXPECT_EQ(Seen(), (std::vector<TCardSeen>{{"ИВАНОВ", SnilsB, "1.00", {"НР"}, {"5.00"}},
                                             {"ПЕТРОВ", SnilsA, "660.00", {"НР"}, {"1000.00"}}}));
+}
+
+// The progress line counts every record read while the file is prepared, then each record of
+// the walk against their total.
+TEST_F(CrimImportTest, TheProgressLineCountsEveryRecordReadAndWalked) {
+  ASSERT_NO_FATAL_FAILURE(
+      Pack("2016", {}, {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB)}));
+  ASSERT_TRUE(DedUzavMake(
+      DedUzav("2016"), {Paid("1", "01", "1000"), Paid("2", "01", "500"), Paid("1", "02", "100")}));
+  std::vector<std::string> shown;
+  ProcessMessagesHandlerSet([&] { shown.push_back(QtToCp(Progress.text())); });
+  Boxes({"Сообщение"}, [&] { EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), {"1", "2"})); });
+  ProcessMessagesHandlerSet([] { QCoreApplication::processEvents(); });
+  const std::vector<std::string> expected = {"Подготовка: 1", "Подготовка: 2", "Подготовка: 3",
+                                             "1 / 3",         "2 / 3",         "3 / 3"};
+  ASSERT_GE(shown.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + long(expected.size())),
+            expected);
 }
 
 // A person whose old card another user has open in the editor stops the walk before anything

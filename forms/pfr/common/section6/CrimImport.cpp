@@ -261,8 +261,7 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
   std::vector<TDedUzavPerson> records;
   const bool read = file.ForEachPerson([&](const TDedUzavPerson &Record) {
     records.push_back(Record);
-    if (records.size() % 100 == 0)
-      ProgressSet(Import, "Подготовка: " + StrOfInt(int32_t(records.size())));
+    ProgressSet(Import, "Подготовка: " + StrOfInt(int32_t(records.size())));
     return true;
   });
   if (!read) {
