@@ -274,6 +274,23 @@ TEST_F(Section6Test, ACardAddedInThePackComesBackAsThePacksTotals) {
   EXPECT_EQ(Value(*Ihod, code, "НАЧ"), "242.00");
 }
 
+// An add cancelled in the pack's card list forgets the card remembered before it, so the
+// reload selects none.
+TEST_F(Section6Test, ACancelledCardAddForgetsTheRememberedCard) {
+  const std::string code = Pack(*Ihod, "00007", "");
+  Cards("7", {{{"ТБН", "1"}, {"ФАМ", "Петров"}}});
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) {
+    int32_t kind = -1;
+    std::string card;
+    ASSERT_TRUE(f.View->ItemCode.EntryGet(0, kind, card));
+    f.View->FormItemSet(0, card); // as an edit of the card leaves it
+    User().In("FormCrimJob").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    f.View->CardAdd();
+    EXPECT_EQ(f.Kind, 0);
+    EXPECT_EQ(f.Code, "");
+  }));
+}
+
 // The 2015 card editor: the read-only "Доначислено" in the bar's colour, the corrected period's
 // fields in the window's colour on a corrective card and in the bar's on an initial one; a new
 // 6.4 or 6.7 entry with no row selected opens with every field empty.

@@ -166,8 +166,9 @@ void TLegacyView::CardChoose() {
 void TLegacyView::CardAdd() {
   std::string code;
   int32_t error = 0;
-  if (ItemAddForm(0, code, error))
-    FormItemSet(0, code);
+  ItemAddForm(0, code, error);
+  // A cancelled add forgets the remembered card too: the next reload selects none.
+  FormItemSet(0, code);
   CardDone();
 }
 

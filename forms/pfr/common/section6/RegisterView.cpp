@@ -117,12 +117,7 @@ void TRegisterView::PackNumberMaxSet() {
 
 void TRegisterView::CardAdd() {
   LogWrite(0, "Добавление пачки...");
-  std::string code;
-  int32_t error = 0;
-  ItemAddForm(0, code, error);
-  // A cancelled add forgets the remembered pack too: the next reload selects none.
-  FormItemSet(0, code);
-  CardDone();
+  TLegacyView::CardAdd();
   LogWrite(0, "Добавление пачки завершено");
 }
 
