@@ -169,17 +169,16 @@ bool Section6PackSplit(TSection6Edition &Edition, TRegisterUse &Use, const TRegi
         }
         TCrimUse target(Edition.Table.CrimFields);
         target.FileNameSet(Edition.PackFile(number));
-        if (!target.BaseControl(true, true, true)) {
-          PackDrop(Use, code); // no pack without its card file
-          NotCreatedShow("Разделение пачки прекращено.");
+        New.push_back(number);
+        // A card file that cannot be made stops the split; the new pack stays, as what a stopped
+        // service made does, and the engine has named the file's error.
+        if (!target.BaseControl(true, true, true))
           return false;
-        }
         File = target.FileName();
         Drop = [&Use, &New, code, number] {
           PackDrop(Use, code);
           std::erase(New, number);
         };
-        New.push_back(number);
         return true;
       },
       made);

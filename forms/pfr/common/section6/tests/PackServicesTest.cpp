@@ -126,6 +126,20 @@ TEST_F(PackServicesTest, SplitKeepsTwoHundredAndPassesOverALeftoverCardFile) {
   EXPECT_EQ(box, "\rДокументов в пачке не больше 200\rРазделять ее не нужно!\r");
   EXPECT_EQ(Edition.Report().PackNumberMax, "9");
   EXPECT_FALSE(OsFileExists(Edition.PackFile("10")));
+
+  // A new pack whose card file cannot be made stops the split and stays in the register.
+  Edition.Report().PackNumberBase = "40";
+  const std::string held = Pack(*Ihod, "00040");
+  Persons("00040", 201);
+  ASSERT_TRUE(OsFolderCreate(Edition.PackFile("00041")));
+  Select(*Ihod, held);
+  std::string engine, system;
+  Box("LxBase - Сообщение", engine, mrCancel);
+  Box("Системная ошибка", system, mrCancel);
+  Ihod->PackSplitRun();
+  EXPECT_FALSE(PackCode(*Ihod, "00041").empty());
+  EXPECT_EQ(Names("00040").size(), 201u);
+  EXPECT_TRUE(PackCode(*Ihod, "00042").empty());
 }
 
 TEST_F(PackServicesTest, CopyMakesTheNextPackWithTheSameCards) {
