@@ -188,10 +188,8 @@ bool Section6PackCopy(TSection6Edition &Edition, TRegisterUse &Use, const TRegis
                       std::string &NewNumber) {
   NewNumber.clear();
   LogWrite(0, "Копирование карточек в новую пачку...");
-  const auto done = [](bool Result) {
-    LogWrite(0, "Копирование карточек в новую пачку завершено");
-    return Result;
-  };
+  // The end line is the window's, after the packs are refreshed.
+  const auto done = [](bool Result) { return Result; };
   if (Pack.Code.empty())
     return done(false);
   const std::string file = Edition.PackFile(Pack.PackNumber);
@@ -224,10 +222,8 @@ bool Section6PackCopy(TSection6Edition &Edition, TRegisterUse &Use, const TRegis
 bool Section6PacksMerge(TSection6Edition &Edition, const std::vector<TMergePack> &Packs,
                         const std::function<void(const std::string &Code)> &Delete) {
   LogWrite(0, "Объединение пачек...");
-  const auto done = [](bool Result) {
-    LogWrite(0, "Объединение пачек завершено");
-    return Result;
-  };
+  // The end line is the window's, after the packs are refreshed.
+  const auto done = [](bool Result) { return Result; };
   if (Packs.size() < 2)
     return done(false);
   std::string joined;

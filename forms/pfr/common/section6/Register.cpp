@@ -247,6 +247,7 @@ void TFormRegister::PackCopyRun() {
   });
   LabelProgress->clear();
   PacksFollow();
+  LogWrite(0, "Копирование карточек в новую пачку завершено");
 }
 
 void TFormRegister::PacksMergeRun() {
@@ -270,6 +271,7 @@ void TFormRegister::PacksMergeRun() {
     });
   });
   PacksFollow();
+  LogWrite(0, "Объединение пачек завершено");
 }
 
 void TFormRegister::PackSaveRun() {

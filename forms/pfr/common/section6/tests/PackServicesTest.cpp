@@ -6,6 +6,7 @@
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
@@ -202,6 +203,36 @@ TEST_F(PackServicesTest, AFailedCopyKeepsItsNewPack) {
   ASSERT_FALSE(made.empty());
   EXPECT_EQ(Value(Use(*Ihod), made, "ГОД"), "2015");
   EXPECT_EQ(Edition.Report().PackNumberMax, "10");
+}
+
+// Copy and merge log their end once every pack is refreshed.
+TEST_F(PackServicesTest, CopyAndMergeLogTheirEndAfterThePacksAreRefreshed) {
+  const std::string code = Pack(*Ihod, "00001");
+  Pack(*Ihod, "00002");
+  Persons("00001", 1);
+  Persons("00002", 1, 2);
+  const std::string log = Edition.PathLog();
+  LogFileDefine(log, "", 0, 0);
+  LogFileEnable();
+  Select(*Ihod, code);
+  User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
+  Ihod->PackCopyRun();
+  User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
+  User().In("Внимание").Answer(mrOK).In("Внимание").Answer(mrCancel); // 00002 kept
+  User().In("Внимание").Answer(mrOK).In("Внимание").Answer(mrCancel); // 00003 kept
+  Ihod->PacksMergeRun();
+  LogFileDisable();
+  EXPECT_EQ(User().Pending(), 0u);
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  const std::string refreshed = " Команда \"Обновить информацию по пачкам\" завершена";
+  EXPECT_EQ(
+      TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Копирование выполнено",
+                                 refreshed, "Копирование карточек в новую пачку завершено",
+                                 "Объединение пачек...", refreshed, "Объединение пачек завершено"}),
+      "")
+      << text;
 }
 
 TEST_F(PackServicesTest, MergeAppendsUnderFreshCodesAndOffersEachMergedPack) {
