@@ -782,6 +782,20 @@ protected:
     g.PathVesk10Data = Head.PathVesk10Data;
     g.PathOrdelData = Head.PathOrdelData;
   }
+  // The section 2 import of the 2012 first quarter at tariff 01, run by its button: the log it
+  // wrote.
+  std::string Section2ImportLogged(TFormRazdel2 &F) {
+    LogFileDefine(Log, "", 0, 20);
+    LogFileEnable();
+    F.Year = "2012";
+    F.Period = "03";
+    F.ComboBoxR2KodTarif->setCurrentIndex(F.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+    User().In("Сообщение").Answer(mrOK);
+    F.BitBtnImportClick();
+    EXPECT_EQ(User().Pending(), 0u);
+    LogFileDisable();
+    return LogText();
+  }
   void Sources(const std::vector<TFundsPerson> &Persons, const std::vector<TFixtureItems> &Cards) {
     ASSERT_TRUE(DedUzavMake(Head.PathVesk10Data + "2012/DedUzav.LXB", Persons));
     ASSERT_TRUE(PersonnelMainMake(Head.PathOrdelData + "2012/Main.LXB", Cards));
@@ -853,17 +867,8 @@ TEST_F(PfrCalc12aImportTest, Section2CategoryWithABlankAfterIt) {
 // personnel card, so the person is imported without a birth date and logged as not found.
 TEST_F(PfrCalc12aImportTest, Section2CardCodeWithABlankBeforeIt) {
   Sources({Person(" 2", "01", {"20"})}, {{{"К", "2"}, {"ФН", "7"}, {"ФДр", "19500101"}}});
-  LogFileDefine(Log, "", 0, 20);
-  LogFileEnable();
   TFormRazdel2 f(&Head);
-  f.Year = "2012";
-  f.Period = "03";
-  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
-  User().In("Сообщение").Answer(mrOK);
-  f.BitBtnImportClick();
-  EXPECT_EQ(User().Pending(), 0u);
-  LogFileDisable();
-  const std::string log = LogText();
+  const std::string log = Section2ImportLogged(f);
   EXPECT_NE(log.find(" Кода ( 2) нет в БД программы \"Сотрин\"!"), std::string::npos) << log;
   EXPECT_EQ(log.find("(7)"), std::string::npos) << log;
   EXPECT_EQ(f.Cell("201", "k3"), "20.00");
@@ -873,17 +878,8 @@ TEST_F(PfrCalc12aImportTest, Section2CardCodeWithABlankBeforeIt) {
 TEST_F(PfrCalc12aImportTest, Section2LogsThePersonsOnly) {
   Sources({Person("", "01", {"10"}), Person("2", "01", {"20"}), Person("3", "03", {"30"})},
           {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}, {"ФО", "ИВАНОВИЧ"}}});
-  LogFileDefine(Log, "", 0, 20);
-  LogFileEnable();
   TFormRazdel2 f(&Head);
-  f.Year = "2012";
-  f.Period = "03";
-  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
-  User().In("Сообщение").Answer(mrOK);
-  f.BitBtnImportClick();
-  EXPECT_EQ(User().Pending(), 0u);
-  LogFileDisable();
-  const std::string log = LogText();
+  const std::string log = Section2ImportLogged(f);
   for (const char *line : {" Нет кода карточки программы \"Сотрин\"!", " (7) ИВАНОВ ИВАН ИВАНОВИЧ",
                            " Кода (3) нет в БД программы \"Сотрин\"!"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
