@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc14a/KindChange.h"
 #include "forms/pfr/PfrCalc14a/Run.h"
 #include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/PfrRunLog.h"
 #include "framework/storage/LxBUse.h"
 
 #include <memory>
@@ -36,6 +37,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
     return RunCalc(HostOf(), Record, Values);
   };
+  // The window logs the run's block; a main file that cannot be used is logged as a run too.
+  pfr::PfrRunLogFramed(e, HostOf);
   // One converter over the plug-in's globals, made at its first use.
   const auto hooks = [HostOf]() -> const TKindHooks & {
     static const TKindHooks h = KindChangeHooks(HostOf().GlobalsAs<pfr::TCalcHeadVar>());

@@ -28,22 +28,11 @@ kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::st
                                    {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
   };
   e.GlobalsMake = [] { return std::make_unique<TCalcHeadVar>(); };
-  // The window logs the document's block around itself; a main file that cannot be used keeps
-  // the window from opening, and the frame logs the block in its place.
-  const auto opened = std::make_shared<bool>(false);
-  e.Window = [HostOf, Run, opened](TLxBUse &Record, TDocValues &Values) {
-    *opened = true;
+  e.Window = [HostOf, Run](TLxBUse &Record, TDocValues &Values) {
     return Run(HostOf(), Record, Values);
   };
   if (RunLog)
-    e.Framed = [HostOf, opened](TDocValues &Values, const kit::THostRun &Window) {
-      *opened = false;
-      const bool saved = Window(Values);
-      if (!*opened)
-        for (const bool closed : {false, true})
-          PfrRunLog(HostOf(), Values[dvFirm], HostOf().Globals().FirmCode, Values, closed);
-      return saved;
-    };
+    PfrRunLogFramed(e, HostOf);
   // A plug-in that converts no kind exports no change entries.
   if (!Hooks)
     return e;

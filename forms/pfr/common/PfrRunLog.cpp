@@ -5,6 +5,8 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxLog.h"
 
+#include <memory>
+
 namespace pfr {
 
 void PfrRunLog(kit::THost &Host, const std::string &Ref, const std::string &Code,
@@ -31,6 +33,23 @@ void PfrRunLog(kit::THost &Host, const std::string &Ref, const std::string &Code
     for (const auto &[line, path] : products)
       LogWrite(1, line + *path);
   }
+}
+
+void PfrRunLogFramed(kit::THostEdition &Edition, kit::THost &(*HostOf)()) {
+  const auto opened = std::make_shared<bool>(false);
+  Edition.Window = [Window = std::move(Edition.Window), opened](TLxBUse &Record,
+                                                                TDocValues &Values) {
+    *opened = true;
+    return Window(Record, Values);
+  };
+  Edition.Framed = [HostOf, opened](TDocValues &Values, const kit::THostRun &Window) {
+    *opened = false;
+    const bool saved = Window(Values);
+    if (!*opened)
+      for (const bool closed : {false, true})
+        PfrRunLog(HostOf(), Values[dvFirm], HostOf().Globals().FirmCode, Values, closed);
+    return saved;
+  };
 }
 
 } // namespace pfr

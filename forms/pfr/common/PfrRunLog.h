@@ -14,5 +14,8 @@ namespace pfr {
 
 void PfrRunLog(kit::THost &Host, const std::string &Ref, const std::string &Code,
                const TDocValues &Values, bool Closed);
+// Edition's window logs the run's block itself; where the window never opens (a main file that
+// cannot be used), its frame logs the block, opened and closed, in its place.
+void PfrRunLogFramed(kit::THostEdition &Edition, kit::THost &(*HostOf)());
 
 } // namespace pfr

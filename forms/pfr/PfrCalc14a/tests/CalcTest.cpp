@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -74,6 +75,18 @@ protected:
     }));
   }
 };
+
+class PfrCalc14aRunTest : public pfr::test::TCalcRunFixture {
+protected:
+  PfrCalc14aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+};
+
+// A main file that cannot be used keeps the window shut; the log still tells the document's
+// run, opened and closed.
+TEST_F(PfrCalc14aRunTest, AMainFileThatCannotBeUsedIsLoggedAsARun) {
+  UnusableMainFileLogged("PfrCalc14a",
+                         {"РСВ-1", CardAdd("Рога и Копыта"), "2014", "06", "0", "20140715", "7"});
+}
 
 // Through the module the register loads: the caption, the document values in and back, and no
 // window without the organisations module.

@@ -11,6 +11,7 @@
 #include "forms/pfr/common/PfrReport.h"
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/section6/Register.h"
+#include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -83,6 +84,18 @@ void Type(QDialog *d, const std::string &Name, const std::string &Text) {
   QTest::keyClicks(e, CpToQt(Text));
   e->clearFocus();
   QTest::qWait(0);
+}
+
+class PfrCalc15aRunTest : public pfr::test::TCalcRunFixture {
+protected:
+  PfrCalc15aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+};
+
+// A main file that cannot be used keeps the window shut; the log still tells the document's
+// run, opened and closed.
+TEST_F(PfrCalc15aRunTest, AMainFileThatCannotBeUsedIsLoggedAsARun) {
+  UnusableMainFileLogged("PfrCalc15a",
+                         {"РСВ-1", CardAdd("Рога и Копыта"), "2016", "03", "0", "20160415", "7"});
 }
 
 class PfrCalcTest : public TKitFixture {
