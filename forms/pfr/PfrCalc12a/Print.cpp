@@ -97,6 +97,7 @@ pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
                                                          .Lead4Trimmed = true,
                                                          .PackName251Size = 18,
+                                                         .Persons252 = pfr::TForm::Count,
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,
                                                          .Code21FormEdges = true,

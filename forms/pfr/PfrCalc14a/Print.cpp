@@ -428,6 +428,7 @@ pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r({.Unit24 = false,
                             .Lead4Trimmed = false,
                             .PackName251Size = 16,
+                            .Persons252 = pfr::TForm::Whole,
                             .Basis24FormEdges = true,
                             .Table36FormEdges = true,
                             .Code21FormEdges = true,

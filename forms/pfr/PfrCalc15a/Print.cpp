@@ -145,6 +145,7 @@ const pfr::TCalcPrintEdition &PrintEdition() {
     pfr::TCalcPrintEdition r({.Unit24 = true,
                               .Lead4Trimmed = false,
                               .PackName251Size = 18,
+                              .Persons252 = pfr::TForm::Count,
                               .Basis24FormEdges = false,
                               .Table36FormEdges = false,
                               .Code21FormEdges = false,

@@ -62,6 +62,8 @@ std::string Formed(const TCalcForm &F, TForm Form, const std::string &Text) {
     return n.StrOfFloat(2, n.FloatOfStr(Text));
   case TForm::Count:
     return n.StrOfFloat(0, n.FloatOfStr(Text));
+  case TForm::Whole:
+    return StrOfInt(IntOfStr(Text));
   case TForm::Share:
     return n.StrOfFloat(5, n.FloatOfStr(Text));
   case TForm::Text:
@@ -902,9 +904,10 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
             value(widths[size_t(a) + 3], Formed(F, TForm::Money, amounts[a]), RtfAlignRight));
         totals[a] = NumStrAdd(totals[a], amounts[a]);
       }
-      cells.push_back(value(851, Formed(F, TForm::Count, p.Kol), RtfAlignCentre));
+      const std::string persons = Formed(F, E.Persons252, p.Kol);
+      cells.push_back(value(851, persons, RtfAlignCentre));
       cells.push_back(value(3969, fileName(p.Pach), RtfAlignLeft, 16));
-      totals[3] = NumStrAdd(totals[3], p.Kol);
+      totals[3] = NumStrAdd(totals[3], E.Persons252 == TForm::Whole ? persons : p.Kol);
       RowWrite(P, 284, cells);
     }
   }
@@ -913,7 +916,7 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
             value(widths[3], Formed(F, TForm::Money, totals[0]), RtfAlignRight),
             value(widths[4], Formed(F, TForm::Money, totals[1]), RtfAlignRight),
             value(widths[5], Formed(F, TForm::Money, totals[2]), RtfAlignRight),
-            value(851, Formed(F, TForm::Count, totals[3]), RtfAlignCentre),
+            value(851, Formed(F, E.Persons252, totals[3]), RtfAlignCentre),
             value(3969, "X", RtfAlignCentre)});
   PageEnd(2, std::vector<std::string>{});
 }

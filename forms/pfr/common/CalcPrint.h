@@ -54,7 +54,8 @@ struct THeader {
 void HeaderWrite(TRtfPage &P, const THeader &H);
 
 // The form a value is printed in.
-enum class TForm { Money, Count, Share, Text };
+// Whole is the leading digits as a whole number ("2.6" gives 2), Count the number rounded.
+enum class TForm { Money, Count, Whole, Share, Text };
 std::string Formed(const TCalcForm &F, TForm Form, const std::string &Text);
 // A form letter of a row table: M money, C count, S share, T text.
 TForm FormOf(char Letter);
@@ -282,6 +283,8 @@ struct TCalcPrintSwitches {
   bool Lead4Trimmed;
   // The size of a pack's file name in the rows of the 2.5.1 table, in half-points.
   int PackName251Size;
+  // How a 2.5.2 row prints its number of persons: Whole or Count.
+  TForm Persons252;
   // A 2.4 page's rows on the 2014 form's edges: the first ground's text with its left side, the
   // basis labels 2013, 3119 and 3686 wide between side lines, each box 283; false: the ground
   // text without sides, labels 2268, 2835 and 3712, boxes 284.

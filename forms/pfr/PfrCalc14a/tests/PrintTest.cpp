@@ -480,6 +480,28 @@ TEST_F(Print14Test, Section25AndSection4) {
   EXPECT_EQ(RowOf(rtf, "1500\\cell").Look, "qr b18");
 }
 
+// A 2.5.2 row prints its persons as the leading digits of the register's text, and the total
+// sums what the rows print.
+TEST_F(Print14Test, Section252PersonsAsWholeNumbers) {
+  Tick("R25ok");
+  Form->Registers = {{.Name = "Krkt",
+                      .Packs =
+                          [] {
+                            return std::vector<pfr::TPackLine>{
+                                {.Pach = "7", .Kol = "2.6", .Ndo = "1", .God = "2014", .Per = "3"}};
+                          }},
+                     {.Name = "Kard", .Packs = [] {
+                        return std::vector<pfr::TPackLine>{
+                            {.Pach = "8", .Kol = "1", .Snch = "30", .God = "2013", .Per = "6"}};
+                      }}};
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"1", "3", "2014", "1.00", "0.00", "0.00", "2"},
+                                      {"2", "2", "2013", "0.00", "30.00", "0.00", "1"},
+                                      {"ИТОГО", "1.00", "30.00", "0.00", "3", "X"}}),
+            "")
+      << Utf8(Text);
+}
+
 // The 2014 total row of 2.5.1 prints the register's bottom totals as its list shows them: the
 // amounts summed as typed, the persons a whole number; an empty register leaves its amounts
 // empty and counts 0 persons.
