@@ -112,7 +112,8 @@ std::vector<std::pair<std::string, std::string>> Captions21() {
 
 bool TariffRatesOf(const std::string &Year, const std::string &Code, pfr::TTariffRates &Rates) {
   const int32_t year = IntOfStr(Year);
-  Rates = {};
+  // Another year keeps the starting rates, which the rate buttons then compute at.
+  Rates = {"", "26", "0", "10", "0", "5.1"};
   if (year != 2014 && year != 2015) {
     Rates.Category = "Для (" + Year + ") года определение тарифов временно ОТКЛЮЧЕНО!";
     return false;

@@ -649,7 +649,7 @@ void TFormRazdel2::ImportRun() {
     const std::string code = StrTrim(p.Code()), kind = StrTrim(p.Tariff("01"));
     std::string name;
     if (code.empty())
-      LogWrite(0, " Нет кода карточки программы \"Сотрин\"! [?:" + kind + "]");
+      LogWrite(0, " Нет кода карточки программы \"Сотрин\"! [?:" + StrToUpper(kind) + "]");
     else if (const TForeignRecord *card = cards.CardOf(code))
       name = PersonnelCardText(*card);
     else

@@ -66,7 +66,7 @@ TEST(PfrCalc14aRates, ByYearAndCode) {
       {"2014", "09", true, "23.2", "0", "3.9"}, {"2015", "09", true, "22", "10", "5.1"},
       {"2014", "03", true, "21", "0", "3.7"},   {"2014", "08", true, "8", "0", "4"},
       {"2014", "77", true, "22", "10", "5.1"},  {"2014", "15", true, "0", "0", "0"},
-      {"2013", "01", false, "", "", ""},        {"2016", "01", false, "", "", ""},
+      {"2013", "01", false, "26", "10", "5.1"}, {"2016", "09", false, "26", "10", "5.1"},
   };
   for (const auto &c : cases) {
     pfr::TTariffRates r;
@@ -88,7 +88,9 @@ TEST_F(FormRazdel2Test, TheMemoAndTheRateButtonsByYear) {
   f.ComboBoxR2KodTarifChange();
   EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
             "Для (2016) года определение тарифов временно ОТКЛЮЧЕНО!");
+  // Another year: its box, then the row at the starting rate of 26 percent, not zeroed.
   f.Year = "2013";
+  f.CellSet("204", "k4", "100.00");
   User().In("Сообщение").Then([](QDialog *d) {
     EXPECT_NE(BoxText(d).find("Для 2010-2013 годов применяется другая форма!"), std::string::npos)
         << BoxText(d);
@@ -96,6 +98,7 @@ TEST_F(FormRazdel2Test, TheMemoAndTheRateButtonsByYear) {
   });
   f.RowButtonRun("ButtonR2s205k2");
   EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(f.Cell("205", "k4"), "26.00");
   // Row 213 is a row of its own: copied from 203 and taken off the medical base.
   f.Year = "2014";
   f.CellSet("203", "k4", "7.00");
@@ -149,9 +152,10 @@ TEST_F(FormRazdel2Test, ImportTheMedicalExcessOf2014) {
 }
 
 // Each person read is logged by its description, and logged done whether taken or not: one
-// with a card, one whose card is missing and one whose tariff does not fit the block.
+// with a card, one whose card is missing, one whose tariff does not fit the block and one
+// without a card code, named by its tariff in capitals.
 TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDone) {
-  TFundsPerson taken, missing, other;
+  TFundsPerson taken, missing, other, uncoded;
   taken.Code = "1";
   taken.Tariff = "01";
   taken.Months["ИТ"] = {"1000"};
@@ -159,11 +163,15 @@ TEST_F(FormRazdel2Test, ImportLogsEveryPersonReadDone) {
   missing.Code = "9";
   other = taken;
   other.Tariff = "03";
-  Sources({taken, missing, other});
+  uncoded.Tariff = " 03вж ";
+  Sources({taken, missing, other, uncoded});
   const pfr::TImportLog import(Tmp / "Log/");
   // The third person is not taken: its tariff is not the block's.
   Expect("2014", {{"200k4", "2000.00"}});
   const std::string log = import.Text();
+  EXPECT_EQ(
+      pfr::TImportLog::Count(log, "(0)  Нет кода карточки программы \"Сотрин\"! [?:03ВЖ]\r\n"), 1u)
+      << log;
   const auto lines = [&log](const std::string &Text) { return pfr::TImportLog::Count(log, Text); };
   for (const std::string d : {"(7) Иванов Иван ", "Кода (9) нет в БД программы \"Сотрин\"!"}) {
     EXPECT_EQ(lines("(0)  " + d + "\r\n"), d[0] == '(' ? 2u : 1u) << log;
