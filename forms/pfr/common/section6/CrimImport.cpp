@@ -425,13 +425,7 @@ void CrimImportCommand(const TCrimImport &Import, TSection6Edition &Edition, QWi
       if (tariffs)
         CrimTariffImportRun(run, peop.ImportCodes);
       else
-        CrimCategoryImportRun(run, peop.ImportCodes, category,
-                              {.TariffFits =
-                                   [&Edition](const std::string &Year, const std::string &Tariff,
-                                              const std::string &Category) {
-                                     return Edition.Base.TariffFits(Year, Tariff, Category);
-                                   },
-                               .UnreadPassed = Edition.Table.UnreadPersonPassed});
+        CrimCategoryImportRun(run, peop.ImportCodes, category, CrimCategoryRulesOf(Edition));
     }
   }
   if (log)

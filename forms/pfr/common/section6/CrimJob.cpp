@@ -578,7 +578,7 @@ bool TFormCrimJob::CardCheck() {
              value("ФАМ") + " " + value("ИМЯ") + " " + value("ОТЧ") + "!" + CR))
       return toMain(EditSNILS);
   }
-  const std::string computed = AccrualCompute(false), typed = TextTrimmedOf(EditNach);
+  const std::string computed = AccrualCompute(false), typed = TextOf(EditNach);
   if (NumStrCompare(computed, typed) != 0 &&
       Back(CR + "\"Начислено\" отличается от расчетного значения:" + CR + typed + " <> " +
            computed + "!" + CR))

@@ -522,7 +522,8 @@ TEST_F(CardEditorTest, TheCheckWarnsAndEveryWarningMayBeOverruled) {
   Form->CardToForm(card, false);
   Form->Code = "2";
   TextSet(Form->EditSNILS, " 123-456-789 64 ");
-  TextSet(Form->EditNach, "20");
+  // Compared and shown as the field holds it, blanks included.
+  TextSet(Form->EditNach, " 20");
   ASSERT_EQ(pack.FileName(), Edition.PackFile("1"));
   // Going back at each finding in turn: the place of each.
   const struct {
@@ -532,7 +533,7 @@ TEST_F(CardEditorTest, TheCheckWarnsAndEveryWarningMayBeOverruled) {
       {"\rДублирование номера свидетельства ПФ (СНИЛС)\r\"123-456-789 64\"\rЭтот же номер "
        "указан у застрахованного лица:\r(4) ПЕТРОВ П !\r",
        0},
-      {"\r\"Начислено\" отличается от расчетного значения:\r20 <> 22.00!\r", 0},
+      {"\r\"Начислено\" отличается от расчетного значения:\r 20 <> 22.00!\r", 0},
       {"\rНачальная дата стажа (01.03.2015)\rнаходится вне отчетного периода\r"
        "(01.04.2015-30.06.2015)\r",
        1},
