@@ -97,6 +97,9 @@ pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly({.Unit24 = true,
                                                          .Lead4Trimmed = true,
                                                          .PackName251Size = 18,
+                                                         // The 2012 form has no section 2.5 (no
+                                                         // tab, no pack registers): its writer
+                                                         // prints nothing here.
                                                          .Persons252 = pfr::TForm::Count,
                                                          .Basis24FormEdges = false,
                                                          .Table36FormEdges = true,

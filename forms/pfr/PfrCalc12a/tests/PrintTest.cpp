@@ -723,5 +723,8 @@ TEST_F(Print12Test, ListPagesRegisterAndFootnotesWithoutGaps) {
   }
 }
 
+// The 2012 form has no section 2.5: no tab, no box, none of its print.
+TEST_F(Print12Test, The2012FormPrintsNoSection25) { Section25AbsentExpect(); }
+
 } // namespace
 } // namespace pfrcalc12a

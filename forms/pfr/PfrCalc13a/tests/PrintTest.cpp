@@ -810,5 +810,8 @@ TEST_F(Print13Test, PageFootLinesLeftInArial8Regular) {
   EXPECT_GE(foots, 2);
 }
 
+// The 2013 form has no section 2.5: no tab, no box, none of its print.
+TEST_F(Print13Test, The2013FormPrintsNoSection25) { Section25AbsentExpect(); }
+
 } // namespace
 } // namespace pfrcalc13a

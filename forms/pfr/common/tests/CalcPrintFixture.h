@@ -199,6 +199,19 @@ protected:
     return OfficeLines(Text);
   }
 
+  // A form without section 2.5: the window has neither its tab nor its box, and the print
+  // carries no pack list and no persons of packs, in any form.
+  void Section25AbsentExpect() {
+    EXPECT_EQ(Form->Control("TabSheetR25"), nullptr);
+    EXPECT_EQ(Form->Control("CheckBoxR25ok"), nullptr);
+    Print();
+    const std::string rtf = FileBytes(File());
+    EXPECT_NE(rtf.find("Раздел 1."), std::string::npos);
+    for (const char *text :
+         {"2.5. Сведения по пачкам", "2.5.1.", "2.5.2.", "застрахован-ных лиц в пачке"})
+      EXPECT_EQ(rtf.find(text), std::string::npos) << text;
+  }
+
   // The sheets the last print comes out on.
   int Sheets() const { return TOffice::Sheets(File()); }
 
