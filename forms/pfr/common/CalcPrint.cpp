@@ -781,7 +781,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
       ground = E.Ground24[size_t(g)];
       const std::vector<TRtfRun> lead =
           g == 0 ? std::vector<TRtfRun>{Label(1445, "Код основания", 18, RtfAlignRight, RtfRight),
-                                        Boxes(1, 0)}
+                                        Wide(284, 0)}
                  : std::vector<TRtfRun>{Space(1729)};
       std::vector<TRtfRun> runs = lead;
       // On the form the first ground's text keeps the box's edge on its own left side too.

@@ -849,6 +849,21 @@ TEST_F(Print14Test, Section24BasisByNumberNoUnitLineAndTheDialogsHead) {
   EXPECT_EQ(values("245"), (std::vector<std::string>{"12", "---", "3", "0"}));
 }
 
+// A 2014 2.4 entry's ground code stands whole and escaped in its one box, as stored.
+TEST_F(Print14Test, Section24GroundCodeWholeInItsBox) {
+  RowAdd(*Form->List24, {{"R24Osn", "{12}"}, {"R24Rez", "1"}});
+  Print();
+  // Its line breaks carry no meaning.
+  std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  std::erase(rtf, '\r');
+  std::erase(rtf, '\n');
+  const size_t at = rtf.find("Код основания\\cell }");
+  ASSERT_NE(at, std::string::npos);
+  const size_t box = rtf.find("{\\b\\fs20 ", at);
+  EXPECT_EQ(rtf.substr(box, rtf.find("\\cell", box) - box), "{\\b\\fs20 \\{12\\}");
+  EXPECT_EQ(RowOf(rtf, "Код основания").Cells, "1417/R 1701/TLBR 9639/L");
+}
+
 // A print of a thousand pages numbers its last page 1000, not by the last three digits of the
 // count: the 2014 title, section 1 and 998 tariff pages.
 TEST_F(Print14Test, AThousandthPageKeepsItsNumber) {

@@ -487,6 +487,19 @@ TEST_F(Section6_14aTest, TheStatementButtonPrintsThe2014Statement) {
       "");
 }
 
+// The 2014 statement's title: a cancelling pack's corrected period in its bracket, and the
+// organisation's name as the title page's field holds it, its blanks kept.
+TEST_F(Section6_14aTest, TheStatementTitleNamesTheCorrectedPeriodAndTheNameAsTyped) {
+  Base.Values.ReportFirmName = "  ООО Рога  ";
+  auto w = Window(Edition, 2, "2013", "6");
+  w->BitBtnPrnVed->click();
+  const std::string rtf = FileBytes(Edition.PathJob() + "00007Ved.rtf");
+  EXPECT_NE(rtf.find("{\\f1\\fs20 Ведомость отчетного периода: {\\b 2014.12} по пачке: {\\b "
+                     "00007} (Отменяющие за период: {\\b 2013.06})\\par {\\b\\ul   ООО Рога  }"
+                     "\\par }"),
+            std::string::npos);
+}
+
 // The 2014 statement counts a person in a month whose payment is not zero as its text writes it
 // with its own decimals: "0.001" counts, "0.000" and "x" do not.
 TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {

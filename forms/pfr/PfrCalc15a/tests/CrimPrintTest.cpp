@@ -536,6 +536,9 @@ TEST_F(CrimPrintTest, TheStatementListsTheCardsWithTheirTotalsAndCategories) {
                         {"Всего", "26300.50", "26300.50", "200.00", "10.00"},
                         {"ВЖНР", "Пред.", "0.00"}}),
             "");
+  // The organisation's name as the title page's field holds it, its blanks kept.
+  EXPECT_NE(FileBytes(File("Ved.rtf")).find("\\par {\\b\\ul  ООО \"Рога & Копыта\" }\\par \\par }"),
+            std::string::npos);
 }
 
 } // namespace

@@ -626,5 +626,18 @@ TEST_F(PrintTest, The2015Section4PrintsItsGroundAndCodeAsStored) {
     EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
 }
 
+// A 2015 2.4 entry's ground code stands whole and escaped in its one box, as stored.
+TEST_F(PrintTest, The2015Section24GroundCodeWholeInItsBox) {
+  auto f = Calculation({});
+  RowAdd(*f->List24, {{"R24Osn", "{12}"}, {"R24Rez", "1"}});
+  Print(*f, "00012_R0.rtf");
+  // Its line breaks carry no meaning.
+  std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  std::erase(rtf, '\r');
+  std::erase(rtf, '\n');
+  const size_t box = rtf.find("{\\b\\fs20 ", rtf.find("Код основания\\cell }"));
+  EXPECT_EQ(rtf.substr(box, rtf.find("\\cell", box) - box), "{\\b\\fs20 \\{12\\}");
+}
+
 } // namespace
 } // namespace pfrcalc15a

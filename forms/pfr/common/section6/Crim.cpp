@@ -543,7 +543,7 @@ pfr::TPackStatementData TFormCrim::PackStatementData() {
           .Pack = *View->Use,
           .Year = report.ReportYear,
           .Period = report.ReportPeriod,
-          .FirmName = StrTrim(report.ReportFirmName),
+          .FirmName = report.ReportFirmName,
           .Progress = [this](int Line, int Lines) {
             if (Lines == 0)
               LabelProgress->clear();
