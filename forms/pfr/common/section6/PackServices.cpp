@@ -68,8 +68,15 @@ bool SavedPackRead(const std::string &File, const std::string &Stem,
       std::string v;
       if (base.FieldRead(key, v))
         value = StrTrim(v);
+      else if (!base.Error.Ok()) {
+        LogWrite(0, " ОШИБКА чтения БД \"" + File + "\"");
+        break;
+      }
     }
-  return base.BaseClose() && found && base.Error.Ok();
+  // Taken before the close, which clears the error: a field that could not be read must not
+  // pass for one that is absent (the report's year and period).
+  const bool read = found && base.Error.Ok();
+  return base.BaseClose() && read;
 }
 
 // Every card of a restored corrective or cancelling pack: the accrued of the corrected report
@@ -288,7 +295,7 @@ bool Section6PackSave(TSection6Edition &Edition, bool Corrective, const std::str
                                                         : std::function(stamp));
   MsgOK("Сообщение", CR + "Сохранение пачки " + (ok ? "" : "НЕ ") + "выполнено!" + CR,
         "Продолжить");
-  LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");
+  // The end line is the window's, after the frame.
   return ok;
 }
 

@@ -275,13 +275,15 @@ void TFormRegister::PacksMergeRun() {
 }
 
 void TFormRegister::PackSaveRun() {
-  if (pfrlegacy::PackSaveFolder(Edition).empty())
+  const std::string folder = pfrlegacy::PackSaveFolder(Edition);
+  if (folder.empty())
     return;
   CommandRun([&] {
     TRegisterPack pack;
     Section6PackSave(Edition, Corrective(), Selected(pack) ? pack.PackNumber : "");
   });
   LabelProgress->clear();
+  LogWrite(0, "Сохранение пачки в каталоге \"" + folder + "\" завершено");
 }
 
 void TFormRegister::PackRestoreRun() {

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QPushButton>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -69,6 +70,18 @@ protected:
       qobject_cast<QFileDialog *>(d)->selectFile(CpToQt(File));
       d->accept();
     });
+  }
+  // What Run writes into the module's log.
+  std::string Logged(const std::function<void()> &Run) {
+    const std::string log = Edition.PathLog();
+    LogFileDefine(log, "", 0, 0);
+    LogFileEnable();
+    Run();
+    LogFileDisable();
+    std::string text;
+    for (const std::string &f : OsFolderList(log, false, true))
+      text += FileBytes(log + f);
+    return text;
   }
   // A box of the caption: its text into Text, answered with Answer.
   void Box(const char *Caption, std::string &Text, int Answer) {
@@ -211,21 +224,16 @@ TEST_F(PackServicesTest, CopyAndMergeLogTheirEndAfterThePacksAreRefreshed) {
   Pack(*Ihod, "00002");
   Persons("00001", 1);
   Persons("00002", 1, 2);
-  const std::string log = Edition.PathLog();
-  LogFileDefine(log, "", 0, 0);
-  LogFileEnable();
-  Select(*Ihod, code);
-  User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
-  Ihod->PackCopyRun();
-  User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
-  User().In("Внимание").Answer(mrOK).In("Внимание").Answer(mrCancel); // 00002 kept
-  User().In("Внимание").Answer(mrOK).In("Внимание").Answer(mrCancel); // 00003 kept
-  Ihod->PacksMergeRun();
-  LogFileDisable();
+  const std::string text = Logged([&] {
+    Select(*Ihod, code);
+    User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    Ihod->PackCopyRun();
+    User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    User().In("Внимание").Answer(mrOK).In("Внимание").Answer(mrCancel); // 00002 kept
+    User().In("Внимание").Answer(mrOK).In("Внимание").Answer(mrCancel); // 00003 kept
+    Ihod->PacksMergeRun();
+  });
   EXPECT_EQ(User().Pending(), 0u);
-  std::string text;
-  for (const std::string &f : OsFolderList(log, false, true))
-    text += FileBytes(log + f);
   const std::string refreshed = " Команда \"Обновить информацию по пачкам\" завершена";
   EXPECT_EQ(
       TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Копирование выполнено",
@@ -329,6 +337,31 @@ TEST_F(PackServicesTest, SaveWritesBothFilesAsksBeforeReplacingAndKeepsWhatItCop
   Ihod->PackSaveRun();
   EXPECT_EQ(box, "\rСохранение пачки выполнено!\r");
   EXPECT_EQ(FileBytes(folder + "00007s.LXB"), FileBytes(Edition.PackFile("7")));
+}
+
+// The save's log: its start, each copy, the registration number written into the register
+// copy, and its end after the frame, also when no pack is selected.
+TEST_F(PackServicesTest, SaveLogsEachStepAndItsEndAfterTheFrame) {
+  Edition.Report().ReportRegNumber = "087-001-000123";
+  const std::string folder = SaveFolder();
+  ASSERT_FALSE(folder.empty());
+  const std::string text = Logged([&] {
+    Ihod->PackSaveRun(); // no pack listed
+    const std::string code = Pack(*Ihod, "00007");
+    Persons("00007", 1);
+    Select(*Ihod, code);
+    User().In("Сообщение").Answer(mrOK);
+    Ihod->PackSaveRun();
+  });
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string start = "Сохранение пачки в каталоге \"" + folder + "\"...",
+                    end = "Сохранение пачки в каталоге \"" + folder + "\" завершено";
+  EXPECT_EQ(TextsMissingInOrder(text, {start, end, start,
+                                       " \"00007s.LXB\" <= \"" + Edition.PackFile("7") + "\"",
+                                       " \"00007IKO.LXB\" <= \"" + Edition.FileIhod() + "\"",
+                                       " Дозапись РНР=\"087-001-000123\" выполнена", end}),
+            "")
+      << text;
 }
 
 TEST_F(PackServicesTest, SaveAsCopiesOnlyOntoANewName) {
@@ -521,6 +554,49 @@ TEST_F(PackServicesTest, TheCorrectiveRestoreRefusesThePeriodsItCannotCorrect) {
     EXPECT_EQ(Use(*Krkt).ItemCount(0), 0);
     EXPECT_TRUE(OsFileExists(folder + "00006s.LXB")) << "a refused restore keeps the saved pack";
   }
+}
+
+// A register copy whose pack card breaks off after its number: the restore names the file it
+// could not read, refuses and makes nothing.
+TEST_F(PackServicesTest, TheCorrectiveRestoreLogsARegisterCopyItCannotRead) {
+  const std::string folder = SaveFolder(), copy = folder + "00006IKO.LXB";
+  Cards("00099", {{{"ФАМ", "Сидоров"}}});
+  ASSERT_TRUE(pfrlegacy::FileCopyNew(Edition.PackFile("99"), folder + "00006s.LXB"));
+  {
+    TKrktUse use;
+    use.FileNameSet(copy);
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+  }
+  const std::string filler(2000, 'Ж');
+  {
+    TLxBase base;
+    base.FileNameSet(copy);
+    ASSERT_TRUE(base.BaseOpen());
+    base.ItemsClear();
+    base.ItemAdd("ПАЧ", "00006");
+    base.ItemAdd("ПБ", filler); // after ПАЧ, by its place and by its name
+    base.ItemAdd("ГОД", "2014");
+    base.ItemAdd("ПЕР", "12");
+    ASSERT_TRUE(base.Append());
+    base.BaseClose();
+  }
+  const size_t cut = FileBytes(copy).find(filler.substr(0, 64));
+  ASSERT_NE(cut, std::string::npos);
+  std::filesystem::resize_file(copy, cut + 600);
+  ASSERT_TRUE(Krkt->ListReload());
+  std::string box;
+  const std::string text = Logged([&] {
+    Box("Внимание", box, mrCancel);
+    std::string number;
+    EXPECT_FALSE(Section6PackRestore(Edition, Use(*Krkt), folder + "00006s.LXB", number));
+  });
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(box.find("Не прочитаны реквизиты восстанавливаемой пачки!"), std::string::npos) << box;
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {" ОШИБКА чтения БД \"" + copy + "\"", " Восстановление пачки ПРЕРВАНО"}),
+            "")
+      << text;
+  EXPECT_EQ(Use(*Krkt).ItemCount(0), 0);
 }
 
 } // namespace
