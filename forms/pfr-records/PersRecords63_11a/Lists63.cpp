@@ -347,7 +347,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   // With no pack selected the group shows the report's own year and caption, as for an
   // initial pack.
   if (row < 0) {
-    PeriodGroupShow(PackKindTexts[0], "12", Edition.Report().ReportYear);
+    PeriodGroupShow(PackKindTexts[0], "12", Edition.Report().ReportYear, true);
     return;
   }
   std::string info, year;
@@ -358,7 +358,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   View->Use->CardValueDefGet(0, code, "ГОД", "", year);
   info = StrTrim(info);
   const bool earlier = info == PackKindTexts[1] || info == PackKindTexts[2];
-  PeriodGroupShow(info, "12", earlier ? StrTrim(year) : Edition.Report().ReportYear);
+  PeriodGroupShow(info, "12", earlier ? StrTrim(year) : Edition.Report().ReportYear, true);
 }
 
 void PackListRun(kit::THost &Host, pfrpacks::TPacksLegacy &Edition, pfrpacks::TFormRekv &Rekv) {

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -215,8 +216,14 @@ TEST_F(Section6Test, The2015FileMenusPartTheChooseCommandFromExitBySeparator) {
   };
   const std::string code = Pack(*Ihod, "00001", "");
   std::vector<std::string> pack;
-  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) { pack = items(f); }));
+  bool menusNamed = false;
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) {
+    pack = items(f);
+    menusNamed = f.findChild<QMenuBar *>(QStringLiteral("MainMenu1")) == f.MainMenu &&
+                 f.findChild<QMenu *>(QStringLiteral("PopupMenu1")) == f.PopupMenu;
+  }));
   EXPECT_EQ(pack, (std::vector<std::string>{"Выбрать сведения", "-", "Выход"}));
+  EXPECT_TRUE(menusNamed) << "the pack window's menus are MainMenu1 and PopupMenu1";
   for (pfr::TFormRegister *w : {static_cast<pfr::TFormRegister *>(Ihod.get()),
                                 static_cast<pfr::TFormRegister *>(Krkt.get())})
     EXPECT_EQ(items(*w), (std::vector<std::string>{"Работа с пачкой", "-", "Выход"}))

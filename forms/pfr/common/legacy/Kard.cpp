@@ -382,7 +382,7 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   };
   const std::string svd = value("СВД"), per = value("ПЕР"), god = value("ГОД");
   const std::string frm = value("ФРМ"), debt = value("Долг"), kol = value("КОЛ");
-  PeriodGroupShow(svd, per, god);
+  PeriodGroupShow(svd, per, god, true);
   // A pack of a form this register does not make (a saved pack of another edition restored
   // here) is neither copied, split nor saved: the copy refused it only after it was offered.
   const int cls = Window.Kind.Known(frm) ? FormClass(frm) : 0;

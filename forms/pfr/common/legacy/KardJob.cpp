@@ -1,5 +1,6 @@
 #include "forms/pfr/common/legacy/KardJob.h"
 
+#include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "framework/modules/DllRefBooks10a.h"
@@ -262,6 +263,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditUpperCaseSet(EditRNRcorr);
   HintSet(EditRNRcorr, "Регистрационный номер работодателя в корректируемый период (Формат "
                        "\"999-999-999999\")");
+  // Twelve bare digits take their dashes when the user leaves the field (house decision 10).
+  EditExitSet(EditRNRcorr, [this](QWidget *) {
+    TextSet(EditRNRcorr, pfr::PfrRegNumDashed(TextOf(EditRNRcorr)));
+  });
   LabelRNRcorrInfo = LabelMake(data, "0");
   LabelRNRcorrInfo->setObjectName(QStringLiteral("LabelRNRcorrInfo"));
   // The count's long caption on a row of its own width, so the columns above stay narrow.
@@ -747,7 +752,8 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   // Trimmed, also where an edition takes them as typed (fault mended: a count typed with a
   // blank went so into the inventory file's count of persons).
   Record.FieldSet("КОЛ", TextTrimmedOf(EditKol));
-  Record.FieldSet("РНРкп", TextTrimmedOf(EditRNRcorr));
+  // Kept with its dashes, as the pack's file gives it to the fund (house decision 10).
+  Record.FieldSet("РНРкп", pfr::PfrRegNumDashed(TextTrimmedOf(EditRNRcorr)));
   Record.FieldSet("ГОД", TextTrimmedOf(EditYear));
   int32_t months = 0;
   for (int i = 0; i < 4; ++i)

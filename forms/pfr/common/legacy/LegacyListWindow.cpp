@@ -313,9 +313,9 @@ void TLegacyListWindow::PeriodGroupReadOnlySet() {
 }
 
 void TLegacyListWindow::PeriodGroupShow(const std::string &Type, const std::string &Period,
-                                        const std::string &Year) {
-  GroupBoxPeriod->setTitle(
-      CpToQt(" " + StrFirstUpper(StrTrim(Type + " сведения за период")) + " "));
+                                        const std::string &Year, bool BlankFirst) {
+  GroupBoxPeriod->setTitle(CpToQt(std::string(BlankFirst ? " " : "") +
+                                  StrFirstUpper(StrTrim(Type + " сведения за период")) + " "));
   for (int i = 0; i < 4; ++i)
     CheckBoxPeriod[size_t(i)]->setChecked(IntOfStr(Period) == PeriodMonths[i]);
   TextSet(EditYear, Year);

@@ -129,9 +129,11 @@ public:
   // The group enabled but read-only: the boxes take neither clicks nor keys, the year is not
   // edited.
   void PeriodGroupReadOnlySet();
-  // The caption " " + Type + " сведения за период" (trimmed, first letter upper) + " ", the box
-  // of the period's months ticked, the year.
-  void PeriodGroupShow(const std::string &Type, const std::string &Period, const std::string &Year);
+  // The caption Type + " сведения за период" (trimmed, first letter upper) + " ", a blank
+  // before it where BlankFirst (the legacy register; the section-6 registers trim it off), the
+  // box of the period's months ticked, the year.
+  void PeriodGroupShow(const std::string &Type, const std::string &Period, const std::string &Year,
+                       bool BlankFirst);
 
   // Shown: maximised, the list focused, its commands set and its refresh running; closed:
   // the refresh held.

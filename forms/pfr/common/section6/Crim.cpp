@@ -63,6 +63,8 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   OnXmlWrite = CrimXmlWrite;
   setMinimumSize(600, 460);
   resize(780, 540);
+  MainMenu->setObjectName(QStringLiteral("MainMenu1"));
+  PopupMenu->setObjectName(QStringLiteral("PopupMenu1"));
   const struct {
     QPushButton *&Button;
     const char *Name, *Caption, *Hint;

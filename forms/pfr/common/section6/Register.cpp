@@ -329,7 +329,7 @@ void TFormRegister::ButtonsRefresh(int32_t Kind, bool FromList) {
   const TPfrReport &report = Edition.Report();
   const bool own = type == 1 || type == 2;
   PeriodGroupShow(svd, own ? value("ПЕР") : report.ReportPeriod,
-                  own ? value("ГОД") : report.ReportYear);
+                  own ? value("ГОД") : report.ReportYear, false);
 
   BitBtnNext->setEnabled(false);
   BitBtnNext->setVisible(false);

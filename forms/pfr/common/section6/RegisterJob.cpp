@@ -1,5 +1,6 @@
 #include "forms/pfr/common/section6/RegisterJob.h"
 
+#include "forms/pfr/common/EdPfr.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/WrappedCaptions.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
@@ -113,6 +114,9 @@ TFormRegisterJob::TFormRegisterJob(TSection6Edition &Edition, bool Corrective, Q
                            "Регистрационный номер работодателя в корректируемый период (Формат "
                            "\"999-999-999999\")");
     EditUpperCaseSet(EditKorrRNR);
+    // Twelve bare digits take their dashes when the user leaves the field (house decision 10).
+    EditExitSet(EditKorrRNR,
+                [this](QWidget *) { TextSet(EditKorrRNR, PfrRegNumDashed(TextOf(EditKorrRNR))); });
     period->addWidget(EditKorrRNR);
     LabelKorrRNRinfo = new QLabel(QStringLiteral("0"), GroupBoxPeriod);
     LabelKorrRNRinfo->setObjectName(QStringLiteral("LabelKorrRNRinfo"));
@@ -324,7 +328,8 @@ bool TFormRegisterJob::RegisterCheck() {
                   y > ry || ComboBoxPeriod->currentIndex() == 0
                       ? static_cast<QWidget *>(EditYear)
                       : static_cast<QWidget *>(ComboBoxPeriod));
-  const std::string rnr = TextOf(EditKorrRNR);
+  // The number as the pack keeps it (house decision 10).
+  const std::string rnr = PfrRegNumDashed(TextOf(EditKorrRNR));
   if (!rnr.empty() && rnr == report.ReportRegNumber &&
       MsgOKCancel(
           "Внимание!",
@@ -399,7 +404,8 @@ void TRegisterJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bo
   Record.FieldSet("ГОД", TextTrimmedOf(f->EditYear));
   Record.FieldSet("ПЕР", f->PeriodCode());
   if (f->Corrective) {
-    Record.FieldSet("кРНР", TextTrimmedOf(f->EditKorrRNR));
+    // Kept with its dashes, as the pack's file gives it to the fund (house decision 10).
+    Record.FieldSet("кРНР", PfrRegNumDashed(TextTrimmedOf(f->EditKorrRNR)));
     Record.FieldSet("Ндо", Amount(f->EditPachDon));
   }
   Record.FieldSet("СУМ", Amount(f->EditPachSum));

@@ -104,6 +104,8 @@ TEST_F(KardJobTest, ANewCorrectivePackIsProposedTheNextNumberAndStoredWithItsSum
     ClickButton(d, "BitBtnMoveS");
     TextSet(f.Pages[1].Edits["СН"], "100");
     TextSet(f.Pages[1].Edits["СУ"], "25");
+    // Typed as twelve bare digits, kept with its dashes.
+    TextSet(f.EditRNRcorr, "087001000001");
     ClickButton(d, "BitBtnOK");
   });
   View.CardAdd();

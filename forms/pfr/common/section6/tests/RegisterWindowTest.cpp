@@ -234,7 +234,8 @@ TEST_F(RegisterWindowTest, TheCorrectedRegistrationNumberEqualToTheCurrentOneIsA
       f.ComboBoxSv->setCurrentIndex(2);
       TextSet(f.EditYear, "2014");
       f.ComboBoxPeriod->setCurrentIndex(1);
-      TextSet(f.EditKorrRNR, "087-001-000001");
+      // Typed with its dashes, then as twelve bare digits: both are the current number.
+      TextSet(f.EditKorrRNR, answer == mrOK ? "087-001-000001" : "087001000001");
       User().In("Внимание!").Then([&](QDialog *b) {
         box = BoxText(b);
         b->done(answer);
@@ -405,12 +406,14 @@ TEST_F(RegisterWindowTest, TheCommandsFollowThePacks) {
   EXPECT_EQ(QtToCp(Ihod->CmdEdit.Menu->text()), "Исправить пачку");
   EXPECT_EQ(QtToCp(Ihod->CmdUnlock.Menu->text()), "Разрешить доступ к пачке");
   EXPECT_EQ(QtToCp(Ihod->CmdOK.Menu->text()), "Работа с пачкой");
+  // The group's caption is trimmed whole: no blank before it, one after.
+  EXPECT_EQ(QtToCp(Ihod->GroupBoxPeriod->title()), "Исходные сведения за период ");
 
   Pack(*Krkt, "00003", "", 1, "2014", "12");
   const std::string k = Pack(*Krkt, "00004", "", 2, "2014", "09");
   state(*Krkt, k);
   EXPECT_FALSE(Krkt->BitBtnMerge->isEnabled()) << "never in the corrective register";
-  EXPECT_EQ(QtToCp(Krkt->GroupBoxPeriod->title()), " Отменяющие сведения за период ");
+  EXPECT_EQ(QtToCp(Krkt->GroupBoxPeriod->title()), "Отменяющие сведения за период ");
   EXPECT_TRUE(Krkt->CheckBoxPeriod[2]->isChecked()) << "the pack's own period";
   EXPECT_EQ(TextOf(Krkt->EditYear), "2014");
   std::string cell;
