@@ -78,12 +78,11 @@ TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
   auto f = Calculation();
   TSectionList &l = *f->List21;
   // Each head between blanks, as the form words it.
-  EXPECT_EQ(Heads(l),
-            (std::vector<std::string>{" Код тарифа ", " ПФР (предыдущий) ", " ПФР (1 месяц) ",
-                                      " ПФР (2 месяц) ", " ПФР (3 месяц) ", " ПФР (Квартал) ",
-                                      " ПФР (Период) ", " ОМС (предыдущий) ", " ОМС (1 месяц) ",
-                                      " ОМС (2 месяц) ", " ОМС (3 месяц) ", " ОМС (Квартал) ",
-                                      " ОМС (Период) "}));
+  EXPECT_EQ(Heads(l), (std::vector<std::string>{
+                          " Код тарифа ", " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                          " ПФР (2 месяц) ", " ПФР (3 месяц) ", " ПФР (Квартал) ", " ПФР (Период) ",
+                          " ОМС (предыдущий) ", " ОМС (1 месяц) ", " ОМС (2 месяц) ",
+                          " ОМС (3 месяц) ", " ОМС (Квартал) ", " ОМС (Период) "}));
   // The picture column and the thirteen above, no column after them.
   EXPECT_NE(l.Master().ColLi->ColumnGet(13), nullptr);
   EXPECT_EQ(l.Master().ColLi->ColumnGet(14), nullptr);
@@ -121,9 +120,8 @@ TEST_F(WindowTest, TheFeetOf2015KeepTheDecimalsOfTheirValues) {
   }
   // Column 0 is the picture.
   const std::tuple<TSectionList *, int, const char *> feet[] = {
-      {f->List21.get(), 3, "300.5"}, {f->List21.get(), 6, "303.0"},
-      {f->List21.get(), 13, "2.125"}, {f->List4.get(), 5, "300.5"},
-      {f->List4.get(), 13, "300.5"},  {f->List5.get(), 8, "300.5"},
+      {f->List21.get(), 3, "300.5"}, {f->List21.get(), 6, "303.0"}, {f->List21.get(), 13, "2.125"},
+      {f->List4.get(), 5, "300.5"},  {f->List4.get(), 13, "300.5"}, {f->List5.get(), 8, "300.5"},
       {f->List5.get(), 12, "300.5"}};
   for (const auto &[list, column, total] : feet)
     EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
@@ -585,6 +583,22 @@ TEST_F(WindowTest, TheInnAndKppMessagesReachTheStatusLine) {
     EXPECT_EQ(status(), hint);
     EXPECT_EQ(LabelText(f.get(), c.Info) == "Ошибка", c.Wrong);
   }
+}
+
+// Entering a payer kind's button runs the switch as a click does, in the 2015 window too.
+TEST_F(WindowTest, EnteringAPayerKindOf2015SwitchesTheFields) {
+  auto f = Calculation();
+  TextSet(f->EditINN, "7707083893");
+  f->show();
+  f->activateWindow();
+  QApplication::processEvents();
+  f->RadioButtonFL->setChecked(true);
+  ASSERT_TRUE(f->EditKPP->isEnabled());
+  f->RadioButtonFL->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(f->RadioButtonFL->hasFocus());
+  EXPECT_FALSE(f->EditKPP->isEnabled());
+  EXPECT_EQ(LabelText(f.get(), "LabelINNInfo"), "Ошибка");
 }
 
 // Section 1's sixteen fixed cells read "Х" and cannot be typed into; Tab passes over the four
