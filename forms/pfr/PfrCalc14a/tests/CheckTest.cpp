@@ -461,7 +461,7 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
 }
 
 // The long captions of the 2014 tabs, each wrapped and shown whole on its tab in the window as
-// it opens on a 1366x768 screen, every section ticked.
+// it opens maximised on a 1366x768 screen (its task bar taken off), every section ticked.
 TEST_F(PfrCalc14aCheckTest, TheLongCaptionsOf2014ShowWhole) {
   TLxIni ini;
   TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
