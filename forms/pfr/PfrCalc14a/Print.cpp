@@ -601,7 +601,7 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR1", "LabelR1down0", e.Footnotes1[0].c_str()},
       {"TabSheetR1", "LabelR1down1", e.Footnotes1[1].c_str()},
       {"TabSheetR1", "LabelR1down2", e.Footnotes1[2].c_str()},
-      {"TabSheetR2", "LabelR2a", Razdel2Edition().Heading},
+      {"TabSheetR2", "LabelR2", Razdel2Edition().Heading},
       {"TabSheetR2", "LabelR2down0", Razdel2Edition().Footnote.c_str()},
       {"TabSheetR25", "LabelR25a0",
        "2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых взносов "

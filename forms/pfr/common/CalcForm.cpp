@@ -79,6 +79,25 @@ void BlanksPut(TLxBInfo &Record, const TRowGroup &Group) {
         }
 }
 
+// Runs Enter whenever its control takes the focus.
+class TFocusEnter : public QObject {
+public:
+  TFocusEnter(QWidget *Control, std::function<void()> Enter)
+      : QObject(Control), FEnter(std::move(Enter)) {
+    Control->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::FocusIn)
+      FEnter();
+    return false;
+  }
+
+private:
+  std::function<void()> FEnter;
+};
+
 int AddressPartOf(const std::string &Key) {
   for (size_t i = 0; i < AddressPartKeys.size(); ++i)
     if (Key == AddressPartKeys[i])
@@ -407,9 +426,12 @@ QWidget *TCalcForm::TitlePageMake() {
   RadioButtonUL->setChecked(true);
   grid->addWidget(RadioButtonUL, line, 0);
   grid->addWidget(RadioButtonFL, line++, 1);
+  // Entering either button runs the switch as clicking it does.
   if (Edition.PayerKindHandler)
-    for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
+    for (QRadioButton *r : {RadioButtonUL, RadioButtonFL}) {
       connect(r, &QRadioButton::clicked, this, [this] { RadioButtonULEnter(); });
+      new TFocusEnter(r, [this] { RadioButtonULEnter(); });
+    }
   edit("EditFirmName", "Наименование / Ф.И.О.");
   ++line;
   {
@@ -683,6 +705,8 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
       auto *e = new QLineEdit(body);
       e->setObjectName(Q("Edit" + Section1Key(row, columns[c])));
       if (Edition.Section1Fixed(row, columns[c])) {
+        // No amount rule: leaving the cell would write "0.00" over its "Х", which the print
+        // shows (a plainly wrong result mended).
         e->setReadOnly(true);
         // Tab passes over row 121's fixed cells only.
         if (row == "121")

@@ -16,6 +16,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <functional>
@@ -456,6 +458,74 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
   const QSize least = f.minimumSizeHint();
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
+}
+
+// The long captions of the 2014 tabs, each wrapped and shown whole on its tab in the window as
+// it opens maximised on a 1366x768 screen (its task bar taken off), every section ticked.
+TEST_F(PfrCalc14aCheckTest, TheLongCaptionsOf2014ShowWhole) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  for (QCheckBox *b : f.findChildren<QCheckBox *>())
+    if (b->objectName().endsWith(QStringLiteral("ok")))
+      b->setChecked(true);
+  f.resize(1366, 728);
+  f.show();
+  const char *const labels[] = {
+      "LabelR1a",      "LabelR1down0",  "LabelR1down1",  "LabelR1down2",  "LabelR2",
+      "LabelR2down0",  "LabelR22a0",    "LabelR22a1",    "LabelR22down0", "LabelR23a0",
+      "LabelR23a1",    "LabelR23down0", "LabelR24a0",    "LabelR24down0", "LabelR25a0",
+      "LabelR32a0",    "LabelR32a1",    "LabelR32down0", "LabelR33a0",    "LabelR33a1",
+      "LabelR33a3",    "LabelR33down0", "LabelR34a0",    "LabelR34a1",    "LabelR34a3",
+      "LabelR34down0", "LabelR34down1", "LabelR35a0",    "LabelR35a1",    "LabelR35a3",
+      "LabelR35down0", "LabelR35down1", "LabelR35down2", "LabelR35down3", "LabelR35down4",
+      "LabelR35down6", "LabelR36a",     "LabelR36b",     "LabelR37a",     "LabelR37b",
+      "LabelR37d",     "LabelR37down0", "LabelR4a",      "LabelR4down0",  "LabelR4down1",
+      "LabelR5a",      "LabelR5down0",  "LabelR5down1",  "LabelR5s501k1"};
+  for (const char *name : labels) {
+    auto *l = f.findChild<QLabel *>(QString::fromLatin1(name));
+    ASSERT_NE(l, nullptr) << name;
+    for (int t = 0; t < f.PageControl1->count(); ++t)
+      if (f.PageControl1->widget(t)->isAncestorOf(l))
+        f.PageControl1->setCurrentIndex(t);
+    QApplication::processEvents();
+    EXPECT_TRUE(l->wordWrap()) << name;
+    EXPECT_TRUE(l->isVisible()) << name;
+    EXPECT_FALSE(l->text().isEmpty()) << name;
+    EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name;
+  }
+  EXPECT_EQ(QtToCp(f.findChild<QLabel *>(QStringLiteral("LabelR2"))->text()),
+            "2.1. Расчет страховых взносов по тарифу <*>");
+}
+
+// Entering a payer kind's button runs the switch as a click does: the INN checked for the kind
+// chosen, the KPP locked for a person.
+TEST_F(PfrCalc14aCheckTest, EnteringAPayerKindOf2014SwitchesTheFields) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  TextSet(f.EditINN, "7707083893");
+  f.show();
+  f.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QtToCp(f.LabelINNInfo->text()), "Ошибок нет");
+  // Chosen by the program, not by a click: nothing switched yet.
+  f.RadioButtonFL->setChecked(true);
+  ASSERT_TRUE(f.EditKPP->isEnabled());
+  f.RadioButtonFL->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(f.RadioButtonFL->hasFocus());
+  EXPECT_FALSE(f.EditKPP->isEnabled());
+  EXPECT_FALSE(f.LabelKPP->isEnabled());
+  EXPECT_EQ(QtToCp(f.LabelINNInfo->text()), "Ошибка");
+  EXPECT_EQ(QtToCp(f.StatusBarLx->currentMessage()), "Неверная длина");
+  f.RadioButtonUL->setChecked(true);
+  f.RadioButtonUL->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(f.EditKPP->isEnabled());
+  EXPECT_EQ(QtToCp(f.LabelINNInfo->text()), "Ошибок нет");
 }
 
 // A section 2.5 button numbers on from the title page's pack and the other registers' highest

@@ -587,6 +587,22 @@ TEST_F(WindowTest, TheInnAndKppMessagesReachTheStatusLine) {
   }
 }
 
+// Entering a payer kind's button runs the switch as a click does, in the 2015 window too.
+TEST_F(WindowTest, EnteringAPayerKindOf2015SwitchesTheFields) {
+  auto f = Calculation();
+  TextSet(f->EditINN, "7707083893");
+  f->show();
+  f->activateWindow();
+  QApplication::processEvents();
+  f->RadioButtonFL->setChecked(true);
+  ASSERT_TRUE(f->EditKPP->isEnabled());
+  f->RadioButtonFL->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(f->RadioButtonFL->hasFocus());
+  EXPECT_FALSE(f->EditKPP->isEnabled());
+  EXPECT_EQ(LabelText(f.get(), "LabelINNInfo"), "Ошибка");
+}
+
 // Section 1's sixteen fixed cells read "Х" and cannot be typed into; Tab passes over the four
 // of row 121 only.
 TEST_F(WindowTest, TheFixedCellsOfSection1AndTheTabKey) {
