@@ -871,5 +871,51 @@ TEST_F(PfrCalc14aCheckTest, TheBlockDialogOf2014OpensMaximised) {
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "200");
 }
 
+// The 2014 entry dialog as the Add button opens it: "Отменить" 8 pixels from the bottom panel's
+// right edge and "Сохранить" 4 pixels left of it; each row's name and code in labels of their
+// own beside its cells; the heads over the name, the code and the columns, the months' head
+// over the three months.
+TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014PlacesItsButtonsAndHeads) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  User().In("FormRazdel24").Then([&seen](QDialog *d) {
+    seen = true;
+    d->resize(1366, 768);
+    QCoreApplication::processEvents();
+    QWidget *ok = ChildNamed(d, "BitBtnOK"), *cancel = ChildNamed(d, "BitBtnCancel");
+    EXPECT_EQ(cancel->parentWidget()->width() - cancel->geometry().right() - 1, 8);
+    EXPECT_EQ(cancel->geometry().left() - ok->geometry().right() - 1, 4);
+    for (const auto &[label, text] : std::vector<std::pair<const char *, const char *>>{
+             {"LabelR24sAk1", "Наименование показателя"},
+             {"LabelR24sAk2", "Код  строки "},
+             {"LabelR24sAk3", "Всего с начала расчетного периода"},
+             {"LabelR24sAk456", "В том числе за последние три месяца отчетного периода"},
+             {"LabelR24sBk4", "1 месяц"},
+             {"LabelR24sBk5", "2 месяц"},
+             {"LabelR24sBk6", "3 месяц"},
+             {"LabelR24s249k1",
+              "База для начисления страховых взносов по дополнительному тарифу (с. 246 - с. 247)"},
+             {"LabelR24s249k2", "249"},
+             {"LabelR24s269k2", "269"}})
+      EXPECT_EQ(LabelText(d, label), text) << label;
+    // Name, code, then the cells, in one line.
+    const QRect name = ChildNamed(d, "LabelR24s244k1")->geometry(),
+                code = ChildNamed(d, "LabelR24s244k2")->geometry(),
+                first = ChildNamed(d, "EditR24s244k3")->geometry();
+    EXPECT_LT(name.right(), code.left());
+    EXPECT_LT(code.right(), first.left());
+    const QRect months = ChildNamed(d, "LabelR24sAk456")->geometry();
+    EXPECT_EQ(months.left(), ChildNamed(d, "EditR24s240k4")->geometry().left());
+    EXPECT_EQ(months.right(), ChildNamed(d, "EditR24s240k6")->geometry().right());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(f.List24->Store().Count(), 0);
+}
+
 } // namespace
 } // namespace pfrcalc14a
