@@ -253,9 +253,9 @@ void TFormRazdel24::ExtraSave(TLxBInfo &Row) {
 bool TFormRazdel24::ValuesCheck() {
   QComboBox *ground = Fields.Combo("ComboBoxOsn");
   if (ground->currentIndex() < 0)
-    return Refused("Внимание!", "\r\"Код основания\" должен быть указан!\r", ground);
+    return RefusedOK("Внимание!", "\r\"Код основания\" должен быть указан!\r", ground);
   if (!RadioButton1->isChecked() && !RadioButton2->isChecked() && !RadioButton3->isChecked())
-    return Refused("Внимание!", "\rНужно выбрать \"Основание заполнения\"!\r", RadioButton1);
+    return RefusedOK("Внимание!", "\rНужно выбрать \"Основание заполнения\"!\r", RadioButton1);
   return true;
 }
 

@@ -917,5 +917,35 @@ TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014PlacesItsButtonsAndHeads) {
   EXPECT_EQ(f.List24->Store().Count(), 0);
 }
 
+// The 2014 entry dialog refuses "Сохранить" without a ground, then without a basis, each in a box
+// with the one OK button "Вернуться", and stays open.
+TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014RefusesInOKBoxes) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  std::vector<std::string> texts;
+  const auto box = [&texts](QDialog *b) {
+    texts.push_back(BoxText(b));
+    auto *ok = qobject_cast<QPushButton *>(ChildNamed(b, "OKButton"));
+    EXPECT_TRUE(ok && ok->isVisibleTo(b) && QtToCp(ok->text()) == "Вернуться");
+    EXPECT_FALSE(ChildNamed(b, "CancelButton")->isVisibleTo(b));
+    b->done(mrOK);
+  };
+  User().In("FormRazdel24").Then([&box](QDialog *d) {
+    User().In("Внимание!").Then(box);
+    ClickButton(d, "BitBtnOK");
+    qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->setCurrentIndex(0);
+    User().In("Внимание!").Then(box);
+    ClickButton(d, "BitBtnOK");
+    EXPECT_TRUE(d->isVisible());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
+  EXPECT_EQ(texts, (std::vector<std::string>{"\r\"Код основания\" должен быть указан!\r",
+                                             "\rНужно выбрать \"Основание заполнения\"!\r"}));
+  EXPECT_EQ(f.List24->Store().Count(), 0);
+}
+
 } // namespace
 } // namespace pfrcalc14a
