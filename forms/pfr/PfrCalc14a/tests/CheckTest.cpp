@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <functional>
@@ -945,6 +946,39 @@ TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014RefusesInOKBoxes) {
   EXPECT_EQ(texts, (std::vector<std::string>{"\r\"Код основания\" должен быть указан!\r",
                                              "\rНужно выбрать \"Основание заполнения\"!\r"}));
   EXPECT_EQ(f.List24->Store().Count(), 0);
+}
+
+// Section 5 of 2014: each list with its footnote under it, the register's name between them, all
+// on the panel the presence box shows.
+TEST_F(PfrCalc14aCheckTest, TheSection5ListsOf2014StandWithTheirFootnotes) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  f.resize(1366, 768);
+  f.show();
+  auto *tabs = f.findChild<QTabWidget *>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentWidget(f.Control("TabSheetR5"));
+  qobject_cast<QCheckBox *>(f.Control("CheckBoxR5ok"))->setChecked(true);
+  QCoreApplication::processEvents();
+  QWidget *panel = f.Control("PanelR5");
+  int above = -1;
+  for (const char *name :
+       {"PanelR5Master0", "LabelR5down0", "LabelR5s501k1", "PanelR5Master1", "LabelR5down1"}) {
+    QWidget *w = f.Control(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+    EXPECT_TRUE(panel->isAncestorOf(w)) << name;
+    const int top = w->mapTo(&f, QPoint(0, 0)).y();
+    EXPECT_GT(top, above) << name;
+    above = top + w->height() - 1;
+  }
+  EXPECT_EQ(QtToCp(qobject_cast<QLabel *>(f.Control("LabelR5down0"))->text()).rfind("<*> ", 0), 0u);
+  qobject_cast<QCheckBox *>(f.Control("CheckBoxR5ok"))->setChecked(false);
+  EXPECT_FALSE(f.Control("LabelR5down0")->isVisible());
+  EXPECT_FALSE(f.Control("LabelR5down1")->isVisible());
+  f.hide();
 }
 
 } // namespace
