@@ -252,6 +252,24 @@ void TCalcForm::CaptionsPlace() {
   for (const TCalcCaption &c : Edition.Captions) {
     QWidget *w = Control(c.Control);
     const std::string control = c.Control;
+    const auto footnote = [this, &c, &w](QWidget *Parent) {
+      auto *label = new QLabel(Parent);
+      label->setObjectName(QString::fromLatin1(c.Control));
+      label->setWordWrap(true);
+      label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+      FControls[c.Control] = w = label;
+      return label;
+    };
+    if (!w && (c.Foot || control.find("down") != std::string::npos)) {
+      // A footnote numbered as one of the page's lists goes under that list, else under the
+      // page's cells.
+      if (const size_t at = control.rfind("down"); at != std::string::npos && at > 5)
+        if (QWidget *list =
+                Control("Panel" + control.substr(5, at - 5) + "Master" + control.substr(at + 4))) {
+          if (auto *lay = qobject_cast<QVBoxLayout *>(list->parentWidget()->layout()))
+            lay->insertWidget(lay->indexOf(list) + 1, footnote(list->parentWidget()));
+        }
+    }
     if (!w && (Edition.CaptionsBeside || Edition.RowCaption) &&
         (c.Foot || control.find("down") != std::string::npos ||
          control.find("Bottom") != std::string::npos)) {
@@ -263,12 +281,7 @@ void TCalcForm::CaptionsPlace() {
       // Room a hidden section leaves goes above the footnotes, not into them.
       if (footed.insert(c.Page).second)
         lay->addStretch(0);
-      auto *label = new QLabel(page);
-      label->setObjectName(QString::fromLatin1(c.Control));
-      label->setWordWrap(true);
-      label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-      lay->addWidget(label);
-      FControls[c.Control] = w = label;
+      lay->addWidget(footnote(page));
     }
     if (!w) {
       QWidget *page = Control(c.Page);

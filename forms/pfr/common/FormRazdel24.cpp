@@ -79,14 +79,23 @@ const TGrid &Grid() {
                       .Key = "R24Osn",
                       .Load = PfrComboCodeLoad,
                       .Save = PfrComboCodeSave});
+    // The heads over the name, the code and each column, as the print reads them; the three
+    // months under one head of their own.
     int line = 2;
-    g.Rows.push_back({.Label = "LabelColumns",
-                      .Caption = "в том числе за последние три месяца отчетного периода",
-                      .Line = line++,
-                      .Column = 3,
-                      .Span = 3});
-    for (int c = 0; c < 5; ++c)
-      g.Rows.push_back({.Label = g.Keep(std::string("LabelColumn") + Columns[c].Edit),
+    const TLxFieldRow heads[] = {
+        {.Label = "LabelR24sAk1", .Caption = "Наименование показателя", .Line = line, .Column = 0},
+        {.Label = "LabelR24sAk2", .Caption = "Код  строки ", .Line = line},
+        {.Label = "LabelR24sAk3", .Caption = Columns[0].Caption, .Line = line, .Column = 2},
+        {.Label = "LabelR24sAk3b", .Caption = Columns[1].Caption, .Line = line, .Column = 3},
+        {.Label = "LabelR24sAk456",
+         .Caption = "в том числе за последние три месяца отчетного периода",
+         .Line = line,
+         .Column = 4,
+         .Span = 3}};
+    g.Rows.insert(g.Rows.end(), std::begin(heads), std::end(heads));
+    ++line;
+    for (int c = 2; c < 5; ++c)
+      g.Rows.push_back({.Label = g.Keep(std::string("LabelR24sB") + Columns[c].Edit),
                         .Caption = Columns[c].Caption,
                         .Line = line,
                         .Column = c + 2});
@@ -95,18 +104,23 @@ const TGrid &Grid() {
       g.Rows.push_back({.Label = g.Keep("LabelR24K" + StrOfInt(b)),
                         .Caption = Classes[b],
                         .Line = line++,
-                        .Column = 1,
-                        .Span = 5});
+                        .Column = 0,
+                        .Span = 7});
       const int first = 240 + 6 * b;
       for (const TBlockRow &r : BlockRows) {
         const std::string row = StrOfInt(first + r.Offset);
         g.RowCodes.push_back(row);
-        std::string caption = row + " " + r.Caption;
+        std::string caption = r.Caption;
         for (const auto &[mark, value] : {std::pair{"%1", first}, {"%2", first + 1}})
           if (const size_t at = caption.find(mark); at != std::string::npos)
             caption.replace(at, 2, StrOfInt(value));
-        g.Rows.push_back({.Label = g.Keep("LabelR24s" + row),
+        // The row's name, then its code, beside its cells.
+        g.Rows.push_back({.Label = g.Keep("LabelR24s" + row + "k1"),
                           .Caption = g.Keep(caption),
+                          .Line = line,
+                          .Column = 0});
+        g.Rows.push_back({.Label = g.Keep("LabelR24s" + row + "k2"),
+                          .Caption = g.Keep(row),
                           .Line = line,
                           .Column = 1});
         for (int c = 0; c < 5; ++c) {
@@ -133,8 +147,8 @@ const std::vector<std::string> Razdel24RowCodes = Grid().RowCodes;
 
 namespace {
 
-// The 2014 form names the grounds by the law on labour pensions and heads the months with a
-// label of its own.
+// The 2014 form names the grounds by the law on labour pensions and heads the months in its
+// own words.
 const char *const Grounds2014[] = {
     "1 - указанных пп.1 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях в Российской "
     "Федерации\";",
@@ -147,10 +161,8 @@ const std::vector<TLxFieldRow> &Rows2014() {
     for (TLxFieldRow &row : r)
       if (row.Name && std::string(row.Name) == "ComboBoxOsn")
         row.Items = Grounds2014;
-      else if (row.Label && std::string(row.Label) == "LabelColumns") {
-        row.Label = "LabelR24sAk456";
+      else if (row.Label && std::string(row.Label) == "LabelR24sAk456")
         row.Caption = "В том числе за последние три месяца отчетного периода";
-      }
     return r;
   }();
   return rows;
@@ -161,12 +173,10 @@ const std::vector<TLxFieldRow> &Rows2014() {
 const TPfrRowEdition Razdel24Edition2014{"FormRazdel24", 0, 0, Rows2014()};
 
 std::string Razdel24RowName(const TPfrRowEdition &Edition, const std::string &Row) {
-  const std::string label = "LabelR24s" + Row;
+  const std::string label = "LabelR24s" + Row + "k1";
   for (const TLxFieldRow &r : Edition.Rows)
-    if (r.Label && label == r.Label && r.Caption) {
-      const std::string caption = r.Caption;
-      return caption.rfind(Row + " ", 0) == 0 ? caption.substr(Row.size() + 1) : caption;
-    }
+    if (r.Label && label == r.Label && r.Caption)
+      return r.Caption;
   return "";
 }
 
@@ -188,6 +198,7 @@ TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormR
   RadioButton3 = radios[2];
   Fields.Place(box, 0, 1, 1, 6);
   Fields.TabOrderSet();
+  ButtonsPlace(8);
   RowsScroll();
   ExitsSet(Grid().Amounts, EditAmountNormalize);
   ExitsSet(Grid().Persons, EditIntegerNormalize);
@@ -242,9 +253,9 @@ void TFormRazdel24::ExtraSave(TLxBInfo &Row) {
 bool TFormRazdel24::ValuesCheck() {
   QComboBox *ground = Fields.Combo("ComboBoxOsn");
   if (ground->currentIndex() < 0)
-    return Refused("Внимание!", "\r\"Код основания\" должен быть указан!\r", ground);
+    return RefusedOK("Внимание!", "\r\"Код основания\" должен быть указан!\r", ground);
   if (!RadioButton1->isChecked() && !RadioButton2->isChecked() && !RadioButton3->isChecked())
-    return Refused("Внимание!", "\rНужно выбрать \"Основание заполнения\"!\r", RadioButton1);
+    return RefusedOK("Внимание!", "\rНужно выбрать \"Основание заполнения\"!\r", RadioButton1);
   return true;
 }
 

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <functional>
@@ -939,6 +940,115 @@ TEST_F(PfrCalc14aCheckTest, TheBlockDialogOf2014OpensMaximised) {
   TFormMain f(CheckHost(), ini, values);
   f.CalcDefaultsSet();
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "200");
+}
+
+// The 2014 entry dialog as the Add button opens it: "Отменить" 8 pixels from the bottom panel's
+// right edge and "Сохранить" 4 pixels left of it; each row's name and code in labels of their
+// own beside its cells; the heads over the name, the code and the columns, the months' head
+// over the three months.
+TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014PlacesItsButtonsAndHeads) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  bool seen = false;
+  User().In("FormRazdel24").Then([&seen](QDialog *d) {
+    seen = true;
+    d->resize(1366, 768);
+    QCoreApplication::processEvents();
+    QWidget *ok = ChildNamed(d, "BitBtnOK"), *cancel = ChildNamed(d, "BitBtnCancel");
+    EXPECT_EQ(cancel->parentWidget()->width() - cancel->geometry().right() - 1, 8);
+    EXPECT_EQ(cancel->geometry().left() - ok->geometry().right() - 1, 4);
+    for (const auto &[label, text] : std::vector<std::pair<const char *, const char *>>{
+             {"LabelR24sAk1", "Наименование показателя"},
+             {"LabelR24sAk2", "Код  строки "},
+             {"LabelR24sAk3", "Всего с начала расчетного периода"},
+             {"LabelR24sAk456", "В том числе за последние три месяца отчетного периода"},
+             {"LabelR24sBk4", "1 месяц"},
+             {"LabelR24sBk5", "2 месяц"},
+             {"LabelR24sBk6", "3 месяц"},
+             {"LabelR24s249k1",
+              "База для начисления страховых взносов по дополнительному тарифу (с. 246 - с. 247)"},
+             {"LabelR24s249k2", "249"},
+             {"LabelR24s269k2", "269"}})
+      EXPECT_EQ(LabelText(d, label), text) << label;
+    // Name, code, then the cells, in one line.
+    const QRect name = ChildNamed(d, "LabelR24s244k1")->geometry(),
+                code = ChildNamed(d, "LabelR24s244k2")->geometry(),
+                first = ChildNamed(d, "EditR24s244k3")->geometry();
+    EXPECT_LT(name.right(), code.left());
+    EXPECT_LT(code.right(), first.left());
+    const QRect months = ChildNamed(d, "LabelR24sAk456")->geometry();
+    EXPECT_EQ(months.left(), ChildNamed(d, "EditR24s240k4")->geometry().left());
+    EXPECT_EQ(months.right(), ChildNamed(d, "EditR24s240k6")->geometry().right());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(f.List24->Store().Count(), 0);
+}
+
+// The 2014 entry dialog refuses "Сохранить" without a ground, then without a basis, each in a box
+// with the one OK button "Вернуться", and stays open.
+TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014RefusesInOKBoxes) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  std::vector<std::string> texts;
+  const auto box = [&texts](QDialog *b) {
+    texts.push_back(BoxText(b));
+    auto *ok = qobject_cast<QPushButton *>(ChildNamed(b, "OKButton"));
+    EXPECT_TRUE(ok && ok->isVisibleTo(b) && QtToCp(ok->text()) == "Вернуться");
+    EXPECT_FALSE(ChildNamed(b, "CancelButton")->isVisibleTo(b));
+    b->done(mrOK);
+  };
+  User().In("FormRazdel24").Then([&box](QDialog *d) {
+    User().In("Внимание!").Then(box);
+    ClickButton(d, "BitBtnOK");
+    qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->setCurrentIndex(0);
+    User().In("Внимание!").Then(box);
+    ClickButton(d, "BitBtnOK");
+    EXPECT_TRUE(d->isVisible());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR24LxMasterBitBtnAdd");
+  EXPECT_EQ(texts, (std::vector<std::string>{"\r\"Код основания\" должен быть указан!\r",
+                                             "\rНужно выбрать \"Основание заполнения\"!\r"}));
+  EXPECT_EQ(f.List24->Store().Count(), 0);
+}
+
+// Section 5 of 2014: each list with its footnote under it, the register's name between them, all
+// on the panel the presence box shows.
+TEST_F(PfrCalc14aCheckTest, TheSection5ListsOf2014StandWithTheirFootnotes) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  f.resize(1366, 768);
+  f.show();
+  auto *tabs = f.findChild<QTabWidget *>();
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentWidget(f.Control("TabSheetR5"));
+  qobject_cast<QCheckBox *>(f.Control("CheckBoxR5ok"))->setChecked(true);
+  QCoreApplication::processEvents();
+  QWidget *panel = f.Control("PanelR5");
+  int above = -1;
+  for (const char *name :
+       {"PanelR5Master0", "LabelR5down0", "LabelR5s501k1", "PanelR5Master1", "LabelR5down1"}) {
+    QWidget *w = f.Control(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+    EXPECT_TRUE(panel->isAncestorOf(w)) << name;
+    const int top = w->mapTo(&f, QPoint(0, 0)).y();
+    EXPECT_GT(top, above) << name;
+    above = top + w->height() - 1;
+  }
+  EXPECT_EQ(QtToCp(qobject_cast<QLabel *>(f.Control("LabelR5down0"))->text()).rfind("<*> ", 0), 0u);
+  qobject_cast<QCheckBox *>(f.Control("CheckBoxR5ok"))->setChecked(false);
+  EXPECT_FALSE(f.Control("LabelR5down0")->isVisible());
+  EXPECT_FALSE(f.Control("LabelR5down1")->isVisible());
+  f.hide();
 }
 
 } // namespace

@@ -411,12 +411,13 @@ TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
   for (const auto &[label, words] :
-       {std::pair{"LabelR24s245",
-                  "245 Количество физических лиц, с выплат и иных вознаграждений которым "
+       {std::pair{"LabelR24s245k1",
+                  "Количество физических лиц, с выплат и иных вознаграждений которым "
                   "начислены страховые взносы по дополнительному тарифу (чел.)"},
-        std::pair{"LabelR24s265", "265 Суммы, не подлежащие обложению страховыми взносами в "
-                                  "соответствии со статьей 9 Федерального закона от 24 июля "
-                                  "2009 г. N 212-ФЗ"}}) {
+        std::pair{"LabelR24s245k2", "245"},
+        std::pair{"LabelR24s265k1", "Суммы, не подлежащие обложению страховыми взносами в "
+                                    "соответствии со статьей 9 Федерального закона от 24 июля "
+                                    "2009 г. N 212-ФЗ"}}) {
     auto *l = dialog.findChild<QLabel *>(QString::fromLatin1(label));
     ASSERT_NE(l, nullptr) << label;
     EXPECT_EQ(QtToCp(l->text()), words);

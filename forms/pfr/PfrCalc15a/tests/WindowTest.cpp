@@ -157,10 +157,11 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
         EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
         EXPECT_LE(d->minimumSizeHint().height(), 768);
         EXPECT_LE(d->minimumSizeHint().width(), 1366);
-        // The rows are named in full.
-        EXPECT_EQ(LabelText(d, "LabelR24s245"),
-                  "245 Количество физических лиц, с выплат и иных вознаграждений которым "
+        // The rows are named in full, their codes beside.
+        EXPECT_EQ(LabelText(d, "LabelR24s245k1"),
+                  "Количество физических лиц, с выплат и иных вознаграждений которым "
                   "начислены страховые взносы по дополнительному тарифу (чел.)");
+        EXPECT_EQ(LabelText(d, "LabelR24s245k2"), "245");
         d->done(mrCancel);
       });
   f->List21->RowAdd();
