@@ -277,8 +277,6 @@ bool TFormRegisterJob::RegisterCheck() {
   TextSet(EditPach, PackNumberTextFormat(TextTrimmedOf(EditPach)));
   for (QLineEdit *e : {EditPachSum, EditPachNach})
     EditAmountNormalize(e);
-  if (EditPachDon)
-    EditAmountNormalize(EditPachDon);
   EditIntegerNormalize(EditKol);
   const std::string number = TextOf(EditPach);
   const TPfrReport &report = Edition.Report();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace pfr::test {
@@ -223,6 +224,28 @@ TEST_F(RegisterWindowTest, TheEditorsChecksStopAtTheFirstFaultWithItsBoxAndFocus
   }
   EXPECT_EQ(Use(*Ihod).ItemCount(0), 1);
   EXPECT_EQ(Use(*Krkt).ItemCount(0), 1);
+}
+
+// A refused save has put the base and the accrued sum into their two-decimal form, and left the
+// additional sum as typed.
+TEST_F(RegisterWindowTest, ARefusedSaveFormatsTheBaseAndAccruedOnly) {
+  std::map<std::string, std::string> shown;
+  User().In("FormKrktJob").Then([&](QDialog *d) {
+    TFormRegisterJob &f = Job(d);
+    f.ComboBoxSv->setCurrentIndex(1);
+    TextSet(f.EditYear, "2013");
+    f.ComboBoxPeriod->setCurrentIndex(3);
+    for (QLineEdit *e : {f.EditPachSum, f.EditPachNach, f.EditPachDon})
+      TextSet(e, "5");
+    User().In("Внимание!").Then([](QDialog *b) { b->done(mrOK); });
+    ClickButton(d, "BitBtnOK");
+    for (QLineEdit *e : {f.EditPachSum, f.EditPachNach, f.EditPachDon})
+      shown[QtToCp(e->objectName())] = TextOf(e);
+    ClickButton(d, "BitBtnCancel");
+  });
+  Krkt->View->CardAdd();
+  EXPECT_EQ(shown, (std::map<std::string, std::string>{
+                       {"EditPachSum", "5.00"}, {"EditPachNach", "5.00"}, {"EditPachDon", "5"}}));
 }
 
 TEST_F(RegisterWindowTest, TheCorrectedRegistrationNumberEqualToTheCurrentOneIsAsked) {
