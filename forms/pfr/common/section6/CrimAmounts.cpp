@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -126,6 +127,9 @@ void TFormCrimAmounts::showEvent(QShowEvent *event) {
   // The columns' heads wrap, and the dialog grows past its designed height to show them whole
   // (fault mended: at that height they were cut, hiding which amount a column takes).
   WrappedCaptionsFit(this);
+  // In the middle of the screen, not over the editor wherever it was moved.
+  if (!event->spontaneous())
+    UiScreenCentre(this);
 }
 
 QLineEdit *TFormCrimAmounts::Edit(char Column, char Row) const {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -143,6 +144,13 @@ TRowStore::TRow TFormCrimKorr::Row() const {
   if (ComboBoxPeriod->currentIndex() >= 0)
     ComboCodeGet(ComboBoxPeriod, "", period);
   return {TextOf(EditYear), period, TextOf(EditOps), TextOf(EditStr), TextOf(EditNak)};
+}
+
+void TFormCrimKorr::showEvent(QShowEvent *event) {
+  TLxFormMain::showEvent(event);
+  // In the middle of the screen, not over the editor wherever it was moved.
+  if (!event->spontaneous())
+    UiScreenCentre(this);
 }
 
 bool TFormCrimKorr::Execute() {

@@ -32,6 +32,9 @@ public:
   TRowStore::TRow Row() const;
   bool Execute();
 
+protected:
+  void showEvent(QShowEvent *event) override;
+
 private:
   // The period box refilled for the year typed; the chosen period is lost.
   void EditYearChange();

@@ -247,6 +247,8 @@ void TCrimXml::BodyBuild() {
           const std::string &d1 = c[1 + k * 2], &d2 = c[2 + k * 2];
           if (!NumStrNonZero(d1) && !NumStrNonZero(d2))
             continue;
+          // A month row takes the next number of the card's tariff rows, as a category's
+          // month rows do: the fund's check refuses a row without its number.
           TXmlData month;
           month.Values = {{"НомерСтроки", StrOfInt(++tariffRow)},
                           {"ТипСтроки", "МЕСЦ"},

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <map>
@@ -89,6 +90,35 @@ TEST_F(CardEditorTest, TheEditorAndItsDialogsFitTheScreen) {
     EXPECT_LE(w->minimumSizeHint().width(), 1366);
     EXPECT_LE(w->minimumSizeHint().height(), 768);
   }
+}
+
+// The row dialogs open in the middle of the screen, also when the editor was moved aside.
+TEST_F(CardEditorTest, TheRowDialogsOpenInTheMiddleOfTheScreen) {
+  Base.BooksLoad(true);
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  const QRect screen = Form->screen()->geometry();
+  Form->move(screen.topLeft());
+  const struct {
+    const char *Dialog;
+    TLxMaster &Master;
+  } cases[] = {{"FormCrimSum", *Form->MasterSum},
+               {"FormCrimDop", *Form->MasterDoptar},
+               {"FormCrimKorr", *Form->MasterKorr}};
+  for (const auto &c : cases) {
+    // Where the window stands (its frame), and its size.
+    QRect shown;
+    User().In(c.Dialog).Then([&shown](QDialog *d) {
+      shown = QRect(d->pos(), d->size());
+      ClickButton(d, "BitBtnCancel");
+    });
+    c.Master.BitBtnAdd->click();
+    ASSERT_FALSE(shown.isNull()) << c.Dialog;
+    EXPECT_EQ(shown.topLeft(), screen.topLeft() + QPoint((screen.width() - shown.width()) / 2,
+                                                         (screen.height() - shown.height()) / 2))
+        << c.Dialog;
+  }
+  Form->hide();
 }
 
 // The row dialogs keep "Отменить" 8 pixels from the bottom panel's right edge as they open and
