@@ -281,6 +281,25 @@ TEST_F(Section6Test, ACardAddedInThePackComesBackAsThePacksTotals) {
   EXPECT_EQ(Value(*Ihod, code, "НАЧ"), "242.00");
 }
 
+// The card editor opens in the middle of the screen, wherever the pack's card list stands.
+TEST_F(Section6Test, TheCardEditorOpensInTheMiddleOfTheScreen) {
+  const std::string code = Pack(*Ihod, "00007", "");
+  ASSERT_TRUE(Open(*Ihod, code, [&](TFormCrim &f) {
+    const QRect screen = f.screen()->geometry();
+    f.showNormal();
+    f.move(screen.topLeft());
+    QRect shown;
+    User().In("FormCrimJob").Then([&shown](QDialog *d) {
+      shown = QRect(d->pos(), d->size());
+      ClickButton(d, "BitBtnCancel");
+    });
+    f.View->CardAdd();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.topLeft(), screen.topLeft() + QPoint((screen.width() - shown.width()) / 2,
+                                                         (screen.height() - shown.height()) / 2));
+  }));
+}
+
 // An add cancelled in the pack's card list forgets the card remembered before it, so the
 // reload selects none.
 TEST_F(Section6Test, ACancelledCardAddForgetsTheRememberedCard) {

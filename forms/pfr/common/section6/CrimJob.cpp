@@ -20,6 +20,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -473,6 +475,9 @@ TFormCrimJob::~TFormCrimJob() {
 
 void TFormCrimJob::showEvent(QShowEvent *event) {
   TLxFormMain::showEvent(event);
+  // In the middle of the screen, not over the card list wherever that stands.
+  if (!event->spontaneous())
+    UiScreenCentre(this);
   PageControl->setCurrentIndex(0);
   EditTbn->setFocus();
 }
