@@ -4,6 +4,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
@@ -157,6 +158,14 @@ void MasterButtonPicturesSet(QPushButton *Add, QPushButton *Edit, QPushButton *D
 void MasterPicturesSet(TLxMaster &Master) {
   LxCardPicturesFill(*Master.ColLi);
   MasterButtonPicturesSet(Master);
+}
+
+void MasterKeysBindIdleWithMouseButton(TLxMaster &Master) {
+  MasterKeysBind(Master);
+  Master.OnKeyDown = [keys = Master.OnKeyDown](TLxMaster *Sender, int &Key,
+                                               Qt::KeyboardModifiers Shift) {
+    return QGuiApplication::mouseButtons() != Qt::NoButton ? 0 : keys(Sender, Key, Shift);
+  };
 }
 
 void MasterKeysBind(TLxMaster &Master) {

@@ -54,6 +54,8 @@ public:
 // The usual keys of a master list: Insert adds, Space edits, Delete deletes, each pressed
 // without Shift, Ctrl or Alt and consumed.
 void MasterKeysBind(TLxMaster &Master);
+// The same keys, taking none while a mouse button is held.
+void MasterKeysBindIdleWithMouseButton(TLxMaster &Master);
 // The buttons as the selection leaves them: add always, edit and delete only with a row selected.
 void MasterButtonsUpdate(TLxMaster &Master);
 // The buttons' pictures, for a list whose form gives them: the style's new, detail and trash

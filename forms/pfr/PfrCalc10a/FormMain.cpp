@@ -38,7 +38,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = false,
                                       .List35Toggled = false,
                                       .List4Sorted = false,
                                       .List5Sorted = false,
-                                      .TotalsDecimal = true};
+                                      .TotalsDecimal = true,
+                                      .KeysIdleWithMouseButton = false};
 
 // The 4.1 list by names and certificate dates, as it is stored.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {

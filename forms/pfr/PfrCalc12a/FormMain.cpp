@@ -79,7 +79,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Toggled = true,
                                       .List4Sorted = false,
                                       .List5Sorted = false,
-                                      .TotalsDecimal = true};
+                                      .TotalsDecimal = true,
+                                      .KeysIdleWithMouseButton = false};
 
 // A sum of section 4, sharing the width the most.
 C Sum4(const char *Header, const char *Key) {

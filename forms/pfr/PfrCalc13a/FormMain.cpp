@@ -44,7 +44,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Toggled = true,
                                       .List4Sorted = false,
                                       .List5Sorted = false,
-                                      .TotalsDecimal = true};
+                                      .TotalsDecimal = true,
+                                      .KeysIdleWithMouseButton = false};
 
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {

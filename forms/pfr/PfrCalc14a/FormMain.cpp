@@ -41,7 +41,7 @@ const pfr::TRow351Words Row351 = {"Сведения из реестра СМИ <
 // block opens empty. The grounds by their
 // code alone, sorted and counted; the activities sort by name or code once their heads are
 // clicked, the names counted; section 4 by year and month, the students by name, the register
-// by date.
+// by date. The lists but 2.4 take no key while a mouse button is held.
 const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .TotalsShown = true,
                                       .List24CodeOnly = true,
@@ -49,7 +49,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Toggled = true,
                                       .List4Sorted = true,
                                       .List5Sorted = true,
-                                      .TotalsDecimal = true};
+                                      .TotalsDecimal = true,
+                                      .KeysIdleWithMouseButton = true};
 
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   using C = pfr::TListColumn;

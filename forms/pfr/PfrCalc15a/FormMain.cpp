@@ -48,7 +48,8 @@ const pfr::TCalcListSwitches Lists = {.AddEmpty21 = true,
                                       .List35Toggled = false,
                                       .List4Sorted = true,
                                       .List5Sorted = true,
-                                      .TotalsDecimal = true};
+                                      .TotalsDecimal = true,
+                                      .KeysIdleWithMouseButton = false};
 
 // The tariff list: the code, then the pension and the medical contributions by column.
 const std::vector<TListColumn> &Columns21() {

@@ -316,6 +316,8 @@ void CalcListsSwitch(TCalcForm &F, const TCalcListSwitches &Lists) {
       (*l)->NumbersSet(F.Edition.Numbers);
       if (Lists.TotalsShown)
         (*l)->TotalsShow();
+      if (Lists.KeysIdleWithMouseButton && l != &F.List24)
+        (*l)->KeysIdleWithMouseButton();
     }
 }
 

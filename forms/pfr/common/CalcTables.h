@@ -114,6 +114,9 @@ struct TCalcListSwitches {
   // The amount columns' feet of every list the window has keep the most decimals among their
   // values ("100.5" and "200" give "300.5"); false: two decimals.
   bool TotalsDecimal;
+  // The 2.1 list and the section lists (3.1, 3.4, 4, 5 and row 501) take no Insert, Space or
+  // Delete while a mouse button is held; the 2.4 list takes them whatever the mouse does.
+  bool KeysIdleWithMouseButton;
 };
 // The columns with their amounts' feet summed as the edition's lists sum them.
 std::vector<TListColumn> CalcColumnsSummed(std::vector<TListColumn> Columns,

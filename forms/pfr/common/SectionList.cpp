@@ -72,6 +72,8 @@ TRowGroup ShownGroup(TRowGroup Group, const std::vector<TListColumn> &Columns,
 
 } // namespace
 
+void TSectionList::KeysIdleWithMouseButton() { MasterKeysBindIdleWithMouseButton(*FMaster); }
+
 TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<TListColumn> Columns,
                            TRowEditor Editor)
     : FColumns(std::move(Columns)), FEditor(std::move(Editor)),

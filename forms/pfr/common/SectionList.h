@@ -92,6 +92,8 @@ public:
   void NumbersSet(const TLxNumRules &Numbers);
   // The list ends in its last data column, without the empty 10-pixel column after it.
   void FillerOff();
+  // Insert, Space and Delete do nothing while a mouse button is held.
+  void KeysIdleWithMouseButton();
   // The rows from the record's items, as the store reads them, the shares shown again.
   void Load(TLxBInfo &Record);
   // The sum of a key's values over every row, two decimals.

@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/common/SectionList.h"
 #include "forms/pfr/common/tests/EarlyWindowChecks.h"
+#include "forms/pfr/common/tests/ListKeys.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
@@ -1051,5 +1052,15 @@ TEST_F(PfrCalc14aCheckTest, TheSection5ListsOf2014StandWithTheirFootnotes) {
   f.hide();
 }
 
+// The 2014 lists take no Insert, Space or Delete while a mouse button is held, but the 2.4 list.
+TEST_F(PfrCalc14aCheckTest, TheListsOf2014TakeNoKeyWithAMouseButtonHeld) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  pfr::test::ListKeysWithAMouseButtonExpect(f, true);
+}
+
 } // namespace
 } // namespace pfrcalc14a
+

@@ -9,6 +9,7 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/Print.h"
 #include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "forms/pfr/common/tests/ListKeys.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxColLi.h"
@@ -78,12 +79,11 @@ TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
   auto f = Calculation();
   TSectionList &l = *f->List21;
   // Each head between blanks, as the form words it.
-  EXPECT_EQ(Heads(l),
-            (std::vector<std::string>{" Код тарифа ", " ПФР (предыдущий) ", " ПФР (1 месяц) ",
-                                      " ПФР (2 месяц) ", " ПФР (3 месяц) ", " ПФР (Квартал) ",
-                                      " ПФР (Период) ", " ОМС (предыдущий) ", " ОМС (1 месяц) ",
-                                      " ОМС (2 месяц) ", " ОМС (3 месяц) ", " ОМС (Квартал) ",
-                                      " ОМС (Период) "}));
+  EXPECT_EQ(Heads(l), (std::vector<std::string>{
+                          " Код тарифа ", " ПФР (предыдущий) ", " ПФР (1 месяц) ",
+                          " ПФР (2 месяц) ", " ПФР (3 месяц) ", " ПФР (Квартал) ", " ПФР (Период) ",
+                          " ОМС (предыдущий) ", " ОМС (1 месяц) ", " ОМС (2 месяц) ",
+                          " ОМС (3 месяц) ", " ОМС (Квартал) ", " ОМС (Период) "}));
   // The picture column and the thirteen above, no column after them.
   EXPECT_NE(l.Master().ColLi->ColumnGet(13), nullptr);
   EXPECT_EQ(l.Master().ColLi->ColumnGet(14), nullptr);
@@ -121,9 +121,8 @@ TEST_F(WindowTest, TheFeetOf2015KeepTheDecimalsOfTheirValues) {
   }
   // Column 0 is the picture.
   const std::tuple<TSectionList *, int, const char *> feet[] = {
-      {f->List21.get(), 3, "300.5"}, {f->List21.get(), 6, "303.0"},
-      {f->List21.get(), 13, "2.125"}, {f->List4.get(), 5, "300.5"},
-      {f->List4.get(), 13, "300.5"},  {f->List5.get(), 8, "300.5"},
+      {f->List21.get(), 3, "300.5"}, {f->List21.get(), 6, "303.0"}, {f->List21.get(), 13, "2.125"},
+      {f->List4.get(), 5, "300.5"},  {f->List4.get(), 13, "300.5"}, {f->List5.get(), 8, "300.5"},
       {f->List5.get(), 12, "300.5"}};
   for (const auto &[list, column, total] : feet)
     EXPECT_EQ(list->Master().ColLi->TotalGet(column), total) << column;
@@ -672,5 +671,11 @@ TEST_F(WindowTest, APrintStoppedByTheCheckLeavesTheFocusOnTheNamedField) {
   f->hide();
 }
 
+// The 2015 lists take Insert, Space and Delete with a mouse button held or not.
+TEST_F(WindowTest, TheListsOf2015TakeTheirKeysWithAMouseButtonHeld) {
+  pfr::test::ListKeysWithAMouseButtonExpect(*Calculation(), false);
+}
+
 } // namespace
 } // namespace pfrcalc15a
+
