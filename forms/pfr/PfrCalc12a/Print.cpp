@@ -121,7 +121,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .NamesUnderlined = true,
                                                          .Head = &pfr::PfrRtfPortrait2012,
                                                          .Rows57 = false,
-                                                         .AddressSize = 20});
+                                                         .AddressSize = 20,
+                                                         .OwnBreak = false});
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

@@ -177,7 +177,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .NamesUnderlined = false,
                                                          .Head = &pfr::PfrRtfPortrait2013,
                                                          .Rows57 = true,
-                                                         .AddressSize = 16});
+                                                         .AddressSize = 16,
+                                                         .OwnBreak = true});
   r.Rows1 = Rows1();
   r.Header1 = Header1();
   r.Layout1 = {.Name = 2863,

@@ -369,6 +369,7 @@ std::vector<pfr::TBlock> TitleBlocks() {
                        "документа - дата отправки, зафиксированная транспортным (почтовым) "
                        "сервером.",
                        note));
+  b.push_back(pfr::Break);
   return b;
 }
 

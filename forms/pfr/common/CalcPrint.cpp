@@ -10,6 +10,7 @@
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
@@ -1209,7 +1210,9 @@ void TCalcPrint::Gaps(int Count) {
 // Each page after the title page opens with its break rather than the page before closing
 // with one: a break after the last page would print an empty sheet (a wrong result mended).
 void TCalcPrint::PageBegin() {
-  RtfPageWrite(P);
+  if (!PageEnded)
+    RtfPageWrite(P);
+  PageEnded = false;
   ++P.PageCounter;
   PageHeadWrite(P.PageCounter);
   RtfParWrite(P);
@@ -1251,6 +1254,13 @@ void TCalcPrint::Title(const std::vector<TBlock> &Blocks, const std::vector<std:
       P.PageCounter = 1;
       PageHeadWrite(1);
       break;
+    case TBlock::Break: {
+      std::string par;
+      RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
+      P.Put(par + "\\f1\\fs12 \\page \\par }");
+      PageEnded = true;
+      break;
+    }
     }
 }
 

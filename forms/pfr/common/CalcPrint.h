@@ -102,7 +102,7 @@ template <class... TParts> std::vector<TRtfRun> Runs(TParts &&...Parts) {
 // A block of the title page: a row of boxes, a paragraph, an empty paragraph, the divider, or
 // the page head.
 struct TBlock {
-  enum { Row, Par, Gap, Divider, Head } Kind;
+  enum { Row, Par, Gap, Divider, Head, Break } Kind;
   TRtfBoxRow Boxes = {};
   const char *Text = "";
   TRtfText Format = {};
@@ -113,6 +113,9 @@ inline TBlock BlockPar(const char *Text, TRtfText Format) {
 }
 inline const TBlock Gap{.Kind = TBlock::Gap};
 inline const TBlock Divider{.Kind = TBlock::Divider};
+// A title page that ends with its own break: an Arial 6-point paragraph holding the break; the
+// page that follows then writes none before its head.
+inline const TBlock Break{.Kind = TBlock::Break};
 
 struct TPackLine;
 
@@ -397,6 +400,8 @@ public:
   bool FootSpaced = true;
   int ListFootGap = 1;
   bool RegisterSpaced = true;
+  // The page before ended with its own break.
+  bool PageEnded = false;
   // Where the cells of the simplified taxation's table run on from.
   std::optional<int> Table36Edges() const {
     return Table36FormEdges ? std::optional<int>(-28) : std::nullopt;
@@ -406,7 +411,8 @@ public:
   std::string Text(const std::string &Name) const;
   void Par(const std::string &Text, int Size, bool Bold, int Align);
   void Gaps(int Count);
-  // The page break, the counter up by one, the page head and an empty paragraph.
+  // The page break (unless the page before ended with its own), the counter up by one, the page
+  // head and an empty paragraph.
   void PageBegin();
   // The page foot (after an empty paragraph of the page's own where the edition has one, unless
   // Bare), Gap empty paragraphs, and the page's footnotes in 6 points.

@@ -57,6 +57,9 @@ struct TCalcTitleEarly {
   // The registration address's values in half-points: the other values' 20, or 16 as the
   // address's captions.
   int AddressSize;
+  // The page ends with its own 6-point paragraph holding the break; false: section 1's page
+  // starts with the kit's break.
+  bool OwnBreak;
 };
 
 void CalcTitlePageEarly(TCalcPrint &p, const TCalcTitleEarly &E);

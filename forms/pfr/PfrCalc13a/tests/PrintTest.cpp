@@ -188,6 +188,13 @@ TEST_F(Print13Test, TitlePageAndSection1) {
     EXPECT_NE(rtf.substr(group, at - group).find("\\f1"), std::string::npos)
         << rtf.substr(group, at - group);
   }
+  // The title page ends with its own 6-point paragraph holding the break; section 1 starts its
+  // page with no break of its own.
+  const size_t brk = rtf.find("\\page", rtf.find("<*> Указывается дата"));
+  ASSERT_NE(brk, std::string::npos);
+  const std::string own = "\\f1\\fs12 \\page \\par }";
+  EXPECT_EQ(rtf.substr(brk - 9, own.size()), own);
+  EXPECT_LT(rtf.find("Раздел 1. Расчет", brk), rtf.find("\\page", brk + 1));
 }
 
 // One page a tariff block after section 1, the code in its boxes, the block dialog's captions;

@@ -187,6 +187,14 @@ TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
     EXPECT_EQ(rtf.find(word), std::string::npos) << word;
   // No count row in the medical group of 2014.
   EXPECT_EQ(Text.find("216"), std::string::npos) << Utf8(Text);
+  // The title page ends with its own break, an Arial 6-point paragraph; section 1 starts its
+  // page with no break of its own.
+  const size_t footnote = rtf.find("<*> Указывается дата");
+  const size_t brk = rtf.find("\\page", footnote);
+  ASSERT_NE(brk, std::string::npos);
+  const std::string own = "\\f1\\fs12 \\page \\par }";
+  EXPECT_EQ(rtf.substr(brk - 9, own.size()), own);
+  EXPECT_LT(rtf.find("Раздел 1. Расчет", brk), rtf.find("\\page", brk + 1));
 }
 
 // Section 3 on its three pages: a page when either of its boxes is ticked, the unticked
