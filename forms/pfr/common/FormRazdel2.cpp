@@ -614,7 +614,8 @@ void TFormRazdel2::ImportRun() {
   if (Edition.ImportLogFramed)
     LogWrite(0, "Импорт...");
   const std::string year = StrTrim(Year);
-  // A year without a limit would make every base an excess: its box said so, nothing is read.
+  // A year without a limit would count every base as an excess (fault mended: a plainly wrong
+  // result); its box said so, nothing is read and the block stays as it was.
   const std::string limit = Edition.Limit(Year);
   if (NumStrIsZero(limit)) {
     LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
