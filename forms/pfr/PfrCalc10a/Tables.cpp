@@ -18,13 +18,13 @@ bool Absent43(const std::string &Row, const std::string &Column) {
   return Column == "4" && Row != "434";
 }
 
-// Row 434 holds the register entry's date (date keys only) and its number (any keys); the
+// Row 434 holds the register entry's date (a date cell) and its number (any keys); the
 // rest are amounts.
 void Cells43(QLineEdit *Edit, const std::string &Row, const std::string &Column) {
   if (Row != "434")
     pfr::CellAmountTyped(Edit, Row, Column);
   else if (Column == "3")
-    EditKeyPressSet(Edit, DateKeyFilter);
+    pfr::CellDate(Edit, Heads434[0]);
 }
 
 // The previous period's column stands after the total, before the three months, as on the

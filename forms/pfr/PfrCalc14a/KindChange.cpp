@@ -39,7 +39,9 @@ std::vector<TKindStep> To2014Steps() {
     for (const std::string &key : Section1Row(row))
       rest.push_back(key);
   steps.push_back(KindRemove(rest));
-  // The tariff codes go with their rows, so that the list starts empty as the edition reads it.
+  // The tariff codes go with their rows, so that the list starts empty as the edition reads it:
+  // kept, each 2013 code would come back as a block without any of its rows (a plainly wrong
+  // result).
   steps.push_back(KindRemove(Joined({{"Kod"},
                                      KindKeyGrid("R2S", KindNumbers(200, 276), "K", Columns2),
                                      KindKeyGrid("R22S", KindNumbers(220, 225), "K", Columns2),

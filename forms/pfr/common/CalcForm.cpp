@@ -576,22 +576,14 @@ QWidget *TCalcForm::TitlePageMake() {
   TextSet(fio, " ");
   ++line;
   // A date takes date keys and shows its weekday beside it, read as it stands: a blank beside
-  // it, which the file writes too, is no date. House decision 11: a date the calendar does not
-  // have (31.02.2013) is refused as its field is left, told with the field's name and cleared,
-  // so that neither the print nor the file gets it; the check then asks for the date.
+  // it, which the file writes too, is no date. A date the calendar does not have is refused
+  // (house decision 11); the check then asks for the date.
   const auto dated = [this, &info](QLineEdit *Date, const std::string &InfoName,
                                    const std::string &Field) {
     QLabel *note = info(InfoName.c_str());
-    EditKeyPressSet(Date, DateKeyFilter);
+    CellDate(Date, Field);
     connect(Date, &QLineEdit::textChanged, this,
             [Date, note] { note->setText(Q(WeekdayNameOfDate(TextOf(Date), "ДД.ММ.ГГГГ"))); });
-    EditExitSet(Date, [Field](QWidget *E) {
-      const std::string text = TextTrimmedOf(E);
-      if (text.empty() || !DateTextToYMD(text, "").empty())
-        return;
-      TextSet(E, "");
-      MsgOKTextLast("Внимание!", "Вернуться", "\r\"" + Field + "\" указана неверно!\r");
-    });
     return note;
   };
   EditDate = edit("EditDate", "Дата");
@@ -777,6 +769,17 @@ void CellShareNormalize(QWidget *W) { CellDecimalsNormalize(W, 5); }
 
 void CellMoneyNormalize(QWidget *W) { CellDecimalsNormalize(W, 2); }
 
+void CellDate(QLineEdit *Edit, const std::string &Field) {
+  EditKeyPressSet(Edit, DateKeyFilter);
+  EditExitSet(Edit, [Field](QWidget *E) {
+    const std::string text = TextTrimmedOf(E);
+    if (text.empty() || !DateTextToYMD(text, "").empty())
+      return;
+    TextSet(E, "");
+    MsgOKTextLast("Внимание!", "Вернуться", "\r\"" + Field + "\" указана неверно!\r");
+  });
+}
+
 void CellAmountTyped(QLineEdit *Edit, const std::string &, const std::string &) {
   EditKeyPressSet(Edit, EditKeyAmount);
 }
@@ -796,7 +799,7 @@ void CellSection38(QLineEdit *Edit, const std::string &Row, const std::string &C
     EditKeyPressSet(Edit, EditKeyDigits);
   else if (Row == "385") {
     if (Column == "3")
-      EditKeyPressSet(Edit, DateKeyFilter);
+      CellDate(Edit, "Дата получения положительного заключения");
   } else
     EditKeyPressSet(Edit, EditKeyAmount);
 }
@@ -813,7 +816,7 @@ void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string
     EditKeyPressSet(Edit, EditKeyDigits);
     EditExitSet(Edit, EditIntegerNormalize);
   } else if (Column == "3")
-    EditKeyPressSet(Edit, DateKeyFilter);
+    CellDate(Edit, "Дата записи в реестре аккредитованных организаций");
 }
 
 void CellPersonShares(QLineEdit *E, const std::string &Row, const std::string &) {

@@ -121,6 +121,11 @@ struct TCalcPackButton {
   bool PackLabelClear = false;
 };
 
+// A date field: date keys. House decision 11: a date the calendar does not have (31.02.2014)
+// is refused as the field is left, told with the field's name and cleared, so that neither the
+// print nor the file gets it.
+void CellDate(QLineEdit *Edit, const std::string &Field);
+
 // The key filter and exit rule of a grid cell by its row and column.
 using TCellRule = void (*)(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 // Amounts typed, nothing normalised on leaving.

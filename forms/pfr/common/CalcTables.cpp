@@ -416,7 +416,8 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       grid->addWidget(e, line++, 1);
     }
   }
-  EditKeyPressSet(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k3")), DateKeyFilter);
+  CellDate(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k3")),
+           row351 ? row351->Date : "Дата записи в реестре");
   EditExitSet(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k4")),
               [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
 }

@@ -500,13 +500,15 @@ TEST_F(PfrCalc10aCommandTest, TheLaterSectionPagesOf2010ReadAsTheForm) {
 }
 
 // The 2010 payer kind's buttons have no handler.
-// The 2010 filling date and the fund's date of presentation, when the calendar lacks them, are
-// told and cleared as they are left.
+// The 2010 filling date, the fund's date of presentation and the register date of row 434, when
+// the calendar lacks them, are told and cleared as they are left.
 TEST_F(PfrCalc10aCommandTest, AnImpossibleDateOf2010IsRefusedAsItIsLeft) {
   TFormMain f(CommandHost(), Ini, Values);
   f.CalcDefaultsSet();
   pfr::test::ImpossibleDatesRefused(
-      f, {{"EditDate", "Дата"}, {"EditDateRasch", "Дата представления"}});
+      f, {{"EditDate", "Дата"},
+          {"EditDateRasch", "Дата представления"},
+          {"Edit4_3_434_3", "Дата записи в реестре аккредитованных организаций"}});
 }
 
 // The 2010 window colours none of the cells its buttons fill.

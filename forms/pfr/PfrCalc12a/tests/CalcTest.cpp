@@ -116,11 +116,16 @@ protected:
   TDocValues Values = {"РСВ-1", "", "2012", "03", "0", "20120415", "1"};
 };
 
-// The 2012 filling date the calendar does not have is told and cleared as it is left.
+// The 2012 filling date and the dates of rows 345, 351 and 385, when the calendar lacks them, are
+// told with their heads and cleared as they are left.
 TEST_F(PfrCalc12aTest, AnImpossibleDateOf2012IsRefusedAsItIsLeft) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
-  pfr::test::ImpossibleDatesRefused(f, {{"EditDate", "Дата"}});
+  pfr::test::ImpossibleDatesRefused(
+      f, {{"EditDate", "Дата"},
+          {"EditR34s345k3", "Дата записи в реестре аккредитованных организаций"},
+          {"EditR35s351k3", "Дата внесения в реестр СМИ"},
+          {"EditR38s385c3", "Дата получения положительного заключения"}});
 }
 
 // The 2012 window's bottom panel is 33 pixels high, its "Отменить" 4 pixels from the panel's

@@ -662,6 +662,17 @@ TEST_F(PfrCalc13aRowsTest, LeavingA2013CellReadsItsDigits) {
   }
 }
 
+// The 2013 register dates of rows 345, 351 and 385, when the calendar lacks them, are told with
+// their heads and cleared as they are left (house decision 11).
+TEST_F(PfrCalc13aRowsTest, TheRegisterDatesOf2013RefuseAnImpossibleDate) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  pfr::test::ImpossibleDatesRefused(
+      f, {{"EditR34s345k3", "Дата записи в реестре аккредитованных организаций"},
+          {"EditR35s351k3", "Дата внесения в реестр СМИ"},
+          {"EditR38s385c3", "Дата получения положительного заключения"}});
+}
+
 // Section 1 from the 2.1 blocks and rows 284 and 294; rows 120 and 121 from section 4.
 TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
   TFormMain f(TestHost(), Ini, Values);

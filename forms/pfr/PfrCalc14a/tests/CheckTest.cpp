@@ -287,13 +287,17 @@ TEST_F(PfrCalc14aCheckTest, TheRowDialogsOf2014ReadAnAmountTheStandardWay) {
                                 .Students = "3"});
 }
 
-// The 2014 filling date the calendar does not have is told and cleared as it is left.
+// The 2014 filling date and the register dates of rows 345 and 351, when the calendar lacks them,
+// are told with their heads and cleared as they are left.
 TEST_F(PfrCalc14aCheckTest, AnImpossibleDateOf2014IsRefusedAsItIsLeft) {
   TLxIni ini;
   TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
   TFormMain f(CheckHost(), ini, values);
   f.CalcDefaultsSet();
-  pfr::test::ImpossibleDatesRefused(f, {{"EditDate", "Дата"}});
+  pfr::test::ImpossibleDatesRefused(
+      f, {{"EditDate", "Дата"},
+          {"EditR34s345k3", "Дата записи в реестре аккредитованных организаций"},
+          {"EditR35s351k3", "Дата внесения в реестр СМИ"}});
 }
 
 // The 2014 section 3.4 dialog places "Отменить" 4 pixels from its panel's right edge.

@@ -210,14 +210,19 @@ TEST_F(CalcButtonsTest, AccrualsFromTheSections2) {
     Run(c);
 }
 
-// The 2015 filling date the calendar does not have is told and cleared as it is left.
+// The 2015 filling date and the register date of row 345, when the calendar lacks them, are told
+// with their names and cleared as they are left.
 TEST_F(CalcButtonsTest, AnImpossibleDateOf2015IsRefusedAsItIsLeft) {
   LxMsgInstall();
   TLxIni ini;
   TDocValues values = {"РСВ-1", "", "2015", "03", "0", "20150415", "1"};
   TFormMain form(ButtonsHost(), ini, values);
   form.CalcDefaultsSet();
-  pfr::test::ImpossibleDatesRefused(form, {{"EditDate", "Дата"}});
+  pfr::test::ImpossibleDatesRefused(
+      form, {
+                {"EditDate", "Дата"},
+                {"EditR34s345k3", "Дата записи в реестре аккредитованных организаций"},
+            });
 }
 
 // The 2015 window colours none of the cells its buttons fill.
