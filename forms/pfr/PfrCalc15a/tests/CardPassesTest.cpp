@@ -2,6 +2,7 @@
 // cards and rows, the renumbering, and a card held in another user's editor left alone.
 #include "forms/pfr/common/section6/CardPasses.h"
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/legacy/tests/PrintListFixture.h"
 #include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
@@ -169,6 +170,31 @@ TEST_F(CardPassesTest, TheCleanUpDeletesEmptyCardsAndAllZeroRows) {
       }
     }
   }
+}
+
+// A card without category rows that stays for its service period has no row to clean: it is
+// neither logged nor written back; a card with an all-zero row beside a non-zero one is.
+TEST_F(CardPassesTest, TheCleanUpLeavesACardWithoutRowsUntouched) {
+  Write({{{"ТБН", "1"}, {"ФАМ", "Безстрок"}, {"С1", "20150401"}},
+         {{"ТБН", "2"},
+          {"ФАМ", "Две"},
+          {"КАТ", "НР"},
+          {"КАТ", "ВЖНР"},
+          {"УВ1", ""},
+          {"УВ1", "100"}}});
+  const std::string folder = Edition.PathJob() + "Log/";
+  OsFolderCreate(folder);
+  LogFileDefine(folder, "", 0, 20);
+  LogFileEnable();
+  std::vector<std::string> held;
+  EXPECT_TRUE(CardsClear(Use, held));
+  const std::string log = pfrlegacy::test::LogTextRead(folder);
+  EXPECT_EQ(log.find("Очистка: (1)"), std::string::npos) << log;
+  EXPECT_NE(log.find("  Очистка: (2) \"\" Две выполнена"), std::string::npos) << log;
+  const auto cards = Cards();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0].at("С1"), std::vector<std::string>{"20150401"});
+  EXPECT_EQ(cards[1].at("КАТ"), std::vector<std::string>{"ВЖНР"});
 }
 
 TEST_F(CardPassesTest, RenumberingInListOrderPassesOverAHeldCard) {

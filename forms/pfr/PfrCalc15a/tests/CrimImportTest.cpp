@@ -55,6 +55,31 @@ TEST_F(CrimImportTest, Calc2015TariffImportReplacesTheMarkedPersonsCards) {
   EXPECT_EQ(Seen(), before);
 }
 
+// The closing message comes once the list is reloaded with its first line selected and the
+// progress cleared, with persons marked or none.
+TEST_F(CrimImportTest, Calc2015TariffImportTellsItIsCompleteOverTheReloadedList) {
+  ASSERT_NO_FATAL_FAILURE(Pack("2016", {Card("ПЕТРОВ", SnilsA, "1.00")},
+                               {Person("1", "ПЕТРОВ", SnilsA), Person("2", "ИВАНОВ", SnilsB)}));
+  ASSERT_TRUE(DedUzavMake(DedUzav("2016"), {Paid("1", "01", "1000"), Paid("2", "01", "500")}));
+  for (const std::vector<std::string> &codes :
+       {std::vector<std::string>{"1", "2"}, std::vector<std::string>{}}) {
+    View->ListBox->Lines.Clear();
+    Progress.setText(QStringLiteral("x"));
+    int lines = -1, selected = -1;
+    QString progress = QStringLiteral("-");
+    User().In("Сообщение").Then([&](QDialog *d) {
+      lines = View->ListBox->Lines.Count();
+      selected = View->LineSelected();
+      progress = Progress.text();
+      d->done(mrOK);
+    });
+    EXPECT_TRUE(pfr::CrimTariffImportRun(Import(), codes));
+    EXPECT_EQ(lines, 2) << codes.size();
+    EXPECT_EQ(selected, 0) << codes.size();
+    EXPECT_TRUE(progress.isEmpty()) << codes.size();
+  }
+}
+
 // A pack of a year the base limit does not know (2017): the limit warns at every comparison
 // of a card's running base with it and every excess taken from it, so a person paid every
 // month hears it eight times, one paid nothing four; the whole base then counts as excess.

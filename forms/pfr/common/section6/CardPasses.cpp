@@ -121,8 +121,9 @@ bool CardsClear(pfr::TCrimUse &Use, std::vector<std::string> &Locked,
           return true;
         TRowStore rows(GroupOf(pfr::CategoryKeys));
         rows.Load(Card);
-        // A row is quarter-zero without sums of the three months, all-zero without any sum.
-        bool someZero = rows.Count() == 0, allZero = true, someSums = false;
+        // A row is quarter-zero without sums of the three months, all-zero without any sum; a
+        // card without rows has all its rows quarter-zero but none to clean.
+        bool someZero = false, allZero = true, someSums = false;
         std::vector<int> empty, quarterZeros;
         for (int r = 0; r < rows.Count(); ++r) {
           bool quarterZero = true, anySum = false;

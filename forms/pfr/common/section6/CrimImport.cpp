@@ -123,11 +123,15 @@ public:
   }
   ~TRunFrame() {
     FImport.View.EditFormFree(0, Editor);
-    if (FImport.Progress)
-      FImport.Progress->clear();
-    FImport.View.ListLoad(false, false, false, false);
-    FImport.View.LineSelectInRange(0);
+    ListReload(FImport);
     FImport.View.UpdateEnd();
+  }
+  // The progress cleared, the list reloaded with its first line selected.
+  static void ListReload(const TCrimImport &Import) {
+    if (Import.Progress)
+      Import.Progress->clear();
+    Import.View.ListLoad(false, false, false, false);
+    Import.View.LineSelectInRange(0);
   }
   TLxForm *Editor = nullptr;
 
@@ -245,18 +249,32 @@ bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::str
   return true;
 }
 
+namespace {
+
+bool TariffWalk(const TCrimImport &Import, const std::vector<std::string> &Codes);
+
+} // namespace
+
 bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes) {
   // A stopped import has its error box alone: it is never told complete (a failure reported as
   // success mended).
-  const auto done = [] {
-    MsgOKTextLast("Сообщение", "OK",
-                  CR + "Импорт сведений завершен!" + CR + CR +
-                      "Проверьте правильность заполнения реквизита" + CR +
-                      "\"Уволен\" (в Разделе 6.1)!" + CR);
-    return true;
-  };
   if (Codes.empty())
-    return done();
+    TRunFrame::ListReload(Import);
+  else if (!TariffWalk(Import, Codes))
+    return false;
+  // Told once the list shows the cards made.
+  MsgOKTextLast("Сообщение", "OK",
+                CR + "Импорт сведений завершен!" + CR + CR +
+                    "Проверьте правильность заполнения реквизита" + CR +
+                    "\"Уволен\" (в Разделе 6.1)!" + CR);
+  return true;
+}
+
+namespace {
+
+// The walk over the payment records of the marked persons, then the clean-up of those left
+// without a record; false when it stopped, with its box shown.
+bool TariffWalk(const TCrimImport &Import, const std::vector<std::string> &Codes) {
   const TDedUzavFile file(Import.DedUzavFile);
   std::vector<TDedUzavPerson> records;
   const bool read = file.ForEachPerson([&](const TDedUzavPerson &Record) {
@@ -356,8 +374,10 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
     if (!old.empty())
       OldCardDelete(Import, keys, key, old, person);
   }
-  return done();
+  return true;
 }
+
+} // namespace
 
 namespace {
 
