@@ -269,6 +269,39 @@ TEST_F(MainXml14Test, Section3SubsectionsFollowTheirBoxes) {
                          "</ИтогоПоВсемВидамДеятельности>"));
 }
 
+// A representative or legal successor signs with the representative's organisation, trimmed and
+// only when given, and the document block with its five empty elements; the payer signs without.
+TEST_F(MainXml14Test, ARepresentativeSignsWithItsDocument) {
+  const std::vector<std::string> block = {
+      "    <НаименованиеОрганизацииПредставителя>ООО Агент</НаименованиеОрганизацииПредставителя>",
+      "    <ДокументПодтверждающийПолномочияПредставителя>",
+      "      <НаименованиеУдостоверяюшего>Доверенность 5</НаименованиеУдостоверяюшего>",
+      "      <СерияРимскиеЦифры></СерияРимскиеЦифры>",
+      "      <СерияРусскиеБуквы></СерияРусскиеБуквы>",
+      "      <НомерУдостоверяющего></НомерУдостоверяющего>",
+      "      <ДатаВыдачи></ДатаВыдачи>",
+      "      <КемВыдан></КемВыдан>",
+      "    </ДокументПодтверждающийПолномочияПредставителя>",
+      "    <ДатаЗаполнения>10.02.2015</ДатаЗаполнения>"};
+  Set({{"UpolnUL", "  ООО Агент "}, {"Doc", "Доверенность 5"}, {"Date", "10.02.2015"}});
+  const auto tail = [this](size_t Lines) {
+    const std::vector<std::string> lines = Built();
+    // The closing lines of the document, the pack and the root follow the confirmation.
+    return std::vector<std::string>(lines.end() - 3 - std::ptrdiff_t(Lines), lines.end() - 3);
+  };
+  for (int signer : {1, 2}) {
+    Form->ComboBoxPlat->setCurrentIndex(signer);
+    EXPECT_EQ(tail(block.size()), block) << signer + 1;
+  }
+  Form->ComboBoxPlat->setCurrentIndex(0);
+  EXPECT_EQ(tail(2),
+            (std::vector<std::string>{"    </ФИОлицаПодтверждающегоСведения>", block.back()}));
+  // The payer's choice emptied both fields.
+  Form->ComboBoxPlat->setCurrentIndex(1);
+  Set({{"UpolnUL", "   "}, {"Doc", "Доверенность 5"}});
+  EXPECT_EQ(tail(block.size() - 1), std::vector<std::string>(block.begin() + 1, block.end()));
+}
+
 // A refused check stops "Фа&йл" and "Пе&чать" before any window or file: none is scripted, so
 // one shown would fail the test.
 TEST_F(MainXml14Test, ARefusedCheckWritesNothing) {
