@@ -524,7 +524,6 @@ bool TFormRazdel2::RowButtonRun(const std::string &Name) {
         v = Edition.Numbers.NumStrSub(v, Cell(less, s));
       CellSet(pension ? "204" : "214", s, v);
     }
-    CellsNormalize();
     return true;
   }
   if (Name == "ButtonR2s205k2" || Name == "ButtonR2s206k2" || Name == "ButtonR2s215k2") {

@@ -110,6 +110,22 @@ TEST_F(FormRazdel2Test, TheMemoAndTheRateButtonsByYear) {
   EXPECT_FALSE(f.RowButtonRun("ButtonR2s216k2"));
 }
 
+// "204" and "214" write their own row: the rows they read keep their texts as they stand.
+TEST_F(FormRazdel2Test, TheBaseButtonsWriteTheirRowAlone) {
+  TFormRazdel2 f;
+  f.Year = "2014";
+  f.CellSet("200", "k4", "100.5");
+  f.CellSet("203", "k4", "0.5");
+  f.CellSet("210", "k5", "7.125");
+  for (const char *b : {"ButtonR2s204k2", "ButtonR2s214k2"})
+    f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
+  EXPECT_EQ(f.Cell("204", "k4"), "100.00");
+  EXPECT_EQ(f.Cell("214", "k5"), "7.125");
+  EXPECT_EQ(f.Cell("200", "k4"), "100.5");
+  EXPECT_EQ(f.Cell("203", "k4"), "0.5");
+  EXPECT_EQ(f.Cell("210", "k5"), "7.125");
+}
+
 TEST_F(FormRazdel2Test, TheCheckWarnsOfCodesGivenUpIn2015Only) {
   const int code09 = 6;
   TFormRazdel2 f;

@@ -68,6 +68,20 @@ TEST_F(FormRazdel2Test, TheButtonsOf2015) {
   EXPECT_EQ(pfr::ButtonGapsOf(f), std::make_pair(8, 4));
 }
 
+// "204" and "214" write their own row: the rows they read keep their texts as they stand.
+TEST_F(FormRazdel2Test, TheBaseButtonsOf2015WriteTheirRowAlone) {
+  TFormRazdel2 f;
+  f.Year = "2015";
+  f.CellSet("200", "k6", "50.5");
+  f.CellSet("211", "k3b", "0.125");
+  for (const char *b : {"ButtonR2s204k2", "ButtonR2s214k2"})
+    f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
+  EXPECT_EQ(f.Cell("204", "k6"), "50.50");
+  EXPECT_EQ(f.Cell("214", "k3b"), "-0.125");
+  EXPECT_EQ(f.Cell("200", "k6"), "50.5");
+  EXPECT_EQ(f.Cell("211", "k3b"), "0.125");
+}
+
 TEST_F(FormRazdel2Test, ContributionsFollowTheRoundedRunningTotals) {
   TFormRazdel2 f;
   f.Year = "2015";
