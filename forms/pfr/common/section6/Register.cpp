@@ -227,6 +227,8 @@ void TFormRegister::PacksFollow() {
 }
 
 void TFormRegister::PackSplitRun() {
+  const std::string command = " Команда \"по " + StrOfInt(pfrlegacy::PackCardsMax) + "\"";
+  LogWrite(0, command + "...");
   CommandRun([&] {
     TRegisterPack pack;
     std::vector<std::string> made;
@@ -234,6 +236,7 @@ void TFormRegister::PackSplitRun() {
       Section6PackSplit(Edition, *View->Use, pack, made);
   });
   PacksFollow();
+  LogWrite(0, command + " завершена");
 }
 
 void TFormRegister::PackCopyRun() {

@@ -218,13 +218,16 @@ TEST_F(PackServicesTest, AFailedCopyKeepsItsNewPack) {
   EXPECT_EQ(Edition.Report().PackNumberMax, "10");
 }
 
-// Copy and merge log their end once every pack is refreshed.
-TEST_F(PackServicesTest, CopyAndMergeLogTheirEndAfterThePacksAreRefreshed) {
+// Split, copy and merge log their end once every pack is refreshed.
+TEST_F(PackServicesTest, SplitCopyAndMergeLogTheirEndAfterThePacksAreRefreshed) {
   const std::string code = Pack(*Ihod, "00001");
   Pack(*Ihod, "00002");
   Persons("00001", 1);
   Persons("00002", 1, 2);
   const std::string text = Logged([&] {
+    Select(*Ihod, code);
+    User().In("Сообщение").Answer(mrOK); // one card: nothing to split
+    Ihod->PackSplitRun();
     Select(*Ihod, code);
     User().In("Внимание").Answer(mrOK).In("Сообщение").Answer(mrOK);
     Ihod->PackCopyRun();
@@ -235,11 +238,12 @@ TEST_F(PackServicesTest, CopyAndMergeLogTheirEndAfterThePacksAreRefreshed) {
   });
   EXPECT_EQ(User().Pending(), 0u);
   const std::string refreshed = " Команда \"Обновить информацию по пачкам\" завершена";
-  EXPECT_EQ(
-      TextsMissingInOrder(text, {"Копирование карточек в новую пачку...", " Копирование выполнено",
-                                 refreshed, "Копирование карточек в новую пачку завершено",
-                                 "Объединение пачек...", refreshed, "Объединение пачек завершено"}),
-      "")
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {" Команда \"по 200\"...", refreshed, " Команда \"по 200\" завершена",
+                       "Копирование карточек в новую пачку...", " Копирование выполнено", refreshed,
+                       "Копирование карточек в новую пачку завершено", "Объединение пачек...",
+                       refreshed, "Объединение пачек завершено"}),
+            "")
       << text;
 }
 
