@@ -204,7 +204,7 @@ void TFormCrimSum::ButtonCategoryClick() {
     return;
   const std::string book = Edition.PathSystem() + "Category.LXB", date = Year + "0101";
   std::string k;
-  books->FindKOfPeriodKod(book, date, TextTrimmedOf(EditCategory), "", k);
+  books->FindKOfPeriodKod(book, date, TextOf(EditCategory), "", k);
   if (books->PFRExecutePeriodK("Категории (" + Year + " год)", book, date, k)) {
     std::string code;
     books->FindKodOf(book, k, "", code);

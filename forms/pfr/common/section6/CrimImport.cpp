@@ -381,8 +381,8 @@ bool TariffWalk(const TCrimImport &Import, const std::vector<std::string> &Codes
 
 namespace {
 
-// The category of a pack before 2016, chosen in the reference books' chooser; empty when the
-// module is missing or the user chose none.
+// The category of a pack before 2016, chosen in the reference books' chooser and stored as
+// the book returns it; empty when the module is missing or the user chose none.
 std::string CategoryChoose(TSection6Edition &Edition, const std::string &Year) {
   // A module that is missing says so, whether or not its wrapper was ever made.
   TDllRefBooks10a *books = pfrlegacy::RefBooksAlarm(Edition);
@@ -394,7 +394,7 @@ std::string CategoryChoose(TSection6Edition &Edition, const std::string &Year) {
   if (books->PFRExecutePeriodK("Категории (" + Year + " год)", book, date, k))
     books->FindKodOf(book, k, "", category);
   books->Retreat();
-  return StrTrim(category);
+  return category;
 }
 
 } // namespace

@@ -627,7 +627,7 @@ bool TFormCrimJob::SumRun(TFormCrimSum &Dialog, int Entry) {
   for (;;) {
     if (!Dialog.Execute(year, period))
       return false;
-    const std::string code = TextTrimmedOf(Dialog.EditCategory);
+    const std::string code = TextOf(Dialog.EditCategory);
     bool taken = false;
     for (int e = 0; e < Sums->Store.Count(); ++e)
       taken = taken || (e != Entry && Sums->Store.Value(e, "КАТ") == code);
@@ -676,7 +676,7 @@ void TFormCrimJob::SumAdd() {
   TextSet(dialog.EditCategory, selected < 0 ? "" : Sums->Store.Value(selected, "КАТ"));
   EntryShow(dialog, *Sums, selected);
   if (SumRun(dialog, -1))
-    Sums->Add(EntryOf(dialog, TextTrimmedOf(dialog.EditCategory)));
+    Sums->Add(EntryOf(dialog, TextOf(dialog.EditCategory)));
 }
 
 void TFormCrimJob::SumEdit() {
@@ -688,7 +688,7 @@ void TFormCrimJob::SumEdit() {
   TextSet(dialog.EditCategory, Sums->Store.Value(entry, "КАТ"));
   EntryShow(dialog, *Sums, entry);
   if (SumRun(dialog, entry))
-    Sums->Replace(entry, EntryOf(dialog, TextTrimmedOf(dialog.EditCategory)));
+    Sums->Replace(entry, EntryOf(dialog, TextOf(dialog.EditCategory)));
 }
 
 void TFormCrimJob::SumDelete() {
