@@ -128,6 +128,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
+                       .DefaultsTrimmed = true,
                        .NumKorrectPadded = false,
                        .Section1Normalized = false,
                        // The form gives its computed cells no colour of their own.

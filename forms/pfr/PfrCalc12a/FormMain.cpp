@@ -250,6 +250,7 @@ pfr::TCalcEdition EditionMake() {
        .TickUnderList = false,
        .PackPagesPadded = false,
        .TitleRulesRerun = false,
+       .DefaultsTrimmed = true,
        .NumKorrectPadded = true,
        .Section1Normalized = true,
        .ComputedCells = ComputedCells(),

@@ -126,6 +126,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = true,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
+                       .DefaultsTrimmed = true,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
                        // The window's computed cells take no colour of their own; only the

@@ -134,6 +134,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,
+                       .DefaultsTrimmed = true,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
                        .ComputedCells = ComputedCells(),

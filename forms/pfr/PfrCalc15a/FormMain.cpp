@@ -132,6 +132,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = true,
+                       .DefaultsTrimmed = false,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,
                        // The form gives its computed cells no colour of their own.

@@ -1580,6 +1580,8 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
     case TTitleKind::Text:
       if (has)
         TextSet(Edit(t.Control), v);
+      else if (Edition.DefaultsTrimmed)
+        TextSet(Edit(t.Control), TextTrimmedOf(Edit(t.Control)));
       break;
     case TTitleKind::TextClear:
       TextSet(Edit(t.Control), v);
@@ -1712,6 +1714,8 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
       for (const std::string &key : step.Keys)
         if (Record.FieldCount(key) > 0)
           CellSet(key, StrTrim(Record.FieldGet(key, "")));
+        else if (Edition.DefaultsTrimmed)
+          CellSet(key, Cell(key));
       break;
     case TStoreStep::Title:
       for (const std::string &key : step.Keys)

@@ -266,6 +266,9 @@ struct TCalcSwitches {
   // The correction number, year and pack number take their exit rules after the card is read
   // and again at "Сохранить"; false: only when the user leaves them.
   bool TitleRulesRerun;
+  // A title page text or section 2.5 field whose key the card lacks takes its own text
+  // trimmed, as a stored value is; false: it keeps its text as it stands.
+  bool DefaultsTrimmed;
   // Leaving the correction number pads it to three digits; false: it keeps what was typed.
   bool NumKorrectPadded;
   // Leaving a section 1 cell writes its amount with two decimals; false: it keeps what was

@@ -299,8 +299,8 @@ void RtfEndWrite(TRtfPage &Page) { Page.EndWrite(); }
 
 void RtfParWrite(TRtfPage &Page) { Page.ParWrite(12); }
 
-// The break's empty paragraphs at their 1 pt exactly: at the font's own line the one after a
-// page filled to its foot took a sheet of its own.
+// The break's empty paragraphs exactly their 1 pt: at the font's own line the one after a page
+// filled to its foot took a sheet of its own, printed blank (a plainly wrong result mended).
 void RtfPageWrite(TRtfPage &Page) { Page.PageWrite(2, true); }
 
 void RtfDividerRowWrite(TRtfPage &Page) { Page.SpacerRowWrite(5103, 9639); }

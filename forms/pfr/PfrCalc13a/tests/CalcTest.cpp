@@ -145,6 +145,13 @@ TEST_F(PfrCalc13aTest, TheFileWindowLeavesTheDocumentPeriod) {
   EXPECT_NE(log.find("PfrCalc13a: (0) - Период: 6", closed), std::string::npos);
 }
 
+// A key the card lacks leaves its field with its own text trimmed, as a stored value is read.
+TEST_F(PfrCalc13aTest, AKeyTheCardLacksLeavesItsFieldTrimmed) {
+  EXPECT_EQ(
+      pfr::test::FieldAfterDefaults<TFormMain>(TestHost(), NewValues(""), "EditTel", " 1234567 "),
+      "1234567");
+}
+
 // A payer category stored with an index of no item opens unchosen.
 TEST_F(PfrCalc13aTest, APayerIndexOfNoItemOpensUnchosen) {
   const std::string firm = CardAdd("Рога и Копыта");

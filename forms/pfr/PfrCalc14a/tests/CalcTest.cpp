@@ -150,6 +150,27 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 1", end), std::string::npos);
 }
 
+// A key the card lacks leaves its field with its own text trimmed, as a stored value is read:
+// the signer's single blank of the form, a code with blanks around it, whose count follows.
+TEST_F(PfrCalc14aTest, AKeyTheCardLacksLeavesItsFieldTrimmed) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain form(TestHost(), ini, values);
+  EXPECT_EQ(TextOf(form.Edit("EditFIO1")), " ");
+  TextSet(form.Edit("EditTel"), " 1234567 ");
+  TextSet(form.Edit("EditNameShort"), " Рога ");
+  form.CalcDefaultsSet();
+  EXPECT_EQ(TextOf(form.Edit("EditFIO1")), "");
+  EXPECT_EQ(TextOf(form.Edit("EditTel")), "1234567");
+  EXPECT_EQ(LabelText(&form, "LabelTelInfo"), "7");
+  EXPECT_EQ(TextOf(form.Edit("EditNameShort")), "Рога");
+  // A stored key wins, trimmed.
+  TLxBase card;
+  card.FieldSet("FIO1", " Петров ");
+  form.CalcValuesRead(card);
+  EXPECT_EQ(TextOf(form.Edit("EditFIO1")), "Петров");
+}
+
 // The 2014 card: the reduced tariff's sections under their own keys, the activity list with its
 // shares, row 351 after the list; written back as read.
 TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {

@@ -237,6 +237,13 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
   }
 }
 
+// The 2015 form keeps what a field held when the card lacks its key, blanks and all.
+TEST_F(PfrCalcTest, AKeyTheCardLacksKeepsItsFieldAsItStands) {
+  EXPECT_EQ(
+      pfr::test::FieldAfterDefaults<TFormMain>(TestHost(), NewValues(""), "EditTel", " 1234567 "),
+      " 1234567 ");
+}
+
 // A calculation saved with nothing typed keeps only the title keys that hold text; it reopens
 // as it was.
 TEST_F(PfrCalcTest, AnEmptyCalculationStoresItsTitleOnly) {

@@ -2,6 +2,7 @@
 // The register's road into an RSV-1 calculation module of the installed tree, with what several
 // editions' window tests share.
 #include "forms/common/tests/KitFixture.h"
+#include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -16,6 +17,18 @@
 #include <fstream>
 
 namespace pfr::test {
+
+// What a title field holds once an edition's window has set its defaults over a card that
+// lacks the field's key, the field holding Text before.
+template <class TForm>
+std::string FieldAfterDefaults(kit::THost &Host, TDocValues Values, const std::string &Field,
+                               const std::string &Text) {
+  TLxIni ini;
+  TForm form(Host, ini, Values);
+  TextSet(form.Edit(Field), Text);
+  form.CalcDefaultsSet();
+  return TextOf(form.Edit(Field));
+}
 
 class TCalcRunFixture : public TKitFixture {
 protected:
