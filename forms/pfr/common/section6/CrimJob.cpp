@@ -983,6 +983,8 @@ void TFormCrimJob::FormToCard(TLxBInfo &Card) {
   Sums->Save(Card);
   Doptars->Save(Card);
   Korrs->Save(Card);
+  // Enter saves without leaving the field, so its exit has not run: an empty amount is
+  // stored "0.00" as the field shows it.
   EditAmountNormalize(EditNach);
   Card.FieldSet("НАЧ", TextTrimmedOf(EditNach));
   const bool other = InfoType == 1 || InfoType == 2;
