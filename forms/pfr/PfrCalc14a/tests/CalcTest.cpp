@@ -384,6 +384,57 @@ TEST_F(PfrCalc14aTest, TheActivityDialogOf2014TrimsAndCapitalisesAsItsFieldsAreL
   EXPECT_TRUE(nameFocused);
 }
 
+// The 2014 window's fields as the user types into them and leaves them: the money keys with a
+// comma made a point and two decimals at most, the share keys without that limit, the digit
+// keys, the date keys; on leaving, two or five decimals, whole roubles, integers, widths of 3,
+// 4, 5 and 6, the register number trimmed; the sections 3.5 and 3.6 keep what their money keys
+// let through.
+TEST_F(PfrCalc14aTest, TheFieldsOf2014FilterTheirKeysAndNormaliseAsTheyAreLeft) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.CalcDefaultsSet();
+  f.show();
+  const struct {
+    const char *Field, *Typed, *Keys, *Left;
+  } cases[] = {
+      {"Edit1_100_2a", "12,5a6-7", "12.56", "12.56"},
+      {"Edit1_11B_7", "7", "7", "7.00"},
+      {"EditR22s220k3b", "-3.14159", "-3.14", "-3.14"},
+      {"EditR22s225k3", "-3.14159", "314159", "314159"},
+      {"EditR32s321k3", "12,5", "125", "125"},
+      {"EditR32s323k3", "12,567", "12.567", "12.56700"},
+      {"EditR33s331k3b", "7a", "7", "7"},
+      {"EditR33s336k6", "7", "7", "7.00000"},
+      {"EditR34s341k3", "12.56", "12.56", "13"},
+      {"EditR34s343k4", "1", "1", "1.00000"},
+      {"EditR34s344k4", "1,5", "15", "15"},
+      {"EditR34s345k3", "1a2.03,2014", "12.03.2014", "12.03.2014"},
+      {"EditR35s351k4", " N 5 ", " N 5 ", "N 5"},
+      {"EditR36s361k3", "1234,567", "1234.56", "1234.56"},
+      {"EditR36s363k3", "7", "7", "7"},
+      {"EditR37s375c4", "-0,5", "-0.5", "-0.5"},
+      {"EditNumKorrect", "12a567", "12567", "567"},
+      {"EditYear", "15", "15", "0015"},
+      {"EditPach", "7", "7", "00007"},
+      {"EditPage", "12a", "12a", "000012"},
+      {"EditList", "", "", "000"},
+      {"EditINN", "77-01a", "7701", "7701"},
+      {"EditKPP", "1234aBcD5", "1234aB5", "1234aB5"},
+      {"EditZ_Face", "a 1", "a 1", "a 1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Field);
+    auto *e = qobject_cast<QLineEdit *>(f.Control(c.Field));
+    ASSERT_NE(e, nullptr);
+    e->clear();
+    e->setFocus();
+    QTest::keyClicks(e, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(TextOf(e), c.Keys);
+    EditExitRun(e);
+    EXPECT_EQ(TextOf(e), c.Left);
+  }
+}
 // The shares of sections 3.1 and 3.2: a zero base gives 0 or 100, the counts as integers.
 TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
   TLxIni ini;
