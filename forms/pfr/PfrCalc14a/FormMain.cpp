@@ -239,6 +239,20 @@ pfr::TCalcEdition EditionMake() {
   // the heads over the columns.
   e.RowCaption = RowCaption;
   e.Captions = PageCaptions();
+  // Section 1's heads in the print's words, spanning as its head rows merge.
+  const pfr::THeader &h = PrintEdition().Header1;
+  const auto head = [&h](const char *Control, size_t Row, size_t Cell, int Line, int Column,
+                         int Lines, int Columns) {
+    return pfr::TCalcEdition::TSection1Head{Control, h.Rows[Row][Cell].Text, Line, Column, Lines,
+                                            Columns};
+  };
+  e.Section1Heads = {head("LabelR1sAk1", 0, 0, 0, 0, 3, 1),  head("LabelR1sAk2", 0, 1, 0, 1, 3, 1),
+                     head("LabelR1sAk3", 0, 2, 0, 2, 1, 5),  head("LabelR1sAk7", 0, 3, 0, 7, 3, 1),
+                     head("LabelR1sBk2a", 1, 2, 1, 2, 2, 1), head("LabelR1sBk34", 1, 3, 1, 3, 1, 2),
+                     head("LabelR1sBk5", 1, 4, 1, 5, 1, 2),  head("LabelR1sBk3", 2, 3, 2, 3, 1, 1),
+                     head("LabelR1sBk4", 2, 4, 2, 4, 1, 1),  head("LabelR1sCk5", 2, 5, 2, 5, 1, 1),
+                     head("LabelR1sCk6", 2, 6, 2, 6, 1, 1)};
+  e.Section1Groups = {{"111", pfr::CalcMonths1Name}, {"141", pfr::CalcMonths1Name}};
   const std::string name = "Наименование показателя", code = "Код строки",
                     total = "Всего с начала расчетного периода";
   const std::map<std::string, std::vector<std::string>> heads = {

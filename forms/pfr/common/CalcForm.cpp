@@ -613,6 +613,20 @@ QWidget *TCalcForm::TitlePageMake() {
   return sheet;
 }
 
+namespace {
+
+// A month row's name: its group's name (empty after the first month), then its own.
+void MonthNameLay(QWidget *Cell, QWidget *Group, QWidget *Own) {
+  auto *lay = new QHBoxLayout(Cell);
+  lay->setContentsMargins(0, 0, 0, 0);
+  Group->setMinimumWidth(150);
+  lay->addWidget(Group, 1);
+  Own->setMinimumWidth(120);
+  lay->addWidget(Own, 1);
+}
+
+} // namespace
+
 QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   auto *page = new QWidget;
   page->setObjectName(Q("TabSheet" + Page.Name));
@@ -651,6 +665,19 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
       started[c] = started[c] || heads[c];
     ++line;
   }
+  // Or the edition's heads, placed as on the form.
+  for (const TCalcEdition::TSection1Head &h : Edition.Section1Heads) {
+    auto *head = new QLabel(Q(h.Caption), body);
+    head->setObjectName(QString::fromLatin1(h.Control));
+    head->setWordWrap(true);
+    head->setAlignment(Qt::AlignCenter);
+    grid->addWidget(head, h.Line,
+                    h.Column == 0   ? 0
+                    : h.Column == 1 ? at
+                                    : h.Column + at,
+                    h.Lines, h.Columns);
+    line = std::max(line, h.Line + h.Lines);
+  }
   // Or the page's own heads: over the names, the codes and each column.
   if (line == 0 && !Page.Heads.empty()) {
     for (size_t i = 0; i < Page.Heads.size() && i < columns.size() + 2; ++i) {
@@ -669,7 +696,9 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   // The columns' numbers under the heads, those of the names and codes where the edition
   // words them.
   for (const auto &[number, place] : {std::pair{"LabelR1s_k1", 0}, std::pair{"LabelR1s_k2", at}})
-    if (QLabel *head = CaptionLabel(body, number)) {
+    if (QLabel *head = Edition.Section1Heads.empty()
+                           ? CaptionLabel(body, number)
+                           : new QLabel(QString::number(place == 0 ? 1 : 2), body)) {
       head->setAlignment(Qt::AlignCenter);
       grid->addWidget(head, line, place);
     }
@@ -682,8 +711,26 @@ QWidget *TCalcForm::Section1PageMake(const TCalcPage &Page) {
   }
   ++line;
   int previous = 0;
+  // The month rows left of a group and the group's name.
+  int grouped = 0;
+  std::string group;
   for (const std::string &row : Edition.Section1Rows) {
     QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1");
+    if (const auto g = Edition.Section1Groups.find(row); g != Edition.Section1Groups.end())
+      group = g->second, grouped = 3;
+    if (grouped > 0 && name) {
+      // The group's name on its first row, each month's own after it.
+      auto *cell = new QWidget(body);
+      auto *shared = new QLabel(grouped == 3 ? Q(group) : QString(), cell);
+      if (grouped == 3)
+        shared->setObjectName(Q("LabelR1s" + row + "k1a"));
+      shared->setWordWrap(true);
+      name->setParent(cell);
+      name->setObjectName(Q("LabelR1s" + row + "k1b"));
+      MonthNameLay(cell, shared, name);
+      name = cell;
+      --grouped;
+    }
     if (name)
       grid->addWidget(name, line, 0);
     // A previous-period row shows those words in place of its code, from the edition's
@@ -1067,16 +1114,8 @@ QWidget *TCalcForm::RowNameLabel(QWidget *Parent, const std::string &Page, const
                      [&own](const TCalcCaption &C) { return own == C.Control; }))
       return nullptr;
     auto *cell = new QWidget(Parent);
-    auto *lay = new QHBoxLayout(cell);
-    lay->setContentsMargins(0, 0, 0, 0);
     QLabel *group = CaptionLabel(cell, Name + "a");
-    if (!group)
-      group = new QLabel(cell);
-    group->setMinimumWidth(150);
-    lay->addWidget(group, 1);
-    QLabel *label = CaptionLabel(cell, own);
-    label->setMinimumWidth(120);
-    lay->addWidget(label, 1);
+    MonthNameLay(cell, group ? group : new QLabel(cell), CaptionLabel(cell, own));
     return cell;
   }
   const std::string caption = Edition.RowCaption(Page, Row);

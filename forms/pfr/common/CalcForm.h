@@ -373,6 +373,18 @@ struct TCalcEdition : TCalcSwitches {
   std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
+  // Section 1's heads where the captions stand among the headings: each head's label and
+  // words, its first line and column (0 the rows' names, 1 their codes, 2 on the cells) and
+  // the lines and columns it spans; empty: the heads the captions give.
+  struct TSection1Head {
+    const char *Control;
+    std::string Caption;
+    int Line, Column, Lines, Columns;
+  };
+  std::vector<TSection1Head> Section1Heads = {};
+  // The shared name of three month rows of section 1 by the first of them, before each row's
+  // own name as on the form.
+  std::map<std::string, std::string> Section1Groups = {};
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;

@@ -94,13 +94,15 @@ TRtfRun Label(int Width, const char *Text, int Size, int Align, int Sides, bool 
           .Lines = true};
 }
 
+const char *const CalcMonths1Name = "в том числе за последние три месяца отчетного периода";
+
 namespace {
 
 const char *const Rub = "(руб. коп.)";
 const char *const Name = "Наименование показателя";
 const char *const CodeOfRow = "Код строки";
 const char *const SinceStart = "Всего с начала расчетного периода";
-const char *const LastThree = "в том числе за последние три месяца отчетного периода";
+const char *const LastThree = CalcMonths1Name;
 
 using namespace title;
 

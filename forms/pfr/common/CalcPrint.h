@@ -204,6 +204,8 @@ struct TCalcRow3 {
 
 // The head of section 1's table; the editions name the last row's four columns.
 THeader CalcHeader1(const std::array<const char *, 4> &Columns4To7);
+// The shared name of section 1's three month rows.
+extern const char *const CalcMonths1Name;
 // The family's head of a 2.1 page: 6 points, its rows 284 high.
 THeader CalcHeader21();
 // The head of a 2.4 entry's table, the family's words.

@@ -20,9 +20,11 @@
 #include "platform/ui/UiText.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
@@ -708,6 +710,72 @@ TEST_F(PfrCalc14aTest, LeavingAChanged2014CalculationAsksFirst) {
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(buttons, (std::vector<std::string>{"Вернуться", "Отменить"}));
   EXPECT_EQ(v, before);
+}
+
+// The 2014 section 1 tab reads as the form: the heads over the columns they head, the names
+// and codes beside the rows, the month rows under their shared name.
+TEST_F(PfrCalc14aTest, TheSection1TabOf2014UnderItsHeads) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  // Line, first column and column span of a control in the tab's grid.
+  const auto place = [&f](const char *Name) {
+    auto *w = f.findChild<QWidget *>(CpToQt(Name));
+    std::array<int, 3> at = {-1, -1, -1};
+    if (!w)
+      return at;
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+      if (auto *grid = qobject_cast<QGridLayout *>(p->layout()))
+        if (const int i = grid->indexOf(w->parentWidget() == p ? w : w->parentWidget()); i >= 0) {
+          int row = 0, column = 0, rows = 0, columns = 0;
+          grid->getItemPosition(i, &row, &column, &rows, &columns);
+          at = {row, column, columns};
+          break;
+        }
+    return at;
+  };
+  const auto column = [&place](const char *Key) {
+    return place((std::string("Edit1_100_") + Key).c_str())[1];
+  };
+  const struct {
+    const char *Label, *Text, *First, *Last;
+    int Line;
+  } heads[] = {
+      {"LabelR1sAk3", "Страховые взносы на обязательное пенсионное страхование", "2a", "6", 0},
+      {"LabelR1sAk7", "Страховые взносы на обязательное медицинское страхование", "7", "7", 0},
+      {"LabelR1sBk2a", "за периоды, начиная с 2014 г.", "2a", "2a", 1},
+      {"LabelR1sBk34", "за периоды 2010-2013 гг.", "3", "4", 1},
+      {"LabelR1sBk3", "страховая часть", "3", "3", 2},
+      {"LabelR1sBk4", "накопительная часть", "4", "4", 2},
+      {"LabelR1sCk5", "ст.27 п. 1 пп.1 <**>", "5", "5", 2},
+      {"LabelR1sCk6", "ст.27 п. 1 пп.2-18 <***>", "6", "6", 2}};
+  for (const auto &h : heads) {
+    auto *l = f.findChild<QLabel *>(CpToQt(h.Label));
+    ASSERT_NE(l, nullptr) << h.Label;
+    EXPECT_EQ(QtToCp(l->text()), h.Text) << h.Label;
+    const std::array<int, 3> at = place(h.Label);
+    EXPECT_EQ(at[0], h.Line) << h.Label;
+    EXPECT_EQ(at[1], column(h.First)) << h.Label;
+    EXPECT_EQ(at[1] + at[2] - 1, column(h.Last)) << h.Label;
+  }
+  for (const auto &[label, text, over] :
+       {std::tuple{"LabelR1sAk1", "Наименование показателя", "LabelR1s100k1"},
+        std::tuple{"LabelR1sAk2", "Код строки", "ButtonR1s110k2"}}) {
+    auto *l = f.findChild<QLabel *>(CpToQt(label));
+    ASSERT_NE(l, nullptr) << label;
+    EXPECT_EQ(QtToCp(l->text()), text);
+    EXPECT_EQ(place(label)[1], place(over)[1]) << label;
+  }
+  // Each group's name once, on its first month.
+  for (const char *row : {"111", "141"}) {
+    auto *l = f.findChild<QLabel *>(CpToQt(std::string("LabelR1s") + row + "k1a"));
+    ASSERT_NE(l, nullptr) << row;
+    EXPECT_EQ(QtToCp(l->text()), "в том числе за последние три месяца отчетного периода");
+  }
+  EXPECT_EQ(f.findChild<QLabel *>(CpToQt("LabelR1s112k1a")), nullptr);
+  auto *month = f.findChild<QLabel *>(CpToQt("LabelR1s143k1b"));
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(QtToCp(month->text()), "3 месяц");
 }
 
 } // namespace
