@@ -85,6 +85,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                              Lists),
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+        // Trimmed, as the import names its year folders.
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
