@@ -242,7 +242,15 @@ bool THost::Execute(TDocValues &Values) {
       FBound.emplace_back(m.FileName, std::move(dll));
     }
   };
-  const auto modulesLoad = [&] {
+  const auto moduleHandOn = [&](size_t i) {
+    TLxDllFrm &dll = *FBound[i].second;
+    log.HandOn(dll);
+    undo.Add([&dll] { dll.LogDisable(); });
+    FEdition.Modules[i].Paths(dll, g);
+  };
+  // HandOn: each module is handed its log and folders as soon as it is loaded, before the next
+  // one is bound, and let go of (log, then module) before the one bound ahead of it.
+  const auto modulesLoad = [&](bool HandOn) {
     for (size_t i = 0; i < FBound.size(); ++i) {
       if (!FEdition.Modules[i].Loaded) {
         // Let go before the modules bound ahead of it are unloaded.
@@ -257,25 +265,22 @@ bool THost::Execute(TDocValues &Values) {
       if (ok)
         undo.Add([&dll] { dll.Unload(); });
       loaded.push_back(ok);
+      if (ok && HandOn)
+        moduleHandOn(i);
     }
     return true;
   };
   const auto modulesHandOn = [&] {
     for (size_t i = 0; i < FBound.size(); ++i)
-      if (loaded[i]) {
-        TLxDllFrm &dll = *FBound[i].second;
-        log.HandOn(dll);
-        undo.Add([&dll] { dll.LogDisable(); });
-        FEdition.Modules[i].Paths(dll, g);
-      }
+      if (loaded[i])
+        moduleHandOn(i);
   };
   // An edition whose other modules come first has them let go last.
   const bool first = FEdition.Rules.ModulesBeforeOrgs;
   if (first) {
     modulesMake();
-    if (!modulesLoad())
+    if (!modulesLoad(true))
       return false;
-    modulesHandOn();
   }
 
   // The shared organisations wrapper of the generation, with its candidates.
@@ -312,7 +317,7 @@ bool THost::Execute(TDocValues &Values) {
     if (logged)
       LogWrite(0, "Выгрузка модуля \"Организации\" завершена");
   });
-  if (!first && !modulesLoad())
+  if (!first && !modulesLoad(false))
     return false;
 
   // The organisations module gets the document's parameter in place of its own; it gets its

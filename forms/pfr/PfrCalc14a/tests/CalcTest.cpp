@@ -152,6 +152,27 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 1", end), std::string::npos);
 }
 
+// The reference books are loaded and handed their log and folders before the address directory
+// is loaded; the directory is let go of before the reference books.
+TEST_F(PfrCalc14aTest, EachOutsideModuleSetUpBeforeTheNextIsBound) {
+  TestHost().Globals().LogLevel = 20;
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = NewValues(CardAdd("Рога и Копыта"));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Execute(v));
+  TestHost().LogDisable();
+  const std::string log = LogText();
+  const size_t refBooksSet = log.find("RefBooks10a: (10) PathSysDllSet(0)=");
+  // The plug-in's own line of the directory's load.
+  const size_t addrDirLoaded = log.find("/AddrDir08a.dll загружен (1)");
+  const size_t addrDirSet = log.find("AddrDir08a: (10) PathSysDllSet(0)=");
+  ASSERT_NE(refBooksSet, std::string::npos) << log;
+  ASSERT_NE(addrDirLoaded, std::string::npos) << log;
+  EXPECT_LT(refBooksSet, addrDirLoaded) << log;
+  EXPECT_LT(addrDirLoaded, addrDirSet) << log;
+}
+
 // A key the card lacks leaves its field with its own text trimmed, as a stored value is read:
 // the signer's single blank of the form, a code with blanks around it, whose count follows.
 TEST_F(PfrCalc14aTest, AKeyTheCardLacksLeavesItsFieldTrimmed) {
