@@ -61,13 +61,7 @@ protected:
 // address as held; section 1 in three columns by 2012's row names; with no tariff record and
 // nothing ticked the document ends after section 1, without an empty page.
 TEST_F(Print12Test, TitlePageAndSection1) {
-  AddressSet({{"РИ", "101000"},
-              {"РРН", "Москва"},
-              {"РРС", "г"},
-              {"РУН", "Ленина"},
-              {"РУС", "ул"},
-              {"РД", "1"},
-              {"РК", "5"}});
+  AddressSet(StreetAddress());
   Set({{"Date", "01.01.2013"},
        {"1_100_3", "-1500"},
        {"1_110_4", "12.345"},
@@ -276,14 +270,9 @@ TEST_F(Print12Test, TitlePageHeadAndAddressRowsAtTheRowsEdge) {
 
 // The 2012 registration address prints its values as the page's other values, bold 10 pt.
 TEST_F(Print12Test, TitlePageAddressValuesBold10) {
-  AddressSet({{"РИ", "101000"},
-              {"РРН", "Москва"},
-              {"РРС", "г"},
-              {"РУН", "Ленина"},
-              {"РУС", "ул"},
-              {"РД", "1"},
-              {"РО", "2"},
-              {"РК", "5"}});
+  std::map<std::string, std::string> address = StreetAddress();
+  address["РО"] = "2";
+  AddressSet(address);
   Print();
   const std::string rtf = FileBytes(File());
   const size_t from = rtf.find("Почтовый индекс"), to = rtf.find("Количество застрахованных лиц");

@@ -92,13 +92,7 @@ TEST_F(Print13Test, TheTelephoneFillsItsFourteenBoxes) {
 // The title page of the 2012 order with the window's values as typed, the document's own date,
 // the address as held; section 1 under the window's captions; the 2013 heads.
 TEST_F(Print13Test, TitlePageAndSection1) {
-  AddressSet({{"РИ", "101000"},
-              {"РРН", "Москва"},
-              {"РРС", "г"},
-              {"РУН", "Ленина"},
-              {"РУС", "ул"},
-              {"РД", "1"},
-              {"РК", "5"}});
+  AddressSet(StreetAddress());
   // The date boxes show the document's date, not the edit's.
   Set({{"Date", "01.01.2014"}, {"1_100_3", "-1500"}, {"1_110_4", "1234.5"}});
   const std::vector<std::string> lines = Print();

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace pfrcalc14a {
 namespace {
@@ -44,6 +45,15 @@ kit::THost &CheckHost() {
 class PfrCalc14aCheckTest : public TKitFixture {
 protected:
   PfrCalc14aCheckTest() { LxMsgInstall(); }
+  // The calculation of the fourth quarter of 2014 with its defaults.
+  TFormMain &Calculation() {
+    Form = std::make_unique<TFormMain>(CheckHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+    return *Form;
+  }
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  std::unique_ptr<TFormMain> Form;
 };
 
 struct TCheckCase {
@@ -260,10 +270,7 @@ TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
 // one page each.
 TEST_F(PfrCalc14aCheckTest, PageCount) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   EXPECT_EQ(PageCount(f), 2);
   for (int i = 0; i < 2; ++i)
     f.List21->Store().Add({"01"});
@@ -276,10 +283,7 @@ TEST_F(PfrCalc14aCheckTest, PageCount) {
 // The 2014 row dialogs read a stored amount the standard way: "1 200" is 1, the 3.5 income
 // "1 000.6" one rouble, the students' "1 000" and "2" make 3; "-0.001" opens as "0.00", a zero.
 TEST_F(PfrCalc14aCheckTest, TheRowDialogsOf2014ReadAnAmountTheStandardWay) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   pfr::test::RowDialogsRead(f, {.Section4 = "1.00",
                                 .Negative = "0.00",
                                 .NegativeIsZero = true,
@@ -290,10 +294,7 @@ TEST_F(PfrCalc14aCheckTest, TheRowDialogsOf2014ReadAnAmountTheStandardWay) {
 // The 2014 filling date and the register dates of rows 345 and 351, when the calendar lacks them,
 // are told with their heads and cleared as they are left.
 TEST_F(PfrCalc14aCheckTest, AnImpossibleDateOf2014IsRefusedAsItIsLeft) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   pfr::test::ImpossibleDatesRefused(
       f, {{"EditDate", "Дата"},
           {"EditR34s345k3", "Дата записи в реестре аккредитованных организаций"},
@@ -302,20 +303,14 @@ TEST_F(PfrCalc14aCheckTest, AnImpossibleDateOf2014IsRefusedAsItIsLeft) {
 
 // The 2014 section 3.4 dialog places "Отменить" 4 pixels from its panel's right edge.
 TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014PlacesItsButtons) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   pfr::test::Section35ButtonsPlaced(f);
 }
 
 // The activity dialog of 2014 widened: the name stretches with it, the code and the income keep
 // their width.
 TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014StretchesOnlyTheName) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   std::map<std::string, std::pair<int, int>> widths;
   User().In("FormRazdel35").Then([&widths](QDialog *d) {
     const auto width = [d](const char *Name) { return ChildNamed(d, Name)->width(); };
@@ -469,10 +464,7 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
 // The long captions of the 2014 tabs, each wrapped and shown whole on its tab in the window as
 // it opens maximised on a 1366x768 screen (its task bar taken off), every section ticked.
 TEST_F(PfrCalc14aCheckTest, TheLongCaptionsOf2014ShowWhole) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   for (QCheckBox *b : f.findChildren<QCheckBox *>())
     if (b->objectName().endsWith(QStringLiteral("ok")))
       b->setChecked(true);
@@ -568,10 +560,7 @@ TEST_F(PfrCalc14aCheckTest, ASection25ButtonChainsThePackNumbers) {
 // "Взять начисления из Разделов 2" of 2014: rows 205 and 206 of every block, row 224 of a
 // present 2.2 beside the last 2.4 entry of ground 1, and a Latin X in the cells of 2010 to 2013.
 TEST_F(PfrCalc14aCheckTest, TheAccrualsTakenFromTheSections2) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   Row(*f.List21, {{"Kod", "01"}, {"R2S205K3", "1000.00"}, {"R2S206K3", "20.00"}});
   Row(*f.List21, {{"Kod", "03"}, {"R2S205K3", "500.00"}, {"R2S205K3b", "7.50"}});
   Row(*f.List24, {{"R24Osn", "1"}, {"R24S244K4", "50.00"}});
@@ -787,10 +776,7 @@ TEST_F(PfrCalc14aStepTest, Sections3To5Of2014) {
 
 // The 2014 list of section 2.1 shows each quarter of rows 205 and 215 and totals it.
 TEST_F(PfrCalc14aCheckTest, List21QuartersOf2014) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   Row(*f.List21, {{"Kod", "01"},
                   {"R2S205K4", "1.50"},
                   {"R2S205K5", "2"},
@@ -839,10 +825,7 @@ TEST_F(PfrCalc14aCheckTest, List21ColumnsOf2014) {
 // The 2014 lists' feet sum each amount column with the most decimals among its values: "100.5"
 // and "200" make "300.5", the incomes of 3.5 in whole roubles "3000".
 TEST_F(PfrCalc14aCheckTest, TheFeetOf2014KeepTheDecimalsOfTheirValues) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   Row(*f.List21, {{"Kod", "01"},
                   {"R2S205K4", "100.5"},
                   {"R2S205K5", "0"},
@@ -872,10 +855,7 @@ TEST_F(PfrCalc14aCheckTest, TheFeetOf2014KeepTheDecimalsOfTheirValues) {
 // grounds by code alone, each counted; the activities, section 4 and the students sorted as
 // the form orders them; a new 2.1 or 2.4 block opens empty with a block selected.
 TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   const auto order = [](pfr::TSectionList &L, const std::string &Key) {
     std::vector<std::string> v;
     for (int row : L.Store().Order())
@@ -940,10 +920,7 @@ TEST_F(PfrCalc14aCheckTest, TheListsOf2014SortedCountedAndNewBlocksEmpty) {
 
 // The 2014 block dialog opens maximised, its month cells wide enough for an amount.
 TEST_F(PfrCalc14aCheckTest, TheBlockDialogOf2014OpensMaximised) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   pfr::test::BlockDialogMaximisedAmountsWhole(f, "200");
 }
 
@@ -952,10 +929,7 @@ TEST_F(PfrCalc14aCheckTest, TheBlockDialogOf2014OpensMaximised) {
 // own beside its cells; the heads over the name, the code and the columns, the months' head
 // over the three months.
 TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014PlacesItsButtonsAndHeads) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   bool seen = false;
   User().In("FormRazdel24").Then([&seen](QDialog *d) {
     seen = true;
@@ -996,10 +970,7 @@ TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014PlacesItsButtonsAndHeads) {
 // The 2014 entry dialog refuses "Сохранить" without a ground, then without a basis, each in a box
 // with the one OK button "Вернуться", and stays open.
 TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014RefusesInOKBoxes) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   std::vector<std::string> texts;
   const auto box = [&texts](QDialog *b) {
     texts.push_back(BoxText(b));
@@ -1026,10 +997,7 @@ TEST_F(PfrCalc14aCheckTest, TheEntryDialogOf2014RefusesInOKBoxes) {
 // Section 5 of 2014: each list with its footnote under it, the register's name between them, all
 // on the panel the presence box shows.
 TEST_F(PfrCalc14aCheckTest, TheSection5ListsOf2014StandWithTheirFootnotes) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   f.resize(1366, 768);
   f.show();
   auto *tabs = f.findChild<QTabWidget *>();
@@ -1058,13 +1026,9 @@ TEST_F(PfrCalc14aCheckTest, TheSection5ListsOf2014StandWithTheirFootnotes) {
 
 // The 2014 lists take no Insert, Space or Delete while a mouse button is held, but the 2.4 list.
 TEST_F(PfrCalc14aCheckTest, TheListsOf2014TakeNoKeyWithAMouseButtonHeld) {
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
-  TFormMain f(CheckHost(), ini, values);
-  f.CalcDefaultsSet();
+  TFormMain &f = Calculation();
   pfr::test::ListKeysWithAMouseButtonExpect(f, true);
 }
 
 } // namespace
 } // namespace pfrcalc14a
-

@@ -153,6 +153,11 @@ protected:
       Form->Box("CheckBox" + b)->setChecked(true);
   }
   // The address parts held by the window: Parts by key, the others empty.
+  // A Moscow street address, as the title page tests type it.
+  static std::map<std::string, std::string> StreetAddress() {
+    return {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
+            {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
+  }
   void AddressSet(const std::map<std::string, std::string> &Parts) {
     for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
       const auto it = Parts.find(AddressPartKeys[i]);
