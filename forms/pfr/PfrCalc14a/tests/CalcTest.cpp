@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -152,17 +153,33 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 1", end), std::string::npos);
 }
 
-// The reference books are loaded and handed their log and folders before the address directory
-// is loaded; the directory is let go of before the reference books.
+// The reference books are loaded once and handed their log and folders before the address
+// directory is loaded; the directory is let go of before the reference books.
 TEST_F(PfrCalc14aTest, EachOutsideModuleSetUpBeforeTheNextIsBound) {
   TestHost().Globals().LogLevel = 20;
   TestHost().LogDefine();
   TestHost().LogEnable();
   TDocValues v = NewValues(CardAdd("Рога и Копыта"));
-  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  // The section 2.5 registers' card windows use the very wrappers the run bound and set up.
+  const pfr::TCalcHeadVar &head = TestHost().GlobalsAs<pfr::TCalcHeadVar>();
+  User().In(Window).Then([&head](QDialog *d) {
+    ASSERT_NE(head.DllRefBooks10a(), nullptr);
+    EXPECT_FALSE(head.DllRefBooks10a()->NotLoaded());
+    EXPECT_EQ(head.DllRefBooks10a(), TestHost().ModuleBound("RefBooks10a.dll"));
+    EXPECT_EQ(head.DllAddrDir08a(), TestHost().ModuleBound("AddrDir08a.dll"));
+    ClickButton(d, "BitBtnCancel");
+  });
   EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(head.DllRefBooks10a(), nullptr);
+  EXPECT_EQ(head.DllAddrDir08a(), nullptr);
   TestHost().LogDisable();
   const std::string log = LogText();
+  // The plug-in loads the reference books once, not a second time for the windows.
+  size_t ownLoads = 0;
+  for (size_t at = log.find("/RefBooks10a.dll загружен"); at != std::string::npos;
+       at = log.find("/RefBooks10a.dll загружен", at + 1))
+    ownLoads += log.find("PfrCalc14a: (20) LxDll: ", log.rfind('\n', at) + 1) < at;
+  EXPECT_EQ(ownLoads, 1u) << log;
   const size_t refBooksSet = log.find("RefBooks10a: (10) PathSysDllSet(0)=");
   // The plug-in's own line of the directory's load.
   const size_t addrDirLoaded = log.find("/AddrDir08a.dll загружен (1)");
