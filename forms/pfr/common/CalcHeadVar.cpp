@@ -43,6 +43,8 @@ TKindHooks CalcKindHooks(TKindTable Table, TCalcHeadVar &Head) {
     try {
       Head.CalcSystemFileNamesSet();
       Head.ARusFileNamesSet();
+      // The products' folders are only looked up, never created, so none can stop the
+      // conversion (house decision 4).
       Head.CalcFileNamesSet();
       return change(OldKind, NewKind);
     } catch (...) {
