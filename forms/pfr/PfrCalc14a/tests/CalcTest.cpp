@@ -268,6 +268,43 @@ TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
   EXPECT_FALSE(card.count("R2S216K3"));
 }
 
+// Untouched, Отменить closes at once; once the organisation is cleared it asks first, and
+// "Вернуться" keeps the window with the focus on Сохранить.
+TEST_F(PfrCalc14aTest, ClosingAfterTheOrganisationWasClearedAsks) {
+  TDocValues v = NewValues(CardAdd("Рога и Копыта"));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  bool stayed = false;
+  std::string asked, focused;
+  User()
+      .In(Window)
+      .Then([&](QDialog *d) {
+        ClickButton(d, "BitBtnFirmClear");
+        EXPECT_EQ(Text(d, "EditFirm"), "");
+        ClickButton(d, "BitBtnCancel");
+        stayed = d->isVisible();
+        if (QWidget *w = d->focusWidget())
+          focused = w->objectName().toStdString();
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&asked](QDialog *b) {
+        asked = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  const TDocValues given = v;
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(v, given);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(focused, "BitBtnOK");
+  EXPECT_EQ(asked, "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                   "сохранения?\r");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The 2014 run brings the register's period to two digits before it chooses it: "6" of a new
 // document shows "06".
 TEST_F(PfrCalc14aTest, TheRegistersPeriodInTwoDigits) {
