@@ -1353,7 +1353,6 @@ std::string TCalcForm::PeriodCode() const {
 }
 
 // The number the print, the file and the registers take: dashed (house decision 10).
-// Printed and written with its dashes (house decision 10).
 std::string TCalcForm::RegNumber() const {
   QLineEdit *number = Edit("EditNumPFR");
   return number ? PfrRegNumDashed(TextOf(number)) : std::string();
