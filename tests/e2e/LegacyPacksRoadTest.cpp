@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QTableWidget>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -40,6 +41,9 @@ class TCalcHost {
 public:
   pfrcalc15a::THeadVar Head;
   pfrcalc15a::TLegacy15a Edition{Head};
+  TDllRefBooks10a Books;
+  TDllAddrDir08a Directory;
+  std::optional<pfr::TCalcModulesHold> Modules;
   std::unique_ptr<TFormKard> Kard;
 
   TCalcHost(const std::string &Install, const std::string &Job) {
@@ -52,11 +56,9 @@ public:
     Head.PathJobSet(Job);
     Head.CalcFileNamesSet();
     Head.CalcSystemFileNamesSet();
-    Head.DllRefBooks10aAlarm();
-    Head.DllRefBooks10a()->CandidatesSysAdd(Head.PathSysDll, Head.PathApplication,
-                                            "RefBooks10a.dll");
-    Head.DllRefBooks10a()->LoadWarn();
-    Head.DllAddrDir08aAlarm();
+    Books.CandidatesSysAdd(Head.PathSysDll, Head.PathApplication, "RefBooks10a.dll");
+    Books.LoadWarn();
+    Modules.emplace(Head, &Books, &Directory);
     Head.ProductFoldersSet();
     pfr::TPfrReport &report = pfr::PfrReport();
     report.Clear();
@@ -71,8 +73,8 @@ public:
   }
   ~TCalcHost() {
     Kard.reset();
-    Head.DllAddrDir08aRetreat();
-    Head.DllRefBooks10aRetreat();
+    Modules.reset();
+    Books.Unload();
   }
   // The section 2.5.2 button for corrections up to 2013.
   bool Open() {

@@ -74,12 +74,7 @@ TCheckTable TitleRules(TFormMain &F) {
                     ")," + "\rа \"Номер корректировки\" нет (" + TextOf(F.EditNumKorrect) + ")!\r";
            }},
       CalcNeed("EditINN", "\rНе указан \"ИНН\"!\r"),
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"КПП\"!\r",
-       .Fails =
-           [&F](TCheckRun &R) { return F.RadioButtonUL->isChecked() && CheckEmpty("EditKPP")(R); },
-       .Target = CheckAt(Title, "EditKPP"),
-       .Before = CheckTrim("EditKPP")},
+      pfr::CalcNeedKpp(F),
       CalcNeed("EditTel", "\rНе указан \"Телефон\"!\r"),
       CalcNeed("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
       CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),

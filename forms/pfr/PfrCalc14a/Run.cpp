@@ -102,7 +102,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   // The products' folders are only looked up; the imports say which one is missing (house
   // decision 4).
   head.ProductFoldersSet();
-  pfr::TCalcModulesHold modulesHold(head);
+  pfr::TCalcModulesHold modulesHold(head, Host);
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
   form.setWindowTitle(CpToQt(CalcCaption));
 

@@ -1,5 +1,7 @@
 #include "forms/pfr/common/CalcHeadVar.h"
 
+#include "forms/common/Host.h"
+
 namespace pfr {
 
 TCalcHeadVar::TCalcHeadVar() { PrintFileNameSet("RSV1.RTF"); }
@@ -18,22 +20,20 @@ void TCalcHeadVar::CalcSystemFileNamesSet() {
   FileKtrf = PathSystem + "Ktrf.LXB";
 }
 
-TCalcModulesHold::TCalcModulesHold(TCalcHeadVar &Of) : Head(Of) {
-  Head.DllAddrDir08aAlarm();
-  TDllRefBooks10a *books = Head.DllRefBooks10aAlarm();
-  if (books->Candidates.empty())
-    books->CandidatesSysAdd(Head.PathSysDll, Head.PathApplication, "RefBooks10a.dll");
-  if (books->Load(false)) {
-    books->ParamSet("");
-    books->PathSystemSet(Head.PathSystem);
-    books->PathARusSet(Head.PathARus);
-    books->PathSysDllSet(Head.PathSysDll);
-  }
+TCalcModulesHold::TCalcModulesHold(TCalcHeadVar &Of, const kit::THost &Host)
+    : TCalcModulesHold(Of, dynamic_cast<TDllRefBooks10a *>(Host.ModuleBound("RefBooks10a.dll")),
+                       dynamic_cast<TDllAddrDir08a *>(Host.ModuleBound("AddrDir08a.dll"))) {}
+
+TCalcModulesHold::TCalcModulesHold(TCalcHeadVar &Of, TDllRefBooks10a *Books,
+                                   TDllAddrDir08a *Directory)
+    : Head(Of) {
+  Head.RefBooks10a = Books;
+  Head.AddrDir08a = Directory;
 }
 
 TCalcModulesHold::~TCalcModulesHold() {
-  Head.DllRefBooks10aRetreat();
-  Head.DllAddrDir08aRetreat();
+  Head.RefBooks10a = nullptr;
+  Head.AddrDir08a = nullptr;
 }
 
 TKindHooks CalcKindHooks(TKindTable Table, TCalcHeadVar &Head) {
@@ -43,6 +43,8 @@ TKindHooks CalcKindHooks(TKindTable Table, TCalcHeadVar &Head) {
     try {
       Head.CalcSystemFileNamesSet();
       Head.ARusFileNamesSet();
+      // The products' folders are only looked up, never created, so none can stop the
+      // conversion (house decision 4).
       Head.CalcFileNamesSet();
       return change(OldKind, NewKind);
     } catch (...) {

@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace kit {
+class THost;
+}
+
 namespace pfr {
 
 class TCalcHeadVar : public THeadVarFss {
@@ -28,26 +32,25 @@ public:
   void DllServicePeriods08aAlarm() { ServicePeriods08a.Alarm(); }
   void DllServicePeriods08aRetreat() { ServicePeriods08a.Retreat(); }
   TDllServicePeriods08a *DllServicePeriods08a() const { return ServicePeriods08a.Dll(); }
-  TDllRefBooks10a *DllRefBooks10aAlarm() { return RefBooks10a.Alarm(); }
-  void DllRefBooks10aRetreat() { RefBooks10a.Retreat(); }
-  TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a.Dll(); }
-  // The address directory lives as long as a document is open.
-  void DllAddrDir08aAlarm() { AddrDir08a.Alarm(); }
-  void DllAddrDir08aRetreat() { AddrDir08a.Retreat(); }
-  TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a.Dll(); }
+  // The reference books and the address directory that Execute bound, while a window runs;
+  // null otherwise.
+  TDllRefBooks10a *DllRefBooks10a() const { return RefBooks10a; }
+  TDllAddrDir08a *DllAddrDir08a() const { return AddrDir08a; }
 
 private:
+  friend class TCalcModulesHold;
   TLxDllShared<TDllServicePeriods08a> ServicePeriods08a;
-  TLxDllShared<TDllRefBooks10a> RefBooks10a;
-  TLxDllShared<TDllAddrDir08a> AddrDir08a;
+  TDllRefBooks10a *RefBooks10a = nullptr;
+  TDllAddrDir08a *AddrDir08a = nullptr;
 };
 
-// The reference books and the address directory held for one run of the window: the card
-// editors' category chooser uses the books, the legacy person cards the directory; loaded
-// quietly like the host's own copies, the windows say when a module is missing.
+// The one wrapper of the reference books and of the address directory that Execute bound and
+// set up, lent to the globals for one run of the window: the card editors' category chooser
+// uses the books, the legacy person cards the directory; a window says when one is missing.
 class TCalcModulesHold {
 public:
-  explicit TCalcModulesHold(TCalcHeadVar &Head);
+  TCalcModulesHold(TCalcHeadVar &Head, const kit::THost &Host);
+  TCalcModulesHold(TCalcHeadVar &Head, TDllRefBooks10a *Books, TDllAddrDir08a *Directory);
   ~TCalcModulesHold();
   TCalcModulesHold(const TCalcModulesHold &) = delete;
   TCalcModulesHold &operator=(const TCalcModulesHold &) = delete;

@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/tests/CalcRunFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -152,17 +153,33 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 1", end), std::string::npos);
 }
 
-// The reference books are loaded and handed their log and folders before the address directory
-// is loaded; the directory is let go of before the reference books.
+// The reference books are loaded once and handed their log and folders before the address
+// directory is loaded; the directory is let go of before the reference books.
 TEST_F(PfrCalc14aTest, EachOutsideModuleSetUpBeforeTheNextIsBound) {
   TestHost().Globals().LogLevel = 20;
   TestHost().LogDefine();
   TestHost().LogEnable();
   TDocValues v = NewValues(CardAdd("Рога и Копыта"));
-  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  // The section 2.5 registers' card windows use the very wrappers the run bound and set up.
+  const pfr::TCalcHeadVar &head = TestHost().GlobalsAs<pfr::TCalcHeadVar>();
+  User().In(Window).Then([&head](QDialog *d) {
+    ASSERT_NE(head.DllRefBooks10a(), nullptr);
+    EXPECT_FALSE(head.DllRefBooks10a()->NotLoaded());
+    EXPECT_EQ(head.DllRefBooks10a(), TestHost().ModuleBound("RefBooks10a.dll"));
+    EXPECT_EQ(head.DllAddrDir08a(), TestHost().ModuleBound("AddrDir08a.dll"));
+    ClickButton(d, "BitBtnCancel");
+  });
   EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(head.DllRefBooks10a(), nullptr);
+  EXPECT_EQ(head.DllAddrDir08a(), nullptr);
   TestHost().LogDisable();
   const std::string log = LogText();
+  // The plug-in loads the reference books once, not a second time for the windows.
+  size_t ownLoads = 0;
+  for (size_t at = log.find("/RefBooks10a.dll загружен"); at != std::string::npos;
+       at = log.find("/RefBooks10a.dll загружен", at + 1))
+    ownLoads += log.find("PfrCalc14a: (20) LxDll: ", log.rfind('\n', at) + 1) < at;
+  EXPECT_EQ(ownLoads, 1u) << log;
   const size_t refBooksSet = log.find("RefBooks10a: (10) PathSysDllSet(0)=");
   // The plug-in's own line of the directory's load.
   const size_t addrDirLoaded = log.find("/AddrDir08a.dll загружен (1)");
@@ -249,6 +266,43 @@ TEST_F(PfrCalc14aTest, TheReducedTariffSectionsReadAndWriteBack) {
   EXPECT_EQ(card.at("R2S213K3"), "12.00");
   EXPECT_FALSE(card.count("R36ok"));
   EXPECT_FALSE(card.count("R2S216K3"));
+}
+
+// Untouched, Отменить closes at once; once the organisation is cleared it asks first, and
+// "Вернуться" keeps the window with the focus on Сохранить.
+TEST_F(PfrCalc14aTest, ClosingAfterTheOrganisationWasClearedAsks) {
+  TDocValues v = NewValues(CardAdd("Рога и Копыта"));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  bool stayed = false;
+  std::string asked, focused;
+  User()
+      .In(Window)
+      .Then([&](QDialog *d) {
+        ClickButton(d, "BitBtnFirmClear");
+        EXPECT_EQ(Text(d, "EditFirm"), "");
+        ClickButton(d, "BitBtnCancel");
+        stayed = d->isVisible();
+        if (QWidget *w = d->focusWidget())
+          focused = w->objectName().toStdString();
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&asked](QDialog *b) {
+        asked = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel);
+  const TDocValues given = v;
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(v, given);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(focused, "BitBtnOK");
+  EXPECT_EQ(asked, "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для "
+                   "сохранения?\r");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The 2014 run brings the register's period to two digits before it chooses it: "6" of a new
