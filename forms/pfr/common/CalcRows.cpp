@@ -199,6 +199,7 @@ std::array<std::string, 5> Razdel24Totals(const TCalcForm &F, int Code) {
 
 std::string IncomeShare(const TLxNumRules &Numbers, const std::string &Total,
                         const std::string &Part) {
+  // Zero as rounded, so that a "-0.00" or a text of no number is not divided by.
   if (Numbers.NumStrIsZeroRounded(Total))
     return Numbers.NumStrIsZeroRounded(Part) ? "0.00000" : "100.00000";
   return Numbers.StrOfFloat(5, Numbers.FloatOfStr(Part) / Numbers.FloatOfStr(Total) * 100);
