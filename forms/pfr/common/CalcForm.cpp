@@ -816,6 +816,9 @@ void CellShareNormalize(QWidget *W) { CellDecimalsNormalize(W, 5); }
 
 void CellMoneyNormalize(QWidget *W) { CellDecimalsNormalize(W, 2); }
 
+// A date field takes date keys; a text the calendar does not read as a date is refused as the
+// field is left, told with the field's name and cleared, so it never reaches a file (house
+// decision 11).
 void CellDate(QLineEdit *Edit, const std::string &Field) {
   EditKeyPressSet(Edit, DateKeyFilter);
   EditExitSet(Edit, [Field](QWidget *E) {
