@@ -114,7 +114,8 @@ pfr::TCalcPrintEdition EditionMake() {
                                                          .ListFootGap = 0,
                                                          // The register rows run on under
                                                          // the totals of 3.5 and 5.
-                                                         .RegisterSpaced = false},
+                                                         .RegisterSpaced = false,
+                                                         .Counts21Normalized = false},
                                                         {.SubmittedBoxes = 3,
                                                          .TelSize = 16,
                                                          .PointsApart = false,

@@ -460,7 +460,8 @@ pfr::TCalcPrintEdition EditionMake() {
                             .Size4 = 16,
                             .FootSpaced = true,
                             .ListFootGap = 1,
-                            .RegisterSpaced = true});
+                            .RegisterSpaced = true,
+                            .Counts21Normalized = true});
   // The title page in its own cells under its own head.
   r.TitlePage = [](pfr::TCalcPrint &P) {
     static const TRtfHeadEdition head = TitleHead();

@@ -175,7 +175,8 @@ const pfr::TCalcPrintEdition &PrintEdition() {
                               .Size4 = 16,
                               .FootSpaced = true,
                               .ListFootGap = 1,
-                              .RegisterSpaced = true});
+                              .RegisterSpaced = true,
+                              .Counts21Normalized = true});
     static const TRtfHeadEdition head = TitleHead();
     r.Head = &head;
     r.Title = {.Approval = "Приложение №1\nПостановление Правления ПФР от 16.01.2014 №2п",

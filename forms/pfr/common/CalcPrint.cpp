@@ -719,13 +719,16 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
         cells.push_back({.Width = 567, .Text = r.Printed, .Size = l.CodeSize});
         const bool count =
             std::find(E.CountRows21.begin(), E.CountRows21.end(), r.Row) != E.CountRows21.end();
-        for (const char *c : Columns3To6)
+        for (const char *c : Columns3To6) {
+          std::string value = s.Value(row, std::string("R2S") + r.Row + c);
+          if (count && E.Counts21Normalized)
+            value = StrOfInt(IntOfStr(StrTrim(value)));
           cells.push_back({.Width = 1134,
-                           .Text = Formed(F, count ? TForm::Count : TForm::Money,
-                                          s.Value(row, std::string("R2S") + r.Row + c)),
+                           .Text = Formed(F, count ? TForm::Count : TForm::Money, value),
                            .Align = RtfAlignRight,
                            .Size = l.ValueSize,
                            .Bold = true});
+        }
         RowWrite(P, 340, cells);
       }
     }

@@ -317,6 +317,10 @@ struct TCalcPrintSwitches {
   // An empty paragraph between a list's totals row and the register rows under it (3.5, 5);
   // false: the register's rows run on under the totals.
   bool RegisterSpaced;
+  // A 2.1 block's counts of persons print as its dialog shows them once their integer fields
+  // have reformatted them (the digits before any point: "3.7" prints 3); false: the stored
+  // text in whole form (4).
+  bool Counts21Normalized;
 };
 
 // What the editions' prints differ in; the pages are the family's.

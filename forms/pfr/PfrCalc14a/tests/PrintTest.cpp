@@ -889,5 +889,18 @@ TEST_F(Print14Test, AThousandthPageKeepsItsNumber) {
             "0\\cell 0\\cell 1\\cell 0\\cell 0\\cell 0\\cell ");
 }
 
+// A block's counts of persons print as its dialog shows them, the dialog's integer fields keeping
+// the digits before a point; its amounts with two decimals.
+TEST_F(Print14Test, Section21CountsAsTheBlocksDialogShowsThem) {
+  RowAdd(*Form->List21,
+         {{"Kod", "01"}, {"R2S207K3", "3.7"}, {"R2S208K4", " 12 "}, {"R2S200K3", "3.7"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"200", "3.70", "0.00", "0.00", "0.00"},
+                                      {"207", "3", "0", "0", "0"},
+                                      {"208", "0", "12", "0", "0"}}),
+            "")
+      << Utf8(Text);
+}
+
 } // namespace
 } // namespace pfrcalc14a

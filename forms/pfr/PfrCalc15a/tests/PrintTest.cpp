@@ -626,6 +626,18 @@ TEST_F(PrintTest, The2015Section4PrintsItsGroundAndCodeAsStored) {
     EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
 }
 
+// A 2015 block's counts of persons print as its dialog shows them: the dialog's integer fields
+// keep the digits before a point.
+TEST_F(PrintTest, The2015TariffCountsAsTheBlocksDialogShowsThem) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}, {"R2S207K3", "3.7"}, {"R2S216K4", " 12 "}});
+  const std::string text = Print(*f, "00012_R0.rtf");
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text),
+                              {{"207", "3", "0", "0", "0"}, {"215", "0", "12", "0", "0"}}),
+            "")
+      << Utf8(text);
+}
+
 // A 2015 2.4 entry's ground code stands whole and escaped in its one box, as stored.
 TEST_F(PrintTest, The2015Section24GroundCodeWholeInItsBox) {
   auto f = Calculation({});
