@@ -213,20 +213,20 @@ pfr::TCalcEdition EditionMake() {
   static const std::string up2013 = std::string("2.5.2. ") + records + " (по 2013 год)",
                            from2014 = std::string("2.5.2. ") + records + " (с 2014 года)";
   // Each button numbers on from the title page's pack number through the two other registers'
-  // highest numbers, its own register's last.
+  // highest numbers; the register it opens scans its own list as it loads it.
   e.PackButtons = {{"BitBtnR251",
                     "2.5.1. Перечень пачек документов исходных сведений индивидуального "
                     "(персонифицированного) учета",
                     "Ihod",
                     "ИСХОДНЫХ пачек",
                     "Исходные пачки",
-                    {"Kard", "Krkt", "Ihod"}},
+                    {"Kard", "Krkt"}},
                    {"BitBtnR252_2013",
                     up2013.c_str(),
                     "Kard",
                     "КОРР/ОТМ пачек (по 2013 год)",
                     "Корректирующие/Отменяющие пачки (по 2013 год)",
-                    {"Ihod", "Krkt", "Kard"},
+                    {"Ihod", "Krkt"},
                     // Its pack label starts empty.
                     true},
                    {"BitBtnR252_2014",
@@ -234,7 +234,7 @@ pfr::TCalcEdition EditionMake() {
                     "Krkt",
                     "КОРР/ОТМ пачек (с 2014 года)",
                     "Корректирующие/Отменяющие пачки (с 2014 года)",
-                    {"Ihod", "Kard", "Krkt"}}};
+                    {"Ihod", "Kard"}}};
   e.FormaCaption = "Форма собственности";
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.

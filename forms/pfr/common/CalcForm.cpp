@@ -1250,6 +1250,8 @@ QWidget *TCalcForm::Section25PageMake() {
         Report.ReportBossName1 = TextTrimmedOf(Edit("EditBossName1"));
         Report.ReportBossName2 = TextTrimmedOf(Edit("EditBossName2"));
       }
+      // Trimmed as the document stores its date: a date typed with a blank would otherwise
+      // date the packs today, apart from the calculation they go with (a wrong result).
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;

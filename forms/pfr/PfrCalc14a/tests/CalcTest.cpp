@@ -24,6 +24,7 @@
 #include <array>
 #include <tuple>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -544,6 +545,83 @@ TEST_F(PfrCalc14aTest, TheSection3ButtonsOf2014) {
     b->click();
     for (const auto &[key, value] : c.Expected)
       EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
+// The 2014 sums of section 1 in two decimals, the caret moving on to the next button; and the
+// shares of sections 3.3, 3.5 and 3.6 from their rows rounded to whole units.
+TEST_F(PfrCalc14aTest, TheSumButtonsOf2014) {
+  const struct {
+    const char *Button;
+    std::map<std::string, std::string> Cells, Expected;
+    const char *Caret;
+  } cases[] = {
+      {"ButtonR1s114k2",
+       {{"1_111_5", "1.5"}},
+       {{"1_114_2a", "0.00"}, {"1_114_5", "1.50"}, {"1_114_7", "0.00"}, {"1_114_3", "Х"}},
+       "ButtonR1s110k2"},
+      {"ButtonR1s110k2",
+       {{"1_114_6", "10"}, {"1_11B_6", "2.255"}},
+       {{"1_110_6", "12.26"}, {"1_110_2a", "0.00"}},
+       "ButtonR1s120k2"},
+      {"ButtonR1s130k2",
+       {{"1_100_4", "1"}, {"1_110_4", "Х"}, {"1_120_4", "2.5"}},
+       {{"1_130_4", "3.50"}},
+       "Edit1_14B_2a"},
+      {"ButtonR1s144k2", {{"1_141_3", "7"}}, {{"1_144_3", "7.00"}}, "ButtonR1s140k2"},
+      {"ButtonR1s140k2",
+       {{"1_144_7", "1"}, {"1_14B_7", "1"}},
+       {{"1_140_7", "2.00"}},
+       "ButtonR1s150k2"},
+      {"ButtonR1s150k2",
+       {{"1_130_2a", "100.00"}, {"1_140_2a", "150.00"}},
+       {{"1_150_2a", "-50.00"}},
+       "ButtonR1s150k2"},
+      {"ButtonR34s343k2",
+       {{"R34s341k3", "40.4"}, {"R34s342k3", "19.6"}, {"R34s344k4", "7.9"}},
+       {{"R34s341k3", "40"},
+        {"R34s343k3", "50.00000"},
+        {"R34s343k4", "0.00000"},
+        {"R34s344k4", "7"}},
+       nullptr},
+      {"ButtonR36s363k2", {{"R36s362k3", "5"}}, {{"R36s361k3", "0"}, {"R36s363k3", ""}}, nullptr},
+      {"ButtonR36s363k2",
+       {{"R36s361k3", "200"}, {"R36s362k3", "149.6"}},
+       {{"R36s362k3", "150"}, {"R36s363k3", "75.00000"}},
+       nullptr},
+      {"ButtonR37s375c2",
+       {{"R37s371c3", "0"},
+        {"R37s372c3", "1"},
+        {"R37s371c4", "100"},
+        {"R37s373c4", "25"},
+        {"R37s374c4", "25"}},
+       {{"R37s375c3", "100.00000"}, {"R37s375c4", "50.00000"}},
+       nullptr},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    TLxIni ini;
+    TDocValues values = NewValues("");
+    TFormMain f(TestHost(), ini, values);
+    f.CalcDefaultsSet();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    auto *b = qobject_cast<QPushButton *>(f.Control(c.Button));
+    ASSERT_NE(b, nullptr);
+    auto *pages = f.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < pages->count(); ++i)
+      if (pages->widget(i)->isAncestorOf(b))
+        pages->setCurrentIndex(i);
+    b->setFocus();
+    b->click();
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+    if (c.Caret) {
+      EXPECT_EQ(QApplication::focusWidget(), f.Control(c.Caret));
+    }
   }
 }
 

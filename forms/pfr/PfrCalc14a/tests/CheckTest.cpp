@@ -526,8 +526,9 @@ TEST_F(PfrCalc14aCheckTest, EnteringAPayerKindOf2014SwitchesTheFields) {
   EXPECT_EQ(QtToCp(f.LabelINNInfo->text()), "Ошибок нет");
 }
 
-// A section 2.5 button numbers on from the title page's pack and the other registers' highest
-// packs, then its own register's: a pack typed above them all wins.
+// A section 2.5 button numbers on from the title page's pack through the two other registers'
+// highest packs, never scanning the one it opens (that one scans as it loads): a pack typed above
+// them all wins.
 TEST_F(PfrCalc14aCheckTest, ASection25ButtonChainsThePackNumbers) {
   TLxIni ini;
   TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
@@ -548,13 +549,33 @@ TEST_F(PfrCalc14aCheckTest, ASection25ButtonChainsThePackNumbers) {
                  {.Name = "Kard", .PackNumberMaxSet = scan("Kard", 15), .Show = [] {}},
                  {.Name = "Krkt", .PackNumberMaxSet = scan("Krkt", 9), .Show = [] {}}};
   f.findChild<QPushButton *>(QStringLiteral("BitBtnR251"))->click();
-  EXPECT_EQ(scans, (std::vector<std::string>{"Kard from 12", "Krkt from 15", "Ihod from 15"}));
+  EXPECT_EQ(scans, (std::vector<std::string>{"Kard from 12", "Krkt from 15"}));
   EXPECT_EQ(report.PackNumberMax, "15");
   scans.clear();
   TextSet(f.EditPach, "00020");
   f.findChild<QPushButton *>(QStringLiteral("BitBtnR252_2014"))->click();
-  EXPECT_EQ(scans, (std::vector<std::string>{"Ihod from 20", "Kard from 20", "Krkt from 20"}));
+  EXPECT_EQ(scans, (std::vector<std::string>{"Ihod from 20", "Kard from 20"}));
   EXPECT_EQ(report.PackNumberMax, "20");
+  scans.clear();
+  f.findChild<QPushButton *>(QStringLiteral("BitBtnR252_2013"))->click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"Ihod from 20", "Krkt from 20"}));
+}
+
+// "Взять начисления из Разделов 2" asks first; "Отменить" leaves section 1 as it was.
+TEST_F(PfrCalc14aCheckTest, TheAccrualsOf2014OnlyOnTheirAnswer) {
+  TFormMain &f = Calculation();
+  f.CellSet("1_111_2a", "5.00");
+  User().In("Внимание!").Answer(mrCancel);
+  f.findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"))->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_FALSE(User().Seen.empty());
+  const TBoxFacts &box = User().Seen.back().Box;
+  EXPECT_NE(box.Text.find("Взять начисления из Разделов 2?"), std::string::npos) << box.Text;
+  EXPECT_EQ(box.Buttons, (std::vector<std::string>{"Взять", "Отменить"}));
+  EXPECT_EQ(f.Cell("1_111_2a"), "5.00");
+  User().In("Внимание!").Answer(mrOK);
+  f.findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"))->click();
+  EXPECT_EQ(f.Cell("1_111_2a"), "0.00");
 }
 
 // "Взять начисления из Разделов 2" of 2014: rows 205 and 206 of every block, row 224 of a
