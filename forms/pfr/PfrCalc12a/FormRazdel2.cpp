@@ -147,6 +147,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBox2",
       .HeadingScrolls = true,
+      .FootnoteInRows = false,
       .CancelRight = 4,
       .SumPlace = pfr::TSumPlace::BeforeTotal,
   };

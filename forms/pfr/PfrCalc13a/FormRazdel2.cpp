@@ -166,6 +166,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
       .HeadingScrolls = false,
+      // The rate memo along the bottom, just above the buttons.
+      .FootnoteInRows = true,
       .CancelRight = 4,
       // The row's "<" right of its total.
       .SumPlace = pfr::TSumPlace::AfterTotal,

@@ -176,6 +176,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = true,
       .ScrollBox = "ScrollBoxMain",
       .HeadingScrolls = false,
+      // The footnote under row 215, the rate memo across the bottom above the buttons.
+      .FootnoteInRows = true,
       .CancelRight = 8,
       // Each amount row's "<" after its last month.
       .SumPlace = pfr::TSumPlace::RowEnd,

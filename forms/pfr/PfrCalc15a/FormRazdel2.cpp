@@ -139,6 +139,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .ImportFocused = false,
       .ScrollBox = "ScrollBoxMain",
       .HeadingScrolls = false,
+      .FootnoteInRows = false,
       .CancelRight = 8,
       .SumPlace = pfr::TSumPlace::BeforeTotal,
   };

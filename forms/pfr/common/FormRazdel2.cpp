@@ -365,6 +365,10 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
         EditColourSet(e, TLxFieldColour::MoneyGreen);
     }
   }
+  auto *footnote = new QLabel(CpToQt(Edition.Footnote), this);
+  footnote->setWordWrap(Edition.Heading != nullptr);
+  if (Edition.FootnoteInRows && !lines.empty())
+    grid->addWidget(footnote, lines.back().second + 1, 0, 1, first + 8);
   // The worded block is taller than a screen: its rows scroll, the buttons stay.
   if (Edition.Heading) {
     RowsScroll(Edition.ScrollBox);
@@ -390,8 +394,6 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   const int memoHeight = 4 * MemoKodTarifInfo->fontMetrics().lineSpacing();
   if (Edition.Heading && !Edition.MemoSplitter)
     MemoKodTarifInfo->setMaximumHeight(memoHeight);
-  auto *footnote = new QLabel(CpToQt(Edition.Footnote), this);
-  footnote->setWordWrap(Edition.Heading != nullptr);
   auto *lay = static_cast<QVBoxLayout *>(layout());
   if (Edition.MemoSplitter) {
     QWidget *rows = lay->itemAt(below - 1)->widget();
@@ -405,10 +407,12 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     // The memo opens as tall as its lines; the user drags it taller.
     splitter->setSizes({10 * memoHeight, memoHeight});
     lay->insertWidget(below - 1, splitter, 1);
-    lay->insertWidget(below, footnote);
+    if (!Edition.FootnoteInRows)
+      lay->insertWidget(below, footnote);
   } else {
     lay->insertWidget(below, MemoKodTarifInfo);
-    lay->insertWidget(below + 1, footnote);
+    if (!Edition.FootnoteInRows)
+      lay->insertWidget(below + 1, footnote);
   }
   if (Edition.TabTotalLast) {
     QWidget *last = BitBtnImport;

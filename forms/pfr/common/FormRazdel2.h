@@ -116,6 +116,9 @@ struct TRazdel2Edition {
   const char *ScrollBox;
   // The heading scrolls with the rows, at the top of the scroll box; false: it stays above it.
   bool HeadingScrolls;
+  // The footnote under the last row, in the scroll box, so that the rate memo runs along the
+  // bottom just above the buttons; false: the footnote between the memo and the buttons.
+  bool FootnoteInRows;
   // "Отменить" this many pixels from the bottom panel's right edge, "Сохранить" 4 left of it.
   int CancelRight;
   // Where a row's "<" stands: between the row's code and its total, between the total and the

@@ -341,5 +341,15 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
   EXPECT_LE(least.height(), 768);
 }
 
+// The rate memo runs along the bottom: under the splitter of rows and memo comes the button
+// panel, nothing between.
+TEST_F(FormRazdel2Test, TheRateMemoAlongTheBottomAboveTheButtons) {
+  TFormRazdel2 f;
+  QLayout *lay = f.layout();
+  const int splitter = lay->indexOf(f.findChild<QWidget *>(QStringLiteral("Splitter1")));
+  ASSERT_GE(splitter, 0);
+  EXPECT_EQ(lay->itemAt(splitter + 1)->widget()->objectName(), QStringLiteral("PanelDown"));
+}
+
 } // namespace
 } // namespace pfrcalc13a

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace pfrcalc14a {
 namespace {
@@ -408,6 +409,34 @@ TEST_F(FormRazdel2Test, TabTakesEachRowsMonthsBeforeItsTotal) {
       order.push_back(w->objectName().toStdString());
   EXPECT_EQ(order,
             (std::vector<std::string>{"ComboBoxR2KodTarif", "BitBtnImport", "EditR2s200k3b"}));
+}
+
+// As it opens, the block's footnote stands under row 215 in the scrolled rows, and the rate
+// memo runs across the bottom, the buttons right under it.
+TEST_F(FormRazdel2Test, TheRateMemoAcrossTheBottomAboveTheButtons) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2014";
+  User().In("Раздел 2.1").Then([](QDialog *d) {
+    const auto *scroll = d->findChild<QScrollArea *>(QStringLiteral("ScrollBoxMain"));
+    QLabel *footnote = nullptr;
+    for (QLabel *l : d->findChildren<QLabel *>())
+      if (QtToCp(l->text()).starts_with("<*> Представляется плательщиками"))
+        footnote = l;
+    ASSERT_NE(footnote, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->widget()->isAncestorOf(footnote));
+    const QWidget *row215 = d->findChild<QLabel *>(QStringLiteral("LabelR2s215k1"));
+    EXPECT_GT(footnote->mapTo(d, QPoint()).y(), row215->mapTo(d, QPoint()).y());
+    // Under the splitter of rows and memo comes the button panel, nothing between.
+    QLayout *lay = d->layout();
+    const int splitter = lay->indexOf(d->findChild<QWidget *>(QStringLiteral("Splitter1")));
+    ASSERT_GE(splitter, 0);
+    EXPECT_EQ(lay->itemAt(splitter + 1)->widget()->objectName(), QStringLiteral("PanelDown"));
+    d->done(mrCancel);
+  });
+  TLxBase record;
+  EXPECT_FALSE(f.Execute(record));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace
