@@ -905,10 +905,11 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
       TCells cells = {value(widths[0], StrOfInt(++n), RtfAlignCentre),
                       value(widths[1], PfrPeriodCode(p.God, p.Per), RtfAlignCentre),
                       value(widths[2], p.God, RtfAlignCentre)};
+      // Each total adds the amount as its row prints it, so that the totals sum their columns.
       for (int a = 0; a < 3; ++a) {
-        cells.push_back(
-            value(widths[size_t(a) + 3], Formed(F, TForm::Money, amounts[a]), RtfAlignRight));
-        totals[a] = NumStrAdd(totals[a], amounts[a]);
+        const std::string money = Formed(F, TForm::Money, amounts[a]);
+        cells.push_back(value(widths[size_t(a) + 3], money, RtfAlignRight));
+        totals[a] = NumStrAdd(totals[a], money);
       }
       const std::string persons = Formed(F, E.Persons252, p.Kol);
       cells.push_back(value(851, persons, RtfAlignCentre));

@@ -489,24 +489,39 @@ TEST_F(Print14Test, Section25AndSection4) {
   EXPECT_EQ(RowOf(rtf, "1500\\cell").Look, "qr b18");
 }
 
-// A 2.5.2 row prints its persons as the leading digits of the register's text, and the total
-// sums what the rows print.
-TEST_F(Print14Test, Section252PersonsAsWholeNumbers) {
+// A 2.5.2 row prints its persons as the leading digits of the register's text and its amounts
+// as money, and the total sums what the rows print: two packs of 1.004 print 1.00 each and
+// total 2.00, not the 2.01 of their texts.
+TEST_F(Print14Test, Section252TotalsSumWhatTheRowsPrint) {
   Tick("R25ok");
-  Form->Registers = {{.Name = "Krkt",
-                      .Packs =
-                          [] {
-                            return std::vector<pfr::TPackLine>{
-                                {.Pach = "7", .Kol = "2.6", .Ndo = "1", .God = "2014", .Per = "3"}};
-                          }},
-                     {.Name = "Kard", .Packs = [] {
-                        return std::vector<pfr::TPackLine>{
-                            {.Pach = "8", .Kol = "1", .Snch = "30", .God = "2013", .Per = "6"}};
-                      }}};
+  Form->Registers = {
+      {.Name = "Krkt",
+       .Packs =
+           [] {
+             return std::vector<pfr::TPackLine>{
+                 {.Pach = "7", .Kol = "2.6", .Ndo = "1.004", .God = "2014", .Per = "3"},
+                 {.Pach = "6", .Kol = "1", .Ndo = "1.004", .God = "2014", .Per = "3"}};
+           }},
+      {.Name = "Kard", .Packs = [] {
+         return std::vector<pfr::TPackLine>{{.Pach = "8",
+                                             .Kol = "1",
+                                             .Snch = "30.004",
+                                             .Nnch = "0.004",
+                                             .God = "2013",
+                                             .Per = "6"},
+                                            {.Pach = "9",
+                                             .Kol = "1",
+                                             .Snch = "0.004",
+                                             .Nnch = "0.004",
+                                             .God = "2013",
+                                             .Per = "6"}};
+       }}};
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeRunsMissing(lines, {{"1", "3", "2014", "1.00", "0.00", "0.00", "2"},
-                                      {"2", "2", "2013", "0.00", "30.00", "0.00", "1"},
-                                      {"ИТОГО", "1.00", "30.00", "0.00", "3", "X"}}),
+                                      {"2", "3", "2014", "1.00", "0.00", "0.00", "1"},
+                                      {"3", "2", "2013", "0.00", "30.00", "0.00", "1"},
+                                      {"4", "2", "2013", "0.00", "0.00", "0.00", "1"},
+                                      {"ИТОГО", "2.00", "30.00", "0.00", "5", "X"}}),
             "")
       << Utf8(Text);
 }

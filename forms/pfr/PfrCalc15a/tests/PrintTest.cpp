@@ -571,6 +571,24 @@ TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
     EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
 }
 
+// The 2015 totals of 2.5.2 sum the amounts as their rows print them: two packs of 1.004 print
+// 1.00 each and total 2.00, not the 2.01 of their texts.
+TEST_F(PrintTest, The2015Section252TotalsSumWhatTheRowsPrint) {
+  auto f = Calculation({});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Tick(*f, "R25ok");
+  f->Registers = {{.Name = "Krkt", .Packs = [] {
+                     return std::vector<TPackLine>{
+                         {.Pach = "7", .Kol = "2", .Ndo = "1.004", .God = "2014", .Per = "3"},
+                         {.Pach = "8", .Kol = "1", .Ndo = "1.004", .God = "2014", .Per = "3"}};
+                   }}};
+  const std::vector<std::string> lines = OfficeLines(Print(*f, "00012_R0.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"1", "3", "2014", "1.00", "0.00", "0.00", "2"},
+                                      {"2", "3", "2014", "1.00", "0.00", "0.00", "1"},
+                                      {"ИТОГО", "2.00", "0.00", "0.00", "3", "X"}}),
+            "");
+}
+
 // The 2015 section 3 pages: 3.1 and 3.3 in rows of 340, the simplified taxation's table of 3.2
 // in rows of 284 set on the margin, its values trimmed and right-aligned when ticked; the
 // register's head leaves its first cell open above and to the left.
