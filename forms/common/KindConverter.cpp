@@ -72,8 +72,9 @@ bool CopyConvert(const std::string &name, const TKindPair &pair, bool &NoCard) {
   if (!copy.BaseOpen())
     return false;
   bool ok = copy.RecordGo(1);
-  if (ok && pair.Scope == TKindScope::Card) {
-    const bool found = copy.RecordFind("К", D060MainCode);
+  if (pair.Scope == TKindScope::Card) {
+    // The file that opening a document leaves, its system record alone, has no card either.
+    const bool found = ok && copy.RecordFind("К", D060MainCode);
     NoCard = !found && copy.Error.Ok();
     ok = found && RecordConvert(copy, pair);
   } else if (ok) {

@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc14a/KindChange.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/tests/EarlyKindChecks.h"
 #include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 
@@ -164,16 +165,9 @@ TEST_F(PfrCalc14aKindTest, AFileHeldElsewhereIsLeftAsItWas) {
   EXPECT_EQ(FileBytes(MainFile()), before);
 }
 
-TEST_F(PfrCalc14aKindTest, WithoutMainFileTheKindChangesAfterTheBox) {
-  std::string text;
-  User().In("Сообщение").Then([&text](QDialog *d) {
-    text = BoxTextOf(d);
-    d->done(mrOK);
-  });
-  EXPECT_TRUE(Form.VeveChange("PfrCalc13a", "PfrCalc14a"));
-  EXPECT_EQ(text, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
-                  "Проверьте правильность заполнения документа!\r");
-  EXPECT_FALSE(OsFileExists(MainFile()));
+TEST_F(PfrCalc14aKindTest, NothingToConvertChangesTheKindAfterTheBox) {
+  pfr::test::NothingToConvertChangesTheKindAfterTheBox(
+      [this] { return Form.VeveChange("PfrCalc13a", "PfrCalc14a"); }, MainFile(), "2013");
 }
 
 } // namespace
