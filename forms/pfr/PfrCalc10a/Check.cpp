@@ -91,7 +91,8 @@ TCheckTable TitleTable(TFormMain &F) {
       pfr::CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
       pfr::CalcNeed("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
       pfr::CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),
-      pfr::CalcPageCount(F, [&F] { return PageCount(F); }),
+      pfr::CalcPageCount(
+          F, [&F] { return PageCount(F); }, 3),
   });
   add(pfr::CalcTitleTail(F));
   add(Tariffs(F));

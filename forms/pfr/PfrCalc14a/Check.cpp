@@ -79,18 +79,8 @@ TCheckTable TitleRules(TFormMain &F) {
       CalcNeed("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
       CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
       CalcNeed("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
-      {.Before = CheckTrim("EditPage"),
-       .Walk =
-           [&F](TCheckRun &R) {
-             const int pages = PageCount(F);
-             if (pages == IntOfStr(TextTrimmedOf(F.EditPage)))
-               return;
-             const std::string text = StrPadLeft(StrOfInt(pages), '0', 6);
-             TextSet(F.EditPage, text);
-             R.Report({.Kind = K::Notice,
-                       .Text = "\rКоличество страниц установлено в \"" + text + "\"\r",
-                       .Caption = "Внимание"});
-           }},
+      pfr::CalcPageCount(
+          F, [&F] { return PageCount(F); }, 6),
       CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),
   };
   t.insert(t.end(), own.begin(), own.end());

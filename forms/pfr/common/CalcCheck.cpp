@@ -99,12 +99,12 @@ TCheckRule CalcNeedKpp(TCalcForm &F) {
       .Before = CheckTrim("EditKPP")};
 }
 
-TCheckRule CalcPageCount(TCalcForm &F, std::function<int()> Pages) {
-  return {.Before = CheckTrim("EditPage"), .Walk = [&F, Pages](TCheckRun &R) {
+TCheckRule CalcPageCount(TCalcForm &F, std::function<int()> Pages, int Width) {
+  return {.Before = CheckTrim("EditPage"), .Walk = [&F, Pages, Width](TCheckRun &R) {
             const int pages = Pages();
             if (pages == IntOfStr(TextTrimmedOf(F.EditPage)))
               return;
-            const std::string text = StrPadLeft(StrOfInt(pages), '0', 3);
+            const std::string text = StrPadLeft(StrOfInt(pages), '0', Width);
             TextSet(F.EditPage, text);
             R.Report({.Kind = K::Notice,
                       .Text = "\rКоличество страниц установлено в \"" + text + "\"\r",

@@ -40,8 +40,9 @@ TCheckTable CalcTitleHead(TCalcForm &Form);
 TCheckRule CalcTitleYear(TCalcForm &Form);
 // A legal entity needs its KPP.
 TCheckRule CalcNeedKpp(TCalcForm &Form);
-// The page count set to what the print makes, with a notice; it never fails.
-TCheckRule CalcPageCount(TCalcForm &Form, std::function<int()> Pages);
+// The page count set to what the print makes, padded with "0" to Width, with a notice; it never
+// fails.
+TCheckRule CalcPageCount(TCalcForm &Form, std::function<int()> Pages, int Width);
 TCheckTable CalcTitleTail(TCalcForm &Form);
 
 // A list's line as the place of a finding.

@@ -70,7 +70,7 @@ TCheckTable CalcTitleOfYear(TCalcForm &F, int Year, const std::string &Later,
       CalcNeed("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
       CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
       CalcNeed("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
-      CalcPageCount(F, Pages),
+      CalcPageCount(F, Pages, 3),
       CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),
   };
   t.insert(t.end(), own.begin(), own.end());
