@@ -388,6 +388,11 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         return form.Execute(Row);
       });
   QWidget *panel = Panels.at("PanelR35Data");
+  // Row 351 keeps its own height: the room of the tab goes to the list, whose rows would
+  // otherwise shrink to one or two on a low screen.
+  panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  if (auto *holder = qobject_cast<QBoxLayout *>(panel->parentWidget()->layout()))
+    holder->setStretchFactor(panel, 0);
   auto *grid = new QGridLayout(panel);
   const std::pair<const char *, const char *> cells[] = {
       {"EditR35s351k3", "351 Дата записи в реестре"}, {"EditR35s351k4", "Номер записи в реестре"}};

@@ -931,5 +931,32 @@ TEST_F(PfrCalc14aTest, TheSection1TabOf2014UnderItsHeads) {
   EXPECT_EQ(QtToCp(month->text()), "3 месяц");
 }
 
+// The activity list of section 3.4 takes the room of its tab: row 351 under it keeps its own
+// height, so that even a window of 800 x 800 shows three lines of the list.
+TEST_F(PfrCalc14aTest, TheActivityListOf2014ShowsItsLinesInALowWindow) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  int lines = 0, spare = -1;
+  User()
+      .In(Window)
+      .Then([&lines, &spare](QDialog *d) {
+        ClickButton(d, "CheckBoxR35ok");
+        d->findChild<QTabWidget *>(QStringLiteral("PageControl1"))
+            ->setCurrentWidget(ChildNamed(d, "TabSheetR35"));
+        d->resize(800, 800);
+        QApplication::processEvents();
+        const TLxListBox *list = Main(d).List34->Master().ColLi->ListBox;
+        lines = list->viewport()->height() / list->ItemHeight;
+        const QWidget *row351 = ChildNamed(d, "PanelR35Data");
+        spare = row351->height() - row351->sizeHint().height();
+        Main(d).Check = nullptr;
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("Внимание!") // the change mark of the presence box
+      .Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+  EXPECT_GE(lines, 3);
+  EXPECT_LE(spare, 0);
+}
+
 } // namespace
 } // namespace pfrcalc14a
