@@ -13,12 +13,14 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace pfrcalc14a {
 namespace {
@@ -432,6 +434,28 @@ TEST_F(FormRazdel2Test, TheRateMemoAcrossTheBottomAboveTheButtons) {
     const int splitter = lay->indexOf(d->findChild<QWidget *>(QStringLiteral("Splitter1")));
     ASSERT_GE(splitter, 0);
     EXPECT_EQ(lay->itemAt(splitter + 1)->widget()->objectName(), QStringLiteral("PanelDown"));
+    d->done(mrCancel);
+  });
+  TLxBase record;
+  EXPECT_FALSE(f.Execute(record));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Maximised on a 1366x768 screen, the block's rows scroll up and down only: every column, the
+// "<" buttons included, stands within the width.
+TEST_F(FormRazdel2Test, TheRowsNeedNoSidewaysScrollOnTheHouseScreen) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2014";
+  User().In("Раздел 2.1").Then([](QDialog *d) {
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    d->setWindowState(Qt::WindowNoState);
+    d->resize(1366, 740);
+    QCoreApplication::processEvents();
+    const auto *scroll = d->findChild<QScrollArea *>(QStringLiteral("ScrollBoxMain"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(d->findChild<QWidget *>(QStringLiteral("PanelDown"))->isVisible());
     d->done(mrCancel);
   });
   TLxBase record;
