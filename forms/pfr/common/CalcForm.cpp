@@ -53,6 +53,29 @@ QString Q(const std::string &Text) { return CpToQt(Text); }
 // The letter of the section 1 cells that do not apply.
 const char *const CellX = "Х";
 
+// Keeps a box of headings as tall as its lines take at its width, up to its own limit.
+class THeadsFit : public QObject {
+public:
+  THeadsFit(QScrollArea *Area, int Limit) : QObject(Area), FLimit(Limit) {
+    Area->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Object, QEvent *Event) override {
+    if (Event->type() == QEvent::Resize)
+      if (auto *area = qobject_cast<QScrollArea *>(Object); area && area->widget()) {
+        const int frame = 2 * area->frameWidth();
+        const int lines = area->widget()->heightForWidth(area->width() - frame);
+        if (lines > 0)
+          area->setMaximumHeight(std::min(FLimit, lines + frame));
+      }
+    return false;
+  }
+
+private:
+  int FLimit;
+};
+
 const char *const InnHint = "Индивидуальный номер налогоплательщика";
 const char *const KppHint = "Код причины постановки на учет";
 
@@ -301,6 +324,9 @@ void TCalcForm::CaptionsPlace() {
         auto *scroll = LxFieldsScroll(page);
         scroll->setObjectName(Q(std::string("ScrollBoxHead") + c.Page));
         scroll->setMaximumHeight(160);
+        // As tall as its lines: the room a hidden section leaves stays below the box.
+        scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        new THeadsFit(scroll, 160);
         auto *body = new QWidget;
         box = new QVBoxLayout(body);
         scroll->setWidget(body);

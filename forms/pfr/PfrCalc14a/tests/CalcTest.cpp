@@ -25,6 +25,7 @@
 #include <tuple>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -956,6 +958,34 @@ TEST_F(PfrCalc14aTest, TheActivityListOf2014ShowsItsLinesInALowWindow) {
   EXPECT_FALSE(Execute(v));
   EXPECT_GE(lines, 3);
   EXPECT_LE(spare, 0);
+}
+
+// A 2014 section tab with its box unticked shows its heading as tall as its lines, the box right
+// under it; ticked, the body takes the room below.
+TEST_F(PfrCalc14aTest, AnUntickedSectionOf2014KeepsItsHeadingShort) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.resize(1366, 700);
+  f.show();
+  auto *tabs = f.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+  for (const char *section : {"R25", "R4", "R5"}) {
+    SCOPED_TRACE(section);
+    QWidget *page = ChildNamed(&f, std::string("TabSheet") + section);
+    tabs->setCurrentWidget(page);
+    QApplication::processEvents();
+    auto *head = f.findChild<QScrollArea *>(CpToQt(std::string("ScrollBoxHeadTabSheet") + section));
+    auto *tick = f.findChild<QCheckBox *>(CpToQt(std::string("CheckBox") + section + "ok"));
+    ASSERT_TRUE(head && tick);
+    const int line = f.fontMetrics().height();
+    EXPECT_LT(head->height(), 4 * line);
+    EXPECT_LT(tick->mapTo(page, QPoint()).y() - head->mapTo(page, QPoint()).y(), 5 * line);
+    tick->setChecked(true);
+    QApplication::processEvents();
+    QWidget *body = ChildNamed(&f, std::string("Panel") + section);
+    EXPECT_TRUE(body->isVisible());
+    EXPECT_GT(body->height(), page->height() / 2);
+  }
 }
 
 } // namespace
