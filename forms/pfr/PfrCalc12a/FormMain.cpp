@@ -93,7 +93,8 @@ C Sum4(const char *Header, const char *Key) {
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   pfr::CalcList21Early(F, Panels, Group2(), [&F](TLxBInfo &Row) {
     TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
-    // Trimmed, as the import names its year folders.
+    // Trimmed: a year stored with a blank would read as no year, its rates, limit and import
+    // folders lost (fault mended: a plainly wrong result).
     editor.Year = TextTrimmedOf(F.EditYear);
     // The rates are the run's year's: the document's, or the title page's once a check
     // took it over, whatever the title page holds by now.

@@ -85,7 +85,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                              Lists),
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
-        // Trimmed, as the import names its year folders.
+        // Trimmed: a year stored with a blank would read as no year, its rates, limit and import
+        // folders lost (fault mended: a plainly wrong result).
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);

@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
@@ -986,6 +987,25 @@ TEST_F(PfrCalc14aTest, AnUntickedSectionOf2014KeepsItsHeadingShort) {
     EXPECT_TRUE(body->isVisible());
     EXPECT_GT(body->height(), page->height() / 2);
   }
+}
+
+// A year held with a blank (a record written elsewhere) still gives the block dialog its year:
+// its rates, not the notice of a year without them.
+TEST_F(PfrCalc14aTest, TheBlockDialogTakesAYearHeldWithABlank) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, " 2014");
+  std::string memo;
+  User().In("Раздел 2.1").Then([&memo](QDialog *d) {
+    memo =
+        QtToCp(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoKodTarifInfo"))->toPlainText());
+    d->done(mrCancel);
+  });
+  f.List21->RowAdd();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(memo.find("ПФР (по 624000р.): 22%"), std::string::npos) << memo;
 }
 
 } // namespace
