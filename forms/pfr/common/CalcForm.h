@@ -104,6 +104,8 @@ struct TPackRegister {
   std::function<void(int)> PagesBeforeSet = {};
   // The packs of its list in the list's order.
   std::function<std::vector<TPackLine>()> Packs = {};
+  // The totals its list's bottom header shows, each in the pack field of its column.
+  std::function<TPackLine()> Totals = {};
   // Its window's caption, and the label of the pack being worked on, emptied.
   std::function<void(const std::string &)> CaptionSet = {};
   std::function<void()> PackLabelClear = {};

@@ -870,23 +870,18 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   const auto value = [](int Width, const std::string &Text, int Align, int Size = 18) {
     return TCell{.Width = Width, .Text = Text, .Align = Align, .Size = Size, .Bold = true};
   };
-  // The totals as the register's bottom header shows them: the amounts summed as typed, the
-  // persons as a whole number.
-  std::string sum, nach;
-  int32_t persons = 0;
   int n = 0;
-  for (const TPackLine &p : Packs("Ihod")) {
+  for (const TPackLine &p : Packs("Ihod"))
     RowWrite(P, 284,
              {value(595, StrOfInt(++n), RtfAlignCentre), value(1701, p.Sum, RtfAlignRight),
               value(1701, p.Nach, RtfAlignRight), value(1134, p.Kol, RtfAlignCentre),
               value(4536, fileName(p.Pach), RtfAlignLeft, E.PackName251Size)});
-    sum = NumStrAdd(sum, p.Sum);
-    nach = NumStrAdd(nach, p.Nach);
-    persons += IntOfStr(p.Kol);
-  }
+  // The totals are the texts of the register's bottom header, as its list shows them.
+  const TPackRegister *ihod = F.RegisterOf("Ihod");
+  const TPackLine foot = ihod && ihod->Totals ? ihod->Totals() : TPackLine{};
   RowWrite(P, 284,
-           {value(595, "ИТОГО", RtfAlignCentre, 16), value(1701, sum, RtfAlignRight),
-            value(1701, nach, RtfAlignRight), value(1134, StrOfInt(persons), RtfAlignCentre),
+           {value(595, "ИТОГО", RtfAlignCentre, 16), value(1701, foot.Sum, RtfAlignRight),
+            value(1701, foot.Nach, RtfAlignRight), value(1134, foot.Kol, RtfAlignCentre),
             value(4536, "X", RtfAlignCentre)});
   Gaps(2);
   Par("2.5.2. Перечень пачек документов корректирующих сведений индивидуального "

@@ -526,14 +526,16 @@ TEST_F(Print14Test, Section252TotalsSumWhatTheRowsPrint) {
       << Utf8(Text);
 }
 
-// The 2014 total row of 2.5.1 prints the register's bottom totals as its list shows them: the
-// amounts summed as typed, the persons a whole number; an empty register leaves its amounts
-// empty and counts 0 persons.
+// The 2014 total row of 2.5.1 prints the texts of the register's bottom header as its list
+// shows them, not a sum of the lines printed above it (here the footer counts a pack the list
+// does not show); an empty register prints its footer's empty texts.
 TEST_F(Print14Test, Section251TotalsAsTheRegistersFootShowsThem) {
   Tick("R25ok");
   std::vector<pfr::TPackLine> packs = {{.Pach = "5", .Sum = "1500", .Nach = "330", .Kol = "1"},
                                        {.Pach = "6", .Sum = "200.5", .Nach = "44.11", .Kol = "2"}};
-  Form->Registers = {{.Name = "Ihod", .Packs = [&packs] { return packs; }}};
+  pfr::TPackLine foot = {.Sum = "1900.5", .Nach = "374.11", .Kol = "4"};
+  Form->Registers = {
+      {.Name = "Ihod", .Packs = [&packs] { return packs; }, .Totals = [&foot] { return foot; }}};
   const auto totals = [this] {
     Print();
     const std::string rtf = FileBytes(Job + "00012_R0.rtf");
@@ -547,9 +549,10 @@ TEST_F(Print14Test, Section251TotalsAsTheRegistersFootShowsThem) {
     EXPECT_EQ(RowOf(rtf, "ИТОГО\\cell").Look, "qc b16");
     return v;
   };
-  EXPECT_EQ(totals(), (std::vector<std::string>{"1700.5", "374.11", "3", "X"}));
+  EXPECT_EQ(totals(), (std::vector<std::string>{"1900.5", "374.11", "4", "X"}));
   packs.clear();
-  EXPECT_EQ(totals(), (std::vector<std::string>{"", "", "0", "X"}));
+  foot = {};
+  EXPECT_EQ(totals(), (std::vector<std::string>{"", "", "", "X"}));
 }
 
 // Sections 2.2 and 2.3 print the rows, headings and footnotes in the words their tabs show.

@@ -187,7 +187,8 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
              return std::vector<TPackLine>{
                  {.Pach = "5", .Sum = "1000.00", .Nach = "220.00", .Kol = "1"},
                  {.Pach = "6", .Sum = "500.50", .Nach = "110.11", .Kol = "2"}};
-           }},
+           },
+       .Totals = [] { return TPackLine{.Sum = "1500.50", .Nach = "330.11", .Kol = "3"}; }},
       {.Name = "Kard",
        .Packs =
            [] {

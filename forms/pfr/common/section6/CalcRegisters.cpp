@@ -42,14 +42,25 @@ const TPackColumns LegacyColumns = {{&TPackLine::Pach, pfrlegacy::KardColPack},
                                     {&TPackLine::Snch, pfrlegacy::KardColInsAccrued},
                                     {&TPackLine::Nnch, pfrlegacy::KardColFundAccrued}};
 
-std::vector<TPackLine> RegisterPacks(TFormRegister &Form) {
+TPackColumns RegisterColumns(TFormRegister &Form) {
   TPackColumns columns = {{&TPackLine::Pach, RegColPack},
                           {&TPackLine::Sum, RegColSum},
                           {&TPackLine::Nach, RegColAccrued},
                           {&TPackLine::Kol, RegColCount}};
   if (Form.Corrective())
     columns.push_back({&TPackLine::Ndo, RegColAdditional});
-  return ListPacks(*Form.View, columns);
+  return columns;
+}
+
+std::vector<TPackLine> RegisterPacks(TFormRegister &Form) {
+  return ListPacks(*Form.View, RegisterColumns(Form));
+}
+
+TPackLine RegisterTotals(TFormRegister &Form) {
+  TPackLine totals;
+  for (const auto &[field, column] : RegisterColumns(Form))
+    totals.*field = Form.View->TotalGet(column);
+  return totals;
 }
 
 } // namespace
@@ -69,6 +80,7 @@ TPackRegister PackRegisterOf(const std::string &Name, TFormRegister &Form) {
               },
           .PagesBeforeSet = [&Form](int Pages) { Form.PagesBefore = Pages; },
           .Packs = [&Form] { return RegisterPacks(Form); },
+          .Totals = [&Form] { return RegisterTotals(Form); },
           .CaptionSet = [&Form](const std::string &C) { Form.setWindowTitle(CpToQt(C)); }};
 }
 

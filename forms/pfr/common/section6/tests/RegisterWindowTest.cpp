@@ -1,6 +1,7 @@
 // The register windows under the scripted user: a pack added, edited, renumbered and deleted
 // through the pack editor, the editor's checks, the stamp of the initial register, the pack
 // counter, and the commands that follow the packs.
+#include "forms/pfr/common/section6/CalcRegisters.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/storage/LxFile.h"
@@ -63,6 +64,26 @@ TEST_F(RegisterWindowTest, PackWindowsShowTheSumsCaptionsWhole) {
     (corrective ? static_cast<TFormRegister &>(*Krkt) : *Ihod).View->CardAdd();
     EXPECT_EQ(cut, std::vector<std::string>()) << corrective;
   }
+}
+
+// The calculation's print reads a register's totals as its list's bottom header shows them:
+// the amounts summed as typed, the persons a whole number; an empty list's footer is empty.
+TEST_F(RegisterWindowTest, TheCalculationReadsTheTotalsTheListShows) {
+  const TPackRegister ihod = PackRegisterOf("Ihod", *Ihod);
+  ASSERT_TRUE(Ihod->ListReload());
+  EXPECT_EQ(std::make_tuple(ihod.Totals().Sum, ihod.Totals().Nach, ihod.Totals().Kol),
+            std::make_tuple(std::string(), std::string(), std::string()));
+  for (const auto &[number, sum, nach, kol] : {std::make_tuple("00001", "1500", "330", "1"),
+                                               std::make_tuple("00002", "200.5", "44.11", "2")}) {
+    const std::string code = Pack(*Ihod, number, kol);
+    ASSERT_TRUE(Use(*Ihod).CardValueUpdate(0, code, "СУМ", sum));
+    ASSERT_TRUE(Use(*Ihod).CardValueUpdate(0, code, "НАЧ", nach));
+  }
+  ASSERT_TRUE(Ihod->ListReload());
+  const TPackLine totals = ihod.Totals();
+  EXPECT_EQ(std::make_tuple(totals.Sum, totals.Nach, totals.Kol),
+            std::make_tuple(std::string("1700.5"), std::string("374.11"), std::string("3")));
+  EXPECT_EQ(totals.Sum, Ihod->View->TotalGet(RegColSum));
 }
 
 TEST_F(RegisterWindowTest, ANewPackTakesTheNextFreeNumberAndTheReportsPeriod) {
