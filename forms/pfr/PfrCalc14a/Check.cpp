@@ -114,7 +114,8 @@ void Sections2(TCheckRun &R, TFormMain &F, bool Full) {
   pfr::CalcCheck22And23(R, F);
   pfr::CalcCheck24(R, F);
   if (R.Ok())
-    pfr::CalcCheck25(R, F, Full);
+    // The 2.5.1 persons as the register's totals line shows them.
+    pfr::CalcCheck25(R, F, Full, pfr::TPersons251::Shown);
 }
 
 // Sections 3.1 and 3.2 of the 2014 form: only one of them, and the shares of section 3.2 with

@@ -197,7 +197,8 @@ bool CheckReport(TFormMain &F, bool Full) {
       {[&F](TCheckRun &R) { Section1Against2(R, F); }, true},
       {[&F](TCheckRun &R) { Section1Sums(R, F); }, true},
       {[&F](TCheckRun &R) { Section2Lists(R, F); }, true},
-      {[&F, Full](TCheckRun &R) { pfr::CalcCheck25(R, F, Full); }, true},
+      // The 2.5.1 persons as the number its totals line holds.
+      {[&F, Full](TCheckRun &R) { pfr::CalcCheck25(R, F, Full, pfr::TPersons251::Number); }, true},
       {[&F](TCheckRun &R) { Section3(R, F); }, true},
       {[&F](TCheckRun &R) { pfr::CalcCheck4And5(R, F); }, true},
   };

@@ -239,7 +239,7 @@ int CalcRegisterLines(TCalcForm &F, const char *Register) {
   return r && r->Lines ? r->Lines() : 0;
 }
 
-void CalcCheck25(TCheckRun &R, TCalcForm &F, bool Full) {
+void CalcCheck25(TCheckRun &R, TCalcForm &F, bool Full, TPersons251 Persons) {
   if (!F.Ticked("R25ok"))
     return;
   const char *page = "TabSheetR25";
@@ -255,11 +255,14 @@ void CalcCheck25(TCheckRun &R, TCalcForm &F, bool Full) {
   if (Full && R.Ok()) {
     const std::string field = TextTrimmedOf(F.Edit("EditZ_Face"));
     const int persons = CalcRegisterPersons(F, "Ihod");
+    std::string total = StrOfInt(persons);
+    if (TPackRegister *r = F.RegisterOf("Ihod"); Persons == TPersons251::Shown && r && r->Totals)
+      total = r->Totals().Kol;
     if (IntOfStr(field) != persons)
       R.Report({.Kind = K::Warning,
                 .Text = "\rКоличество застрахованных на Титульном листе\rне равно количеству "
                         "сведений в Разделе 2.5.1!\r\r" +
-                        field + " <> " + StrOfInt(persons) + "\r",
+                        field + " <> " + total + "\r",
                 .Target = CheckAt("TabSheetMain", "EditZ_Face"),
                 .Caption = "Внимание"});
   }

@@ -53,7 +53,10 @@ void CalcCheck21(TCheckRun &Run, TCalcForm &Form, int &Repeat);
 // Rows 220/225 and 230/235: persons counted where payments are.
 void CalcCheck22And23(TCheckRun &Run, TCalcForm &Form);
 void CalcCheck24(TCheckRun &Run, TCalcForm &Form);
-void CalcCheck25(TCheckRun &Run, TCalcForm &Form, bool Full);
+// How the title page's insured persons against the 2.5.1 register name the register's persons:
+// the text its totals line shows (empty while it lists no pack), or that total as a number.
+enum class TPersons251 { Shown, Number };
+void CalcCheck25(TCheckRun &Run, TCalcForm &Form, bool Full, TPersons251 Persons);
 // The persons and lines of a section 2.5 register; 0 for a register the window has not.
 int CalcRegisterPersons(TCalcForm &Form, const char *Register);
 int CalcRegisterLines(TCalcForm &Form, const char *Register);

@@ -267,6 +267,33 @@ TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
               false}});
 }
 
+// Section 2.5 present, the title page's one insured person against the 2.5.1 register: the box
+// names the register's persons as its totals line shows them, which is empty while the
+// register lists no pack (only a corrective one here).
+TEST_F(PfrCalc14aStepTest, TheInsuredAgainst251ReadTheRegistersTotalsLine) {
+  const auto registers = [](int Lines, const char *Kol) {
+    return [Lines, Kol](TFormMain &F) {
+      Tick(F, "R25ok");
+      TextSet(F.Edit("EditNameShort"), "Ромашка");
+      F.Registers = {{.Name = "Ihod",
+                      .Lines = [Lines] { return Lines; },
+                      .Persons = [Kol] { return int(IntOfStr(Kol)); },
+                      .Totals = [Kol] { return pfr::TPackLine{.Kol = Kol}; }},
+                     {.Name = "Kard", .Lines = [] { return 1; }}};
+    };
+  };
+  StepCases(
+      {{"no initial pack",
+        registers(0, ""),
+        {{"Внимание",
+          "\rКоличество застрахованных на Титульном листе\rне равно количеству сведений в "
+          "Разделе 2.5.1!\r\r1 <> \r",
+          mrOK}},
+        false},
+       {"two persons in the packs", registers(1, "2"), {{"Внимание", "\r\r1 <> 2\r", mrOK}}, false},
+       {"one person, as on the title page", registers(1, "1"), {}, true}});
+}
+
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
 // one page each.
 TEST_F(PfrCalc14aCheckTest, PageCount) {
