@@ -20,7 +20,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
        .ModulesBeforeOrgs = true,
        .RecordFile = "Main.LXB",
        .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber}},
-      HostOf, RunCalc, nullptr, CalcEdition().RunLog);
+      HostOf, RunCalc, nullptr, CalcEdition().RunLog, CalcEdition().PeriodPadded);
 }
 
 } // namespace pfrcalc10a

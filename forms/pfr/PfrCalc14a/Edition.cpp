@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/KindChange.h"
 #include "forms/pfr/PfrCalc14a/Run.h"
 #include "forms/pfr/common/CalcHeadVar.h"
@@ -38,7 +39,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
     return RunCalc(HostOf(), Record, Values);
   };
   // The window logs the run's block; a main file that cannot be used is logged as a run too.
-  pfr::PfrRunLogFramed(e, HostOf);
+  pfr::PfrRunLogFramed(e, HostOf, CalcEdition().PeriodPadded);
   // One converter over the plug-in's globals, made at its first use.
   const auto hooks = [HostOf]() -> const TKindHooks & {
     static const TKindHooks h = KindChangeHooks(HostOf().GlobalsAs<pfr::TCalcHeadVar>());

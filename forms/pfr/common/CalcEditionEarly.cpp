@@ -18,7 +18,8 @@ namespace pfr {
 kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::string &LogPrefix,
                                        const kit::THostRules &Rules, kit::THost &(*HostOf)(),
                                        bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
-                                       TKindHooks (*Hooks)(TCalcHeadVar &), bool RunLog) {
+                                       TKindHooks (*Hooks)(TCalcHeadVar &), bool RunLog,
+                                       bool PeriodPadded) {
   kit::THostEdition e{
       .Version = Version, .LogPrefix = LogPrefix, .PrintFile = "RSV1.RTF", .Rules = Rules};
   e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
@@ -32,7 +33,7 @@ kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::st
     return Run(HostOf(), Record, Values);
   };
   if (RunLog)
-    PfrRunLogFramed(e, HostOf);
+    PfrRunLogFramed(e, HostOf, PeriodPadded);
   // A plug-in that converts no kind exports no change entries.
   if (!Hooks)
     return e;

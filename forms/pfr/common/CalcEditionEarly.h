@@ -23,11 +23,13 @@ struct TCalcRows;
 // calculation's globals, RSV1.RTF, the reference books and the address directory bound quietly,
 // the edition's window Run and its kind converter Hooks made at the first use (none for a
 // plug-in that converts no kind), with the edition's version, log prefix and rules; RunLog: the
-// window's run logs the document's block (TCalcSwitches::RunLog), also when it cannot open.
+// window's run logs the document's block (TCalcSwitches::RunLog), also when it cannot open, the
+// period as the window takes it (TCalcSwitches::PeriodPadded).
 kit::THostEdition CalcHostEditionEarly(const std::string &Version, const std::string &LogPrefix,
                                        const kit::THostRules &Rules, kit::THost &(*HostOf)(),
                                        bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
-                                       TKindHooks (*Hooks)(TCalcHeadVar &), bool RunLog);
+                                       TKindHooks (*Hooks)(TCalcHeadVar &), bool RunLog,
+                                       bool PeriodPadded);
 // The names of the run's files and the products' folders, looked up only.
 void CalcRunPrepare(kit::THost &Host);
 

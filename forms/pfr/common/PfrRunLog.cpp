@@ -1,6 +1,7 @@
 #include "forms/pfr/common/PfrRunLog.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxLog.h"
@@ -35,19 +36,23 @@ void PfrRunLog(kit::THost &Host, const std::string &Ref, const std::string &Code
   }
 }
 
-void PfrRunLogFramed(kit::THostEdition &Edition, kit::THost &(*HostOf)()) {
+void PfrRunLogFramed(kit::THostEdition &Edition, kit::THost &(*HostOf)(), bool PeriodPadded) {
   const auto opened = std::make_shared<bool>(false);
   Edition.Window = [Window = std::move(Edition.Window), opened](TLxBUse &Record,
                                                                 TDocValues &Values) {
     *opened = true;
     return Window(Record, Values);
   };
-  Edition.Framed = [HostOf, opened](TDocValues &Values, const kit::THostRun &Window) {
+  Edition.Framed = [HostOf, opened, PeriodPadded](TDocValues &Values, const kit::THostRun &Window) {
     *opened = false;
     const bool saved = Window(Values);
-    if (!*opened)
+    if (!*opened) {
+      TDocValues logged = Values;
+      if (PeriodPadded)
+        logged[dvPeriod] = CodeTwoDigits(logged[dvPeriod]);
       for (const bool closed : {false, true})
-        PfrRunLog(HostOf(), Values[dvFirm], HostOf().Globals().FirmCode, Values, closed);
+        PfrRunLog(HostOf(), logged[dvFirm], HostOf().Globals().FirmCode, logged, closed);
+    }
     return saved;
   };
 }

@@ -93,6 +93,9 @@ protected:
 TEST_F(PfrCalc14aRunTest, AMainFileThatCannotBeUsedIsLoggedAsARun) {
   UnusableMainFileLogged("PfrCalc14a",
                          {"РСВ-1", CardAdd("Рога и Копыта"), "2014", "06", "0", "20140715", "7"});
+  // The period as the run takes it in: in two digits.
+  UnusableMainFileLogged("PfrCalc14a",
+                         {"РСВ-1", CardAdd("Ромашка"), "2014", "6", "0", "20140715", "7"}, "06");
 }
 
 // Through the module the register loads: the caption, the document values in and back, and no
@@ -365,6 +368,44 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
   ASSERT_TRUE(Execute(v));
   EXPECT_EQ(v[dvStatus], "002");
   EXPECT_EQ(MainCard().at("NumKorrect"), "002");
+}
+
+// The 2014 card as stored: a new card starts with К and the title page's keys in their order,
+// section 1 from "1_100_2a". The "Х" cells that another program wrote are never shown and are
+// dropped on saving; a blank presence key reads unticked; a payer kind "2" reads as a person and
+// goes back as "1".
+TEST_F(PfrCalc14aTest, TheCardOf2014AsStored) {
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User().In(Window).Then([](QDialog *d) {
+    TextSet(Main(d).Edit("Edit1_100_2a"), "1.00");
+    Main(d).Check = nullptr;
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  const std::vector<std::string> names = FixtureCardNames(Job + "Main.LXB", "Основные");
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+            (std::vector<std::string>{"К", "Firm", "FirmName", "ULFL"}));
+  const auto first1 = std::find_if(names.begin(), names.end(),
+                                   [](const std::string &N) { return N.rfind("1_", 0) == 0; });
+  ASSERT_NE(first1, names.end());
+  EXPECT_EQ(*first1, "1_100_2a");
+
+  OsFileDelete(Job + "Main.LXB");
+  CardWrite({{"ULFL", "2"}, {"R4ok", " "}, {"1_110_3", "5.00"}, {"1_121_7", "6.00"}});
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "Edit1_110_3"), "Х");
+    EXPECT_EQ(Text(d, "Edit1_121_7"), "Х");
+    EXPECT_TRUE(qobject_cast<QRadioButton *>(ChildNamed(d, "RadioButtonFL"))->isChecked());
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR4ok"))->isChecked());
+    Main(d).Check = nullptr;
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_TRUE(Execute(v));
+  const auto card = MainCard();
+  EXPECT_EQ(card.at("ULFL"), "1");
+  for (const char *key : {"1_110_3", "1_121_7", "R4ok"})
+    EXPECT_FALSE(card.count(key)) << key;
 }
 
 // The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4

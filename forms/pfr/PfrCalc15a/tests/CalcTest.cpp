@@ -96,6 +96,9 @@ protected:
 TEST_F(PfrCalc15aRunTest, AMainFileThatCannotBeUsedIsLoggedAsARun) {
   UnusableMainFileLogged("PfrCalc15a",
                          {"РСВ-1", CardAdd("Рога и Копыта"), "2016", "03", "0", "20160415", "7"});
+  // The period as the run takes it in: in two digits.
+  UnusableMainFileLogged("PfrCalc15a",
+                         {"РСВ-1", CardAdd("Ромашка"), "2016", "6", "0", "20160715", "7"}, "06");
 }
 
 class PfrCalcTest : public TKitFixture {

@@ -65,8 +65,10 @@ protected:
   }
 
   // Module's run on a Main.LXB that is no record file: the engine's box, no window, and the
-  // run's log block opened and closed all the same, the document's number in both.
-  void UnusableMainFileLogged(const std::string &Module, TDocValues Values) {
+  // run's log block opened and closed all the same, the document's number in both, and the
+  // period as Period (when given).
+  void UnusableMainFileLogged(const std::string &Module, TDocValues Values,
+                              const std::string &Period = "") {
     TreeFormLoad(Module);
     {
       std::ofstream bad(OsNativePath(Job + "Main.LXB"), std::ios::binary);
@@ -83,6 +85,11 @@ protected:
     const std::string number = prefix + "- Номер: " + Values[dvNumber] + "\r\n";
     EXPECT_LT(log.find(number, opened), closed);
     EXPECT_NE(log.find(number, closed), std::string::npos);
+    if (!Period.empty()) {
+      const std::string period = prefix + "- Период: " + Period + "\r\n";
+      EXPECT_LT(log.find(period, opened), closed) << log.substr(opened);
+      EXPECT_NE(log.find(period, closed), std::string::npos) << log.substr(opened);
+    }
   }
 };
 
