@@ -1279,8 +1279,12 @@ QWidget *TCalcForm::Section25PageMake() {
       // Trimmed as the document stores its date: a date typed with a blank would otherwise
       // date the packs today, apart from the calculation they go with (a wrong result).
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
+      // The year and period are the document's own values, not copies for the packs: the run
+      // logs them so on closing.
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (Edition.PackDateDocument)
+        Values[dvDate] = Report.ReportDate;
       if (!p.Chain.empty()) {
         // The numbers in use in the registers of the chain, so that a new pack is numbered
         // above them all.
