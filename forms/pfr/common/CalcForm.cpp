@@ -79,11 +79,6 @@ private:
 const char *const InnHint = "Индивидуальный номер налогоплательщика";
 const char *const KppHint = "Код причины постановки на учет";
 
-void RedIf(QWidget *W, bool Red) {
-  if (W)
-    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
-}
-
 void EditEnable(QLineEdit *E, bool On) {
   E->setEnabled(On);
   EditColourSet(E, On ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
@@ -1426,16 +1421,16 @@ void TCalcForm::EditINNChange() {
   StatusLineShow(this, message);
   EditINN->setToolTip(Q(code ? message : InnHint));
   LabelINNInfo->setText(Q(code ? "Ошибка" : message));
-  RedIf(LabelINN, code != 0);
-  RedIf(LabelINNInfo, code != 0);
+  LabelRedSet(LabelINN, code != 0);
+  LabelRedSet(LabelINNInfo, code != 0);
 }
 
 void TCalcForm::EditKPPChange() {
   if (RadioButtonFL->isChecked()) {
     EditKPP->setToolTip(Q(KppHint));
     LabelKPPInfo->setText(QString());
-    RedIf(LabelKPP, false);
-    RedIf(LabelKPPInfo, false);
+    LabelRedSet(LabelKPP, false);
+    LabelRedSet(LabelKPPInfo, false);
     return;
   }
   const std::string kpp = TextOf(EditKPP);
@@ -1446,8 +1441,8 @@ void TCalcForm::EditKPPChange() {
   StatusLineShow(this, message);
   EditKPP->setToolTip(Q(code ? message : KppHint));
   LabelKPPInfo->setText(Q(code ? "Ошибка" : message));
-  RedIf(LabelKPP, code != 0);
-  RedIf(LabelKPPInfo, code != 0);
+  LabelRedSet(LabelKPP, code != 0);
+  LabelRedSet(LabelKPPInfo, code != 0);
 }
 
 void TCalcForm::RadioButtonULEnter() {
