@@ -119,6 +119,7 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = true,
                        .StatusTyped = true,
                        .PeriodPadded = false,
+                       .PackDateDocument = false,
                        .NamesCapital = true,
                        .RunLog = false,
                        .PayerKindHandler = false,

@@ -126,6 +126,7 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = false,
                        .StatusTyped = true,
                        .PeriodPadded = true,
+                       .PackDateDocument = true,
                        .NamesCapital = true,
                        .RunLog = true,
                        .PayerKindHandler = true,

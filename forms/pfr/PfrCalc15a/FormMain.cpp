@@ -126,6 +126,7 @@ pfr::TCalcEdition EditionMake() {
                        .DocumentYearPach = false,
                        .StatusTyped = false,
                        .PeriodPadded = true,
+                       .PackDateDocument = false,
                        .NamesCapital = false,
                        .RunLog = true,
                        .PayerKindHandler = true,

@@ -79,11 +79,6 @@ private:
 const char *const InnHint = "Индивидуальный номер налогоплательщика";
 const char *const KppHint = "Код причины постановки на учет";
 
-void RedIf(QWidget *W, bool Red) {
-  if (W)
-    W->setStyleSheet(Red ? QStringLiteral("color: red") : QString());
-}
-
 void EditEnable(QLineEdit *E, bool On) {
   E->setEnabled(On);
   EditColourSet(E, On ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
@@ -1279,8 +1274,12 @@ QWidget *TCalcForm::Section25PageMake() {
       // Trimmed as the document stores its date: a date typed with a blank would otherwise
       // date the packs today, apart from the calculation they go with (a wrong result).
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
+      // The year and period are the document's own values, not copies for the packs: the run
+      // logs them so on closing.
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (Edition.PackDateDocument)
+        Values[dvDate] = Report.ReportDate;
       if (!p.Chain.empty()) {
         // The numbers in use in the registers of the chain, so that a new pack is numbered
         // above them all.
@@ -1422,16 +1421,16 @@ void TCalcForm::EditINNChange() {
   StatusLineShow(this, message);
   EditINN->setToolTip(Q(code ? message : InnHint));
   LabelINNInfo->setText(Q(code ? "Ошибка" : message));
-  RedIf(LabelINN, code != 0);
-  RedIf(LabelINNInfo, code != 0);
+  LabelRedSet(LabelINN, code != 0);
+  LabelRedSet(LabelINNInfo, code != 0);
 }
 
 void TCalcForm::EditKPPChange() {
   if (RadioButtonFL->isChecked()) {
     EditKPP->setToolTip(Q(KppHint));
     LabelKPPInfo->setText(QString());
-    RedIf(LabelKPP, false);
-    RedIf(LabelKPPInfo, false);
+    LabelRedSet(LabelKPP, false);
+    LabelRedSet(LabelKPPInfo, false);
     return;
   }
   const std::string kpp = TextOf(EditKPP);
@@ -1442,8 +1441,8 @@ void TCalcForm::EditKPPChange() {
   StatusLineShow(this, message);
   EditKPP->setToolTip(Q(code ? message : KppHint));
   LabelKPPInfo->setText(Q(code ? "Ошибка" : message));
-  RedIf(LabelKPP, code != 0);
-  RedIf(LabelKPPInfo, code != 0);
+  LabelRedSet(LabelKPP, code != 0);
+  LabelRedSet(LabelKPPInfo, code != 0);
 }
 
 void TCalcForm::RadioButtonULEnter() {

@@ -241,6 +241,9 @@ struct TCalcSwitches {
   // The register's period is brought to two digits ("3" becomes "03") before it is logged and
   // chosen; false: as passed, a code the list lacks choosing nothing.
   bool PeriodPadded;
+  // The section 2.5 buttons date the document too (its date is one value with the packs'), so
+  // the run logs the date they took; false: only the packs take it.
+  bool PackDateDocument;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital;

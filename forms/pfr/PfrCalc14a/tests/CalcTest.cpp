@@ -795,6 +795,48 @@ TEST_F(PfrCalc14aTest, AfterARegisterTheWindowIsSavedNotDropped) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A register button takes the title page's year, period and date as the document's: dropped
+// afterwards, the run logs them on closing.
+TEST_F(PfrCalc14aTest, ARegisterButtonTakesTheDocumentsYearPeriodAndDate) {
+  const std::string firm = CardAdd("Ромашка");
+  CardWrite({{"FirmName", "Ромашка"},
+             {"NumPFR", "087-001-000123"},
+             {"KorrTip", "1"},
+             {"INN", "7701234567"},
+             {"KPP", "770101001"},
+             {"Tel", "1234567"},
+             {"OKVED", "74.84"},
+             {"Z_Face", "1"},
+             {"Sr_Chisl", "1"},
+             {"Page", "000003"},
+             {"FIO1", "Петров"},
+             {"Kod", "01"}});
+  TreeFormLoad("PfrCalc14a");
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        qobject_cast<QLineEdit *>(ChildNamed(d, "EditYear"))->setText(QStringLiteral("2015"));
+        qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->setCurrentIndex(0);
+        qobject_cast<QLineEdit *>(ChildNamed(d, "EditDate"))->setText(QStringLiteral("01.08.2014"));
+        ClickButton(d, "BitBtnR251");
+        d->done(mrCancel);
+      })
+      .In("FormIhod")
+      .Answer(mrCancel)
+      .In("Внимание!")
+      .Answer(mrCancel);
+  TDocValues v = NewValues(firm);
+  const TDocValues before = v;
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(v, before);
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string log = LogText();
+  const size_t end = log.rfind("PfrCalc14a: (0) Отчет закрыт");
+  ASSERT_NE(end, std::string::npos);
+  for (const char *line : {"(0) - Год: 2015", "(0) - Период: 03", "(0) - Дата (ГМД):20140801"})
+    EXPECT_NE(log.find(line, end), std::string::npos) << line;
+}
+
 // A person's card in 2014: the person ticked, the name and the signer each part with a capital.
 TEST_F(PfrCalc14aTest, APersonsCardOf2014WithCapitals) {
   TDocValues v = NewValues(CardAdd("ИП Иванов", {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ"}));

@@ -19,10 +19,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -546,11 +548,17 @@ TEST_F(PfrCalc14aCheckTest, EnteringAPayerKindOf2014SwitchesTheFields) {
   EXPECT_FALSE(f.LabelKPP->isEnabled());
   EXPECT_EQ(QtToCp(f.LabelINNInfo->text()), "Ошибка");
   EXPECT_EQ(QtToCp(f.StatusBarLx->currentMessage()), "Неверная длина");
+  // Red in the font of their neighbours.
+  for (QLabel *l : {f.LabelINN, f.LabelINNInfo}) {
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(l->font(), f.LabelDateInfo->font());
+  }
   f.RadioButtonUL->setChecked(true);
   f.RadioButtonUL->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   EXPECT_TRUE(f.EditKPP->isEnabled());
   EXPECT_EQ(QtToCp(f.LabelINNInfo->text()), "Ошибок нет");
+  EXPECT_NE(f.LabelINN->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 // A section 2.5 button numbers on from the title page's pack through the two other registers'
