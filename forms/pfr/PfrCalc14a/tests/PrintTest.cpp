@@ -923,32 +923,8 @@ TEST_F(Print14Test, Section21CountsAsTheBlocksDialogShowsThem) {
 // The 2014 2.2 and 2.3 tabs head their three months as the page does: the head of the last three
 // months over the months' own heads, spanning their cells.
 TEST_F(Print14Test, Tabs22And23HeadTheirMonthsAsThePage) {
-  for (const std::string s : {"R22s", "R23s"}) {
-    const std::string row = s == "R22s" ? "220" : "230";
-    auto *grid =
-        qobject_cast<QGridLayout *>(Form->Edit("Edit" + s + row + "k4")->parentWidget()->layout());
-    ASSERT_NE(grid, nullptr) << s;
-    const auto at = [grid](QWidget *W) {
-      int line = -1, col = -1, lines = 0, cols = 0;
-      if (const int i = grid->indexOf(W); i >= 0)
-        grid->getItemPosition(i, &line, &col, &lines, &cols);
-      return std::array<int, 3>{line, col, cols};
-    };
-    auto *three = qobject_cast<QLabel *>(Form->Control("Label" + s + "000k4"));
-    ASSERT_NE(three, nullptr) << s;
-    EXPECT_EQ(QtToCp(three->text()), "в том числе за последние три месяца отчетного периода");
-    const int first = at(Form->Edit("Edit" + s + row + "k4"))[1],
-              last = at(Form->Edit("Edit" + s + row + "k6"))[1];
-    EXPECT_EQ(at(three), (std::array<int, 3>{0, first, last - first + 1})) << s;
-    std::vector<std::pair<int, std::string>> months;
-    for (QLabel *l : Form->findChildren<QLabel *>())
-      if (grid->indexOf(l) >= 0 && at(l)[0] == 1)
-        months.push_back({at(l)[1], QtToCp(l->text())});
-    std::sort(months.begin(), months.end());
-    EXPECT_EQ(months, (std::vector<std::pair<int, std::string>>{
-                          {first, "1 месяц"}, {first + 1, "2 месяц"}, {last, "3 месяц"}}))
-        << s;
-  }
+  pfr::MonthsHeadCheck(*Form, "R22s", "220", "LabelR22s000k4");
+  pfr::MonthsHeadCheck(*Form, "R23s", "230", "LabelR23s000k4");
   Tick("R22ok");
   EXPECT_EQ(OfficeRunsMissing(Print(), {{"в том числе за последние три месяца отчетного периода"},
                                         {"1 месяц", "2 месяц", "3 месяц"}}),
