@@ -102,6 +102,8 @@ const std::vector<pfr::TCalcCaption> &Captions() {
       }
       for (const auto &[column, head] : Heads22)
         c.push_back({keep(page), keep("LabelR" + std::string(s) + "s_k" + column), head});
+      // The three months under the print's head of the last three months.
+      c.push_back({keep(page), keep("LabelR" + std::string(s) + "s_k456"), pfr::CalcMonths1Name});
     }
     c.insert(
         c.end(),

@@ -995,7 +995,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
         return head + mark + Page.Mid + Column;
     return "";
   };
-  const int headLines = group.empty() ? 1 : 2;
+  const bool monthsHead = group.empty() && !Page.Heads.empty() && !Page.MonthsHead.empty();
+  const int headLines = group.empty() && !monthsHead ? 1 : 2;
   int line = Edition.CaptionsBeside || !Page.Heads.empty() ? headLines : 0;
   if (Page.Numbered)
     ++line;
@@ -1111,7 +1112,19 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     }
     auto *head = new QLabel(Q(Page.Heads[i]), body);
     head->setWordWrap(true);
-    grid->addWidget(head, 0, col);
+    if (monthsHead && i > 1 && Page.Columns[i - 2].find_first_of("456") == 0 &&
+        Page.Columns[i - 2].size() == 1) {
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, 1, col);
+    } else
+      grid->addWidget(head, 0, col, headLines, 1);
+  }
+  if (monthsHead && placed.count("4") && placed.count("6")) {
+    auto *l = new QLabel(Q(Page.MonthsHead), body);
+    l->setObjectName(Q(head + "000" + Page.Mid + "4"));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    grid->addWidget(l, 0, placed["4"], 1, placed["6"] - placed["4"] + 1);
   }
   if (at) {
     grid->setColumnMinimumWidth(0, 320);

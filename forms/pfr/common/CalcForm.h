@@ -182,6 +182,9 @@ struct TCalcPage {
   // row keeps the place of the "<" buttons, so that each column stands under its head.
   // Section1: the same over the edition's section 1 columns, where it has no captions of them.
   std::vector<std::string> Heads = {};
+  // Grid: with Heads, a head over the three months' heads ("Label" + Name + "s000" + Mid + "4"),
+  // on a line above theirs.
+  std::string MonthsHead = {};
   // Grid: heads over a row's own columns, on a line of their own above it, by the row's code.
   std::map<std::string, std::vector<std::string>> RowHeads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.

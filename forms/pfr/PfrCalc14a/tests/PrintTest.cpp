@@ -920,5 +920,17 @@ TEST_F(Print14Test, Section21CountsAsTheBlocksDialogShowsThem) {
       << Utf8(Text);
 }
 
+// The 2014 2.2 and 2.3 tabs head their three months as the page does: the head of the last three
+// months over the months' own heads, spanning their cells.
+TEST_F(Print14Test, Tabs22And23HeadTheirMonthsAsThePage) {
+  pfr::MonthsHeadCheck(*Form, "R22s", "220", "LabelR22s000k4");
+  pfr::MonthsHeadCheck(*Form, "R23s", "230", "LabelR23s000k4");
+  Tick("R22ok");
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{"в том числе за последние три месяца отчетного периода"},
+                                        {"1 месяц", "2 месяц", "3 месяц"}}),
+            "")
+      << Utf8(Text);
+}
+
 } // namespace
 } // namespace pfrcalc14a

@@ -670,5 +670,12 @@ TEST_F(PrintTest, The2015Section24GroundCodeWholeInItsBox) {
   EXPECT_EQ(rtf.substr(box, rtf.find("\\cell", box) - box), "{\\b\\fs20 \\{12\\}");
 }
 
+// The 2015 2.2 and 2.3 tabs head their three months as the page does.
+TEST_F(PrintTest, Tabs22And23HeadTheirMonthsAsThePage) {
+  auto f = Calculation({});
+  pfr::MonthsHeadCheck(*f, "R22s", "220", "LabelR22s_k456");
+  pfr::MonthsHeadCheck(*f, "R23s", "230", "LabelR23s_k456");
+}
+
 } // namespace
 } // namespace pfrcalc15a

@@ -13,10 +13,14 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -112,6 +116,37 @@ inline std::string RtfPage36(const std::string &Rtf) {
   if (from == std::string::npos)
     return {};
   return Rtf.substr(from, Rtf.find("Достоверность", from) - from);
+}
+
+// A 2.2 or 2.3 tab's head of the last three months (Label as the edition names it) over the
+// months' own heads, spanning the cells of Row's columns 4 to 6, in the print's words.
+inline void MonthsHeadCheck(QWidget &Window, const std::string &Section, const std::string &Row,
+                            const std::string &Label) {
+  const auto edit = [&](const char *Column) {
+    return Window.findChild<QLineEdit *>(CpToQt("Edit" + Section + Row + "k" + Column));
+  };
+  ASSERT_NE(edit("4"), nullptr) << Section;
+  auto *grid = qobject_cast<QGridLayout *>(edit("4")->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr) << Section;
+  const auto at = [grid](QWidget *W) {
+    int line = -1, col = -1, lines = 0, cols = 0;
+    if (const int i = grid->indexOf(W); i >= 0)
+      grid->getItemPosition(i, &line, &col, &lines, &cols);
+    return std::array<int, 3>{line, col, cols};
+  };
+  auto *three = Window.findChild<QLabel *>(CpToQt(Label));
+  ASSERT_NE(three, nullptr) << Label;
+  EXPECT_EQ(QtToCp(three->text()), "в том числе за последние три месяца отчетного периода");
+  const int first = at(edit("4"))[1], last = at(edit("6"))[1];
+  EXPECT_EQ(at(three), (std::array<int, 3>{0, first, last - first + 1})) << Label;
+  std::vector<std::pair<int, std::string>> months;
+  for (QLabel *l : Window.findChildren<QLabel *>())
+    if (grid->indexOf(l) >= 0 && at(l)[0] == 1)
+      months.push_back({at(l)[1], QtToCp(l->text())});
+  std::sort(months.begin(), months.end());
+  EXPECT_EQ(months, (std::vector<std::pair<int, std::string>>{
+                        {first, "1 месяц"}, {first + 1, "2 месяц"}, {last, "3 месяц"}}))
+      << Label;
 }
 
 template <class TForm> class TCalcPrintFixture : public TKitFixture {
