@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace pfr {
 
 namespace {
@@ -40,11 +42,21 @@ TFormRazdel35::TFormRazdel35(const TPfrNumbers &Numbers, const TPfrRowEdition &E
   EditExitSet(Edit("EditSum"), [this](QWidget *) { Roubles(); });
   for (const char *name : {"EditName", "EditOKVED"})
     EditExitSet(Edit(name), [](QWidget *W) { TextSet(W, TextTrimmedOf(W)); });
-  // Only the name stretches with the dialog; the code and the income keep their width.
+  // The dialog opens at its own size, the code and the income as wide as they fit there; only
+  // the name stretches with the dialog.
   for (const char *name : {"EditOKVED", "EditSum"}) {
     EditUpperCaseSet(Edit(name));
-    Edit(name)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Edit(name)->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   }
+  resize(Edition.MinWidth, Edition.MinHeight);
+}
+
+void TFormRazdel35::showEvent(QShowEvent *Event) {
+  TFormPfrRow::showEvent(Event);
+  if (std::exchange(WidthsKept, true))
+    return;
+  for (const char *name : {"EditOKVED", "EditSum"})
+    Edit(name)->setFixedWidth(Edit(name)->width());
 }
 
 void TFormRazdel35::Roubles() {

@@ -19,7 +19,11 @@ public:
   const int Decimals;
   bool ValuesCheck() override;
 
+protected:
+  void showEvent(QShowEvent *Event) override;
+
 private:
+  bool WidthsKept = false;
   // The income with its edition's decimals, "0" (or "0.00") for an empty or non-numeric text.
   void Roubles();
 };

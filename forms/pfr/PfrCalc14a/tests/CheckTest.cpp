@@ -336,12 +336,22 @@ TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014PlacesItsButtons) {
   pfr::test::Section35ButtonsPlaced(f);
 }
 
-// The activity dialog of 2014 widened: the name stretches with it, the code and the income keep
-// their width.
-TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014StretchesOnlyTheName) {
+// The activity dialog of 2014 opens at 400 x 200 with every field inside it; widened, the name
+// stretches with it, the code and the income keep their width.
+TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014OpensAtItsSizeAndStretchesOnlyTheName) {
   TFormMain &f = Calculation();
   std::map<std::string, std::pair<int, int>> widths;
-  User().In("FormRazdel35").Then([&widths](QDialog *d) {
+  QSize opened;
+  std::vector<std::string> outside;
+  User().In("FormRazdel35").Then([&widths, &opened, &outside](QDialog *d) {
+    opened = d->size();
+    for (const char *name : {"EditName", "EditOKVED", "EditSum", "LabelYear", "LabelOKVED",
+                             "LabelPenS", "BitBtnOK", "BitBtnCancel"}) {
+      const QWidget *w = ChildNamed(d, name);
+      const QRect r(w->mapTo(d, QPoint(0, 0)), w->size());
+      if (!d->rect().contains(r) || w->width() < 40)
+        outside.push_back(name);
+    }
     const auto width = [d](const char *Name) { return ChildNamed(d, Name)->width(); };
     for (const char *name : {"EditName", "EditOKVED", "EditSum"})
       widths[name].first = width(name);
@@ -352,6 +362,8 @@ TEST_F(PfrCalc14aCheckTest, TheSection34DialogOf2014StretchesOnlyTheName) {
     ClickButton(d, "BitBtnCancel");
   });
   ClickButton(&f, "PanelR35MasterLxMasterBitBtnAdd");
+  EXPECT_EQ(opened, QSize(400, 200));
+  EXPECT_TRUE(outside.empty()) << outside.front();
   ASSERT_EQ(widths.size(), 3u);
   EXPECT_GT(widths["EditName"].second, widths["EditName"].first + 200);
   for (const char *name : {"EditOKVED", "EditSum"})
