@@ -129,6 +129,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = false,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
+                       .RegistersReloadAll = false,
                        .DefaultsTrimmed = true,
                        .NumKorrectPadded = false,
                        .Section1Normalized = false,

@@ -253,6 +253,7 @@ pfr::TCalcEdition EditionMake() {
        .TickUnderList = false,
        .PackPagesPadded = false,
        .TitleRulesRerun = false,
+       .RegistersReloadAll = false,
        .DefaultsTrimmed = true,
        .NumKorrectPadded = true,
        .Section1Normalized = true,

@@ -129,6 +129,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = true,
                        .PackPagesPadded = false,
                        .TitleRulesRerun = false,
+                       .RegistersReloadAll = false,
                        .DefaultsTrimmed = true,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,

@@ -137,6 +137,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = false,
+                       .RegistersReloadAll = true,
                        .DefaultsTrimmed = true,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,

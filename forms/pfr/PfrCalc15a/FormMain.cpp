@@ -136,6 +136,7 @@ pfr::TCalcEdition EditionMake() {
                        .TickUnderList = false,
                        .PackPagesPadded = true,
                        .TitleRulesRerun = true,
+                       .RegistersReloadAll = false,
                        .DefaultsTrimmed = false,
                        .NumKorrectPadded = true,
                        .Section1Normalized = true,

@@ -1927,11 +1927,17 @@ bool TCalcForm::CalcRun() {
     }
     if (Edition.TitleRulesRerun)
       TitleRulesRun();
-    for (TPackRegister &r : Registers)
-      if (r.ListReload && !r.ListReload()) {
-        Firm.Release();
-        return false;
-      }
+    bool reloaded = true;
+    for (TPackRegister &r : Registers) {
+      if (!reloaded && !Edition.RegistersReloadAll)
+        break;
+      if (r.ListReload && !r.ListReload())
+        reloaded = false;
+    }
+    if (!reloaded) {
+      Firm.Release();
+      return false;
+    }
     PackNumbersChain();
     const int32_t number = IntOfStr(Values[dvNumber]);
     if (number > IntOfStr(Report.PackNumberMax)) {

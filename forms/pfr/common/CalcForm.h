@@ -274,6 +274,9 @@ struct TCalcSwitches {
   // The correction number, year and pack number take their exit rules after the card is read
   // and again at "Сохранить"; false: only when the user leaves them.
   bool TitleRulesRerun;
+  // Every section 2.5 register is reloaded when the document opens, also after one whose file
+  // cannot be used (each tells its own file); false: the reload stops at the first that fails.
+  bool RegistersReloadAll;
   // A title page text or section 2.5 field whose key the card lacks takes its own text
   // trimmed, as a stored value is; false: it keeps its text as it stands.
   bool DefaultsTrimmed;

@@ -18,10 +18,12 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <tuple>
 
 #include <QApplication>
@@ -322,6 +324,30 @@ TEST_F(PfrCalc14aTest, TheRegistersPeriodInTwoDigits) {
   });
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A register whose file cannot be used keeps the window shut, but the registers after it are
+// reloaded all the same: each unusable file is told, a missing one is made.
+TEST_F(PfrCalc14aTest, EveryRegisterReloadedWhenOneCannotBeUsed) {
+  for (const char *name : {"Ihod.LXB", "Krkt.LXB"}) {
+    std::ofstream bad(OsNativePath(Job + name), std::ios::binary);
+    bad << std::string(300, 'X');
+  }
+  std::vector<std::string> told;
+  for (int i = 0; i < 2; ++i)
+    User().In("Системная ошибка").Then([&](QDialog *d) {
+      told.push_back(BoxText(d));
+      d->done(mrCancel);
+    });
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  const TDocValues received = v;
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NE(told[0].find("Ihod.LXB"), std::string::npos) << told[0];
+  EXPECT_NE(told[1].find("Krkt.LXB"), std::string::npos) << told[1];
+  EXPECT_TRUE(OsFileExists(Job + "Pachki.LXB"));
+  EXPECT_EQ(v, received);
 }
 
 // A saved card's correction, period, year and pack win over slots 3 to 5 and 7, as stored; the
