@@ -492,6 +492,8 @@ pfr::TCalcPrintEdition EditionMake() {
   // A 2.1 page's footnote is the 2.1 tab's, in its 2014 words.
   r.Footnotes21 = {Razdel2Edition().Footnote};
   r.CountRows21 = {"207", "208"};
+  // The 2.2 and 2.3 tables under the head of the 2014 form's other month tables, its months'
+  // head with a capital as theirs.
   static const std::string caption22 = Caption22("2.2.", "1", "<*>"),
                            note22 = Footnote22("<*>", "подпункте 1"),
                            caption23 = Caption22("2.3.", "2", "<**>"),
@@ -501,13 +503,15 @@ pfr::TCalcPrintEdition EditionMake() {
                    caption22.c_str(),
                    note22.c_str(),
                    {"220", "221", "223", "224", "225"},
-                   Names22("220", "221")},
+                   Names22("220", "221"),
+                   HeaderMonths.Rows},
                   {"R23ok",
                    "R23s",
                    caption23.c_str(),
                    note23.c_str(),
                    {"230", "231", "233", "234", "235"},
-                   Names22("230", "231")}};
+                   Names22("230", "231"),
+                   HeaderMonths.Rows}};
   r.Title24 = "2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
               "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального "
               "закона от 24 июля 2009 г. №212-ФЗ <*>";

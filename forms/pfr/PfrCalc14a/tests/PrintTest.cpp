@@ -574,6 +574,19 @@ TEST_F(Print14Test, Sections22And23InTheWordsOfTheirTabs) {
         "указанных в подпунктах 2-18 пункта 1 статьи 27 Федерального закона от 17 декабря 2001 "
         "г. № 173-ФЗ"})
     EXPECT_NE(Text.find(words), std::string::npos) << words << "\n" << Utf8(Text);
+  // Each table's months head starts with a capital, as the 2014 form's other month tables do,
+  // centred at 8 points in its 284-twip row.
+  const std::string rtf = FileBytes(Job + "00012_R0.rtf");
+  const std::string head = "В том числе за последние три месяца отчетного периода";
+  for (const char *section : {"2.2. Расчет", "2.3. Расчет"}) {
+    const size_t at = rtf.find(section);
+    ASSERT_NE(at, std::string::npos) << section;
+    const pfr::TCellLayout l = pfr::RtfCellLayout(rtf, head, at);
+    EXPECT_EQ(l.Align, "\\qc") << section;
+    EXPECT_EQ(l.Height, 284) << section;
+    EXPECT_EQ(l.Size, 16) << section;
+    EXPECT_LT(rtf.find(head + "\\cell", at), rtf.find("Стр.", at)) << section;
+  }
 }
 
 // The 2014 section 1: the months' names centred beside their shared name; the column numbers'
