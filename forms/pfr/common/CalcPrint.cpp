@@ -864,6 +864,9 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   report.ReportYearSet(Text("EditYear"));
   report.ReportPeriodSet(F.PeriodCode());
   report.ReportRegNumber = F.RegNumber();
+  // They are the run's year and period from now on, as the window's closing log tells them.
+  F.Values[dvYear] = report.ReportYear;
+  F.Values[dvPeriod] = report.ReportPeriod;
   const auto fileName = [&report](const std::string &Pach) {
     return PfrPackFileName(report.ReportYear, report.ReportRegNumber, Pach);
   };

@@ -492,6 +492,17 @@ TEST_F(Print14Test, Section25AndSection4) {
 // A 2.5.2 row prints its persons as the leading digits of the register's text and its amounts
 // as money, and the total sums what the rows print: two packs of 1.004 print 1.00 each and
 // total 2.00, not the 2.01 of their texts.
+// The section 2.5 page names its packs' files by the window's year and period and leaves them
+// as the run's document values, which the window's closing log tells.
+TEST_F(Print14Test, Section25LeavesItsYearAndPeriodAsTheRunsValues) {
+  Tick("R25ok");
+  Form->CellSet("Year", " 2015");
+  Form->ComboBoxPeriod->setCurrentIndex(1);
+  Print();
+  EXPECT_EQ(Values[dvYear], "2015");
+  EXPECT_EQ(Values[dvPeriod], "06");
+}
+
 TEST_F(Print14Test, Section252TotalsSumWhatTheRowsPrint) {
   Tick("R25ok");
   Form->Registers = {

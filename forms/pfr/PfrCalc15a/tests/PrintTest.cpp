@@ -572,6 +572,18 @@ TEST_F(PrintTest, The2015Section25TablesAreLaidOutAsTheForm) {
     EXPECT_EQ(Look(rtf, text, from), look) << Utf8(text);
 }
 
+// The 2015 section 2.5 page leaves the year and period its packs' files take as the run's
+// document values, which the window's closing log tells.
+TEST_F(PrintTest, The2015Section25LeavesItsYearAndPeriodAsTheRunsValues) {
+  auto f = Calculation({{"Year", " 2015"}});
+  RowAdd(*f->List21, {{"Kod", "01"}});
+  Tick(*f, "R25ok");
+  f->ComboBoxPeriod->setCurrentIndex(1);
+  Print(*f, "00012_R0.rtf");
+  EXPECT_EQ(Values[dvYear], "2015");
+  EXPECT_EQ(Values[dvPeriod], "06");
+}
+
 // The 2015 totals of 2.5.2 sum the amounts as their rows print them: two packs of 1.004 print
 // 1.00 each and total 2.00, not the 2.01 of their texts.
 TEST_F(PrintTest, The2015Section252TotalsSumWhatTheRowsPrint) {
