@@ -276,7 +276,7 @@ pfr::TCalcEdition EditionMake() {
       p.Heads = at->second;
     // The three months stand under the print's head of the last three months.
     if (p.Name == "R22" || p.Name == "R23")
-      p.MonthsHead = pfr::CalcMonths1Name;
+      p.MonthsHead = MonthsHead;
     // Row 345 holds the IT register's date and number, under heads of its own as on the page.
     if (p.Name == "R34")
       p.RowHeads = {

@@ -12,6 +12,8 @@
 
 namespace pfrcalc14a {
 
+const char *const MonthsHead = "В том числе за последние три месяца отчетного периода";
+
 namespace {
 
 using pfr::TCalcRow3;
@@ -134,19 +136,18 @@ const char *const Name501 = "Сведения из реестра молодеж
                             "пользующихся государственной поддержкой <**>";
 
 // The six-column table of 3.1 and 3.2: the total and the last three months.
-const THeader HeaderMonths{
-    .Size = 16,
-    .Rows = {{{4281, Name, 1},
-              {850, CodeOfRow, 1},
-              {1134, "Всего с начала расчетного периода", 1},
-              {3402, "В том числе за последние три месяца отчетного периода"}},
-             {Under(4281),
-              Under(850),
-              Under(1134),
-              {1134, "1 месяц"},
-              {1134, "2 месяц"},
-              {1134, "3 месяц"}}},
-    .Columns = {4281, 850, 1134, 1134, 1134, 1134}};
+const THeader HeaderMonths{.Size = 16,
+                           .Rows = {{{4281, Name, 1},
+                                     {850, CodeOfRow, 1},
+                                     {1134, "Всего с начала расчетного периода", 1},
+                                     {3402, MonthsHead}},
+                                    {Under(4281),
+                                     Under(850),
+                                     Under(1134),
+                                     {1134, "1 месяц"},
+                                     {1134, "2 месяц"},
+                                     {1134, "3 месяц"}}},
+                           .Columns = {4281, 850, 1134, 1134, 1134, 1134}};
 
 const TCalcRow3 Rows31[] = {
     {"321", "Численность членов организации, всего (человек)", "CCCC"},

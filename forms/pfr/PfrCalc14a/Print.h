@@ -11,6 +11,9 @@ namespace pfrcalc14a {
 class TFormMain;
 
 const pfr::TCalcPrintEdition &PrintEdition();
+// The head of the last three months over the month columns of the 2014 tables, on the tabs
+// and on the pages.
+extern const char *const MonthsHead;
 // The names of the rows and the headings of the pages, which the window shows and the print
 // writes.
 std::string RowCaption(const std::string &Page, const std::string &Row);

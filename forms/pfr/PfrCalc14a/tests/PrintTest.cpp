@@ -947,12 +947,11 @@ TEST_F(Print14Test, Section21CountsAsTheBlocksDialogShowsThem) {
 // The 2014 2.2 and 2.3 tabs head their three months as the page does: the head of the last three
 // months over the months' own heads, spanning their cells.
 TEST_F(Print14Test, Tabs22And23HeadTheirMonthsAsThePage) {
-  pfr::MonthsHeadCheck(*Form, "R22s", "220", "LabelR22s000k4");
-  pfr::MonthsHeadCheck(*Form, "R23s", "230", "LabelR23s000k4");
+  const std::string head = "В том числе за последние три месяца отчетного периода";
+  pfr::MonthsHeadCheck(*Form, "R22s", "220", "LabelR22s000k4", head);
+  pfr::MonthsHeadCheck(*Form, "R23s", "230", "LabelR23s000k4", head);
   Tick("R22ok");
-  EXPECT_EQ(OfficeRunsMissing(Print(), {{"в том числе за последние три месяца отчетного периода"},
-                                        {"1 месяц", "2 месяц", "3 месяц"}}),
-            "")
+  EXPECT_EQ(OfficeRunsMissing(Print(), {{head}, {"1 месяц", "2 месяц", "3 месяц"}}), "")
       << Utf8(Text);
 }
 

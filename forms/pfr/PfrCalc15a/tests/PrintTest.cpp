@@ -685,8 +685,10 @@ TEST_F(PrintTest, The2015Section24GroundCodeWholeInItsBox) {
 // The 2015 2.2 and 2.3 tabs head their three months as the page does.
 TEST_F(PrintTest, Tabs22And23HeadTheirMonthsAsThePage) {
   auto f = Calculation({});
-  pfr::MonthsHeadCheck(*f, "R22s", "220", "LabelR22s_k456");
-  pfr::MonthsHeadCheck(*f, "R23s", "230", "LabelR23s_k456");
+  // 2015 words it in lower case.
+  const std::string head = "в том числе за последние три месяца отчетного периода";
+  pfr::MonthsHeadCheck(*f, "R22s", "220", "LabelR22s_k456", head);
+  pfr::MonthsHeadCheck(*f, "R23s", "230", "LabelR23s_k456", head);
 }
 
 } // namespace

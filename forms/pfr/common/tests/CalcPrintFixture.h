@@ -119,9 +119,9 @@ inline std::string RtfPage36(const std::string &Rtf) {
 }
 
 // A 2.2 or 2.3 tab's head of the last three months (Label as the edition names it) over the
-// months' own heads, spanning the cells of Row's columns 4 to 6, in the print's words.
+// months' own heads, spanning the cells of Row's columns 4 to 6, in the edition's Words.
 inline void MonthsHeadCheck(QWidget &Window, const std::string &Section, const std::string &Row,
-                            const std::string &Label) {
+                            const std::string &Label, const std::string &Words) {
   const auto edit = [&](const char *Column) {
     return Window.findChild<QLineEdit *>(CpToQt("Edit" + Section + Row + "k" + Column));
   };
@@ -136,7 +136,7 @@ inline void MonthsHeadCheck(QWidget &Window, const std::string &Section, const s
   };
   auto *three = Window.findChild<QLabel *>(CpToQt(Label));
   ASSERT_NE(three, nullptr) << Label;
-  EXPECT_EQ(QtToCp(three->text()), "в том числе за последние три месяца отчетного периода");
+  EXPECT_EQ(QtToCp(three->text()), Words);
   const int first = at(edit("4"))[1], last = at(edit("6"))[1];
   EXPECT_EQ(at(three), (std::array<int, 3>{0, first, last - first + 1})) << Label;
   std::vector<std::pair<int, std::string>> months;
