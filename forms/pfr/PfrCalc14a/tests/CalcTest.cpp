@@ -778,6 +778,38 @@ TEST_F(PfrCalc14aTest, Rows120And121Of2014FromSection4) {
 }
 
 // The cells the 2014 sum buttons fill stand money green and stay editable; typed ones do not.
+// The confirming person of the 2014 title page, picked from its list: the payer itself empties and
+// locks the representative's fields in the button face; a representative or a legal successor
+// opens them in the window colour, their texts kept, whatever was emptied staying empty.
+TEST_F(PfrCalc14aTest, TheConfirmingPersonOf2014OpensTheRepresentativesFields) {
+  TLxIni ini;
+  TDocValues values = NewValues("");
+  TFormMain f(TestHost(), ini, values);
+  f.CalcDefaultsSet();
+  QLineEdit *const fields[] = {f.Edit("EditUpolnUL"), f.Edit("EditDoc")};
+  const auto state = [&fields](const char *Text, bool Locked, QPalette::ColorRole Colour) {
+    for (QLineEdit *e : fields) {
+      SCOPED_TRACE(QtToCp(e->objectName()));
+      EXPECT_EQ(TextOf(e), Text);
+      EXPECT_EQ(e->isReadOnly(), Locked);
+      EXPECT_EQ(e->palette().color(QPalette::Base), LxStandardColour(e, Colour));
+    }
+  };
+  state("", true, QPalette::Button);
+  f.ComboBoxPlat->setCurrentIndex(2);
+  state("", false, QPalette::Base);
+  for (QLineEdit *e : fields)
+    TextSet(e, "ООО \"Поверенный\"");
+  f.ComboBoxPlat->setCurrentIndex(1);
+  state("ООО \"Поверенный\"", false, QPalette::Base);
+  f.ComboBoxPlat->setCurrentIndex(0);
+  state("", true, QPalette::Button);
+  f.ComboBoxPlat->setCurrentIndex(1);
+  state("", false, QPalette::Base);
+  // Picking them marks nothing changed.
+  EXPECT_FALSE(f.Modified);
+}
+
 TEST_F(PfrCalc14aTest, TheComputedCellsOf2014MoneyGreen) {
   TLxIni ini;
   TDocValues values = NewValues("");
