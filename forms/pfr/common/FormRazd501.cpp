@@ -2,6 +2,8 @@
 
 #include "framework/ui/LxKeys.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace pfr {
@@ -26,6 +28,12 @@ const TPfrRowEdition Razd501Edition2015{"Раздел 5. Строка 501.", 460
 
 TFormRazd501::TFormRazd501(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazd501", Edition) {
   TrimsSet({"EditNum"});
+  // It opens at its least size with the heading wrapped above the fields; room the user adds
+  // goes under the fields, never around the heading.
+  findChild<QLabel *>(QStringLiteral("LabelHead"))->setWordWrap(true);
+  if (auto *grid = qobject_cast<QGridLayout *>(PanelMain->layout()))
+    grid->setRowStretch(grid->rowCount(), 1);
+  resize(minimumSize().expandedTo(sizeHint()));
 }
 
 void TFormRazd501::Prepare() { Fields.ChecksRun(); }
