@@ -1098,5 +1098,25 @@ TEST_F(PfrCalc14aCheckTest, TheListsOf2014TakeNoKeyWithAMouseButtonHeld) {
   pfr::test::ListKeysWithAMouseButtonExpect(f, true);
 }
 
+// The row 501 entry opens from its list at its least size, the heading wrapped at the top above
+// the fields, not alone in an empty upper half of a wide window.
+TEST_F(PfrCalc14aCheckTest, TheRegisterEntryOf2014OpensSmallWithItsHeadingOnTop) {
+  TFormMain &f = Calculation();
+  User().In("FormRazd501").Then([](QDialog *d) {
+    EXPECT_EQ(QtToCp(d->windowTitle()), "Раздел 5. Строка 501.");
+    EXPECT_EQ(d->size(), QSize(460, 200));
+    QWidget *head = ChildNamed(d, "LabelHead");
+    const QRect headAt(head->mapTo(d, QPoint(0, 0)), head->size());
+    EXPECT_LE(headAt.top(), 30);
+    EXPECT_LE(head->height(), 4 * head->fontMetrics().height());
+    EXPECT_LE(headAt.right(), d->width());
+    EXPECT_LE(ChildNamed(d, "EditDMY")->mapTo(d, QPoint(0, 0)).y() - headAt.bottom(), 12);
+    EXPECT_LE(ChildNamed(d, "BitBtnCancel")->mapTo(d, QPoint(0, 0)).y() + 21, d->height());
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR5Master1LxMasterBitBtnAdd");
+  EXPECT_EQ(f.List501->Store().Count(), 0);
+}
+
 } // namespace
 } // namespace pfrcalc14a

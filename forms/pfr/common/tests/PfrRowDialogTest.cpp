@@ -217,26 +217,6 @@ TEST_F(PfrRowDialogTest, Razd501NeedsADateAndANumber) {
   EXPECT_EQ(row.FieldGet("R501_М", ""), "77");
 }
 
-// The register entry opens at its least size, the heading wrapped at the top above the fields,
-// not alone in an empty upper half of a wide window.
-TEST_F(PfrRowDialogTest, Razd501OpensSmallWithItsHeadingOnTop) {
-  TLxBInfo row;
-  User().In("FormRazd501").Then([](QDialog *d) {
-    EXPECT_EQ(d->size(), QSize(460, 200));
-    QWidget *head = ChildNamed(d, "LabelHead");
-    QWidget *date = ChildNamed(d, "EditDMY");
-    const QRect headAt(head->mapTo(d, QPoint(0, 0)), head->size());
-    EXPECT_LE(headAt.top(), 30);
-    EXPECT_LE(head->height(), 4 * head->fontMetrics().height());
-    EXPECT_LE(headAt.right(), d->width());
-    EXPECT_LE(date->mapTo(d, QPoint(0, 0)).y() - headAt.bottom(), 12);
-    EXPECT_LE(ChildNamed(d, "BitBtnCancel")->mapTo(d, QPoint(0, 0)).y() + 21, d->height());
-    ClickButton(d, "BitBtnCancel");
-  });
-  TFormRazd501 dialog;
-  EXPECT_FALSE(dialog.Execute(row));
-}
-
 TEST_F(PfrRowDialogTest, Razdel24NewSheetNeedsGroundThenBasis) {
   EXPECT_EQ(Razdel24RowCodes.size(), 25u);
   TLxBInfo row;
