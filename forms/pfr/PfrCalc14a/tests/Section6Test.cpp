@@ -501,13 +501,13 @@ TEST_F(Section6_14aTest, TheStatementTitleNamesTheCorrectedPeriodAndTheNameAsTyp
 }
 
 // The 2014 statement counts a person in a month whose payment is not zero as its text writes it
-// with its own decimals: "0.001" counts, "0.000" and "x" do not.
+// with its own decimals: "0.001" counts, "-0.000" and "x" do not.
 TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
   std::vector<TCardItems> cards = Cards;
   cards.push_back({{"ФАМ", "Лесков"},
                    {"КАТ", "ВЖНР"},
                    {"УВп", "0.001"},
-                   {"УВ1", "0.000"},
+                   {"УВ1", "-0.000"},
                    {"УВ2", "x"},
                    {"УВ3", "5"}});
   pfr::test::CardsWrite(Edition.PackFile("7"), cards);
@@ -517,7 +517,7 @@ TEST_F(Section6_14aTest, TheStatementOf2014CountsAMonthByItsOwnDecimals) {
       OfficeLines(TOffice::Text(Edition.PathJob() + "00007Ved.rtf"));
   EXPECT_EQ(
       OfficeRunsMissing(
-          lines, {{"ВЖНР", "Пред.\t\t0.001\t\t\t\t\t\t\t\t1", "1 месяц\t\t0.000\t\t\t\t\t\t\t\t0",
+          lines, {{"ВЖНР", "Пред.\t\t0.001\t\t\t\t\t\t\t\t1", "1 месяц\t\t-0.000\t\t\t\t\t\t\t\t0",
                    "2 месяц\t\tx\t\t\t\t\t\t\t\t0", "3 месяц\t\t5\t\t\t\t\t\t\t\t1"}}),
       "");
 }
