@@ -274,9 +274,12 @@ pfr::TCalcEdition EditionMake() {
   for (pfr::TCalcPage &p : e.Pages) {
     if (auto at = heads.find(p.Name); at != heads.end())
       p.Heads = at->second;
-    // The three months stand under the print's head of the last three months.
-    if (p.Name == "R22" || p.Name == "R23")
+    // The three months stand under the print's head of the last three months, on the 3.1 and
+    // 3.2 tabs too.
+    if (p.Name == "R22" || p.Name == "R23" || p.Name == "R32" || p.Name == "R33")
       p.MonthsHead = MonthsHead;
+    if (p.Name == "R32" || p.Name == "R33")
+      p.MonthsHeadName = "Label" + p.Name + "s_k456";
     // Row 345 holds the IT register's date and number, under heads of its own as on the page.
     if (p.Name == "R34")
       p.RowHeads = {

@@ -1121,7 +1121,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   }
   if (monthsHead && placed.count("4") && placed.count("6")) {
     auto *l = new QLabel(Q(Page.MonthsHead), body);
-    l->setObjectName(Q(head + "000" + Page.Mid + "4"));
+    l->setObjectName(
+        Q(Page.MonthsHeadName.empty() ? head + "000" + Page.Mid + "4" : Page.MonthsHeadName));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignCenter);
     grid->addWidget(l, 0, placed["4"], 1, placed["6"] - placed["4"] + 1);

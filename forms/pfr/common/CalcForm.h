@@ -185,6 +185,8 @@ struct TCalcPage {
   // Grid: with Heads, a head over the three months' heads ("Label" + Name + "s000" + Mid + "4"),
   // on a line above theirs.
   std::string MonthsHead = {};
+  // The name of that head where the form names it otherwise ("LabelR32s_k456").
+  std::string MonthsHeadName = {};
   // Grid: heads over a row's own columns, on a line of their own above it, by the row's code.
   std::map<std::string, std::vector<std::string>> RowHeads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.

@@ -944,13 +944,21 @@ TEST_F(Print14Test, Section21CountsAsTheBlocksDialogShowsThem) {
       << Utf8(Text);
 }
 
-// The 2014 2.2 and 2.3 tabs head their three months as the page does: the head of the last three
-// months over the months' own heads, spanning their cells.
-TEST_F(Print14Test, Tabs22And23HeadTheirMonthsAsThePage) {
+// The 2014 2.2, 2.3, 3.1 and 3.2 tabs head their three months as their pages do: the head of the
+// last three months, under the form's name of it, over the months' own heads, spanning their
+// cells.
+TEST_F(Print14Test, MonthTabsHeadTheirMonthsAsThePage) {
   const std::string head = "В том числе за последние три месяца отчетного периода";
-  pfr::MonthsHeadCheck(*Form, "R22s", "220", "LabelR22s000k4", head);
-  pfr::MonthsHeadCheck(*Form, "R23s", "230", "LabelR23s000k4", head);
-  Tick("R22ok");
+  const struct {
+    const char *Section, *Row, *Label, *Ok;
+  } tabs[] = {{"R22s", "220", "LabelR22s000k4", "R22ok"},
+              {"R23s", "230", "LabelR23s000k4", "R23ok"},
+              {"R32s", "321", "LabelR32s_k456", "R32ok"},
+              {"R33s", "331", "LabelR33s_k456", "R33ok"}};
+  for (const auto &t : tabs) {
+    pfr::MonthsHeadCheck(*Form, t.Section, t.Row, t.Label, head);
+    Tick(t.Ok);
+  }
   EXPECT_EQ(OfficeRunsMissing(Print(), {{head}, {"1 месяц", "2 месяц", "3 месяц"}}), "")
       << Utf8(Text);
 }
