@@ -134,7 +134,15 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
              {"FIO1", "Петров"},
              {"Kod", "01"}});
   TreeFormLoad("PfrCalc14a");
+  // Whatever module the register names, the current catalogue is the one bound; the parameter
+  // line is kept and given back cut to its buffer.
+  Form.DllFirmSet("Orgs07a.dll");
+  Form.ParamSet(std::string(2000, 'p'));
+  std::string param;
+  Form.ParamGet(param, 4096);
+  EXPECT_EQ(param, std::string(1023, 'p'));
   User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditFirm"), "Рога & Копыта");
     EXPECT_EQ(QtToCp(d->windowTitle()), "ПФР Расчет (РСВ-1 ПФР) (2014) (Версия 2015.07.10)");
     // It opens maximised over the screen's free area, and restored keeps at least 600 x 480.
     EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
