@@ -36,6 +36,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -133,8 +134,21 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
              {"FIO1", "Петров"},
              {"Kod", "01"}});
   TreeFormLoad("PfrCalc14a");
+  // Whatever module the register names, the current catalogue is the one bound; the parameter
+  // line is kept and given back cut to its buffer.
+  Form.DllFirmSet("Orgs07a.dll");
+  Form.ParamSet(std::string(2000, 'p'));
+  std::string param;
+  Form.ParamGet(param, 4096);
+  EXPECT_EQ(param, std::string(1023, 'p'));
   User().In(Window).Then([](QDialog *d) {
+    EXPECT_EQ(Text(d, "EditFirm"), "Рога & Копыта");
     EXPECT_EQ(QtToCp(d->windowTitle()), "ПФР Расчет (РСВ-1 ПФР) (2014) (Версия 2015.07.10)");
+    // It opens maximised over the screen's free area, and restored keeps at least 600 x 480.
+    EXPECT_TRUE(d->windowState() & Qt::WindowMaximized);
+    EXPECT_GE(d->width(), d->screen()->availableGeometry().width() - 8);
+    EXPECT_GE(d->height(), d->screen()->availableGeometry().height() - 8);
+    EXPECT_EQ(d->minimumSize(), QSize(600, 480));
     EXPECT_EQ(Text(d, "ComboBoxPeriod"), "06");
     // The register's status and number as it gives them: no field is left yet.
     EXPECT_EQ(Text(d, "EditNumKorrect"), "1");
@@ -160,6 +174,26 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   const size_t end = log.find("PfrCalc14a: (0) Отчет закрыт", begin);
   ASSERT_NE(end, std::string::npos);
   EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 1", end), std::string::npos);
+}
+
+// Without the address directory and the reference books the editor still opens, and nothing is
+// told: only a window that needs one of them says it is missing.
+TEST_F(PfrCalc14aTest, WithoutTheOutsideModulesTheEditorOpensUntold) {
+  OsFileDelete(SysDll + "AddrDir08a.so");
+  OsFileDelete(SysDll + "RefBooks10a.so");
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  const pfr::TCalcHeadVar &head = TestHost().GlobalsAs<pfr::TCalcHeadVar>();
+  bool opened = false;
+  User().In(Window).Then([&](QDialog *d) {
+    opened = true;
+    ASSERT_NE(head.DllAddrDir08a(), nullptr);
+    EXPECT_TRUE(head.DllAddrDir08a()->NotLoaded());
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(User().BoxLines().empty());
 }
 
 // The reference books are loaded once and handed their log and folders before the address
