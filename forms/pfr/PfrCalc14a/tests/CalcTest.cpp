@@ -84,6 +84,21 @@ protected:
         r.ItemAdd(key, value);
     }));
   }
+  // The title page of a calculation that passes the check, under the organisation Firm.
+  void PassingCardWrite(const std::string &Firm) {
+    CardWrite({{"FirmName", Firm},
+               {"NumPFR", "087-001-000123"},
+               {"KorrTip", "1"},
+               {"INN", "7701234567"},
+               {"KPP", "770101001"},
+               {"Tel", "1234567"},
+               {"OKVED", "74.84"},
+               {"Z_Face", "1"},
+               {"Sr_Chisl", "1"},
+               {"Page", "000003"},
+               {"FIO1", "Петров"},
+               {"Kod", "01"}});
+  }
 };
 
 class PfrCalc14aRunTest : public pfr::test::TCalcRunFixture {
@@ -121,18 +136,7 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   Form.Unload();
 
   // A calculation that passes the check.
-  CardWrite({{"FirmName", "Рога & Копыта"},
-             {"NumPFR", "087-001-000123"},
-             {"KorrTip", "1"},
-             {"INN", "7701234567"},
-             {"KPP", "770101001"},
-             {"Tel", "1234567"},
-             {"OKVED", "74.84"},
-             {"Z_Face", "1"},
-             {"Sr_Chisl", "1"},
-             {"Page", "000003"},
-             {"FIO1", "Петров"},
-             {"Kod", "01"}});
+  PassingCardWrite("Рога & Копыта");
   TreeFormLoad("PfrCalc14a");
   // Whatever module the register names, the current catalogue is the one bound; the parameter
   // line is kept and given back cut to its buffer.
@@ -891,18 +895,7 @@ TEST_F(PfrCalc14aTest, AfterARegisterTheWindowIsSavedNotDropped) {
 // afterwards, the run logs them on closing.
 TEST_F(PfrCalc14aTest, ARegisterButtonTakesTheDocumentsYearPeriodAndDate) {
   const std::string firm = CardAdd("Ромашка");
-  CardWrite({{"FirmName", "Ромашка"},
-             {"NumPFR", "087-001-000123"},
-             {"KorrTip", "1"},
-             {"INN", "7701234567"},
-             {"KPP", "770101001"},
-             {"Tel", "1234567"},
-             {"OKVED", "74.84"},
-             {"Z_Face", "1"},
-             {"Sr_Chisl", "1"},
-             {"Page", "000003"},
-             {"FIO1", "Петров"},
-             {"Kod", "01"}});
+  PassingCardWrite("Ромашка");
   TreeFormLoad("PfrCalc14a");
   User()
       .In(Window)
