@@ -433,7 +433,6 @@ void TCalcXmlBody::Section25() {
   if (!initial.empty()) {
     Open(6, "ПереченьПачекИсходныхСведенийПУ");
     Leaf(8, "КоличествоПачек", StrOfInt(int32_t(initial.size())));
-    std::string sum = "0", nach = "0", kol = "0";
     for (size_t i = 0; i < initial.size(); ++i) {
       const TPackLine &p = initial[i];
       Open(8, "СведенияОпачкеИсходных");
@@ -443,14 +442,15 @@ void TCalcXmlBody::Section25() {
       Leaf(10, "КоличествоЗЛвПачке", PfrCount(p.Kol));
       Leaf(10, "ИмяФайла", fileName(p.Pach));
       Close(8, "СведенияОпачкеИсходных");
-      sum = NumStrAdd(sum, p.Sum);
-      nach = NumStrAdd(nach, p.Nach);
-      kol = NumStrAdd(kol, p.Kol);
     }
+    // The totals are the texts of the register's bottom header, as its list and the print show
+    // them.
+    const TPackRegister *ihod = M.RegisterOf("Ihod");
+    const TPackLine foot = ihod && ihod->Totals ? ihod->Totals() : TPackLine{};
     Open(8, "ИтогоСведенияПоПачкам");
-    Leaf(10, "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", Money(sum));
-    Leaf(10, "СтраховыхВзносовОПС", Money(nach));
-    Leaf(10, "КоличествоЗЛвПачке", PfrCount(kol));
+    Leaf(10, "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную", Money(foot.Sum));
+    Leaf(10, "СтраховыхВзносовОПС", Money(foot.Nach));
+    Leaf(10, "КоличествоЗЛвПачке", PfrCount(foot.Kol));
     Close(8, "ИтогоСведенияПоПачкам");
     Close(6, "ПереченьПачекИсходныхСведенийПУ");
   }

@@ -161,7 +161,8 @@ TEST_F(MainXml14Test, ALegalEntityWithEverySection) {
            [] {
              return std::vector<pfr::TPackLine>{
                  {.Pach = "00013", .Sum = "1000", .Nach = "220", .Kol = "2"}};
-           }},
+           },
+       .Totals = [] { return pfr::TPackLine{.Sum = "1000.00", .Nach = "220.00", .Kol = "2"}; }},
       {.Name = "Kard",
        .Packs =
            [] {
@@ -267,6 +268,36 @@ TEST_F(MainXml14Test, Section3SubsectionsFollowTheirBoxes) {
             2);
   EXPECT_TRUE(Has(lines, "          <ИтогоПоВсемВидамДеятельности>0.00"
                          "</ИтогоПоВсемВидамДеятельности>"));
+}
+
+// The total of the initial packs is what the register's bottom header shows (here it counts a
+// pack the list does not show), written as money and as a count; a register without totals
+// writes zeros.
+TEST_F(MainXml14Test, InitialPacksTotalAsTheRegistersFootShowsIt) {
+  Tick({"R25ok"});
+  const std::vector<pfr::TPackLine> packs = {
+      {.Pach = "5", .Sum = "1500", .Nach = "330", .Kol = "1"},
+      {.Pach = "6", .Sum = "200.5", .Nach = "44.11", .Kol = "2"}};
+  pfr::TPackLine foot = {.Sum = "1900.5", .Nach = "374.11", .Kol = "4"};
+  const auto totals = [this] {
+    const std::vector<std::string> lines = Built();
+    auto at = std::find(lines.begin(), lines.end(), "        <ИтогоСведенияПоПачкам>");
+    EXPECT_NE(at, lines.end());
+    return at == lines.end() ? std::vector<std::string>{}
+                             : std::vector<std::string>(at + 1, at + 4);
+  };
+  Form->Registers = {
+      {.Name = "Ihod", .Packs = [&packs] { return packs; }, .Totals = [&foot] { return foot; }}};
+  const std::string base = "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную";
+  EXPECT_EQ(totals(),
+            (std::vector<std::string>{"          <" + base + ">1900.50</" + base + ">",
+                                      "          <СтраховыхВзносовОПС>374.11</СтраховыхВзносовОПС>",
+                                      "          <КоличествоЗЛвПачке>4</КоличествоЗЛвПачке>"}));
+  Form->Registers[0].Totals = nullptr;
+  EXPECT_EQ(totals(),
+            (std::vector<std::string>{"          <" + base + ">0.00</" + base + ">",
+                                      "          <СтраховыхВзносовОПС>0.00</СтраховыхВзносовОПС>",
+                                      "          <КоличествоЗЛвПачке>0</КоличествоЗЛвПачке>"}));
 }
 
 // A representative or legal successor signs with the representative's organisation, trimmed and

@@ -128,7 +128,8 @@ TEST_F(MainXmlTest, ALegalEntityWithEverySection) {
            [] {
              return std::vector<TPackLine>{
                  {.Pach = "00013", .Sum = "1000", .Nach = "220", .Kol = "2"}};
-           }},
+           },
+       .Totals = [] { return TPackLine{.Sum = "1000.00", .Nach = "220.00", .Kol = "2"}; }},
       {.Name = "Kard",
        .Packs =
            [] {
@@ -208,6 +209,26 @@ TEST_F(MainXmlTest, EachPartIsBuiltUnderItsOwnProgressLabel) {
   EXPECT_LT(open22, seen[5].second); // and is done before 2.3's
   EXPECT_GE(open23, seen[5].second);
   EXPECT_LT(open23, seen[6].second);
+}
+
+// The 2015 file totals its initial packs as the register's bottom header shows them, not by
+// adding up the lines written above.
+TEST_F(MainXmlTest, InitialPacksTotalAsTheRegistersFootShowsIt) {
+  Tick({"R25ok"});
+  Form->Registers = {
+      {.Name = "Ihod",
+       .Packs = [] { return std::vector<TPackLine>{{.Pach = "5", .Sum = "10", .Kol = "1"}}; },
+       .Totals = [] { return TPackLine{.Sum = "12.5", .Nach = "3", .Kol = "2"}; }}};
+  Form->Report.ReportYearSet(TextOf(Form->EditYear));
+  TMainXml xml(*Form, Job);
+  xml.FileBuild();
+  const auto at = std::find(xml.Lines.begin(), xml.Lines.end(), "        <ИтогоСведенияПоПачкам>");
+  ASSERT_NE(at, xml.Lines.end());
+  const std::string base = "БазаДляНачисленияСтраховыхВзносовНеПревышающаяПредельную";
+  EXPECT_EQ(std::vector<std::string>(at + 1, at + 4),
+            (std::vector<std::string>{"          <" + base + ">12.50</" + base + ">",
+                                      "          <СтраховыхВзносовОПС>3.00</СтраховыхВзносовОПС>",
+                                      "          <КоличествоЗЛвПачке>2</КоличествоЗЛвПачке>"}));
 }
 
 // A representative's name set with a control character into its edit loses it there: the file
