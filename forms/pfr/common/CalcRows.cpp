@@ -227,6 +227,8 @@ bool RowButtonRun(TCalcForm &F, const TCalcRows &Rows, const std::string &Name) 
     }
   for (const TRateRule &r : Rows.Rates)
     if (Name == r.Button) {
+      // Trimmed: a year pasted with a blank before it would read as no year and take the
+      // other years' rate (fault mended: a plainly wrong result).
       const int32_t year = IntOfStr(TextTrimmedOf(F.EditYear));
       const int rate = year == 2013 ? r.Rates[0] : year == 2014 ? r.Rates[1] : r.Rates[2];
       const std::string s = std::string(r.Section) + "s";

@@ -733,9 +733,9 @@ TEST_F(PfrCalc14aTest, TheSumButtonsOf2014) {
   }
 }
 
-// The 2014 additional tariff's buttons by the year in its field: 224 at 6 percent in 2014 and
-// 9 in 2015, 234 at 2 percent in 2013 and 6 for a year of no number; "223" takes 220 less 221;
-// the "<" of row 224 sums its own months, not row 223.
+// The 2014 additional tariff's buttons by the year in its field: 224 at 6 percent in 2014 (a
+// blank around it read past) and 9 in 2015, 234 at 2 percent in 2013 and 6 for a year of no
+// number; "223" takes 220 less 221; the "<" of row 224 sums its own months, not row 223.
 TEST_F(PfrCalc14aTest, TheAdditionalTariffButtonsOf2014ByYear) {
   const struct {
     const char *Year, *Button;
@@ -743,6 +743,7 @@ TEST_F(PfrCalc14aTest, TheAdditionalTariffButtonsOf2014ByYear) {
   } cases[] = {
       {"2014", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "600.03"}}},
       {"2015", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "900.05"}}},
+      {" 2014 ", "ButtonR22s224k2", {{"R22s223k4", "10000.55"}}, {{"R22s224k4", "600.03"}}},
       {"2013", "ButtonR23s234k2", {{"R23s233k3", "1000"}}, {{"R23s234k3", "20.00"}}},
       {"",
        "ButtonR23s234k2",
