@@ -56,7 +56,7 @@ TFormRazdel5::TFormRazdel5(const TPfrNumbers &Numbers, const TPfrRowEdition &Edi
     : TFormPfrRow("FormRazdel5", Edition), Numbers(Numbers) {
   ExitsSet(Sums, [this](QWidget *W) { this->Numbers.AmountNormalize(W); });
   TrimsSet({"EditName0", "EditName1", "EditName2", "EditSNum1", "EditSNum2"});
-  auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "Сумма предыдущего периода и месяцев");
+  auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "");
   Fields.Place(calc, 0, 7, 2);
   connect(calc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
 }

@@ -1118,5 +1118,27 @@ TEST_F(PfrCalc14aCheckTest, TheRegisterEntryOf2014OpensSmallWithItsHeadingOnTop)
   EXPECT_EQ(f.List501->Store().Count(), 0);
 }
 
+// The student's "<" adds the previous period and the three months into "ВСЕГО" and names no
+// hint of its own in the status line.
+TEST_F(PfrCalc14aCheckTest, TheStudentsSumButtonOf2014AddsWithoutAHint) {
+  TFormMain &f = Calculation();
+  User().In("FormRazdel5").Then([](QDialog *d) {
+    auto *calc = qobject_cast<QPushButton *>(ChildNamed(d, "ButtonCalc"));
+    ASSERT_NE(calc, nullptr);
+    EXPECT_TRUE(calc->toolTip().isEmpty()) << QtToCp(calc->toolTip());
+    EXPECT_TRUE(calc->statusTip().isEmpty()) << QtToCp(calc->statusTip());
+    for (const auto &[edit, value] : {std::pair{"EditBefore", "100.50"},
+                                      {"EditMonth1", "1"},
+                                      {"EditMonth2", "2.25"},
+                                      {"EditMonth3", "3"}})
+      qobject_cast<QLineEdit *>(ChildNamed(d, edit))->setText(CpToQt(value));
+    calc->click();
+    EXPECT_EQ(QtToCp(qobject_cast<QLineEdit *>(ChildNamed(d, "EditSumVsego"))->text()), "106.75");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ClickButton(&f, "PanelR5Master0LxMasterBitBtnAdd");
+  EXPECT_EQ(f.List5->Store().Count(), 0);
+}
+
 } // namespace
 } // namespace pfrcalc14a

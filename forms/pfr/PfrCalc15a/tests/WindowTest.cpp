@@ -307,6 +307,8 @@ TEST_F(WindowTest, TheStudentAndRegisterEditorsTrimTheirTextFieldsWhenLeft) {
   User().In("FormRazdel5").Then([&](QDialog *d) {
     for (const char *name : {"EditName0", "EditName1", "EditName2", "EditSNum1", "EditSNum2"})
       EXPECT_EQ(leftAs(d, name), QStringLiteral("12 b")) << name;
+    // The sum button "<" names no hint of its own in the status line.
+    EXPECT_TRUE(ChildNamed(d, "ButtonCalc")->statusTip().isEmpty());
     d->done(mrCancel);
   });
   f->List5->RowAdd();
@@ -678,4 +680,3 @@ TEST_F(WindowTest, TheListsOf2015TakeTheirKeysWithAMouseButtonHeld) {
 
 } // namespace
 } // namespace pfrcalc15a
-
